@@ -1,0 +1,25 @@
+# One program per episode. The episode's identity is read from its package source,
+# content/epN/episode.json, which is the one place it is written down.
+function(zorvik_add_episode episode)
+  set(package "${PROJECT_SOURCE_DIR}/content/ep${episode}/episode.json")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${package}")
+  file(READ "${package}" json)
+  string(JSON number GET "${json}" episode)
+  string(JSON title_word GET "${json}" titleWord)
+  string(JSON intro_spaces GET "${json}" introSpaces)
+  if(NOT number EQUAL episode)
+    message(FATAL_ERROR "${package}: field 'episode' is ${number}, expected ${episode}")
+  endif()
+
+  set(target Zorvik_${episode})
+  set(ZORVIK_EPISODE ${episode})
+  set(ZORVIK_TITLE "Зорвик ${episode} - ${title_word}")
+  set(ZORVIK_INTRO_SPACES ${intro_spaces})
+  set(gen_dir "${CMAKE_CURRENT_BINARY_DIR}/episode${episode}")
+  configure_file("${PROJECT_SOURCE_DIR}/shell/EpisodeIdentity.h.in" "${gen_dir}/EpisodeIdentity.h" @ONLY)
+
+  add_executable(${target} "${PROJECT_SOURCE_DIR}/shell/main.cpp")
+  target_include_directories(${target} PRIVATE "${gen_dir}")
+  target_link_libraries(${target} PRIVATE zorvik_shell)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+endfunction()

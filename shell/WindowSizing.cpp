@@ -1,0 +1,38 @@
+#include "WindowSizing.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+namespace window_sizing {
+
+std::uint16_t clientWidthForHeight(std::uint16_t workAreaHeight)
+{
+    const std::uint32_t product = std::uint32_t(workAreaHeight) * 630u;
+    const long double exact = static_cast<long double>(product) / 500.0L;
+    // rint rounds in the current mode, which is to nearest with ties to even.
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double rounded = std::rint(exact);
+    std::fesetround(previous);
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(rounded));
+}
+
+Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth, int desktopLeft,
+                   int desktopTop)
+{
+    const std::uint16_t h = static_cast<std::uint16_t>(workAreaHeight);
+    const std::uint16_t d = static_cast<std::uint16_t>(borderWidth);
+    const std::uint16_t w = clientWidthForHeight(h);
+
+    Placement p;
+    p.clientWidth = w;
+    p.outerWidth = int(d) + int(w);
+    p.outerHeight = h;
+    // C++ integer division truncates toward zero, as div does.
+    p.left = std::max((workAreaWidth - p.outerWidth) / 2, desktopLeft);
+    p.top = std::max((workAreaHeight - p.outerHeight) / 2, desktopTop);
+    return p;
+}
+
+}  // namespace window_sizing

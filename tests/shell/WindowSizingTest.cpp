@@ -1,0 +1,38 @@
+#include "WindowSizing.h"
+
+#include <gtest/gtest.h>
+
+using window_sizing::clientWidthForHeight;
+using window_sizing::formShow;
+
+TEST(WindowSizing, ClientWidthIs630Over500OfTheHeightRoundedHalfToEven)
+{
+    struct Case { int height; int width; };
+    const Case cases[] = {
+        {1040, 1310}, {1000, 1260}, {738, 930},   // 1310.4, 1260, 929.88
+        {1025, 1292}, {975, 1228},                // halves: 1291.5 and 1228.5 go to even
+        {925, 1166}, {1075, 1354},                // 1165.5 and 1354.5
+        {200, 252}, {0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clientWidthForHeight(std::uint16_t(c.height)), c.width) << "height " << c.height;
+}
+
+TEST(WindowSizing, WorkedExampleIsCentredAcrossAndAtTheTop)
+{
+    const auto p = formShow(1920, 1040, 6);
+    EXPECT_EQ(p.clientWidth, 1310);
+    EXPECT_EQ(p.outerWidth, 1316);
+    EXPECT_EQ(p.outerHeight, 1040);
+    EXPECT_EQ(p.left, 302);
+    EXPECT_EQ(p.top, 0);
+}
+
+TEST(WindowSizing, TooWideWindowIsRaisedToTheDesktopsLeftEdge)
+{
+    const auto p = formShow(1080, 1880, 6);
+    EXPECT_EQ(p.clientWidth, 2369);
+    EXPECT_EQ(p.outerWidth, 2375);
+    EXPECT_EQ(p.left, 0);   // (1080 − 2375) div 2 is negative
+    EXPECT_EQ(p.top, 0);
+}
