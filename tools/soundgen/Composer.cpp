@@ -270,16 +270,20 @@ public:
     void drums(int bar, bool sectionStart, bool fill, Rng& human)
     {
         auto hit = [&](Drum d, int s, double v) { drum(d, bar, s, v, human); };
-        if (sectionStart)
+        // A cymbal marks each new section, but not the top of a loop: there the music
+        // should roll on as if nothing had happened.
+        if (sectionStart && !(bar == 0 && style_.mode == PlayMode::Loop))
             hit(Drum::Crash, 0, 0.7);
+        // During a fill the drums hand over to the snare or the toms; hats and shakers go on.
         const int lastStep = fill ? 12 : 16;
+        const int timeKeeping = 16;
         switch (style_.groove) {
         case Groove::Pop:
             for (int s : {0, 8})
                 hit(Drum::Kick, s, 1.0);
             if (rng_.chance(0.5))
                 hit(Drum::Kick, 10, 0.75);
-            for (int s = 0; s < lastStep; s += 2)
+            for (int s = 0; s < timeKeeping; s += 2)
                 hit(Drum::ClosedHat, s, s % 4 == 0 ? 0.55 : 0.35);
             for (int s : {4, 12})
                 if (s < lastStep)
@@ -293,7 +297,7 @@ public:
             for (int s : {4, 12})
                 if (s < lastStep)
                     hit(Drum::Clap, s, 0.8);
-            for (int s = 0; s < lastStep; ++s)
+            for (int s = 0; s < timeKeeping; ++s)
                 hit(s % 4 == 2 ? Drum::OpenHat : Drum::ClosedHat, s, s % 4 == 2 ? 0.3 : (s % 2 == 0 ? 0.28 : 0.18));
             break;
         case Groove::HalfTime:
@@ -302,10 +306,10 @@ public:
                 hit(Drum::Kick, 7, 0.7);
             hit(Drum::Kick, 10, 0.85);
             hit(Drum::Snare, 8, 0.9);
-            for (int s = 0; s < lastStep; s += 2)
-                hit(Drum::ClosedHat, s, s % 4 == 0 ? 0.4 : 0.28);
-            for (int s = 1; s < lastStep; s += 2)
-                hit(Drum::Shaker, s, 0.22);
+            for (int s = 0; s < timeKeeping; s += 2)
+                hit(Drum::ClosedHat, s, s % 4 == 0 ? 0.5 : 0.35);
+            for (int s = 1; s < timeKeeping; s += 2)
+                hit(Drum::Shaker, s, 0.3);
             break;
         case Groove::Shuffle:
             hit(Drum::Kick, 0, 1.0);
@@ -315,7 +319,7 @@ public:
             for (int s : {4, 12})
                 if (s < lastStep)
                     hit(Drum::Snare, s, 0.8);
-            for (int s = 0; s < lastStep; s += 2)
+            for (int s = 0; s < timeKeeping; s += 2)
                 hit(Drum::ClosedHat, s, s % 4 == 0 ? 0.45 : 0.3);
             if (rng_.chance(0.35))
                 hit(Drum::WoodBlock, 14, 0.35);
@@ -329,8 +333,10 @@ public:
             for (int s : clave)
                 if (s < lastStep)
                     hit(Drum::WoodBlock, s, 0.5);
-            for (int s = 0; s < lastStep; ++s)
-                hit(Drum::Shaker, s, s % 2 == 0 ? 0.32 : 0.2);
+            for (int s = 0; s < timeKeeping; ++s)
+                hit(Drum::Shaker, s, s % 2 == 0 ? 0.45 : 0.3);
+            for (int s = 2; s < timeKeeping; s += 4)
+                hit(Drum::ClosedHat, s, 0.4);
             if (!fill && rng_.chance(0.5))
                 hit(Drum::HighTom, 11, 0.45);
             if (lastStep > 12)

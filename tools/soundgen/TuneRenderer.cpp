@@ -28,7 +28,7 @@ SampleBuffer TuneRenderer::render(const MusicStyle& style, const Score& score, i
             chords.play(dry, &send, style.reverb * 1.2, n.time, n.length, n.midi, 0.11 * n.velocity);
             break;
         case Part::Bass:
-            bass.play(dry, nullptr, 0.0, n.time, n.length, n.midi, 0.34 * n.velocity);
+            bass.play(dry, nullptr, 0.0, n.time, n.length, n.midi, 0.27 * n.velocity);
             break;
         }
     }
@@ -38,11 +38,11 @@ SampleBuffer TuneRenderer::render(const MusicStyle& style, const Score& score, i
     for (const DrumEvent& d : score.drums) {
         double level = 0.3;
         switch (d.drum) {
-        case Drum::Kick: level = 0.55; break;
+        case Drum::Kick: level = 0.5; break;
         case Drum::Snare: case Drum::Clap: level = 0.32; break;
-        case Drum::ClosedHat: level = 0.16; break;
-        case Drum::OpenHat: level = 0.12; break;
-        case Drum::Shaker: level = 0.10; break;
+        case Drum::ClosedHat: level = 0.36; break;
+        case Drum::OpenHat: level = 0.18; break;
+        case Drum::Shaker: level = 0.4; break;
         case Drum::Crash: level = 0.12; break;
         case Drum::LowTom: case Drum::HighTom: level = 0.3; break;
         case Drum::WoodBlock: level = 0.16; break;
