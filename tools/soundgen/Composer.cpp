@@ -410,10 +410,9 @@ public:
                 const bool closing = i + 2 >= length;
                 if (!isB) {
                     melody(Part::Lead, (i / 2) % 2 == 0 ? motifA : motifA2, bar, c0, c1, 0, closing, 0.85, human);
-                    if (s >= 2) // later A sections get a soft line of thirds above
+                    if (s >= 2) // later A sections get a soft line of chord thirds under the tune
                         for (int k = 0; k < 2; ++k)
-                            note(Part::Counter, bar + k, 0, 7.5,
-                                 key_.pitch((k == 0 ? c0 : c1) + 2 + 7) + 12 - 12, 0.35, human);
+                            note(Part::Counter, bar + k, 0, 7.5, key_.pitch((k == 0 ? c0 : c1) + 2), 0.35, human);
                 } else if ((i / 2) % 2 == 0) {
                     melody(Part::Lead, motifB, bar, c0, c1, 2, false, 0.85, human);
                 } else {
