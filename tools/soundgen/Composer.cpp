@@ -141,7 +141,7 @@ public:
 
     // The melody of one two-bar phrase over the chords of its two bars.
     void melody(Part part, const Motif& motif, int bar, int chord0, int chord1, int registerShift,
-                bool closeOnTonic, double velocity, Rng& human)
+                bool closeOnRoot, double velocity, Rng& human)
     {
         const int lo = 0 + registerShift, hi = 11 + registerShift;
         for (std::size_t i = 0; i < motif.size(); ++i) {
@@ -150,7 +150,7 @@ public:
             int step;
             int role = n.role;
             const bool last = i + 1 == motif.size();
-            if (last && closeOnTonic)
+            if (last && closeOnRoot)
                 role = 0;
             if (role <= 2) {
                 const int base = chord + 2 * role;
