@@ -35,7 +35,8 @@ bool DeviceAudioSink::start(Mixer& mixer, std::function<void()> onFailure)
         return false;
 
     source_ = std::make_unique<MixerDevice>(mixer, format.sampleFormat());
-    source_->open(QIODevice::ReadOnly);
+    // Unbuffered: the device gets exactly what it asks for, mixed just in time.
+    source_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink_ = std::make_unique<QAudioSink>(device_, format);
     sink_->setBufferSize(format.bytesForDuration(qint64(bufferMs_) * 1000));
     // Without a sound server the sink stops with an error, at once or later; either way the

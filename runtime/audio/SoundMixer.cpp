@@ -23,10 +23,12 @@ SoundMixer::SoundMixer(TaskPoster& poster, std::unique_ptr<AudioSink> sink)
         if (sink->start(mixer_, onFailure))
             sink_ = std::move(sink);
     }
-    if (!sink_)
+    if (!sink_) {
         useNullSink();
-    else
+    } else {
+        nullSink_ = dynamic_cast<NullAudioSink*>(sink_.get());
         sink_->catchUp(poster_.now());
+    }
 }
 
 SoundMixer::~SoundMixer()
@@ -88,12 +90,14 @@ void SoundMixer::stopAll()
 void SoundMixer::scheduleService()
 {
     if (serviceTimer_ == 0)
-        serviceTimer_ = poster_.setTimeout([this] { service(); }, ServiceIntervalMs);
+        serviceTimer_ = poster_.setTimeout([this] {
+            serviceTimer_ = 0;
+            update();
+        }, ServiceIntervalMs);
 }
 
-void SoundMixer::service()
+void SoundMixer::update()
 {
-    serviceTimer_ = 0;
     sink_->catchUp(poster_.now());
     for (Mixer::VoiceId id : mixer_.takeEnded()) {
         auto it = live_.find(id);

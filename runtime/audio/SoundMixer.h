@@ -31,6 +31,11 @@ public:
     SoundChannel play(const QString& name, std::shared_ptr<const SoundData> data, double startMs, int loops);
     void stopAll();
 
+    // Brings the mixer up to the movie's clock now and reports channels that have ended
+    // (this also runs by itself every ServiceIntervalMs while anything plays). A test calls
+    // it before reading the null sink's samples, which otherwise stop at the last sound.
+    void update();
+
     int playingCount() const { return static_cast<int>(live_.size()); }
     AudioSink& sink() { return *sink_; }
     // The null sink in use (from the start or after a device failure), or null while a
@@ -42,7 +47,6 @@ private:
     void stopChannel(SoundChannel::State& state);
     void useNullSink();
     void scheduleService();
-    void service();
     void record(SoundEvent::Kind kind, const SoundChannel::State& state);
 
     TaskPoster& poster_;
