@@ -36,6 +36,8 @@ TEST(MixerTest, SkippingTimeMatchesMixingIt)
         {100, 40, 4, {10, 175, 60, 30}},
         {7, 0, 1000, {3500, 2, 20}},
         {100, 0, 2, {199, 1, 5}},
+        {100, 0, 2, {450, 10}},  // ends inside one long unheard span
+        {100, 20, 3, {1000, 10}},
         {100, 0, 2147483647, {123457, 77}},
     };
     for (const Case& c : cases) {
