@@ -139,6 +139,7 @@ TEST_F(HttpClientTest, TextIsDecodedWithTheCharsetTheServerNames)
         {"text/plain", QString("Зорвик").toUtf8(), "Зорвик"},
         {"text/plain; charset=\"utf-8\"", QString("Зорвик").toUtf8(), "Зорвик"},
         {"text/plain; charset=ISO-8859-1", QByteArray("Caf\xe9"), QString::fromUtf8("Café")},
+        {"text/html;charset=windows-1251", QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2"), "Привет"},
         {"text/plain; charset=no-such-charset", QString("Зорвик").toUtf8(), "Зорвик"},
     };
     for (const Case& c : cases) {
