@@ -1,9 +1,15 @@
+#include "ManualTaskPoster.h"
+
 #include "net/AddressPolicy.h"
 #include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
+#include "net/SchedulerPoster.h"
 #include "net/ServiceAddresses.h"
 
 #include <gtest/gtest.h>
+
+// The adapter must compile against anything shaped like the scheduler.
+template class rt::SchedulerPoster<ManualTaskPoster>;
 
 namespace {
 
