@@ -1,0 +1,135 @@
+#include "Unit_Rivora1.h"
+
+#include "ContainerError.h"
+#include "MovieContainer.h"
+#include "PlayerHost.h"
+#include "StandInFonts.h"
+#include "WindowSizing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+TForm_Main* Form_Main = nullptr;
+
+namespace {
+
+// The control's rectangle sits 3 pixels inside the client area on every side.
+constexpr int kPlayerMargin = 3;
+
+QByteArray readContainer(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ContainerError("The game window's movie (" + resource.toStdString() +
+                             ") cannot be read: " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+}  // namespace
+
+TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerResource,
+                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowTitle(episodeTitle);
+    setWindowIconText(episodeTitle);
+    QFont f(StandInFonts::tahoma());
+    f.setPixelSize(11);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(714, 560);  // the design size, replaced when the window is shown
+
+    // The container is copied into memory now; the player gets the movie and its settings.
+    const MovieContainer container = MovieContainer::fromBytes(readContainer(containerResource));
+    Flash = PlayerHost::createPlayer(this, container.movie, container.settings.playerSettings());
+    Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
+                       height() - 2 * kPlayerMargin);
+    Flash->setFocus();
+}
+
+void TForm_Main::FormShow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 714, 560);
+    const QRect desktop = screen ? screen->virtualGeometry() : work;
+    m_frameWhenSized = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect frame = frameGeometry();
+    const auto p = window_sizing::formShow(work.width(), work.height(),
+                                           frame.width() - width(), desktop.x(), desktop.y(),
+                                           frame.height() - height());
+    setWindowState(Qt::WindowNoState);
+    setFixedSize(p.clientWidth, p.clientHeight);
+    // Only the first showing is centred across; later ones keep the top-left corner at 0, 0.
+    m_left = m_shownBefore ? desktop.x() : p.left;
+    m_top = m_shownBefore ? desktop.y() : p.top;
+    place();
+}
+
+void TForm_Main::place()
+{
+    move(m_left, m_top);
+}
+
+void TForm_Main::FormClose()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm_Main::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The show event reaches us before the window is mapped: sized before it becomes visible.
+    if (!event->spontaneous()) {
+        FormShow();
+        m_shownBefore = true;
+    }
+}
+
+bool TForm_Main::event(QEvent* event)
+{
+    // Under a window manager the frame is known only after mapping: size once more with it,
+    // so the outer height, not the client height, equals the work area's.
+    const bool result = QDialog::event(event);
+    if (m_shownBefore && !m_sizedWithFrame && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
+        windowHandle()->frameMargins() != m_frameWhenSized) {
+        m_sizedWithFrame = true;
+        const bool shownBefore = m_shownBefore;
+        m_shownBefore = false;  // the first showing's centring still applies
+        FormShow();
+        m_shownBefore = shownBefore;
+    }
+    return result;
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        FormClose();
+}
+
+void TForm_Main::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (Flash)
+        Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
+                           height() - 2 * kPlayerMargin);
+}
+
+void TForm_Main::keyPressEvent(QKeyEvent* event)
+{
+    // Keys belong to the movie: neither Escape nor Enter closes the game window.
+    QWidget::keyPressEvent(event);
+}
