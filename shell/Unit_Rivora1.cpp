@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <string>
+
 TForm_Main* Form_Main = nullptr;
 
 namespace {
@@ -51,7 +53,13 @@ TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerReso
     setFixedSize(714, 560);  // the design size, replaced when the window is shown
 
     // The container is copied into memory now; the player gets the movie and its settings.
-    const MovieContainer container = MovieContainer::fromBytes(readContainer(containerResource));
+    MovieContainer container;
+    try {
+        container = MovieContainer::fromBytes(readContainer(containerResource));
+    } catch (const ContainerError& e) {
+        throw ContainerError(std::string("The game's movie, carried in the program, is damaged: ") +
+                             e.what());
+    }
     Flash = PlayerHost::createPlayer(this, container.movie, container.settings.playerSettings());
     Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
                        height() - 2 * kPlayerMargin);
