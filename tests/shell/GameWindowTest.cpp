@@ -1,5 +1,6 @@
 #include "ContainerError.h"
 #include "MovieContainer.h"
+#include "QtApplicationEnvironment.h"
 #include "Unit_Rivora1.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,9 @@ namespace {
 
 // One screen, 1080 wide and 1880 tall, with window frames: the game window comes out wider
 // than the screen.
-QApplication& app()
-{
-    static int argc = 3;
-    static char name[] = "game_window_tests";
-    static char platform[] = "-platform";
-    static char config[] = "offscreen:configfile=" ZORVIK_TALL_SCREEN_CONFIG;
-    static char* argv[] = {name, platform, config, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(
+    new QtApplicationEnvironment({"game_window_tests", "-platform",
+                                  "offscreen:configfile=" ZORVIK_TALL_SCREEN_CONFIG}));
 
 QString writeContainer(const QTemporaryDir& dir, const QByteArray& bytes)
 {
@@ -45,7 +39,6 @@ QByteArray goodContainer()
 
 class GameWindow : public ::testing::Test {
 protected:
-    QApplication& application = app();
     QTemporaryDir dir;
 };
 

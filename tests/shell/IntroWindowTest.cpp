@@ -1,6 +1,7 @@
 #include "AngledLabel.h"
 #include "StandInFonts.h"
 #include "Unit_Text1.h"
+#include "QtApplicationEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,8 @@
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "intro_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment({"shell_tests"}));
 
 // The rules as the game has always shown them, paragraph by paragraph.
 const char* const kRules[] = {
@@ -47,7 +42,6 @@ const char* const kRules[] = {
 
 class IntroWindow : public ::testing::Test {
 protected:
-    QApplication& application = app();
     TForm_Text form{QStringLiteral("Зорвик 5 - Калюрм"), 15};
 };
 
