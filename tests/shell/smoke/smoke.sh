@@ -50,7 +50,8 @@ else
     [ -z "$(xdotool search --onlyvisible --name 'Интро$' 2>/dev/null)" ] \
         || fail "the intro window is still showing"
     # No frame here: client width = round-half-even(h × 630 / 500), outer height = h.
-    w=$(python3 -c "print(round($screen_h * 630 / 500))")
+    product=$(( screen_h * 630 )); w=$(( product / 500 )); rest=$(( product % 500 ))
+    if (( 2 * rest > 500 || (2 * rest == 500 && w % 2 == 1) )); then w=$(( w + 1 )); fi
     expect_eq "game window placement and size" "$(geometry "$game")" \
         "$(( (screen_w - w) / 2 < 0 ? 0 : (screen_w - w) / 2 )),0 ${w}x$screen_h"
     shoot "$game" game.png
