@@ -78,9 +78,9 @@ void TForm_Main::FormShow()
                                            frame.height() - height());
     setWindowState(Qt::WindowNoState);
     setFixedSize(p.clientWidth, p.clientHeight);
-    // Only the first showing is centred across; later ones keep the top-left corner at 0, 0.
-    m_left = m_shownBefore ? desktop.x() : p.left;
-    m_top = m_shownBefore ? desktop.y() : p.top;
+    // The window goes to 0, 0; only the first showing is then centred across the screen.
+    m_left = m_shownBefore ? 0 : p.left;
+    m_top = m_shownBefore ? 0 : p.top;
     place();
 }
 
