@@ -27,38 +27,49 @@ err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 >/de
 expect_eq "exit status without a display" "$?" 1
 [[ "$err" == *"Application Error"* ]] || fail "no 'Application Error' on stderr: $err"
 
-echo "== intro window first, then the game window, closing it ends the program"
-"$program" &
-pid=$!
-intro=$(wait_window 'Интро$')
-if [ -z "$intro" ]; then
-    fail "the intro window did not appear"
-else
-    expect_eq "intro caption" "$(xdotool getwindowname "$intro")" "$intro_caption"
-    expect_eq "intro placement and size" "$(geometry "$intro")" \
-        "$(( screen_w / 2 - 428 / 2 )),$(( screen_h / 2 - 288 / 2 )) 428x288"
-    [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ] \
-        || fail "the game window is showing together with the intro window"
-    shoot "$intro" intro.png
-    xdotool windowfocus --sync "$intro" key Escape
-    xdotool windowfocus --sync "$intro" key Return
-fi
-game=$(wait_window "^$title\$")
-if [ -z "$game" ]; then
-    fail "the game window did not appear after Enter"
-else
-    [ -z "$(xdotool search --onlyvisible --name 'Интро$' 2>/dev/null)" ] \
-        || fail "the intro window is still showing"
-    # No frame here: client width = round-half-even(h × 630 / 500), outer height = h.
-    product=$(( screen_h * 630 )); w=$(( product / 500 )); rest=$(( product % 500 ))
-    if (( 2 * rest > 500 || (2 * rest == 500 && w % 2 == 1) )); then w=$(( w + 1 )); fi
-    expect_eq "game window placement and size" "$(geometry "$game")" \
-        "$(( (screen_w - w) / 2 < 0 ? 0 : (screen_w - w) / 2 )),0 ${w}x$screen_h"
-    shoot "$game" game.png
-    "$close_request" "$game" || fail "could not send the close request"
-fi
-wait_exit "$pid"
-expect_eq "exit status after closing the game window" "$?" 0
+# One run of the program: the intro window first, left by $1 ("enter" or "close"), then the
+# game window at its computed size; closing it ends the program with status 0.
+run_sequence() {
+    local how=$1 pid intro game product w rest
+    echo "== intro window first, left by $how; the game window; closing it ends the program"
+    "$program" &
+    pid=$!
+    intro=$(wait_window 'Интро$')
+    if [ -z "$intro" ]; then
+        fail "the intro window did not appear"
+    else
+        expect_eq "intro caption" "$(xdotool getwindowname "$intro")" "$intro_caption"
+        expect_eq "intro placement and size" "$(geometry "$intro")" \
+            "$(( screen_w / 2 - 428 / 2 )),$(( screen_h / 2 - 288 / 2 )) 428x288"
+        [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ] \
+            || fail "the game window is showing together with the intro window"
+        if [ "$how" == enter ]; then
+            shoot "$intro" intro.png
+            xdotool windowfocus --sync "$intro" key Escape
+            xdotool windowfocus --sync "$intro" key Return
+        else
+            "$close_request" "$intro" || fail "could not send the close request"
+        fi
+    fi
+    game=$(wait_window "^$title\$")
+    if [ -z "$game" ]; then
+        fail "the game window did not appear after the intro ($how)"
+    else
+        [ -z "$(xdotool search --onlyvisible --name 'Интро$' 2>/dev/null)" ] \
+            || fail "the intro window is still showing"
+        # No frame here: client width = h × 630 / 500 rounded half to even, outer height = h.
+        product=$(( screen_h * 630 )); w=$(( product / 500 )); rest=$(( product % 500 ))
+        if (( 2 * rest > 500 || (2 * rest == 500 && w % 2 == 1) )); then w=$(( w + 1 )); fi
+        expect_eq "game window placement and size" "$(geometry "$game")" \
+            "$(( (screen_w - w) / 2 < 0 ? 0 : (screen_w - w) / 2 )),0 ${w}x$screen_h"
+        [ "$how" == enter ] && shoot "$game" game.png
+        "$close_request" "$game" || fail "could not send the close request"
+    fi
+    wait_exit "$pid"
+    expect_eq "exit status after closing the game window" "$?" 0
+}
+run_sequence enter
+run_sequence close
 
 echo "== a container that does not read back: error box, no window, exit status 1"
 "$broken" &
