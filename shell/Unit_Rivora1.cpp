@@ -37,9 +37,10 @@ QByteArray readContainer(const QString& resource)
 
 TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerResource,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    // A plain top-level window, not a dialog, so that task bars list it.
     setObjectName(QStringLiteral("Form_Main"));
     setWindowTitle(episodeTitle);
     setWindowIconText(episodeTitle);

@@ -62,9 +62,11 @@ QStringList TForm_Text::rulesText()
 }
 
 TForm_Text::TForm_Text(const QString& episodeTitle, int introSpaces, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    // A plain top-level window, not a dialog: task bars leave out dialogs, and each window in
+    // turn is the program's one task-bar entry.
     setObjectName(QStringLiteral("Form_Text"));
     setWindowTitle(captionFor(episodeTitle, introSpaces));
     // Task bars that show the short name show the program's title.

@@ -59,6 +59,7 @@ TEST_F(GameWindow, ShowSizesItToTheWorkAreaHeightAndRaisesItToTheLeftEdge)
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(0, 0));         // (1080 − 2373) div 2 < 0
     EXPECT_EQ(form.minimumSize(), form.maximumSize());               // fixed size
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Зорвик 5 - Калюрм"));
+    EXPECT_EQ(form.windowType(), Qt::Window);
     EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     ASSERT_NE(form.Flash, nullptr);

@@ -65,6 +65,7 @@ TEST_F(IntroWindow, FurnitureSitsWhereTheFormPutsIt)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Зорвик 5 - Калюрм               Интро"));
     EXPECT_EQ(form.size(), QSize(428, 288));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.windowType(), Qt::Window);  // a dialog would get no task-bar entry
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
