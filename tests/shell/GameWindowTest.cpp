@@ -92,12 +92,9 @@ TEST_F(GameWindow, ContainerThatDoesNotReadBackFailsTheWindowsCreation)
 {
     QByteArray badSignature = goodContainer();
     badSignature[0] = 0;
-    QByteArray notEmbedded = MovieContainer{QByteArray("m"), SettingsBlock::standard({})}.toBytes();
-    {
-        SettingsBlock s = SettingsBlock::standard({});
-        s.at(SettingsBlock::EmbedMovie) = SettingsEntry::of(QStringLiteral("0"));
-        notEmbedded = MovieContainer{QByteArray("m"), s}.toBytes();
-    }
+    SettingsBlock playFromFile = SettingsBlock::standard(QStringLiteral("m"));
+    playFromFile.at(SettingsBlock::EmbedMovie) = SettingsEntry::of(QStringLiteral("0"));
+    const QByteArray notEmbedded = MovieContainer{QByteArray("m"), playFromFile}.toBytes();
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), dir.filePath(QStringLiteral("missing"))), ContainerError);
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, badSignature)), ContainerError);
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notEmbedded)), std::runtime_error);

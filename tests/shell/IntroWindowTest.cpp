@@ -57,7 +57,8 @@ TEST_F(IntroWindow, RulesTextIsTheSeventeenParagraphsCentred)
         EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
             << "paragraph " << i + 1;
     }
-    EXPECT_EQ(QString::fromUtf8(kRules[16]).count(u' '), 67 + 1);  // the fixture itself
+    // The last literal above: the 67 spaces between greeting and signature, and the one inside it.
+    EXPECT_EQ(QString::fromUtf8(kRules[16]).count(u' '), 67 + 1);
 }
 
 TEST_F(IntroWindow, FurnitureSitsWhereTheFormPutsIt)
