@@ -72,11 +72,13 @@ void TForm_Main::FormShow()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 714, 560);
     const QRect desktop = screen ? screen->virtualGeometry() : work;
-    m_frameWhenSized = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect frame = frameGeometry();
+    // The frame as it is at this moment: none yet when the window has never been mapped under
+    // a window manager; the watch below sizes the window again once the frame is there.
+    m_frameMargins = FrameWatch::frameOf(*this);
+    const QMargins& frame = m_frameMargins;
     const auto p = window_sizing::formShow(work.width(), work.height(),
-                                           frame.width() - width(), desktop.x(), desktop.y(),
-                                           frame.height() - height());
+                                           frame.left() + frame.right(), desktop.x(), desktop.y(),
+                                           frame.top() + frame.bottom());
     setWindowState(Qt::WindowNoState);
     setFixedSize(p.clientWidth, p.clientHeight);
     // The window goes to 0, 0; only the first showing is then centred across the screen.
@@ -87,7 +89,15 @@ void TForm_Main::FormShow()
 
 void TForm_Main::place()
 {
-    move(m_left, m_top);
+    // Placed by its client area, whose corner sits inside the frame's.
+    setGeometry(m_left + m_frameMargins.left(), m_top + m_frameMargins.top(), width(), height());
+    m_frame.watch(*this, [this] {
+        // The first showing's centring still applies.
+        const bool shownBefore = m_shownBefore;
+        m_shownBefore = false;
+        FormShow();
+        m_shownBefore = shownBefore;
+    });
 }
 
 void TForm_Main::FormClose()
@@ -103,23 +113,6 @@ void TForm_Main::showEvent(QShowEvent* event)
         FormShow();
         m_shownBefore = true;
     }
-}
-
-bool TForm_Main::event(QEvent* event)
-{
-    // Under a window manager the frame is known only after mapping: size once more with it,
-    // so the outer height, not the client height, equals the work area's.
-    const bool result = QDialog::event(event);
-    if (m_shownBefore && !m_sizedWithFrame && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
-        windowHandle()->frameMargins() != m_frameWhenSized) {
-        m_sizedWithFrame = true;
-        const bool shownBefore = m_shownBefore;
-        m_shownBefore = false;  // the first showing's centring still applies
-        FormShow();
-        m_shownBefore = shownBefore;
-    }
-    return result;
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event)

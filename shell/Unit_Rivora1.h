@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameWatch.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <QString>
@@ -32,14 +34,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void place();
 
     bool m_shownBefore = false;
-    bool m_sizedWithFrame = false;
-    QMargins m_frameWhenSized;
+    FrameWatch m_frame;
+    QMargins m_frameMargins;
     int m_left = 0;
     int m_top = 0;
 };

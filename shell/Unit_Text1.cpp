@@ -1,6 +1,7 @@
 #include "Unit_Text1.h"
 
 #include "AngledLabel.h"
+#include "FrameWatch.h"
 #include "OkGlyph.h"
 #include "StandInFonts.h"
 #include "WindowSizing.h"
@@ -162,27 +163,17 @@ void TForm_Text::showEvent(QShowEvent* event)
     }
 }
 
-bool TForm_Text::event(QEvent* event)
-{
-    // Under a window manager the frame arrives after the window is mapped: centre again once
-    // its size is known, so the frame's outer size is what gets centred.
-    const bool result = QDialog::event(event);
-    if (m_placed && !m_placedWithFrame && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
-        windowHandle()->frameMargins() != m_frameWhenPlaced) {
-        m_placedWithFrame = true;
-        centre();
-    }
-    return result;
-}
-
 void TForm_Text::centre()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, width(), height());
-    m_frameWhenPlaced = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect frame = frameGeometry();
-    const auto at = window_sizing::centreOnDesktop(desktop.x(), desktop.y(), desktop.width(),
-                                                   desktop.height(), frame.width(), frame.height());
-    move(at.x, at.y);
+    const QMargins frame = FrameWatch::frameOf(*this);
+    const auto at = window_sizing::centreOnDesktop(
+        desktop.x(), desktop.y(), desktop.width(), desktop.height(),
+        width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    // Placed by its client area, whose corner sits inside the frame's.
+    setGeometry(at.x + frame.left(), at.y + frame.top(), width(), height());
+    // Under a window manager the frame arrives after the window is mapped: centre again then,
+    // so that the frame's outer size is what is centred.
+    m_frame.watch(*this, [this] { centre(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FrameWatch.h"
+
 #include <QDialog>
-#include <QMargins>
 #include <QString>
 #include <QStringList>
 
@@ -31,14 +32,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void centre();
 
     bool m_placed = false;
-    bool m_placedWithFrame = false;
-    QMargins m_frameWhenPlaced;
+    FrameWatch m_frame;
 };
 
 // The one reference to the intro window, alive from start-up to exit.
