@@ -1,5 +1,40 @@
 # One program per episode. The episode's identity is read from its package source,
 # content/epN/episode.json, which is the one place it is written down.
+
+# zorvik_embed_container(target container [DEPENDS ...]): links the container file into the
+# target as the Qt resource ":/TFORM_MAIN", the game window's movie. The file goes through
+# rcc's two-pass mode: rcc patches the bytes straight into an object file, so a movie of
+# several megabytes is never compiled as a C++ array.
+function(zorvik_embed_container target container)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${target}_movie.qrc")
+  file(CONFIGURE OUTPUT "${qrc}" CONTENT
+"<RCC><qresource prefix=\"/\"><file alias=\"TFORM_MAIN\">${container}</file></qresource></RCC>
+")
+  # Stored as it is: the movie's pictures are compressed already, and the program reads
+  # the bytes straight from its image.
+  qt_add_big_resources(objects "${qrc}" OPTIONS --no-compress)
+  if(ARG_DEPENDS)
+    get_filename_component(name "${qrc}" NAME_WE)
+    add_dependencies(big_resources_${name} ${ARG_DEPENDS})
+  endif()
+  target_sources(${target} PRIVATE ${objects})
+endfunction()
+
+# zorvik_embed_movie(target movie [DEPENDS ...]): wraps the movie file into the embedded-movie
+# container with the standard player settings, and embeds that.
+function(zorvik_embed_movie target movie)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(container "${CMAKE_CURRENT_BINARY_DIR}/${target}.container")
+  add_custom_command(OUTPUT "${container}"
+    COMMAND moviecontainer "${movie}" "${container}"
+    DEPENDS moviecontainer "${movie}" ${ARG_DEPENDS}
+    COMMENT "Wrapping the movie of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_container DEPENDS "${container}")
+  zorvik_embed_container(${target} "${container}" DEPENDS ${target}_container)
+endfunction()
+
 function(zorvik_add_episode episode)
   set(package "${PROJECT_SOURCE_DIR}/content/ep${episode}/episode.json")
   set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${package}")
@@ -22,4 +57,8 @@ function(zorvik_add_episode episode)
   target_include_directories(${target} PRIVATE "${gen_dir}")
   target_link_libraries(${target} PRIVATE zorvik_shell)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+
+  # Until the movie packer writes the episode's package, the package source stands in as the
+  # movie: the container and its embedding are the same either way.
+  zorvik_embed_movie(${target} "${package}")
 endfunction()

@@ -19,7 +19,7 @@ std::uint16_t clientWidthForHeight(std::uint16_t workAreaHeight)
 }
 
 Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth, int desktopLeft,
-                   int desktopTop)
+                   int desktopTop, int frameHeight)
 {
     const std::uint16_t h = static_cast<std::uint16_t>(workAreaHeight);
     const std::uint16_t d = static_cast<std::uint16_t>(borderWidth);
@@ -29,9 +29,20 @@ Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth, int d
     p.clientWidth = w;
     p.outerWidth = int(d) + int(w);
     p.outerHeight = h;
+    // The ratio is applied to the outer height; the client keeps what the frame leaves.
+    p.clientHeight = std::max(int(h) - frameHeight, 0);
     // C++ integer division truncates toward zero, as div does.
     p.left = std::max((workAreaWidth - p.outerWidth) / 2, desktopLeft);
     p.top = std::max((workAreaHeight - p.outerHeight) / 2, desktopTop);
+    return p;
+}
+
+Point centreOnDesktop(int desktopLeft, int desktopTop, int desktopWidth, int desktopHeight,
+                      int outerWidth, int outerHeight)
+{
+    Point p;
+    p.x = std::max(desktopLeft + desktopWidth / 2 - outerWidth / 2, desktopLeft);
+    p.y = std::max(desktopTop + desktopHeight / 2 - outerHeight / 2, desktopTop);
     return p;
 }
 

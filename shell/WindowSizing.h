@@ -16,13 +16,27 @@ struct Placement {
     int outerWidth = 0;
     int outerHeight = 0;
     int clientWidth = 0;
+    int clientHeight = 0;
 };
 
 // Sizes the window (outer width d + w, outer height h) and places it as the first showing does:
+// the client height is what the caption bar and the top and bottom borders (frameHeight) leave.
 // left = (work-area width − outer width) div 2, top = (work-area height − outer height) div 2,
 // each raised to the desktop's edge when it falls below it. The work area's own offset is not
 // added: both are measured from the screen's top-left corner.
 Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth,
-                   int desktopLeft = 0, int desktopTop = 0);
+                   int desktopLeft = 0, int desktopTop = 0, int frameHeight = 0);
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Centres a window of the given outer size on the desktop (the rectangle spanning all
+// monitors): left = desktop left + desktop width div 2 − window width div 2, and so for top;
+// a result above or left of the desktop is raised to its edge.
+Point centreOnDesktop(int desktopLeft, int desktopTop, int desktopWidth, int desktopHeight,
+                      int outerWidth, int outerHeight);
 
 }  // namespace window_sizing

@@ -36,3 +36,28 @@ TEST(WindowSizing, TooWideWindowIsRaisedToTheDesktopsLeftEdge)
     EXPECT_EQ(p.left, 0);   // (1080 − 2375) div 2 is negative
     EXPECT_EQ(p.top, 0);
 }
+
+TEST(WindowSizing, ClientHeightIsWhatTheFrameLeavesOfTheWorkArea)
+{
+    const auto p = formShow(1920, 1040, 6, 0, 0, 29);   // the worked example's frame
+    EXPECT_EQ(p.outerHeight, 1040);
+    EXPECT_EQ(p.clientHeight, 1011);
+    EXPECT_EQ(formShow(1920, 1080, 0).clientHeight, 1080);  // no frame at all
+}
+
+TEST(WindowSizing, IntroWindowIsCentredOnTheWholeDesktop)
+{
+    struct Case { int left, top, width, height, outerW, outerH; window_sizing::Point at; };
+    const Case cases[] = {
+        {0, 0, 1920, 1080, 428, 288, {746, 396}},
+        {0, 0, 1920, 1080, 435, 317, {743, 382}},        // odd sizes: each half truncated
+        {-1280, 0, 3200, 1080, 428, 288, {106, 396}},    // a monitor left of the primary one
+        {0, 0, 400, 250, 428, 288, {0, 0}},              // too small: raised to the edges
+        {-100, -50, 300, 200, 428, 288, {-100, -50}},
+    };
+    for (const Case& c : cases) {
+        const auto p = window_sizing::centreOnDesktop(c.left, c.top, c.width, c.height, c.outerW, c.outerH);
+        EXPECT_EQ(p.x, c.at.x) << c.left << "," << c.top << " " << c.width << "x" << c.height;
+        EXPECT_EQ(p.y, c.at.y) << c.left << "," << c.top << " " << c.width << "x" << c.height;
+    }
+}

@@ -1,0 +1,137 @@
+#include "Unit_Rivora1.h"
+
+#include "ContainerError.h"
+#include "MovieContainer.h"
+#include "PlayerHost.h"
+#include "StandInFonts.h"
+#include "WindowSizing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+#include <string>
+
+TForm_Main* Form_Main = nullptr;
+
+namespace {
+
+// The control's rectangle sits 3 pixels inside the client area on every side.
+constexpr int kPlayerMargin = 3;
+
+QByteArray readContainer(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ContainerError("The game window's movie (" + resource.toStdString() +
+                             ") cannot be read: " + file.errorString().toStdString());
+    return file.readAll();
+}
+
+}  // namespace
+
+TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerResource,
+                       QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    // A plain top-level window, not a dialog, so that task bars list it.
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowTitle(episodeTitle);
+    setWindowIconText(episodeTitle);
+    QFont f(StandInFonts::tahoma());
+    f.setPixelSize(11);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(714, 560);  // the design size, replaced when the window is shown
+
+    // The container is copied into memory now; the player gets the movie and its settings.
+    MovieContainer container;
+    try {
+        container = MovieContainer::fromBytes(readContainer(containerResource));
+    } catch (const ContainerError& e) {
+        throw ContainerError(std::string("The game's movie, carried in the program, is damaged: ") +
+                             e.what());
+    }
+    Flash = PlayerHost::createPlayer(this, container.movie, container.settings.playerSettings());
+    Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
+                       height() - 2 * kPlayerMargin);
+    Flash->setFocus();
+}
+
+void TForm_Main::FormShow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 714, 560);
+    const QRect desktop = screen ? screen->virtualGeometry() : work;
+    // The frame as it is at this moment: none yet when the window has never been mapped under
+    // a window manager; the watch below sizes the window again once the frame is there.
+    m_frameMargins = FrameWatch::frameOf(*this);
+    const QMargins& frame = m_frameMargins;
+    const auto p = window_sizing::formShow(work.width(), work.height(),
+                                           frame.left() + frame.right(), desktop.x(), desktop.y(),
+                                           frame.top() + frame.bottom());
+    setWindowState(Qt::WindowNoState);
+    setFixedSize(p.clientWidth, p.clientHeight);
+    // The window goes to 0, 0; only the first showing is then centred across the screen.
+    m_left = m_shownBefore ? 0 : p.left;
+    m_top = m_shownBefore ? 0 : p.top;
+    place();
+}
+
+void TForm_Main::place()
+{
+    // Placed by its client area, whose corner sits inside the frame's.
+    setGeometry(m_left + m_frameMargins.left(), m_top + m_frameMargins.top(), width(), height());
+    m_frame.watch(*this, [this] {
+        // The first showing's centring still applies.
+        const bool shownBefore = m_shownBefore;
+        m_shownBefore = false;
+        FormShow();
+        m_shownBefore = shownBefore;
+    });
+}
+
+void TForm_Main::FormClose()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm_Main::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The show event reaches us before the window is mapped: sized before it becomes visible.
+    if (!event->spontaneous()) {
+        FormShow();
+        m_shownBefore = true;
+    }
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        FormClose();
+}
+
+void TForm_Main::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (Flash)
+        Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
+                           height() - 2 * kPlayerMargin);
+}
+
+void TForm_Main::keyPressEvent(QKeyEvent* event)
+{
+    // Keys belong to the movie: neither Escape nor Enter closes the game window.
+    QWidget::keyPressEvent(event);
+}

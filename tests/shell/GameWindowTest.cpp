@@ -1,0 +1,110 @@
+#include "ContainerError.h"
+#include "MovieContainer.h"
+#include "QtApplicationEnvironment.h"
+#include "Unit_Rivora1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// One screen, 1080 wide and 1880 tall, with window frames: the game window comes out wider
+// than the screen.
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(
+    new QtApplicationEnvironment({"game_window_tests", "-platform",
+                                  "offscreen:configfile=" ZORVIK_TALL_SCREEN_CONFIG}));
+
+QString writeContainer(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("container"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+QByteArray goodContainer()
+{
+    return MovieContainer{QByteArray("movie bytes"), SettingsBlock::standard(QStringLiteral("m"))}
+        .toBytes();
+}
+
+class GameWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(GameWindow, ShowSizesItToTheWorkAreaHeightAndRaisesItToTheLeftEdge)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1080, 1880));
+    TForm_Main form(QStringLiteral("Зорвик 5 - Калюрм"), writeContainer(dir, goodContainer()));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const QMargins frame = form.windowHandle()->frameMargins();
+    ASSERT_GT(frame.left() + frame.right(), 0) << "the test screen gives windows a frame";
+    EXPECT_EQ(form.width(), 2369);                                   // 1880 × 630 / 500 = 2368.8
+    EXPECT_EQ(form.frameGeometry().width(), 2369 + frame.left() + frame.right());
+    EXPECT_EQ(form.frameGeometry().height(), 1880);                  // the outer height
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(0, 0));         // (1080 − 2373) div 2 < 0
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());               // fixed size
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Зорвик 5 - Калюрм"));
+    EXPECT_EQ(form.windowType(), Qt::Window);
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    ASSERT_NE(form.Flash, nullptr);
+    EXPECT_EQ(form.Flash->objectName(), QStringLiteral("Flash"));
+    EXPECT_EQ(form.Flash->geometry(), QRect(3, 3, form.width() - 6, form.height() - 6));
+    EXPECT_TRUE(form.Flash->hasFocus());
+}
+
+TEST_F(GameWindow, KeysDoNotCloseItButClosingItEndsTheProgram)
+{
+    TForm_Main form(QStringLiteral("Зорвик 4 - Дербунт"), writeContainer(dir, goodContainer()));
+    int outcome = -1;
+    QTimer::singleShot(0, &form, [&] {
+        QTimer::singleShot(0, &form, [&] {
+            QTest::keyClick(form.Flash, Qt::Key_Escape);
+            QTest::keyClick(form.Flash, Qt::Key_Return);
+            EXPECT_TRUE(form.isVisible()) << "a key closed the game window";
+            form.close();
+        });
+        form.exec();
+    });
+    // Should the close not end the program, this guard does, with a code the test rejects.
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(7); });
+    outcome = QApplication::exec();
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(GameWindow, ContainerThatDoesNotReadBackFailsTheWindowsCreation)
+{
+    QByteArray badSignature = goodContainer();
+    badSignature[0] = 0;
+    SettingsBlock playFromFile = SettingsBlock::standard(QStringLiteral("m"));
+    playFromFile.at(SettingsBlock::EmbedMovie) = SettingsEntry::of(QStringLiteral("0"));
+    const QByteArray notEmbedded = MovieContainer{QByteArray("m"), playFromFile}.toBytes();
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), dir.filePath(QStringLiteral("missing"))), ContainerError);
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, badSignature)), ContainerError);
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notEmbedded)), std::runtime_error);
+}
+
+TEST_F(GameWindow, ApplicationIconIsThirtyPixelsSquareInAtMost256Colours)
+{
+    const QImage icon(QStringLiteral(":/zorvik/icon.png"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(30, 30));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 256);
+}

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The real program in a real X server (run under xvfb-run with a 1920 × 1080 screen):
+#   smoke.sh PROGRAM BROKEN-PROGRAM CLOSE-REQUEST TITLE INTRO-SPACES SHOTS-DIR
+# First with no window manager: windows have no frame, and they are closed by sending them the
+# close request a window manager's close box sends. Then under a window manager, whose frame
+# arrives after the windows are mapped, closing the game window with Alt+F4.
+set -uo pipefail
+program=$1 broken=$2 close_request=$3 title=$4 spaces=$5 shots=$6
+mkdir -p "$shots"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+expect_eq() { [ "$2" == "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+# Waits (at most 20 s) for a visible window whose name matches the pattern; prints its id.
+wait_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# The client area's place and size, "x,y wxh", in screen coordinates.
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                       /Width:/{w=$2} /Height:/{h=$2} END{print x","y" "w"x"h}'; }
+# The frame's left, right, top and bottom widths; all 0 without a window manager.
+frame() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ' | tr ',' ' ' \
+          | awk 'NF==4{f=$0} END{print (f == "" ? "0 0 0 0" : f)}'; }
+# A window manager resizes and moves a window after it is mapped: wait for the place to settle.
+expect_geometry() {
+    local what=$1 id=$2 want=$3 got
+    for _ in $(seq 50); do
+        got=$(geometry "$id")
+        [ "$got" == "$want" ] && return
+        sleep 0.1
+    done
+    fail "$what: expected '$want', got '$got'"
+}
+# Screenshots are for people to look at: give the window a moment to finish painting.
+shoot() { sleep 0.5; import -window root -crop "$(frame_rect "$1")" "$shots/$2"; }
+frame_rect() { local l r t b; read -r l r t b < <(frame "$1"); local g; g=$(geometry "$1");
+               local x=${g%%,*} rest=${g#*,}; local y=${rest%% *} size=${rest#* };
+               echo "$(( ${size%x*} + l + r ))x$(( ${size#*x} + t + b ))+$(( x - l ))+$(( y - t ))"; }
+wait_exit() { timeout 20 tail --pid="$1" -f /dev/null; wait "$1"; }
+
+intro_caption="$title$(printf '%*s' "$spaces" '')Интро"
+screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
+screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
+# Client width = h × 630 / 500 rounded half to even; the work area is the whole screen here.
+product=$(( screen_h * 630 )); w=$(( product / 500 )); rest=$(( product % 500 ))
+if (( 2 * rest > 500 || (2 * rest == 500 && w % 2 == 1) )); then w=$(( w + 1 )); fi
+
+# One run of the program: the intro window first, left by $1 (enter or close), then the game
+# window at its computed size, closed by $2 (close-request or alt-f4), which ends the program
+# with status 0. Screenshots are saved with the prefix $3 when it is given.
+run_sequence() {
+    local leave=$1 close=$2 shot=${3:-} pid intro game l r t b outer_w outer_h left
+    echo "== intro window left by $leave, game window closed by $close"
+    "$program" &
+    pid=$!
+    intro=$(wait_window 'Интро$')
+    if [ -z "$intro" ]; then
+        fail "the intro window did not appear"
+    else
+        expect_eq "intro caption" "$(xdotool getwindowname "$intro")" "$intro_caption"
+        read -r l r t b < <(frame "$intro")
+        outer_w=$(( 428 + l + r )) outer_h=$(( 288 + t + b ))
+        expect_geometry "intro placement and size" "$intro" \
+            "$(( screen_w / 2 - outer_w / 2 + l )),$(( screen_h / 2 - outer_h / 2 + t )) 428x288"
+        [ -z "$(visible "^$title\$")" ] || fail "the game window is showing together with the intro window"
+        [ -n "$shot" ] && shoot "$intro" "${shot}intro.png"
+        if [ "$leave" == enter ]; then
+            xdotool windowfocus --sync "$intro" key Escape
+            xdotool windowfocus --sync "$intro" key Return
+        else
+            "$close_request" "$intro" || fail "could not send the close request"
+        fi
+    fi
+    game=$(wait_window "^$title\$")
+    if [ -z "$game" ]; then
+        fail "the game window did not appear after the intro"
+    else
+        [ -z "$(visible 'Интро$')" ] || fail "the intro window is still showing"
+        read -r l r t b < <(frame "$game")
+        outer_w=$(( w + l + r ))
+        left=$(( (screen_w - outer_w) / 2 < 0 ? 0 : (screen_w - outer_w) / 2 ))
+        # The outer height is the work area's; the client keeps what the frame leaves of it.
+        expect_geometry "game window placement and size" "$game" \
+            "$(( left + l )),$t ${w}x$(( screen_h - t - b ))"
+        [ -n "$shot" ] && shoot "$game" "${shot}game.png"
+        if [ "$close" == alt-f4 ]; then
+            xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+        else
+            "$close_request" "$game" || fail "could not send the close request"
+        fi
+    fi
+    wait_exit "$pid"
+    expect_eq "exit status after closing the game window" "$?" 0
+}
+
+echo "== no display: the error goes to stderr and the program ends with 1"
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>&1 >/dev/null)
+expect_eq "exit status without a display" "$?" 1
+[[ "$err" == *"Application Error"* ]] || fail "no 'Application Error' on stderr: $err"
+
+run_sequence enter close-request
+run_sequence close close-request
+
+echo "== a container that does not read back: error box, no window, exit status 1"
+"$broken" &
+pid=$!
+box=$(wait_window '^Application Error$')
+if [ -z "$box" ]; then
+    fail "no Application Error box"
+else
+    [ -z "$(visible 'Интро$')" ] || fail "the intro window showed despite the error"
+    shoot "$box" error.png
+    xdotool windowfocus --sync "$box" key Return
+fi
+wait_exit "$pid"
+expect_eq "exit status after a start-up failure" "$?" 1
+
+echo "== under a window manager"
+wm_log="$shots/openbox.log"
+for _ in 1 2 3; do
+    openbox >"$wm_log" 2>&1 &
+    wm=$!
+    if timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+                               kill -0 '"$wm"' 2>/dev/null || exit 1; done'; then break; fi
+    wm=""
+done
+if [ -z "$wm" ]; then
+    fail "the window manager did not start: $(cat "$wm_log")"
+else
+    run_sequence enter alt-f4 wm-
+    kill "$wm"
+fi
+
+echo "screenshots in $shots"
+[ "$failures" -eq 0 ] && echo "smoke test passed"
+exit $(( failures > 0 ))

@@ -1,0 +1,71 @@
+// Draws the application icon, the same in every episode: a magnifying lens over the green of
+// the rules box, a hidden number showing through the glass.
+//   icongen OUTPUT.png
+// 30 × 30 pixels in at most 256 colours; the drawing is fixed, so every build writes the same file.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <cstdio>
+
+namespace {
+
+QImage drawIcon()
+{
+    QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The field: the rules box's green, with a soft lighter band along the top.
+    QPainterPath field;
+    field.addRoundedRect(QRectF(0.5, 0.5, 29, 29), 5, 5);
+    p.fillPath(field, QColor(0, 128, 0));
+    p.setPen(QPen(QColor(0, 90, 0), 1));
+    p.drawPath(field);
+
+    // The handle, behind the rim.
+    p.setPen(QPen(QColor(110, 70, 30), 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19.5, 19.5), QPointF(26.5, 26.5));
+
+    // The glass, lighter than the field: the lens shows the picture brighter and bigger.
+    const QPointF centre(12.5, 12.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 220, 150));
+    p.drawEllipse(centre, 8.5, 8.5);
+
+    // A number seen through the glass: a bold "3" made of two open arcs.
+    QPen digit(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(digit);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(9.0, 7.0, 7.0, 5.8), 160 * 16, -250 * 16);
+    p.drawArc(QRectF(9.0, 12.2, 7.0, 6.0), 110 * 16, -250 * 16);
+
+    // The rim and a glint.
+    p.setPen(QPen(QColor(235, 235, 220), 2.0));
+    p.drawEllipse(centre, 8.5, 8.5);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(6.5, 6.5, 12, 12), 100 * 16, 60 * 16);
+    p.end();
+
+    // 256 colours, a fixed palette order: no dithering, so the output does not vary.
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: icongen OUTPUT.png\n");
+        return 2;
+    }
+    const QImage icon = drawIcon();
+    if (icon.colorCount() > 256 || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "icongen: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
