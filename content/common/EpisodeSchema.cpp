@@ -292,7 +292,8 @@ QString EpisodeSchema::gameOverCodePlace(int episode)
     }
 }
 
-EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& file, const QString& baseDir)
+EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& file, const QString& baseDir,
+                                       Scenes sceneReading)
 {
     const Fields f(root, file, QString());
     f.onlyKeys({"episode", "titleWord", "introSpaces", "gameId", "engine", "trackingId", "options",
@@ -369,6 +370,10 @@ EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& f
     const QJsonArray scenes = f.array("scenes", 3, 3);
     for (int i = 0; i < 3; ++i) {
         const QString key = QStringLiteral("scenes[%1]").arg(i);
+        p.scenes[i].level = i + 1;
+        p.scenes[i].pictureSize = p.art.levelSizes[i];
+        if (sceneReading == Scenes::Skip && scenes[i].isString())
+            continue;
         if (scenes[i].isString()) {
             const QString path = QDir(baseDir).filePath(scenes[i].toString());
             p.scenes[i] = sceneFromJson(readObject(path), path, QString(), i + 1, p.art.levelSizes[i]);
@@ -381,9 +386,9 @@ EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& f
     return p;
 }
 
-EpisodePackage EpisodeSchema::loadFile(const QString& path)
+EpisodePackage EpisodeSchema::loadFile(const QString& path, Scenes scenes)
 {
-    return fromJson(readObject(path), path, QFileInfo(path).absolutePath());
+    return fromJson(readObject(path), path, QFileInfo(path).absolutePath(), scenes);
 }
 
 QByteArray EpisodeSchema::inlinedJson(const QString& path)

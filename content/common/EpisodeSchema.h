@@ -17,12 +17,16 @@ class EpisodeSchema {
 public:
     static constexpr int kNumbersPerScene = 20;
 
+    // Whether scene files are read too (the painter runs before the scene placer has written them).
+    enum class Scenes { Load, Skip };
+
     // Reads content/epN/episode.json and the scene files it names.
-    static EpisodePackage loadFile(const QString& path);
+    static EpisodePackage loadFile(const QString& path, Scenes scenes = Scenes::Load);
 
     // Validates an already parsed package. `file` names it in errors; scene file names are
     // resolved against `baseDir`.
-    static EpisodePackage fromJson(const QJsonObject& root, const QString& file, const QString& baseDir);
+    static EpisodePackage fromJson(const QJsonObject& root, const QString& file, const QString& baseDir,
+                                   Scenes scenes = Scenes::Load);
 
     // Reads a single scene file (the scene placer and the painter use this).
     static Scene loadSceneFile(const QString& path, int level, QSize pictureSize);
