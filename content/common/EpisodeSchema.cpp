@@ -374,6 +374,8 @@ EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& f
         p.scenes[i].pictureSize = p.art.levelSizes[i];
         if (sceneReading == Scenes::Skip && scenes[i].isString())
             continue;
+        if (sceneReading == Scenes::InlineOnly && scenes[i].isString())
+            f.fail(key, QStringLiteral("expected the scene itself, not a file name"));
         if (scenes[i].isString()) {
             const QString path = QDir(baseDir).filePath(scenes[i].toString());
             p.scenes[i] = sceneFromJson(readObject(path), path, QString(), i + 1, p.art.levelSizes[i]);

@@ -17,8 +17,9 @@ class EpisodeSchema {
 public:
     static constexpr int kNumbersPerScene = 20;
 
-    // Whether scene files are read too (the painter runs before the scene placer has written them).
-    enum class Scenes { Load, Skip };
+    // How scenes named by file are treated: read (a package source), left out (the painter runs
+    // before the scene placer has written them), or refused (a packed movie reads no files).
+    enum class Scenes { Load, Skip, InlineOnly };
 
     // Reads content/epN/episode.json and the scene files it names.
     static EpisodePackage loadFile(const QString& path, Scenes scenes = Scenes::Load);
