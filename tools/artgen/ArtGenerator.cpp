@@ -1,6 +1,8 @@
 #include "ArtGenerator.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,19 @@ QString ArtGenerator::fileName(Picture picture)
     case Picture::AboutPage: return QStringLiteral("about.jpg");
     }
     return QString();
+}
+
+QByteArray ArtGenerator::encode(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
 }
 
 QImage ArtGenerator::paint(Picture picture) const

@@ -22,6 +22,9 @@ public:
 
     static QString fileName(Picture picture);
 
+    // The stored form of a picture: JPEG at kJpegQuality, the same bytes for the same image.
+    static QByteArray encode(const QImage& image);
+
     // The colour the lettering of a bonus code takes: close to the picture under it, a little
     // lighter or darker so that a searching eye can read it.
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
