@@ -33,6 +33,13 @@ public:
             s.house({hx, by - 40, 70, 40}, QColor(200, 60, 50), QColor(120, 70, 50), QColor(150, 200, 230));
             s.house({hx + 85, by - 26, 40, 26}, QColor(240, 225, 190), QColor(160, 60, 40), QColor(150, 200, 230));
         }
+        if (picture == Picture::Level1) {
+            // The edge of a wood: crowns of old trees close over the top of the picture.
+            for (int i = 0; i < 9; ++i) {
+                const double x = w * (i + 0.5) / 9 + rng.spread(20);
+                s.deciduousTree({x, h * rng.range(0.58, 0.66)}, h * rng.range(0.62, 0.72), leaves, bark);
+            }
+        }
         const auto front = s.ridge(h * 0.64, 14, 0.6, QColor(120, 180, 60), QColor(80, 140, 40), h, hillSpeck, 2500);
         if (variant == 1 || variant == 4)
             s.pond({w * rng.range(0.45, 0.6), h * 0.66, w * 0.3, h * 0.12}, QColor(40, 120, 180), QColor(140, 210, 240));
