@@ -111,14 +111,13 @@ TEST(HiddenNumbers, EveryNumberShowsThroughItsPictureWithinTheContrastBand)
         for (const zorvik::Scene& scene : package.scenes) {
             const QImage picture = movie.picture(EpisodeMovie::levelPictureEntry(scene.level)).convertToFormat(QImage::Format_RGB32);
             ASSERT_FALSE(picture.isNull());
-            const bool fixedTints = std::count(package.art.suitTints.begin(), package.art.suitTints.end(), scene.level) > 0;
             for (const HiddenNumber& n : scene.numbers) {
                 SCOPED_TRACE(QStringLiteral("episode %1 level %2 %3").arg(episode).arg(scene.level).arg(n.name()).toStdString());
                 const QPainterPath glyph = zorvik::NumberGlyph::path(n.number, package.numberFace, n.fontSize);
-                // Drawn into its crop of the picture, most of the number differs from what lies beneath.
+                // Drawn into its crop of the picture, most of the number differs from what lies beneath,
+                // and its tint keeps to the band against its surroundings (fixed tints included: their
+                // picture is painted to suit them).
                 EXPECT_GE(NumberContrast::visibleShare(picture, EpisodeMovie::kPictureDensity, glyph, n.placement, n.tint, 5), 0.5);
-                if (fixedTints)
-                    continue;
                 const auto around = NumberContrast::sample(picture, EpisodeMovie::kPictureDensity, glyph, n.hitArea, n.placement);
                 const double d = NumberContrast::deltaE(n.tint, around.surroundMean);
                 EXPECT_GE(d, NumberContrast::kBandLow - 0.5);
