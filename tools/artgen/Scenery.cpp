@@ -1094,7 +1094,7 @@ void Scenery::grain(double amount, std::uint64_t seed)
             h ^= h >> 15;
             h *= 0x2C1B3C6Du;
             h ^= h >> 12;
-            const int n = int((h & 0xff) - 128) * int(amount) / 128;
+            const int n = (int(h & 0xff) - 128) * int(amount) / 128;
             const QRgb p = line[x];
             line[x] = qRgb(std::clamp(qRed(p) + n, 0, 255), std::clamp(qGreen(p) + n, 0, 255),
                            std::clamp(qBlue(p) + n, 0, 255));
