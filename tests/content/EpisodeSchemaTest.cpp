@@ -2,6 +2,7 @@
 #include "EpisodeMovie.h"
 #include "EpisodeSchema.h"
 #include "MovieBundleWriter.h"
+#include "MoviePacker.h"
 #include "PackageError.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,20 @@ TEST(EpisodeSchema, MoviepackFailsTheBuildNamingFileAndField)
     const QString err = QString::fromUtf8(pack.readAllStandardError());
     EXPECT_TRUE(err.contains(dir.filePath("episode.json") + ": field 'art.seed'")) << err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.movie")));
+}
+
+TEST(EpisodeSchema, PackingNeedsTheNumberFaceInstalled)
+{
+    QTemporaryDir dir;
+    QJsonObject root = inlinedPackage(6);
+    root = edited(root, "numberFace/family", "No Such Face Anywhere");
+    writeFile(dir.filePath("episode.json"), QJsonDocument(root).toJson());
+    try {
+        zorvik::MoviePacker::pack({dir.filePath("episode.json"), content_paths::pictures(6), {}});
+        ADD_FAILURE() << "packed";
+    } catch (const PackageError& e) {
+        EXPECT_EQ(e.field(), "numberFace.family");
+    }
 }
 
 TEST(EpisodeSchema, APackedMovieReadsNoFilesOfItsOwn)
