@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ColorTransform.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+
+class QPainter;
+class QPaintDevice;
+
+namespace rt {
+
+class Bitmap;
+class DisplayObject;
+class Graphics;
+class Stage;
+class TextField;
+
+// Draws the display list with QPainter at device resolution, antialiased. Colour
+// transforms go straight into fill and text colours; pictures under a colour
+// transform and filtered objects go through an offscreen layer. Masks become clip
+// paths. Objects wholly outside the current clip are skipped, so a magnified copy
+// under a small mask costs about what the mask uncovers.
+class Renderer {
+public:
+    // The whole stage on a device area of the given size: background first, then
+    // the stage placed by its scale mode.
+    void render(QPainter& painter, Stage& stage, QSize deviceSize);
+    void render(QPaintDevice& device, Stage& stage);
+
+private:
+    struct State {
+        QPainter* painter;
+        QTransform stageToDevice;  // includes a layer's offset
+        QRectF clip;               // device-space bound of the current clip
+    };
+
+    void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
+              bool skipFilters = false);
+    void drawContent(State& s, DisplayObject& obj, const QTransform& world, const ColorTransform& ct);
+    void drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct);
+    void drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, const ColorTransform& ct);
+    void drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
+    void drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
+                      const ColorTransform& parentCt);
+};
+
+}  // namespace rt
