@@ -172,7 +172,7 @@ void MovieClip::enterFrame(int frame)
             }
             continue;
         }
-        const Library* lib = definition_->library();
+        const std::shared_ptr<const Library> lib = definition_->library();
         std::shared_ptr<DisplayObject> obj = lib ? lib->create(p.symbol) : nullptr;
         if (!obj)
             continue;

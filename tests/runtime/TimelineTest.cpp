@@ -79,7 +79,8 @@ TEST(Timeline, FramesCreateWhatTheyAddAndRemoveWhatTheyLack)
 
 TEST(Timeline, ChildrenAddedByCodeSurviveEveryFrameChange)
 {
-    auto clip = library()->createAs<MovieClip>("anim");
+    auto lib = library();
+    auto clip = lib->createAs<MovieClip>("anim");
     auto mine = std::make_shared<Shape>();
     mine->setName("mine");
     clip->addChild(mine);
