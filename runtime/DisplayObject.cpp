@@ -108,7 +108,7 @@ QRectF DisplayObject::getBounds(const DisplayObject* space) const
 {
     const QRectF local = localBounds();
     if (local.isNull())
-        return QRectF(space ? QPointF() : QPointF(), QSizeF(0, 0));
+        return {};
     QTransform toSpace = globalMatrix();
     if (space) {
         bool ok = false;

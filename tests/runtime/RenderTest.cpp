@@ -216,3 +216,46 @@ TEST(Render, GlowSpreadsTheGlowColourAroundTheObject)
     EXPECT_LT(glow.green(), 200);
     expectColour(pixel(h.render({650, 500}), {110, 110}), 0, 0, 0, 2, "the square itself stays on top");
 }
+
+TEST(Render, KeptPixelsFollowChangesOfDrawingTextPositionAndTurn)
+{
+    HeadlessPlayer h(exactFit());
+    auto square = rect(0xff0000, {0, 0, 40, 40});
+    h.stage().addChild(square);
+    expectColour(pixel(h.render({650, 500}), {20, 20}), 255, 0, 0, 0, "first drawing");
+
+    square->graphics().clear();
+    square->graphics().beginFill(0x00ff00);
+    square->graphics().drawRect(0, 0, 40, 40);
+    expectColour(pixel(h.render({650, 500}), {20, 20}), 0, 255, 0, 0, "redrawn");
+
+    square->setX(100.4);
+    QImage img = h.render({650, 500});
+    expectColour(pixel(img, {20, 20}), 255, 255, 255, 0, "old place");
+    expectColour(pixel(img, {120, 20}), 0, 255, 0, 0, "new place");
+
+    // A quarter turn about its corner puts it left of its origin.
+    square->setRotation(90);
+    img = h.render({650, 500});
+    expectColour(pixel(img, {120, 20}), 255, 255, 255, 0, "turned away");
+    expectColour(pixel(img, {80, 20}), 0, 255, 0, 0, "turned");
+
+    auto label = std::make_shared<TextField>();
+    label->setText("I");
+    label->setFontSize(60);
+    label->setBoxSize(300, 80);
+    label->setY(200);
+    h.stage().addChild(label);
+    auto darkIn = [&](int x0, int x1) {
+        const QImage shot = h.render({650, 500});
+        int dark = 0;
+        for (int y = 200; y < 280; ++y)
+            for (int x = x0; x < x1; ++x)
+                dark += shot.pixelColor(x, y).lightness() < 80;
+        return dark;
+    };
+    const int narrow = darkIn(0, 300);
+    label->setText("WWWW");
+    EXPECT_GT(darkIn(0, 300), 3 * narrow);
+    EXPECT_GT(darkIn(100, 300), 0);  // the new text reaches where the old did not
+}
