@@ -12,7 +12,8 @@ DisplayObject* Event::currentObject() const { return dynamic_cast<DisplayObject*
 
 EventDispatcher::~EventDispatcher()
 {
-    MovieThread::current().forgetFrameListener(this);
+    if (MovieThread* thread = MovieThread::ifAlive())
+        thread->forgetFrameListener(this);
 }
 
 void EventDispatcher::addEventListener(const std::string& type, ListenerKey key, Listener fn)

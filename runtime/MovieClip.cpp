@@ -16,7 +16,8 @@ MovieClip::MovieClip(std::shared_ptr<const ClipDefinition> definition) : definit
 
 MovieClip::~MovieClip()
 {
-    MovieThread::current().forgetClip(this);
+    if (MovieThread* thread = MovieThread::ifAlive())
+        thread->forgetClip(this);
 }
 
 int MovieClip::totalFrames() const
