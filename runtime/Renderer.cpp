@@ -312,7 +312,8 @@ void Renderer::drawText(State& s, const TextField& text, const QTransform& world
 {
     if (text.text().isEmpty())
         return;
-    if (!drawCached(s, text.localBounds(), text.rasterCache(), text.revision(), world, ct,
+    // Only the ink is kept as pixels: fewer pixels to copy each frame than the box.
+    if (!drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
                     [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
         drawTextDirect(s, text, world, ct);
 }
