@@ -241,20 +241,13 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     // size and copy it at whole pixels on later frames.
     const bool upright = m.type() <= QTransform::TxScale && m.m11() > 0 && m.m22() > 0;
     const QSize scaledSize(int(std::lround(target.width())), int(std::lround(target.height())));
-    if (upright && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
+    if (upright && img == source && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
         qint64(scaledSize.width()) * scaledSize.height() <= 16'000'000) {
-        Bitmap::Cache& scaled = bmp.scaledCache();
-        if (scaled.size != scaledSize || scaled.image.isNull() || img != source) {
-            scaled.image = scaledSize == img->size()
-                ? *img
-                : img->scaled(scaledSize, Qt::IgnoreAspectRatio,
-                              bmp.smoothing() ? Qt::SmoothTransformation : Qt::FastTransformation);
-            scaled.size = img == source ? scaledSize : QSize();  // tinted copies are not kept
-        }
+        const QImage& scaled = resampled(*img, scaledSize, bmp.smoothing());
         p.setTransform(QTransform());
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
-        const QRect part = visible.toAlignedRect().translated(-at) & scaled.image.rect();
-        p.drawImage(at + part.topLeft(), scaled.image, part);
+        const QRect part = visible.toAlignedRect().translated(-at) & scaled.rect();
+        p.drawImage(at + part.topLeft(), scaled, part);
     } else {
         // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
         bool ok = false;
@@ -306,6 +299,29 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     p.setTransform(QTransform());
     p.drawImage(pos, cache.image);
     return true;
+}
+
+const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)
+{
+    if (size == source.size())
+        return source;
+    for (auto it = resampled_.begin(); it != resampled_.end(); ++it) {
+        if (it->source == source.cacheKey() && it->size == size && it->smooth == smooth) {
+            if (it != resampled_.begin()) {
+                Resampled hit = std::move(*it);
+                resampled_.erase(it);
+                resampled_.push_front(std::move(hit));
+            }
+            return resampled_.front().image;
+        }
+    }
+    resampled_.push_front(Resampled{source.cacheKey(), size, smooth,
+                                    source.scaled(size, Qt::IgnoreAspectRatio,
+                                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation)});
+    constexpr size_t kKept = 4;
+    if (resampled_.size() > kKept)
+        resampled_.pop_back();
+    return resampled_.front().image;
 }
 
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)

@@ -2,7 +2,9 @@
 
 #include "ColorTransform.h"
 
+#include <QImage>
 #include <QRectF>
+#include <deque>
 #include <QSize>
 #include <QTransform>
 
@@ -48,6 +50,17 @@ private:
     bool drawCached(State& s, const QRectF& local, struct RasterCache& cache, unsigned long long revision,
                     const QTransform& world, const ColorTransform& ct, Paint paint);
     void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
+    // A picture resampled for one device size, shared by every Bitmap showing it
+    // (each level's scene is made anew; its picture need not be resampled again).
+    const QImage& resampled(const QImage& source, QSize size, bool smooth);
+    struct Resampled {
+        qint64 source;
+        QSize size;
+        bool smooth;
+        QImage image;
+    };
+    std::deque<Resampled> resampled_;  // most recent first, a few at most
+
     void drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
                       const ColorTransform& parentCt);
 };
