@@ -26,9 +26,10 @@ class TextField;
 // under a small mask costs about what the mask uncovers.
 class Renderer {
 public:
-    // The whole stage on a device area of the given size: background first, then
-    // the stage placed by its scale mode.
-    void render(QPainter& painter, Stage& stage, QSize deviceSize);
+    // The whole stage on an area of the given size in the painter's coordinates:
+    // background first, then the stage placed by its scale mode. With a pixel ratio
+    // above 1 (a high-density screen) everything is drawn at the device's pixels.
+    void render(QPainter& painter, Stage& stage, QSize size, double pixelRatio = 1.0);
     void render(QPaintDevice& device, Stage& stage);
 
 private:
@@ -36,6 +37,7 @@ private:
         QPainter* painter;
         QTransform stageToDevice;  // includes a layer's offset
         QRectF clip;               // device-space bound of the current clip
+        QTransform base;           // device pixels → the painter's coordinates
     };
 
     void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
