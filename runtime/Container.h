@@ -1,0 +1,58 @@
+#pragma once
+
+#include "InteractiveObject.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// Children in stacking order: index 0 is drawn first (bottom).
+class Container : public InteractiveObject {
+public:
+    Container() : InteractiveObject(Kind::Container) {}
+    ~Container() override;
+
+    // On top. A child that has a parent is first taken from it.
+    DisplayObject* addChild(std::shared_ptr<DisplayObject> child);
+    DisplayObject* addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    // Both return the removed child (null when it is not a child here).
+    std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+    std::shared_ptr<DisplayObject> removeChildAt(int index);
+    void removeChildren();
+
+    int numChildren() const { return int(children_.size()); }
+    DisplayObject* getChildAt(int index) const;
+    DisplayObject* getChildByName(std::string_view name) const;
+    template <class T>
+    T* child(std::string_view name) const
+    {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
+    int getChildIndex(const DisplayObject* child) const;
+    void setChildIndex(DisplayObject* child, int index);
+    bool contains(const DisplayObject* obj) const;
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+    // Off: the container itself stands for its children as a mouse target.
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    QRectF localBounds() const override;
+    bool coversLocal(const QPointF& p) const override;
+
+    // The container's own drawing under its children (Sprite's graphics).
+    virtual QRectF ownBounds() const { return {}; }
+    virtual bool ownCovers(const QPointF&) const { return false; }
+
+protected:
+    // Called when a child leaves, whoever removes it (the timeline tracks this).
+    virtual void childRemoved(DisplayObject*) {}
+
+private:
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    bool mouseChildren_ = true;
+};
+
+}  // namespace rt

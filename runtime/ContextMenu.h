@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EventDispatcher.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+// An entry of a context menu; selecting it sends MENU_ITEM_SELECT to it.
+class ContextMenuItem : public EventDispatcher {
+public:
+    explicit ContextMenuItem(QString caption, bool separatorBefore = false)
+        : caption(std::move(caption)), separatorBefore(separatorBefore) {}
+
+    QString caption;
+    bool separatorBefore = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// What a right press over the movie offers: the movie's own entries, and the
+// player's built-in ones unless hidden.
+class ContextMenu {
+public:
+    void hideBuiltInItems() { builtInItemsHidden_ = true; }
+    bool builtInItemsHidden() const { return builtInItemsHidden_; }
+
+    std::vector<std::shared_ptr<ContextMenuItem>> customItems;
+
+private:
+    bool builtInItemsHidden_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+#include "Library.h"
+
+#include "Bitmap.h"
+#include "ClipDefinition.h"
+#include "MovieClip.h"
+
+namespace rt {
+
+void Library::define(const std::string& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+void Library::adopt(const std::shared_ptr<ClipDefinition>& definition)
+{
+    if (definition)
+        definition->setLibrary(weak_from_this());
+}
+
+void Library::defineClip(const std::string& name, std::shared_ptr<ClipDefinition> definition)
+{
+    defineClass<MovieClip>(name, std::move(definition));
+}
+
+void Library::defineBitmap(const std::string& name, QImage image, double pixelRatio)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    auto data = std::make_shared<const QImage>(std::move(image));
+    bitmaps_[name] = data;
+    define(name, [data, pixelRatio] { return std::make_shared<Bitmap>(data, pixelRatio); });
+}
+
+void Library::defineSound(const std::string& name, SoundFactory factory)
+{
+    sounds_[name] = std::move(factory);
+}
+
+Library::Factory Library::getDefinitionByName(const std::string& name) const
+{
+    auto it = factories_.find(name);
+    return it == factories_.end() ? Factory() : it->second;
+}
+
+std::shared_ptr<DisplayObject> Library::create(const std::string& name) const
+{
+    auto it = factories_.find(name);
+    return it == factories_.end() ? nullptr : it->second();
+}
+
+std::shared_ptr<ClipDefinition> Library::clipDefinition(const std::string& name) const
+{
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const QImage> Library::bitmapData(const std::string& name) const
+{
+    auto it = bitmaps_.find(name);
+    return it == bitmaps_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Sound> Library::createSound(const std::string& name) const
+{
+    auto it = sounds_.find(name);
+    return it == sounds_.end() || !it->second ? nullptr : it->second();
+}
+
+}  // namespace rt

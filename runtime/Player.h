@@ -1,0 +1,137 @@
+#pragma once
+
+#include "LoaderInfo.h"
+#include "Random.h"
+#include "Renderer.h"
+#include "Scheduler.h"
+#include "Stage.h"
+#include "Tweener.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPainter;
+
+namespace rt {
+
+class InteractiveObject;
+class Library;
+class MovieClip;
+
+// The phases of one frame tick, always in this order.
+enum class FramePhase {
+    Idle,
+    AdvanceTimelines,  // every playing clip on the stage moves one frame
+    FrameScripts,      // the scripts of the frames just entered
+    FrameTick,         // tweens first, then every frame-tick listener
+    Render,            // the frame is ready to be drawn
+};
+
+enum class CursorShape { Arrow, Hand, Hidden };
+
+struct MovieSettings {
+    double width = 650;
+    double height = 500;
+    double frameRate = 24;
+    QColor background = Qt::white;
+    ScaleMode scaleMode = ScaleMode::ShowAll;
+    double bytesTotal = 0;  // the movie's size, reported as loaded at start
+    std::string url;
+    std::uint64_t seed = 1;  // Math.random
+};
+
+// Plays one movie: owns the stage, the clock, the tween kit, the library and the
+// root clip. It moves only when told: advance() by the Qt player from a monotonic
+// clock or by a test from a manual one; input arrives in stage coordinates.
+class Player {
+public:
+    using RootFactory = std::function<std::shared_ptr<MovieClip>(Player&)>;
+
+    explicit Player(MovieSettings settings = {});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Makes the root clip (the factory may use the player, e.g. its stage), puts it
+    // on the stage, runs its first frame's script and starts the frame tick. The
+    // load progress and completion reach loaderInfo() at the first advance.
+    void load(std::shared_ptr<Library> library, const RootFactory& makeRoot);
+    // The root as a plain clip of a library symbol.
+    void load(std::shared_ptr<Library> library, const std::string& rootSymbol);
+
+    const MovieSettings& settings() const { return settings_; }
+    Stage& stage() { return *stage_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweener& tweens() { return tweens_; }
+    Random& random() { return random_; }
+    Library& library() { return *library_; }
+    LoaderInfo& loaderInfo() { return *loaderInfo_; }
+    MovieClip* root() const { return root_.get(); }
+
+    void advance(double ms) { scheduler_.advance(ms); }
+    FramePhase phase() const { return phase_; }
+    std::int64_t framesPlayed() const { return frames_; }
+
+    // Input, in stage coordinates. Each event is one handler: the frame scripts its
+    // gotos queue run when it returns.
+    void mouseMove(QPointF stagePoint);
+    void mouseDown(QPointF stagePoint);
+    void mouseUp(QPointF stagePoint);
+    void mouseLeave();
+    void keyDown(int keyCode, int charCode = 0);
+    void keyUp(int keyCode, int charCode = 0);
+    bool pointerInside() const { return pointerInside_; }
+    // Runs fn as a handler of the movie (the part-two glue uses this for menu
+    // selections and the like).
+    void runHandler(const std::function<void()>& fn);
+
+    // The cursor the player wants over the stage; the host shows it.
+    CursorShape cursor() const { return cursor_; }
+    void setCursorHandler(std::function<void(CursorShape)> fn) { cursorHandler_ = std::move(fn); }
+    void setPointerHidden(bool hidden);
+
+    // Called in the render phase of every tick (the widget schedules a repaint).
+    void setFrameReadyHandler(std::function<void()> fn) { frameReady_ = std::move(fn); }
+
+    void render(QPainter& painter, QSize size, double pixelRatio = 1.0);
+    QImage renderImage(QSize deviceSize);
+
+    // The object under a stage point that would receive a mouse event there.
+    InteractiveObject* targetAt(QPointF stagePoint);
+
+private:
+    void tick();
+    void dispatchMouse(const char* type, InteractiveObject* target, QPointF p);
+    void updateOver(InteractiveObject* target, QPointF p);
+    void updateCursor(InteractiveObject* target);
+    void afterHandler();
+
+    MovieSettings settings_;
+    std::shared_ptr<Stage> stage_;
+    Scheduler scheduler_;
+    Tweener tweens_;
+    Random random_;
+    Renderer renderer_;
+    std::shared_ptr<Library> library_;
+    std::shared_ptr<LoaderInfo> loaderInfo_;
+    std::shared_ptr<MovieClip> root_;
+
+    FramePhase phase_ = FramePhase::Idle;
+    std::int64_t frames_ = 0;
+
+    bool pointerInside_ = false;
+    bool buttonDown_ = false;
+    std::weak_ptr<EventDispatcher> over_;
+    std::weak_ptr<EventDispatcher> pressed_;
+    CursorShape cursor_ = CursorShape::Arrow;
+    std::function<void(CursorShape)> cursorHandler_;
+    std::function<void()> frameReady_;
+};
+
+}  // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DisplayObject.h"
+#include "Graphics.h"
+#include "RasterCache.h"
+
+namespace rt {
+
+// A vector drawing. Not a mouse target itself: a click on it goes to its parent.
+class Shape : public DisplayObject {
+public:
+    Shape() : DisplayObject(Kind::Shape) {}
+
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+    QRectF localBounds() const override { return graphics_.empty() ? QRectF() : graphics_.bounds(); }
+    bool coversLocal(const QPointF& p) const override { return graphics_.hitTest(p); }
+
+    RasterCache& rasterCache() const { return cache_; }
+
+private:
+    Graphics graphics_;
+    mutable RasterCache cache_;
+};
+
+}  // namespace rt

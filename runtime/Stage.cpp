@@ -1,0 +1,54 @@
+#include "Stage.h"
+
+#include <cmath>
+
+namespace rt {
+
+Stage::Stage(double width, double height, QColor background) : width_(width), height_(height), background_(background)
+{
+}
+
+QTransform Stage::viewTransform(ScaleMode mode, QSizeF stage, QSizeF device)
+{
+    if (stage.isEmpty() || device.isEmpty())
+        return QTransform();
+    switch (mode) {
+    case ScaleMode::ExactFit:
+        return QTransform::fromScale(device.width() / stage.width(), device.height() / stage.height());
+    case ScaleMode::NoScale:
+        return QTransform();
+    case ScaleMode::ShowAll:
+        break;
+    }
+    // Uniform scale, then the drawn size and the bands rounded to whole pixels:
+    // 650 × 500 in 1304 × 1005 shows at 1304 × 1003 with one pixel above and below.
+    const double s = std::min(device.width() / stage.width(), device.height() / stage.height());
+    const double w = std::round(stage.width() * s);
+    const double h = std::round(stage.height() * s);
+    const double left = std::floor((device.width() - w) / 2);
+    const double top = std::floor((device.height() - h) / 2);
+    return QTransform(w / stage.width(), 0, 0, h / stage.height(), left, top);
+}
+
+void Stage::setFocus(InteractiveObject* obj)
+{
+    InteractiveObject* old = focus_;
+    if (old && focusHold_.expired())
+        old = nullptr;  // the old focus is gone
+    if (old == obj)
+        return;
+    focus_ = obj;
+    focusHold_ = obj ? obj->weak_from_this() : std::weak_ptr<EventDispatcher>();
+    if (old) {
+        old->focusOut();
+        Event e(Event::FOCUS_OUT, true);
+        old->dispatchEvent(e);
+    }
+    if (obj) {
+        obj->focusIn();
+        Event e(Event::FOCUS_IN, true);
+        obj->dispatchEvent(e);
+    }
+}
+
+}  // namespace rt

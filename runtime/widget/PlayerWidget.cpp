@@ -1,0 +1,93 @@
+#include "PlayerWidget.h"
+
+#include "Player.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), player_(player)
+{
+    setMouseTracking(true);
+    // The movie takes the keyboard as soon as its window opens, or its first key is lost.
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    timer_.setTimerType(Qt::PreciseTimer);
+    const double fps = player_.stage().frameRate();
+    timer_.setInterval(int(1000.0 / (fps > 0 ? fps : 24.0)));
+    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    player_.setFrameReadyHandler([this] { update(); });
+}
+
+void PlayerWidget::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!timer_.isActive()) {
+        clock_.start();
+        lastMs_ = 0;
+        timer_.start();
+    }
+}
+
+void PlayerWidget::step()
+{
+    const qint64 now = clock_.elapsed();
+    const double delta = std::min(kMaxStepMs, double(now - lastMs_));
+    lastMs_ = now;
+    player_.advance(delta);
+}
+
+void PlayerWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // At the screen's own pixels, so vectors and text stay crisp on dense screens.
+    player_.render(painter, size(), devicePixelRatioF());
+}
+
+// Stage → widget coordinates, as the renderer places the stage: in device pixels,
+// then back to the widget's logical coordinates.
+static QTransform stageToWidget(const Player& player, QSize size, double ratio)
+{
+    const QSizeF device(std::lround(size.width() * ratio), std::lround(size.height() * ratio));
+    return const_cast<Player&>(player).stage().viewTransform(device) * QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
+}
+
+QPointF PlayerWidget::toStage(QPointF p) const
+{
+    bool ok = false;
+    const QTransform inv = stageToWidget(player_, size(), devicePixelRatioF()).inverted(&ok);
+    return ok ? inv.map(p) : QPointF();
+}
+
+QPointF PlayerWidget::toWidget(QPointF p) const
+{
+    return stageToWidget(player_, size(), devicePixelRatioF()).map(p);
+}
+
+void PlayerWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    player_.mouseMove(toStage(e->position()));
+}
+
+void PlayerWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        player_.mouseDown(toStage(e->position()));
+}
+
+void PlayerWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        player_.mouseUp(toStage(e->position()));
+}
+
+void PlayerWidget::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    player_.mouseLeave();
+}
+
+}  // namespace rt
