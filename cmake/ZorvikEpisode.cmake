@@ -58,7 +58,7 @@ function(zorvik_add_episode episode)
   target_link_libraries(${target} PRIVATE zorvik_shell)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
-  # Until the movie packer writes the episode's package, the package source stands in as the
-  # movie: the container and its embedding are the same either way.
-  zorvik_embed_movie(${target} "${package}")
+  # The episode's movie, painted and packed by the build (content/), wrapped and embedded.
+  get_target_property(movie zorvik_movie_${episode} ZORVIK_MOVIE_FILE)
+  zorvik_embed_movie(${target} "${movie}" DEPENDS zorvik_movie_${episode})
 endfunction()

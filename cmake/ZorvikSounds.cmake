@@ -1,8 +1,8 @@
 # zorvik_episode_sounds(EPISODE n DIRECTORY dir FILES_VAR var [TARGET name])
 # Generates episode n's sounds into `dir` at build time:
-#   dir/clicksnd.flac   the click (class clicksnd)
-#   dir/bgsnd.flac      the background loop (class bgsnd)
-#   dir/loader.flac     the loader tune
+#   dir/clicksnd.ogg    the click (class clicksnd)
+#   dir/bgsnd.ogg       the background loop (class bgsnd)
+#   dir/loader.ogg      the loader tune
 # Sets `var` in the caller to those three paths (in that order) for the movie packer, and
 # makes a target (default zorvik_sounds_epN) that builds them. Call it from the directory
 # whose targets use the files.
@@ -14,7 +14,7 @@ function(zorvik_episode_sounds)
   if(NOT ARG_TARGET)
     set(ARG_TARGET zorvik_sounds_ep${ARG_EPISODE})
   endif()
-  set(files "${ARG_DIRECTORY}/clicksnd.flac" "${ARG_DIRECTORY}/bgsnd.flac" "${ARG_DIRECTORY}/loader.flac")
+  set(files "${ARG_DIRECTORY}/clicksnd.ogg" "${ARG_DIRECTORY}/bgsnd.ogg" "${ARG_DIRECTORY}/loader.ogg")
   add_custom_command(
     OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${ARG_DIRECTORY}"

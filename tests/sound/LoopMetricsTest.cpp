@@ -37,7 +37,7 @@ TEST(LoopMetrics, SeamStepSeesAClickAndPassesAWholeCycleLoop)
 
 TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
-    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep7/bgsnd.flac").samples;
+    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep7/bgsnd.ogg").samples;
     const auto clean = LoopMetrics::seamSpectrum(tune, 22050, 1024);
     EXPECT_LE(clean.seam, clean.insidePercentile(0.99));
 

@@ -37,7 +37,7 @@ class BackgroundLoop : public ::testing::TestWithParam<Tune> {};
 TEST_P(BackgroundLoop, IsAMonoLoopOfTheEpisodesLengthWithoutClippingOrOffset)
 {
     const Tune tune = GetParam();
-    const auto bg = load(tune.episode, "bgsnd.flac");
+    const auto bg = load(tune.episode, "bgsnd.ogg");
     ASSERT_EQ(bg.channels, 1);
     const double seconds = double(bg.samples.size()) / bg.sampleRate;
     EXPECT_NEAR(seconds, tune.seconds, 0.03 * tune.seconds);
@@ -47,7 +47,7 @@ TEST_P(BackgroundLoop, IsAMonoLoopOfTheEpisodesLengthWithoutClippingOrOffset)
 
 TEST_P(BackgroundLoop, JoinsItsEndToItsStartWithoutAClickOrAGap)
 {
-    const auto bg = load(GetParam().episode, "bgsnd.flac");
+    const auto bg = load(GetParam().episode, "bgsnd.ogg");
     const auto step = LoopMetrics::seamStep(bg.samples, bg.sampleRate / 20);
     EXPECT_LE(step.seam, step.largestNearby) << "seam step " << step.seam;
 
@@ -59,7 +59,7 @@ TEST_P(BackgroundLoop, JoinsItsEndToItsStartWithoutAClickOrAGap)
 
 TEST_P(BackgroundLoop, SoundsLikeABandBassMelodyAndPercussion)
 {
-    const auto bg = load(GetParam().episode, "bgsnd.flac");
+    const auto bg = load(GetParam().episode, "bgsnd.ogg");
     const double low = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 40, 220);
     const double mid = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 250, 2500);
     const double high = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 5000, 10000);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Episodes, BackgroundLoop,
 TEST(OneShotSounds, ClickAndLoaderStartAndEndInSilenceWithoutClipping)
 {
     struct Case { const char* file; double seconds; double tolerance; };
-    for (const Case c : {Case{"clicksnd.flac", 0.8, 0.05}, Case{"loader.flac", 47.7, 1.0}}) {
+    for (const Case c : {Case{"clicksnd.ogg", 0.8, 0.05}, Case{"loader.ogg", 47.7, 1.0}}) {
         SCOPED_TRACE(c.file);
         const auto s = load(5, c.file);
         ASSERT_EQ(s.channels, 1);
@@ -92,7 +92,7 @@ TEST(OneShotSounds, ClickAndLoaderStartAndEndInSilenceWithoutClipping)
 
 TEST(OneShotSounds, ClickIsAQuickChimeThatDiesAway)
 {
-    const auto click = load(5, "clicksnd.flac");
+    const auto click = load(5, "clicksnd.ogg");
     const std::size_t tenth = std::size_t(click.sampleRate / 10);
     auto energy = [&](std::size_t from, std::size_t count) {
         double e = 0.0;
@@ -109,7 +109,7 @@ TEST(OneShotSounds, ClickIsAQuickChimeThatDiesAway)
 
 TEST(OneShotSounds, ClickAndLoaderAreTheSameInEveryEpisode)
 {
-    for (const char* file : {"clicksnd.flac", "loader.flac"}) {
+    for (const char* file : {"clicksnd.ogg", "loader.ogg"}) {
         const auto reference = load(5, file).samples;
         for (int episode : {2, 4, 6, 7, 8, 9})
             EXPECT_EQ(load(episode, file).samples, reference) << file << " of episode " << episode;

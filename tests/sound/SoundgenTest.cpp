@@ -38,17 +38,20 @@ fs::path scratch(const std::string& name)
 
 TEST(Soundgen, WritesTheSameBytesEveryRun)
 {
-    // The build's file was made by another run of the generator, in another process.
+    // The build's file was made by another run of the generator, in another process, at
+    // another time: a stream serial drawn from the clock would differ here.
     const fs::path dir = scratch("again");
-    SoundFile::writeFlac((dir / "bgsnd.flac").string(), SoundLibrary::background(7));
-    EXPECT_EQ(bytes(dir / "bgsnd.flac"), bytes(fs::path(ZORVIK_SOUND_DIR) / "ep7" / "bgsnd.flac"));
+    SoundFile::writeOgg((dir / "bgsnd.ogg").string(), SoundLibrary::background(7), SoundFile::MusicQuality);
+    const std::string built = bytes(fs::path(ZORVIK_SOUND_DIR) / "ep7" / "bgsnd.ogg");
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(bytes(dir / "bgsnd.ogg"), built);
     fs::remove_all(dir);
 }
 
 TEST(Soundgen, EachEpisodeHasATuneOfItsOwn)
 {
     auto tune = [](int episode) {
-        return SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/bgsnd.flac").samples;
+        return SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/bgsnd.ogg").samples;
     };
     const auto reference = tune(4);
     for (int episode : {2, 5, 6, 7, 8, 9}) {
@@ -84,9 +87,9 @@ TEST(Soundgen, RefusesAnEpisodeTheSeriesDoesNotHaveAndWritesNothing)
 TEST(Soundgen, ReportsAnUnwritablePath)
 {
     try {
-        SoundFile::writeFlac("/nonexistent-folder/x.flac", SoundLibrary::click());
+        SoundFile::writeOgg("/nonexistent-folder/x.ogg", SoundLibrary::click(), SoundFile::ChimeQuality);
         ADD_FAILURE() << "wrote into a folder that does not exist";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/x.flac"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/x.ogg"), std::string::npos) << e.what();
     }
 }

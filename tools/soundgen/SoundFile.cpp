@@ -1,41 +1,77 @@
 #include "SoundFile.h"
 
+#include "OggSerial.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace zorvik::soundgen {
 
-void SoundFile::writeFlac(const std::string& path, const SampleBuffer& buffer)
+namespace {
+
+std::vector<unsigned char> readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read back the encoded file");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot rewrite the encoded file");
+}
+
+} // namespace
+
+void SoundFile::writeOgg(const std::string& path, const SampleBuffer& buffer, double quality)
 {
     const std::string temporary = path + ".part";
     SF_INFO info{};
     info.samplerate = buffer.sampleRate();
     info.channels = 1;
-    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
     SNDFILE* file = sf_open(temporary.c_str(), SFM_WRITE, &info);
     if (!file)
         throw std::runtime_error(path + ": cannot write: " + sf_strerror(nullptr));
+    auto fail = [&](const std::string& why) {
+        std::remove(temporary.c_str());
+        return std::runtime_error(path + ": " + why);
+    };
+    if (sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality) != SF_TRUE) {
+        sf_close(file);
+        throw fail("the encoder refused quality " + std::to_string(quality));
+    }
 
-    // Rounded to 16 bits here rather than by the library, so the result never depends on
-    // its float conversion settings.
-    std::vector<short> pcm(buffer.size());
-    std::transform(buffer.samples().begin(), buffer.samples().end(), pcm.begin(), [](float v) {
-        return short(std::lround(std::clamp(double(v), -1.0, 32767.0 / 32768.0) * 32768.0));
-    });
-    const sf_count_t written = sf_write_short(file, pcm.data(), sf_count_t(pcm.size()));
+    // Vorbis codes floats; held inside full scale so the file never asks for more.
+    const std::size_t leadIn = buffer.mode() == PlayMode::OneShot ? OneShotLeadIn : 0;
+    std::vector<float> clamped(leadIn + buffer.size(), 0.0f);
+    std::transform(buffer.samples().begin(), buffer.samples().end(), clamped.begin() + std::ptrdiff_t(leadIn),
+                   [](float v) { return std::clamp(v, -1.0f, 1.0f); });
+    const sf_count_t written = sf_write_float(file, clamped.data(), sf_count_t(clamped.size()));
     const int closed = sf_close(file);
-    if (written != sf_count_t(pcm.size()) || closed != 0) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error(path + ": writing failed");
+    if (written != sf_count_t(clamped.size()) || closed != 0)
+        throw fail("writing failed");
+
+    try {
+        std::vector<unsigned char> bytes = readAll(temporary);
+        OggSerial::stamp(bytes, StreamSerial);
+        writeAll(temporary, bytes);
+    } catch (const std::exception& e) {
+        throw fail(e.what());
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error(path + ": cannot move the finished file into place");
-    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw fail("cannot move the finished file into place");
 }
 
 SoundFile::Decoded SoundFile::read(const std::string& path)

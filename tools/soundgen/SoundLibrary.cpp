@@ -27,12 +27,12 @@ SampleBuffer SoundLibrary::loaderTune()
 
 std::vector<std::string> SoundLibrary::writeEpisode(int episode, const std::string& directory)
 {
-    const std::vector<std::string> paths{directory + "/clicksnd.flac", directory + "/bgsnd.flac",
-                                         directory + "/loader.flac"};
+    const std::vector<std::string> paths{directory + "/clicksnd.ogg", directory + "/bgsnd.ogg",
+                                         directory + "/loader.ogg"};
     const SampleBuffer bg = background(episode); // first: an unknown episode fails before any file is written
-    SoundFile::writeFlac(paths[0], click());
-    SoundFile::writeFlac(paths[1], bg);
-    SoundFile::writeFlac(paths[2], loaderTune());
+    SoundFile::writeOgg(paths[0], click(), SoundFile::ChimeQuality);
+    SoundFile::writeOgg(paths[1], bg, SoundFile::MusicQuality);
+    SoundFile::writeOgg(paths[2], loaderTune(), SoundFile::MusicQuality);
     return paths;
 }
 

@@ -14,7 +14,7 @@ public:
     static SampleBuffer background(int episode);
     static SampleBuffer loaderTune();
 
-    // Writes clicksnd.flac, bgsnd.flac and loader.flac into `directory` (which must exist)
+    // Writes clicksnd.ogg, bgsnd.ogg and loader.ogg into `directory` (which must exist)
     // and returns their paths in that order.
     static std::vector<std::string> writeEpisode(int episode, const std::string& directory);
 };

@@ -1,6 +1,6 @@
-// soundgen: writes the game's sounds as FLAC files, the same bytes on every run.
+// soundgen: writes the game's sounds as Ogg Vorbis files, the same bytes on every run.
 //
-//   soundgen episode N DIR    clicksnd.flac, bgsnd.flac and loader.flac of episode N into DIR
+//   soundgen episode N DIR    clicksnd.ogg, bgsnd.ogg and loader.ogg of episode N into DIR
 //   soundgen click FILE       the "found it" chime
 //   soundgen loader FILE      the loader tune
 //   soundgen bgsnd N FILE     episode N's background loop
@@ -42,11 +42,11 @@ int main(int argc, char** argv)
         if (command == "episode" && argc == 4) {
             SoundLibrary::writeEpisode(episodeNumber(argv[2]), argv[3]);
         } else if (command == "click" && argc == 3) {
-            SoundFile::writeFlac(argv[2], SoundLibrary::click());
+            SoundFile::writeOgg(argv[2], SoundLibrary::click(), SoundFile::ChimeQuality);
         } else if (command == "loader" && argc == 3) {
-            SoundFile::writeFlac(argv[2], SoundLibrary::loaderTune());
+            SoundFile::writeOgg(argv[2], SoundLibrary::loaderTune(), SoundFile::MusicQuality);
         } else if (command == "bgsnd" && argc == 4) {
-            SoundFile::writeFlac(argv[3], SoundLibrary::background(episodeNumber(argv[2])));
+            SoundFile::writeOgg(argv[3], SoundLibrary::background(episodeNumber(argv[2])), SoundFile::MusicQuality);
         } else {
             return usage();
         }
