@@ -509,10 +509,14 @@ void defineMessages(SymbolKit& kit)
         auto c = std::make_shared<rt::MovieClip>();
         auto panel = decoration();
         auto& g = panel->graphics();
-        g.lineStyle(1, 0x7a6a20, 1.0);
-        g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xfffbe0, 0xffe98a}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(150.45, 38.25, M_PI / 2, -88.95, -44));
+        // The edge is drawn inside the panel, so the panel is exactly 150.45 wide: the tips'
+        // widths are worked out from that.
+        g.beginFill(0x7a6a20, 1.0);
         g.drawRoundRect(-88.95, -44, 150.45, 38.25, 12, 12);
+        g.endFill();
+        g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xfffbe0, 0xffe98a}, {1, 1}, {0, 255},
+                            rt::Graphics::gradientBox(148.45, 36.25, M_PI / 2, -87.95, -43));
+        g.drawRoundRect(-87.95, -43, 148.45, 36.25, 10, 10);
         g.endFill();
         c->addChild(panel);
         auto t = text->field({QStringLiteral("Times New Roman"), 15, 0xff000000}, QSizeF(128, 20.6),

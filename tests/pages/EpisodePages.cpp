@@ -3,6 +3,7 @@
 #include <FontTable.h>
 
 #include <Library.h>
+#include <TextField.h>
 
 #include <QFile>
 
@@ -105,4 +106,29 @@ void EpisodePages::setUpLevel(int level, QPointF m)
     magnified->setX(-m.x());
     magnified->setY(-m.y());
     player_->mouseMove(m.x(), m.y());
+}
+
+QStringList EpisodePages::textsUnder(const rt::DisplayObject& object)
+{
+    QStringList out;
+    if (auto* t = dynamic_cast<const rt::TextField*>(&object))
+        out << t->text();
+    if (auto* c = dynamic_cast<const rt::Container*>(&object)) {
+        for (const auto& child : c->children())
+            out << textsUnder(*child);
+    }
+    return out;
+}
+
+rt::DisplayObject* EpisodePages::findDeep(rt::DisplayObject& object, std::string_view name)
+{
+    if (object.name() == name)
+        return &object;
+    if (auto* c = dynamic_cast<rt::Container*>(&object)) {
+        for (const auto& child : c->children()) {
+            if (auto* found = findDeep(*child, name))
+                return found;
+        }
+    }
+    return nullptr;
 }

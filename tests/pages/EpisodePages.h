@@ -6,6 +6,8 @@
 #include <HeadlessPlayer.h>
 #include <MovieClip.h>
 
+#include <QStringList>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,11 @@ public:
     {
         return player_->findAs<T>(path);
     }
+
+    // Every text shown under an object, in stacking order (static texts and fields alike).
+    static QStringList textsUnder(const rt::DisplayObject& object);
+    // The first object under `object` (itself included) with this instance name, at any depth.
+    static rt::DisplayObject* findDeep(rt::DisplayObject& object, std::string_view name);
 
 private:
     std::unique_ptr<rt::HeadlessPlayer> player_;
