@@ -76,7 +76,16 @@ EpisodePages::EpisodePages(int episode)
     const auto& s = symbols(episode);
     player_ = std::make_unique<rt::HeadlessPlayer>();
     player_->load(s.library, "root");
-    player_->advanceFrames(1);
+    tick(1);
+}
+
+void EpisodePages::tick(int n)
+{
+    rt::Player& p = player_->player();
+    const auto target = p.framesPlayed() + n;
+    const double half = p.scheduler().frameInterval() / 2;
+    while (p.framesPlayed() < target)
+        p.advance(half);
 }
 
 void EpisodePages::show(const std::string& label)

@@ -24,6 +24,8 @@ public:
 
     rt::HeadlessPlayer& player() { return *player_; }
     rt::MovieClip& root() { return *player_->player().root(); }
+    // Exactly n frame ticks (the clock is moved in half frames until each tick has happened).
+    void tick(int n);
     // Sends the root timeline to a page, as a handler does, and lets its scripts run.
     void show(const std::string& label);
     // The game page as the level set-up leaves it: the veil and the tip hidden, the level's scene

@@ -14,7 +14,7 @@ const QSize kWindow(1310, 1011);
 QImage renderPage(EpisodePages& pages, const std::string& label)
 {
     pages.show(label);
-    pages.player().advanceFrames(2);
+    pages.tick(2);
     return pages.player().render(kWindow);
 }
 
@@ -48,7 +48,7 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
             EXPECT_TRUE(image.save(file));
         }
         pages.setUpLevel(1, QPointF(300, 230));
-        pages.player().advanceFrames(1);
+        pages.tick(1);
         pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
         // The banners in mid-stage, the tip and the found animation.
         pages.find("levelmsg")->setY(150);
@@ -60,7 +60,7 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         pages.find("tipMsg")->setY(470);
         pages.find("tipMsg")->setScaleX(100 / 150.45);
         pages.findAs<rt::MovieClip>("lens")->gotoAndStop(2);
-        pages.player().advanceFrames(5);
+        pages.tick(5);
         pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-banners.png").arg(episode));
         pages.find("pauseBg")->setVisible(true);
         pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-paused.png").arg(episode));

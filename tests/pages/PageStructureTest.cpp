@@ -80,7 +80,7 @@ TEST_P(EveryEpisode, TwoFrameClipsStandStoppedOnTheirFirstFrame)
 {
     EpisodePages pages(GetParam());
     pages.show("gamepage");
-    pages.player().advanceFrames(3);
+    pages.tick(3);
     for (const char* name : {"pause_btn", "mute_btn", "lens"}) {
         auto* clip = pages.findAs<rt::MovieClip>(name);
         ASSERT_NE(clip, nullptr) << name;
@@ -94,7 +94,7 @@ TEST_P(EveryEpisode, TwoFrameClipsStandStoppedOnTheirFirstFrame)
         pause->gotoAndStop(2);
         mute->gotoAndStop(2);
     });
-    pages.player().advanceFrames(2);
+    pages.tick(2);
     EXPECT_EQ(pause->currentFrame(), 2);
     EXPECT_EQ(pause->numChildren(), 0) << "a paused game shows no pause button";
     EXPECT_EQ(mute->currentFrame(), 2);
@@ -105,7 +105,7 @@ TEST_P(EveryEpisode, TwoFrameClipsStandStoppedOnTheirFirstFrame)
     EXPECT_EQ(target, mute);
 
     pages.show("gameover");
-    pages.player().advanceFrames(3);
+    pages.tick(3);
     auto* ring = pages.findAs<rt::MovieClip>("gPage.iHolder0.cprogress");
     EXPECT_EQ(ring->totalFrames(), 2);
     EXPECT_EQ(ring->currentFrame(), 1);
