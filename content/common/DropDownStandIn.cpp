@@ -7,11 +7,13 @@ namespace zorvik {
 DropDownStandIn::DropDownStandIn(const TextMaker& text, double width, double height)
 {
     auto& g = graphics();
-    g.lineStyle(1, 0x8a8a8a, 1.0);
-    g.beginFill(0xffffff, 1.0);
+    // The edge is drawn inside the box, which keeps the placed size exact.
+    g.beginFill(0x8a8a8a, 1.0);
     g.drawRect(0, 0, width, height);
     g.endFill();
-    g.lineStyle();
+    g.beginFill(0xffffff, 1.0);
+    g.drawRect(1, 1, width - 2, height - 2);
+    g.endFill();
     g.beginFill(0xe2e2e2, 1.0);
     g.drawRect(width - height, 0.5, height - 0.5, height - 1);
     g.endFill();
