@@ -55,9 +55,10 @@ public:
     // Which run of consecutive frames a placement belongs to (-1: none at that depth).
     int spanAt(int frame, int depth) const;
 
-    // The library the placed symbols come from (set when the definition is registered).
-    const Library* library() const { return library_; }
-    void setLibrary(const Library* lib) { library_ = lib; }
+    // The library the placed symbols come from (set when the definition is
+    // registered). Once the library is gone, frames create nothing.
+    std::shared_ptr<const Library> library() const { return library_.lock(); }
+    void setLibrary(std::weak_ptr<const Library> lib) { library_ = std::move(lib); }
 
 private:
     struct Frame {
@@ -71,7 +72,7 @@ private:
 
     mutable std::vector<Frame> frames_;
     mutable bool spansReady_ = false;
-    const Library* library_ = nullptr;
+    std::weak_ptr<const Library> library_;
 };
 
 }  // namespace rt

@@ -14,7 +14,7 @@ void Library::define(const std::string& name, Factory factory)
 void Library::adopt(const std::shared_ptr<ClipDefinition>& definition)
 {
     if (definition)
-        definition->setLibrary(this);
+        definition->setLibrary(weak_from_this());
 }
 
 void Library::defineClip(const std::string& name, std::shared_ptr<ClipDefinition> definition)

@@ -13,8 +13,9 @@ class DisplayObject;
 class Sound;
 
 // The movie's symbols by linkage name: factories of display objects (clips with
-// or without a class of their own, shapes, text, pictures) and of sounds.
-class Library {
+// or without a class of their own, shapes, text, pictures) and of sounds. Lives
+// in a shared_ptr: the timelines it defines reach back to it.
+class Library : public std::enable_shared_from_this<Library> {
 public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
     using SoundFactory = std::function<std::shared_ptr<Sound>()>;

@@ -6,10 +6,24 @@
 
 namespace rt {
 
+namespace {
+thread_local bool threadGone = false;
+}
+
 MovieThread& MovieThread::current()
 {
     thread_local MovieThread thread;
     return thread;
+}
+
+MovieThread* MovieThread::ifAlive()
+{
+    return threadGone ? nullptr : &current();
+}
+
+MovieThread::~MovieThread()
+{
+    threadGone = true;
 }
 
 void MovieThread::queueFrameScript(MovieClip* clip)

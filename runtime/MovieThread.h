@@ -14,6 +14,9 @@ class MovieClip;
 class MovieThread {
 public:
     static MovieThread& current();
+    // Null once the thread's registry is gone (objects outliving it at exit).
+    static MovieThread* ifAlive();
+    ~MovieThread();
 
     // A clip entered a frame: its script runs when the running handler returns.
     void queueFrameScript(MovieClip* clip);

@@ -11,6 +11,8 @@ namespace rt {
 PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), player_(player)
 {
     setMouseTracking(true);
+    // The movie takes the keyboard as soon as its window opens, or its first key is lost.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
     const double fps = player_.stage().frameRate();
