@@ -1,6 +1,10 @@
 #include "ArtGenerator.h"
 
+#include "LabColour.h"
+
+#include <QBuffer>
 #include <QFont>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +47,19 @@ QString ArtGenerator::fileName(Picture picture)
     return QString();
 }
 
+QByteArray ArtGenerator::encode(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
 QImage ArtGenerator::paint(Picture picture) const
 {
     const int index = int(picture);
@@ -72,29 +89,74 @@ QImage ArtGenerator::paint(Picture picture) const
 
 void ArtGenerator::paintTintBeds(Scenery& scenery, const Scene& scene) const
 {
-    // Where a scene's tints are fixed, the picture gives each number a bed of nearly its colour:
-    // a bush for greens, a stone for browns and greys, a flower clump for warm colours, a puddle
-    // for blues. The number stays readable by a slight difference in lightness.
+    // Where a scene's tints are fixed, the picture gives each number a bed of nearly its colour,
+    // kBedDifference ΔE lighter or darker: leaves in the canopy, stones, flowers and puddles on
+    // the ground, a glimpse of sky through the leaves.
+    const double canopy = scene.pictureSize.height() * 0.42;
+    auto styleFor = [canopy](const QColor& tint, double y) {
+        const float hue = tint.hsvHueF(), sat = tint.hsvSaturationF(), val = tint.valueF();
+        const bool high = y < canopy;
+        if (hue > 0.48f && hue < 0.72f && sat > 0.25f)
+            return high ? Scenery::Bed::Sky : Scenery::Bed::Water;
+        if (sat < 0.3f || val < 0.3f)
+            return high ? Scenery::Bed::Leafy : Scenery::Bed::Stone;
+        if (hue < 0.16f || hue > 0.9f)
+            return high ? Scenery::Bed::Leafy : Scenery::Bed::Petals;
+        return Scenery::Bed::Leafy;
+    };
+    // Decoys first: the same kinds of patches all over the picture, most with no number, so a
+    // patch by itself gives nothing away.
     auto& rng = scenery.rng();
+    std::vector<QPointF> spots;
+    for (const HiddenNumber& n : scene.numbers)
+        spots.push_back(n.placement.map(QPointF(0, 0)));
+    for (int i = 0, placed = 0; i < 400 && placed < 32; ++i) {
+        const QPointF at(rng.range(10, scene.pictureSize.width() - 10), rng.range(10, scene.pictureSize.height() - 10));
+        bool clear = true;
+        for (const QPointF& s : spots)
+            clear = clear && QLineF(at, s).length() > 34;
+        if (!clear)
+            continue;
+        const HiddenNumber& model = scene.numbers[std::size_t(rng.integer(0, int(scene.numbers.size()) - 1))];
+        const QColor colour = Colours::jitter(LabColour::shiftLightness(model.tint, rng.spread(8)), rng, 0.03);
+        const double radius = rng.range(9, 18);
+        scenery.bed(at, radius, colour, styleFor(colour, at.y()));
+        if (at.y() < canopy)
+            fringe(scenery, at, radius);
+        spots.push_back(at);
+        ++placed;
+    }
     for (const HiddenNumber& n : scene.numbers) {
         const QPointF at = n.placement.map(QPointF(0, 0));
         const QRectF box = n.placement.mapRect(QRectF(QPointF(-n.hitArea.width() / 2, -n.hitArea.height() / 2), n.hitArea));
-        const double size = std::max(box.width(), box.height()) * 0.75 + 4;
-        const QColor t = n.tint;
-        const float hue = t.hsvHueF(), sat = t.hsvSaturationF(), val = t.valueF();
-        const QColor bed = val < 0.35f ? Colours::shade(t, 1.35) : Colours::shade(t, 0.78);
-        if (sat < 0.3f || val < 0.3f) {
-            scenery.rock(at + QPointF(0, size * 0.45), size, bed);
-        } else if (hue > 0.45f && hue < 0.7f) {
-            scenery.pond({at.x() - size, at.y() - size * 0.55, size * 2, size * 1.1}, Colours::shade(bed, 0.95), bed);
-        } else if (hue > 0.16f && hue <= 0.45f) {
-            scenery.bush(at + QPointF(0, size * 0.6), size * 1.05,
-                         {bed, Colours::shade(bed, 1.08), Colours::shade(bed, 0.92)});
-        } else {
-            scenery.flowers({at.x() - size * 0.9, at.y() - size * 0.6, size * 1.8, size * 1.2}, int(size * 1.2),
-                            {bed, Colours::shade(bed, 1.1), Colours::shade(bed, 0.9)}, Colours::shade(bed, 0.6), size * 0.14);
-        }
-        (void)rng;
+        const double radius = std::max(box.width(), box.height()) / 2 + 5;
+        const double lightness = LabColour::toLab(n.tint)[0];
+        bool clipped = false;
+        QColor bed = LabColour::shiftLightness(n.tint, lightness < 50 ? kBedDifference : -kBedDifference, &clipped);
+        if (clipped)
+            bed = LabColour::shiftLightness(n.tint, lightness < 50 ? -kBedDifference : kBedDifference);
+        scenery.bed(at, radius, bed, styleFor(n.tint, at.y()));
+        if (at.y() < canopy)
+            fringe(scenery, at, radius);
+    }
+}
+
+void ArtGenerator::fringe(Scenery& scenery, QPointF centre, double radius)
+{
+    // Leaves of the surrounding crowns overlap a patch's edge, so it sits inside the foliage.
+    auto& rng = scenery.rng();
+    auto& p = scenery.painter();
+    p.setPen(Qt::NoPen);
+    const int count = int(radius * 1.6);
+    for (int i = 0; i < count; ++i) {
+        const double a = rng.range(0, 6.2832);
+        const QPointF at = centre + QPointF(std::cos(a), std::sin(a)) * radius * rng.range(0.95, 1.35);
+        p.setBrush(QColor::fromHsvF(float(rng.range(0.22, 0.3)), float(rng.range(0.5, 0.75)), float(rng.range(0.4, 0.75))));
+        p.save();
+        p.translate(at);
+        p.rotate(rng.range(0, 360));
+        p.drawEllipse(QPointF(0, 0), rng.range(2.5, 4.5), rng.range(1.2, 2.0));
+        p.restore();
     }
 }
 

@@ -15,6 +15,8 @@ class ArtGenerator {
 public:
     static constexpr double kDensity = 2.0;
     static constexpr int kJpegQuality = 90;
+    // How far (ΔE) a fixed-tint number's bed lies from its tint.
+    static constexpr double kBedDifference = 14.0;
 
     explicit ArtGenerator(const EpisodePackage& package);
 
@@ -22,12 +24,16 @@ public:
 
     static QString fileName(Picture picture);
 
+    // The stored form of a picture: JPEG at kJpegQuality, the same bytes for the same image.
+    static QByteArray encode(const QImage& image);
+
     // The colour the lettering of a bonus code takes: close to the picture under it, a little
     // lighter or darker so that a searching eye can read it.
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
 
 private:
     void paintTintBeds(Scenery& scenery, const Scene& scene) const;
+    static void fringe(Scenery& scenery, QPointF centre, double radius);
     void paintCode(QImage& image, const BonusCode& code) const;
 
     const EpisodePackage& package_;

@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include <cmath>
+
 namespace zorvik::art {
 
 namespace {
@@ -19,10 +21,36 @@ public:
         else
             s.verticalGradient({0, 0, w, h * 0.6}, {QColor(70, 150, 220), QColor(170, 210, 235), QColor(250, 235, 200)});
         s.glow({w * rng.range(0.15, 0.85), h * (dusk ? 0.4 : 0.12)}, 110, QColor(255, 240, 170, 230));
-        s.cloud({rng.range(0, w), h * 0.12}, 60, QColor(255, 245, 235), QColor(220, 190, 180));
+        for (int i = 0; i < 5; ++i)
+            s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.25)}, rng.range(35, 70), QColor(255, 245, 235), QColor(220, 190, 180));
+        // Thin high streaks of cloud and circling birds.
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 40; ++i) {
+            p.setBrush(QColor(255, 255, 255, int(rng.range(30, 80))));
+            p.drawEllipse(QPointF(rng.range(0, w), rng.range(h * 0.03, h * 0.3)), rng.range(15, 50), rng.range(1, 3));
+        }
+        for (int i = 0; i < 7; ++i)
+            s.bird({rng.range(0, w), rng.range(h * 0.05, h * 0.32)}, rng.range(3, 7), QColor(60, 40, 40));
         const std::vector<QColor> rockSpeck{QColor(150, 80, 50), QColor(200, 120, 70), QColor(120, 60, 40)};
-        const auto mesa = s.ridge(h * 0.4, 30, 0.35, QColor(190, 110, 70), QColor(160, 90, 60), h, rockSpeck, 800);
-        (void)mesa;
+        const auto mesa = s.ridge(h * 0.4, 30, 0.35, QColor(190, 110, 70), QColor(160, 90, 60), h, rockSpeck, 1400);
+        // Strata across the mesas.
+        for (int band = 0; band < 14; ++band) {
+            const double y0 = h * 0.33 + band * 5.5;
+            p.setPen(QPen(QColor(120, 60, 35, int(rng.range(40, 110))), rng.range(0.5, 1.6)));
+            QPainterPath line;
+            bool open = false;
+            for (double x = 0; x <= w; x += 3) {
+                const double y = y0 + std::sin(x * 0.02 + band) * 1.5;
+                if (y > Scenery::heightAt(mesa, x) + 1) {
+                    open ? line.lineTo(x, y) : line.moveTo(x, y);
+                    open = true;
+                } else {
+                    open = false;
+                }
+            }
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(line);
+        }
         if (picture != Picture::Level3) {
             for (int i = 0; i < 3; ++i) {
                 const double x = rng.range(w * 0.1, w * 0.9), base = h * 0.5, size = rng.range(40, 90);
@@ -84,7 +112,25 @@ public:
         }
         for (int i = 0; i < 8; ++i)
             s.rock({rng.range(0, w), h * rng.range(0.7, 0.99)}, rng.range(6, 18), QColor(170, 110, 70));
-        s.pebbles({0, h * 0.7, w, h * 0.3}, 400, {QColor(200, 160, 110), QColor(160, 120, 80), QColor(230, 200, 150)}, 1.4);
+        // Dry scrub, bleached bones and a trail of footprints across the sand.
+        for (int i = 0; i < 14; ++i)
+            s.bush({rng.range(0, w), h * rng.range(0.55, 0.98)}, rng.range(5, 12),
+                   {QColor(150, 140, 80), QColor(120, 110, 60), QColor(170, 150, 90)});
+        p.setPen(QPen(QColor(245, 240, 225), 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF b(rng.range(0, w), h * rng.range(0.75, 0.95));
+            p.drawLine(b, b + QPointF(10, -2));
+            p.drawEllipse(b + QPointF(-1, 0), 1.2, 1.2);
+            p.drawEllipse(b + QPointF(11, -2), 1.2, 1.2);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 125, 75, 150));
+        QPointF step(rng.range(0, w * 0.3), h * 0.99);
+        for (int i = 0; i < 40; ++i) {
+            step += QPointF(rng.range(6, 10), -rng.range(2, 5));
+            p.drawEllipse(step + QPointF(0, i % 2 ? 2 : -2), 1.6, 1.0);
+        }
+        s.pebbles({0, h * 0.7, w, h * 0.3}, 600, {QColor(200, 160, 110), QColor(160, 120, 80), QColor(230, 200, 150)}, 1.4);
         s.grass({0, h * 0.8, w, h * 0.2}, 400, {QColor(170, 150, 80), QColor(140, 130, 60)}, 8);
     }
 };

@@ -39,12 +39,32 @@ public:
                 s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.2)}, rng.range(40, 80), QColor(250, 252, 255), QColor(190, 210, 230));
         }
         const std::vector<QColor> iceSpeck{QColor(150, 180, 210), QColor(200, 220, 240), QColor(110, 140, 180)};
-        const auto far = s.ridge(h * 0.32, 60, 0.6, QColor(150, 175, 210), QColor(120, 150, 190), h, iceSpeck, 600);
+        const double dim = night ? 0.62 : 1.0;
+        const auto far = s.ridge(h * 0.32, 60, 0.6, Colours::shade(QColor(150, 175, 210), dim), Colours::shade(QColor(120, 150, 190), dim), h, iceSpeck, 600);
         s.snowCaps(far, 30, QColor(245, 250, 255, 230));
-        const auto near = s.ridge(h * 0.42, 45, 0.62, QColor(120, 150, 190), QColor(90, 120, 165), h, iceSpeck, 1200);
+        const auto near = s.ridge(h * 0.42, 45, 0.62, Colours::shade(QColor(120, 150, 190), dim), Colours::shade(QColor(90, 120, 165), dim), h, iceSpeck, 1200);
         s.snowCaps(near, 22, QColor(240, 248, 255));
-        // Crevasses on the glacier tongue.
+        // Rock faces and shadowed gullies on the slopes.
         auto& p = s.painter();
+        p.setPen(Qt::NoPen);
+        for (const auto* line : {&far, &near}) {
+            for (int i = 0; i < 140; ++i) {
+                const double x = rng.range(0, w);
+                const double y = Scenery::heightAt(*line, x) + rng.range(2, 40);
+                const double len = rng.range(6, 26);
+                const double lean = rng.spread(len * 0.5);
+                QPainterPath gully;
+                gully.moveTo(x, y);
+                gully.quadTo(x + lean * 0.3, y + len * 0.5, x + lean, y + len);
+                const bool shadow = rng.chance(0.8);
+                p.setPen(QPen(shadow ? QColor(70, 85, 120, int(rng.range(40, 90))) : QColor(240, 248, 255, int(rng.range(60, 120))),
+                              rng.range(0.5, 1.8), Qt::SolidLine, Qt::RoundCap));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(gully);
+            }
+        }
+        p.setPen(Qt::NoPen);
+        // Crevasses on the glacier tongue.
         p.setPen(QPen(QColor(70, 110, 160, 160), 0.6));
         for (int i = 0; i < 50; ++i) {
             const double x = rng.range(0, w);
@@ -72,6 +92,32 @@ public:
                       QColor(245, 250, 255));
         if (picture != Picture::Level2)
             s.igloo({w * rng.range(0.55, 0.8), h * 0.86}, rng.range(28, 40));
+        // Snow mounds, a sled and a fishing hole.
+        for (int i = 0; i < 14; ++i) {
+            const QPointF c(rng.range(0, w), h * rng.range(0.74, 0.98));
+            const double r = rng.range(8, 22);
+            QRadialGradient g(c - QPointF(r * 0.4, r * 0.5), r * 1.6);
+            g.setColorAt(0, QColor(255, 255, 255));
+            g.setColorAt(1, QColor(190, 210, 235));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawPie(QRectF(c.x() - r, c.y() - r * 0.6, 2 * r, 1.2 * r), 0, 180 * 16);
+        }
+        {
+            const QPointF sled(rng.range(40, w - 80), h * rng.range(0.82, 0.92));
+            p.setPen(QPen(QColor(120, 70, 40), 1.2));
+            p.drawLine(sled, sled + QPointF(40, 0));
+            p.drawArc(QRectF(sled.x() + 36, sled.y() - 6, 8, 6), -90 * 16, 180 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(170, 40, 40));
+            p.drawRect(QRectF(sled.x() + 4, sled.y() - 9, 30, 7));
+            p.setBrush(QColor(60, 110, 170));
+            p.drawEllipse(sled + QPointF(-60, 4), 12, 4);
+            p.setPen(QPen(QColor(90, 70, 50), 0.8));
+            p.drawLine(sled + QPointF(-52, 4), sled + QPointF(-40, -14));
+            p.setPen(QPen(QColor(220, 220, 220), 0.3));
+            p.drawLine(sled + QPointF(-40, -14), sled + QPointF(-56, 4));
+        }
         for (int i = 0; i < 7; ++i)
             s.penguin({rng.range(0, w), h * rng.range(0.78, 0.98)}, rng.range(12, 22));
         s.pebbles({0, h * 0.8, w, h * 0.2}, 80, {QColor(120, 130, 150), QColor(90, 100, 120)}, 2.5);

@@ -14,16 +14,73 @@ public:
         const int variant = int(picture);
         s.verticalGradient({0, 0, w, h * 0.6}, {QColor(60, 150, 240), QColor(140, 200, 250), QColor(215, 238, 250)});
         s.glow({w * rng.range(0.6, 0.9), h * 0.1}, 90, QColor(255, 250, 210, 220));
-        for (int i = 0; i < 6; ++i)
-            s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.25)}, rng.range(40, 90), QColor(255, 255, 255),
+        for (int i = 0; i < 10; ++i)
+            s.cloud({rng.range(0, w), rng.range(h * 0.04, h * 0.28)}, rng.range(25, 90), QColor(255, 255, 255),
                     QColor(185, 205, 225));
+        auto& p = s.painter();
+        if (variant != 0) {
+            // A hot-air balloon drifting over the valley.
+            const QPointF b(rng.range(w * 0.1, w * 0.9), rng.range(h * 0.1, h * 0.22));
+            const QColor stripes[] = {QColor(230, 60, 50), QColor(250, 200, 50), QColor(60, 130, 220)};
+            p.setPen(Qt::NoPen);
+            QPainterPath envelope;
+            envelope.addEllipse(QRectF(b.x() - 20, b.y() - 26, 40, 44));
+            p.save();
+            p.setClipPath(envelope);
+            for (int k = 0; k < 6; ++k) {
+                p.setBrush(stripes[k % 3]);
+                p.drawRect(QRectF(b.x() - 20 + k * 40.0 / 6, b.y() - 26, 40.0 / 6 + 0.5, 44));
+            }
+            p.restore();
+            p.setPen(QPen(QColor(90, 60, 40), 0.5));
+            p.drawLine(b + QPointF(-10, 15), b + QPointF(-4, 26));
+            p.drawLine(b + QPointF(10, 15), b + QPointF(4, 26));
+            p.setBrush(QColor(150, 100, 50));
+            p.drawRect(QRectF(b.x() - 5, b.y() + 26, 10, 7));
+        }
         const std::vector<QColor> hillSpeck{QColor(90, 140, 60), QColor(150, 190, 80), QColor(70, 110, 50)};
-        s.ridge(h * 0.38, 25, 0.55, QColor(120, 160, 130), QColor(140, 180, 120), h, hillSpeck, 300);
+        const auto far = s.ridge(h * 0.38, 25, 0.55, QColor(120, 160, 130), QColor(140, 180, 120), h, hillSpeck, 300);
+        // Patchwork fields and hedgerows on the far hills.
+        {
+            QPainterPath hills;
+            hills.moveTo(0, h);
+            for (std::size_t x = 0; x < far.size(); ++x)
+                hills.lineTo(double(x), far[x]);
+            hills.lineTo(w, h);
+            hills.closeSubpath();
+            p.save();
+            p.setClipPath(hills);
+            const QColor crops[] = {QColor(150, 185, 90), QColor(200, 200, 110), QColor(120, 165, 85), QColor(175, 190, 100)};
+            for (int i = 0; i < 22; ++i) {
+                const double x0 = rng.range(-40, w), y0 = h * rng.range(0.3, 0.5);
+                QPolygonF field({QPointF(x0, y0), QPointF(x0 + rng.range(50, 110), y0 - rng.range(0, 8)),
+                                 QPointF(x0 + rng.range(60, 130), y0 + rng.range(14, 26)), QPointF(x0 - rng.range(0, 20), y0 + rng.range(12, 24))});
+                p.setPen(QPen(QColor(70, 110, 50), 1.1));
+                p.setBrush(crops[rng.integer(0, 3)]);
+                p.drawPolygon(field);
+                p.setPen(QPen(QColor(0, 0, 0, 25), 0.4));
+                for (double t = 0.15; t < 1; t += 0.15)
+                    p.drawLine(field[0] + (field[3] - field[0]) * t, field[1] + (field[2] - field[1]) * t);
+            }
+            p.restore();
+        }
         const auto mid = s.ridge(h * 0.48, 22, 0.5, QColor(130, 185, 70), QColor(100, 160, 50), h, hillSpeck, 1500);
+        // Sheep grazing on the hillside.
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 9; ++i) {
+            const double x = rng.range(0, w);
+            const double y = Scenery::heightAt(mid, x) + rng.range(8, 40);
+            p.setBrush(QColor(245, 245, 238));
+            p.drawEllipse(QPointF(x, y), 5, 3.4);
+            p.setBrush(QColor(50, 45, 45));
+            p.drawEllipse(QPointF(x + (i % 2 ? 5 : -5), y - 1), 1.8, 1.5);
+            p.drawRect(QRectF(x - 3, y + 2.5, 0.8, 2.5));
+            p.drawRect(QRectF(x + 2, y + 2.5, 0.8, 2.5));
+        }
         const std::vector<QColor> leaves{QColor(70, 140, 40), QColor(110, 170, 50), QColor(50, 110, 35), QColor(140, 190, 70)};
         const QColor bark(100, 70, 40);
         // Distant tree line and a farm on the hill.
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 22; ++i) {
             const double x = rng.range(0, w);
             s.deciduousTree({x, Scenery::heightAt(mid, x) + 4}, rng.range(22, 38), leaves, bark);
         }
@@ -33,19 +90,26 @@ public:
             s.house({hx, by - 40, 70, 40}, QColor(200, 60, 50), QColor(120, 70, 50), QColor(150, 200, 230));
             s.house({hx + 85, by - 26, 40, 26}, QColor(240, 225, 190), QColor(160, 60, 40), QColor(150, 200, 230));
         }
+        if (picture == Picture::Level1) {
+            // The edge of a wood: crowns of old trees close over the top of the picture.
+            for (int i = 0; i < 9; ++i) {
+                const double x = w * (i + 0.5) / 9 + rng.spread(20);
+                s.deciduousTree({x, h * rng.range(0.58, 0.66)}, h * rng.range(0.62, 0.72), leaves, bark);
+            }
+        }
         const auto front = s.ridge(h * 0.64, 14, 0.6, QColor(120, 180, 60), QColor(80, 140, 40), h, hillSpeck, 2500);
         if (variant == 1 || variant == 4)
             s.pond({w * rng.range(0.45, 0.6), h * 0.66, w * 0.3, h * 0.12}, QColor(40, 120, 180), QColor(140, 210, 240));
         s.fence(h * 0.7, rng.range(-20, w * 0.2), rng.range(w * 0.4, w * 0.6), QColor(190, 150, 100));
-        for (int i = 0; i < 4 + variant % 3; ++i) {
+        for (int i = 0; i < 6 + variant % 3; ++i) {
             const double x = rng.range(0, w);
             s.deciduousTree({x, h * rng.range(0.66, 0.8)}, rng.range(90, 170), leaves, bark);
         }
         s.grass({0, h * 0.62, w, h * 0.38}, 4200, {QColor(90, 160, 40), QColor(130, 190, 60), QColor(60, 120, 30), QColor(160, 200, 80)}, 12);
         for (int i = 0; i < 5; ++i)
             s.rock({rng.range(0, w), rng.range(h * 0.75, h * 0.97)}, rng.range(8, 20), QColor(140, 135, 125));
-        for (int i = 0; i < 5; ++i)
-            s.bush({rng.range(0, w), rng.range(h * 0.72, h * 0.98)}, rng.range(14, 30), leaves);
+        for (int i = 0; i < 9; ++i)
+            s.bush({rng.range(0, w), rng.range(h * 0.6, h * 0.98)}, rng.range(12, 30), leaves);
         // Sunflowers along one side.
         for (int i = 0; i < 7; ++i) {
             const double x = (variant % 2 ? w * 0.75 : w * 0.05) + rng.range(0, w * 0.2);

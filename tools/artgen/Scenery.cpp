@@ -1004,6 +1004,85 @@ void Scenery::igloo(QPointF base, double radius)
     painter_.drawPie(QRectF(base.x() + radius * 0.2, base.y() - radius * 0.5, radius * 0.6, radius), 0, 180 * 16);
 }
 
+void Scenery::bed(QPointF c, double r, const QColor& colour, Bed style)
+{
+    painter_.setPen(Qt::NoPen);
+    auto near = [&](double spread) { return Colours::shade(colour, 1 + rng_.spread(spread)); };
+    switch (style) {
+    case Bed::Leafy:
+    case Bed::Petals: {
+        // A clump of round lobes, shaded like the tree crowns and bushes around it.
+        const int lobes = rng_.integer(7, 10);
+        for (int i = 0; i < lobes; ++i) {
+            const double a = rng_.range(0, 2 * kPi);
+            const QPointF p = i == 0 ? c : polar(c, r * rng_.range(0.35, 0.6), a);
+            const double lr = r * (i == 0 ? 0.75 : rng_.range(0.4, 0.6));
+            const QColor lc = near(0.04);
+            QRadialGradient g(p - QPointF(lr * 0.35, lr * 0.4), lr * 1.3);
+            g.setColorAt(0, Colours::shade(lc, 1.06));
+            g.setColorAt(1, Colours::shade(lc, 0.94));
+            painter_.setBrush(g);
+            painter_.drawEllipse(p, lr, lr * 0.9);
+        }
+        for (int i = 0; i < int(r * 1.2); ++i) {
+            const QPointF p = polar(c, r * std::sqrt(rng_.unit()) * 0.95, rng_.range(0, 2 * kPi));
+            painter_.setBrush(near(0.05));
+            if (style == Bed::Petals) {
+                for (int k = 0; k < 5; ++k)
+                    painter_.drawEllipse(polar(p, r * 0.05, 2 * kPi * k / 5), r * 0.05, r * 0.05);
+            } else {
+                painter_.save();
+                painter_.translate(p);
+                painter_.rotate(rng_.range(0, 360));
+                painter_.drawEllipse(QPointF(0, 0), r * 0.1, r * 0.045);
+                painter_.restore();
+            }
+        }
+        break;
+    }
+    case Bed::Stone: {
+        QPainterPath shape;
+        const int n = 18;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * kPi * i / n;
+            const QPointF p = c + QPointF(std::cos(a) * r * 1.15, std::sin(a) * r * 0.85) * rng_.range(0.93, 1.05);
+            i == 0 ? shape.moveTo(p) : shape.lineTo(p);
+        }
+        shape.closeSubpath();
+        QRadialGradient g(c - QPointF(r * 0.4, r * 0.4), r * 1.8);
+        g.setColorAt(0, Colours::shade(colour, 1.07));
+        g.setColorAt(1, Colours::shade(colour, 0.93));
+        painter_.setPen(QPen(Colours::shade(colour, 0.8), 0.5));
+        painter_.setBrush(g);
+        painter_.drawPath(shape);
+        painter_.setPen(QPen(Colours::shade(colour, 0.9), 0.3));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF p = polar(c, r * rng_.range(0.3, 0.8), rng_.range(0, 2 * kPi));
+            painter_.drawLine(p, p + QPointF(rng_.spread(r * 0.3), rng_.spread(r * 0.3)));
+        }
+        painter_.setPen(Qt::NoPen);
+        break;
+    }
+    case Bed::Water:
+    case Bed::Sky: {
+        QRadialGradient g(c, r * 1.3);
+        g.setColorAt(0, colour);
+        g.setColorAt(0.75, colour);
+        g.setColorAt(1, Colours::shade(colour, style == Bed::Water ? 0.85 : 1.05));
+        painter_.setPen(style == Bed::Water ? QPen(Colours::shade(colour, 0.75), 0.8) : Qt::NoPen);
+        painter_.setBrush(g);
+        painter_.drawEllipse(c, r * 1.3, r * 1.0);
+        painter_.setPen(QPen(Colours::shade(colour, 1.04), 0.3));
+        painter_.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i) {
+            const QPointF p = c + QPointF(rng_.spread(r), rng_.spread(r * 0.6));
+            painter_.drawArc(QRectF(p.x() - r * 0.3, p.y() - r * 0.05, r * 0.6, r * 0.1), 0, 180 * 16);
+        }
+        break;
+    }
+    }
+}
+
 void Scenery::grain(double amount, std::uint64_t seed)
 {
     // A hash per pixel: cheap, deterministic, and fine enough to read as texture under the lens.
@@ -1015,7 +1094,7 @@ void Scenery::grain(double amount, std::uint64_t seed)
             h ^= h >> 15;
             h *= 0x2C1B3C6Du;
             h ^= h >> 12;
-            const int n = int((h & 0xff) - 128) * int(amount) / 128;
+            const int n = (int(h & 0xff) - 128) * int(amount) / 128;
             const QRgb p = line[x];
             line[x] = qRgb(std::clamp(qRed(p) + n, 0, 255), std::clamp(qGreen(p) + n, 0, 255),
                            std::clamp(qBlue(p) + n, 0, 255));

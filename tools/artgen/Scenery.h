@@ -72,6 +72,11 @@ public:
     void penguin(QPointF base, double height);
     void igloo(QPointF base, double radius);
 
+    // A patch of scenery in nearly one colour, for a number of a fixed tint to rest on: a leafy
+    // clump, a stone, a flower bed, a puddle or a glimpse of sky through leaves.
+    enum class Bed { Leafy, Stone, Petals, Water, Sky };
+    void bed(QPointF centre, double radius, const QColor& colour, Bed style);
+
     // Fine grain over the whole picture, so every area has texture under the lens.
     void grain(double amount, std::uint64_t seed);
     // A soft veil over the picture (the about page's background sits behind a rules panel).

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -37,11 +37,10 @@ int main(int argc, char** argv)
                                      art::Picture::StartPage, art::Picture::AboutPage}) {
             const QImage image = generator.paint(picture);
             const QString path = QDir(args[2]).filePath(art::ArtGenerator::fileName(picture));
-            QImageWriter writer(path, "jpeg");
-            writer.setQuality(art::ArtGenerator::kJpegQuality);
-            writer.setOptimizedWrite(true);
-            if (!writer.write(image)) {
-                std::fprintf(stderr, "artgen: %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+            const QByteArray bytes = art::ArtGenerator::encode(image);
+            QSaveFile file(path);
+            if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+                std::fprintf(stderr, "artgen: %s: cannot write the picture\n", qPrintable(path));
                 return 1;
             }
             if (args.contains(QStringLiteral("--png")))

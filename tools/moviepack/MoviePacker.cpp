@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QSet>
 
@@ -27,6 +28,11 @@ QByteArray readFile(const QString& path)
 QByteArray MoviePacker::pack(const Input& input)
 {
     const EpisodePackage package = EpisodeSchema::loadFile(input.package);
+    // Without the number face, text would fall back to another font and every number would
+    // take another shape than the scenes were placed for.
+    if (!QFontDatabase::families().contains(package.numberFace.family))
+        throw PackageError(input.package, QStringLiteral("numberFace.family"),
+                           QStringLiteral("the font '%1' is not installed").arg(package.numberFace.family));
     MovieBundleWriter writer;
     writer.add(EpisodeMovie::packageEntry(), EpisodeSchema::inlinedJson(input.package));
 

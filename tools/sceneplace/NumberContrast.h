@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LabColour.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -9,8 +11,7 @@
 
 namespace zorvik::place {
 
-// How a tinted number stands against the picture around it. Colour differences are CIE76 ΔE
-// in L*a*b* (D65): about 2 is a just noticeable difference, 10 is plain at a glance.
+// How a tinted number stands against the picture around it, in ΔE (LabColour).
 class NumberContrast {
 public:
     // The band every generated number's tint keeps against its surroundings: hard to spot,
@@ -25,10 +26,7 @@ public:
         int ringPixels = 0;
     };
 
-    using Lab = std::array<double, 3>;
-    static Lab toLab(const QColor& colour);
-    static QColor fromLab(const Lab& lab, bool* clipped = nullptr);
-    static double deltaE(const QColor& a, const QColor& b);
+    static double deltaE(const QColor& a, const QColor& b) { return LabColour::deltaE(a, b); }
 
     // `picture` is held at `density` pixels per scene pixel; `glyph` is in the clip's own
     // coordinates, placed by `placement`.

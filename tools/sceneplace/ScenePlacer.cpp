@@ -1,6 +1,7 @@
 #include "ScenePlacer.h"
 
 #include "HitGeometry.h"
+#include "LabColour.h"
 #include "NumberContrast.h"
 #include "NumberGlyph.h"
 #include "SeededRandom.h"
@@ -138,15 +139,13 @@ Scene ScenePlacer::place(Report* report)
 
             // Tint: the surroundings' colour, lighter or darker by a difference inside the band.
             const double target = rng.range(NumberContrast::kBandLow + 1, NumberContrast::kBandHigh - 1);
-            NumberContrast::Lab lab = NumberContrast::toLab(s.surroundMean);
-            const double sign = lab[0] > 60 ? -1 : lab[0] < 35 ? 1 : (rng.chance(0.5) ? 1 : -1);
+            const double lightness = LabColour::toLab(s.surroundMean)[0];
+            const double sign = lightness > 60 ? -1 : lightness < 35 ? 1 : (rng.chance(0.5) ? 1 : -1);
             QColor tint;
             bool ok = false;
             for (double dir : {sign, -sign}) {
-                NumberContrast::Lab t = lab;
-                t[0] += dir * target;
                 bool clipped = false;
-                tint = NumberContrast::fromLab(t, &clipped);
+                tint = LabColour::shiftLightness(s.surroundMean, dir * target, &clipped);
                 const double d = NumberContrast::deltaE(tint, s.surroundMean);
                 if (!clipped && d >= NumberContrast::kBandLow && d <= NumberContrast::kBandHigh) {
                     ok = true;

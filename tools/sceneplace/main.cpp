@@ -95,6 +95,8 @@ int main(int argc, char** argv)
                                 qPrintable(n.name()), qPrintable(n.tint.name()),
                                 place::NumberContrast::deltaE(n.tint, s.surroundMean), qPrintable(s.surroundMean.name()));
                 }
+                if (!previewDir.isEmpty())
+                    writePreview(picture, scene, package.numberFace, QDir(previewDir).filePath(QStringLiteral("preview%1.png").arg(level)));
                 continue;
             }
             place::ScenePlacer::Report report;
