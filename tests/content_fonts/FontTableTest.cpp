@@ -141,8 +141,11 @@ TEST(FontTable, FirstFamilyDrawsTheCyrillicItsTextsNeed)
                 << f.face.toStdString() << " draws an empty " << QString(c).toStdString();
         }
     }
-    // Tahoma, Arial Black and Avalon need the alphabet; the title faces their titles.
-    EXPECT_GE(facesWithCyrillic, 3);
+    // The faces of the intro window, of player input and of bonus codes need the whole alphabet,
+    // so the loop above cannot pass by checking nothing.
+    for (const char* face : {"Tahoma", "Arial Black", "Avalon"})
+        EXPECT_TRUE(table().find(face)->fullCyrillic) << face;
+    EXPECT_GT(facesWithCyrillic, 0);
 }
 
 TEST(FontTable, TextInAnyFaceFallsBackToRealGlyphsNeverAnEmptyBox)

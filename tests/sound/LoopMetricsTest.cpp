@@ -1,11 +1,12 @@
 // The loop measurements must see the faults they are there to catch.
 
 #include "LoopMetrics.h"
-#include "SoundLibrary.h"
+#include "SoundFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(LoopMetrics, SeamStepSeesAClickAndPassesAWholeCycleLoop)
 
 TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
-    auto tune = zorvik::soundgen::SoundLibrary::background(7).samples();
+    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep7/bgsnd.flac").samples;
     const auto clean = LoopMetrics::seamSpectrum(tune, 22050, 1024);
     EXPECT_LE(clean.seam, clean.insidePercentile(0.99));
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using zorvik::soundgen::SoundFile;
@@ -26,6 +27,8 @@ struct Tune {
     int episode;
     double seconds; // the original's length; ours keeps within a few per cent
 };
+
+void PrintTo(const Tune& t, std::ostream* os) { *os << "episode " << t.episode; }
 
 class BackgroundLoop : public ::testing::TestWithParam<Tune> {};
 
@@ -49,10 +52,9 @@ TEST_P(BackgroundLoop, JoinsItsEndToItsStartWithoutAClickOrAGap)
     EXPECT_LE(step.seam, step.largestNearby) << "seam step " << step.seam;
 
     const auto spectrum = LoopMetrics::seamSpectrum(bg.samples, bg.sampleRate, 1024);
-    std::printf("ep%d seam %.2f dB; inside median %.2f p90 %.2f p99 %.2f max %.2f\n", GetParam().episode,
-                spectrum.seam, spectrum.insidePercentile(0.5), spectrum.insidePercentile(0.9),
-                spectrum.insidePercentile(0.99), spectrum.insidePercentile(1.0));
-    EXPECT_LE(spectrum.seam, spectrum.insidePercentile(0.99));
+    // The seam may change the sound no more than the music's own busiest moments do.
+    EXPECT_LE(spectrum.seam, spectrum.insidePercentile(0.99))
+        << "seam " << spectrum.seam << " dB; inside median " << spectrum.insidePercentile(0.5);
 }
 
 TEST_P(BackgroundLoop, SoundsLikeABandBassMelodyAndPercussion)
@@ -61,10 +63,9 @@ TEST_P(BackgroundLoop, SoundsLikeABandBassMelodyAndPercussion)
     const double low = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 40, 220);
     const double mid = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 250, 2500);
     const double high = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 5000, 10000);
-    std::printf("ep%d low %.3f mid %.3f high %.4f\n", GetParam().episode, low, mid, high);
-    EXPECT_GT(low, 0.1);
-    EXPECT_GT(mid, 0.1);
-    EXPECT_GT(high, 0.002);
+    EXPECT_GT(low, 0.1) << "bass and kick";
+    EXPECT_GT(mid, 0.1) << "melody and chords";
+    EXPECT_GT(high, 0.002) << "hats and shakers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, BackgroundLoop,

@@ -38,20 +38,21 @@ fs::path scratch(const std::string& name)
 
 TEST(Soundgen, WritesTheSameBytesEveryRun)
 {
-    const fs::path dir = scratch("twice");
-    SoundFile::writeFlac((dir / "a.flac").string(), SoundLibrary::background(7));
-    SoundFile::writeFlac((dir / "b.flac").string(), SoundLibrary::background(7));
-    EXPECT_EQ(bytes(dir / "a.flac"), bytes(dir / "b.flac"));
-    // And the build's own file, made by another process, is the same again.
-    EXPECT_EQ(bytes(dir / "a.flac"), bytes(fs::path(ZORVIK_SOUND_DIR) / "ep7" / "bgsnd.flac"));
+    // The build's file was made by another run of the generator, in another process.
+    const fs::path dir = scratch("again");
+    SoundFile::writeFlac((dir / "bgsnd.flac").string(), SoundLibrary::background(7));
+    EXPECT_EQ(bytes(dir / "bgsnd.flac"), bytes(fs::path(ZORVIK_SOUND_DIR) / "ep7" / "bgsnd.flac"));
     fs::remove_all(dir);
 }
 
 TEST(Soundgen, EachEpisodeHasATuneOfItsOwn)
 {
-    const auto reference = SoundLibrary::background(7).samples();
-    for (int episode : {2, 4, 6}) {
-        const auto other = SoundLibrary::background(episode).samples();
+    auto tune = [](int episode) {
+        return SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/bgsnd.flac").samples;
+    };
+    const auto reference = tune(4);
+    for (int episode : {2, 5, 6, 7, 8, 9}) {
+        const auto other = tune(episode);
         const std::size_t n = std::min(other.size(), reference.size());
         double dot = 0.0, a = 0.0, b = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -59,7 +60,7 @@ TEST(Soundgen, EachEpisodeHasATuneOfItsOwn)
             a += double(reference[i]) * reference[i];
             b += double(other[i]) * other[i];
         }
-        EXPECT_LT(std::abs(dot) / std::sqrt(a * b), 0.2) << "episode " << episode << " sounds like episode 7";
+        EXPECT_LT(std::abs(dot) / std::sqrt(a * b), 0.2) << "episode " << episode << " sounds like episode 4";
     }
 }
 

@@ -139,18 +139,20 @@ public:
         score_.drums.push_back({d, t, std::clamp(velocity * (1.0 + 0.1 * human.bipolar()), 0.05, 1.0)});
     }
 
-    // The melody of one two-bar phrase over the chords of its two bars.
+    // The melody of one two-bar phrase over the chords of its two bars. It moves between the
+    // third above the tonic and the sixth an octave higher (raised for the B sections), above
+    // the chords; `doubled` adds a soft octave above on the counter instrument.
     void melody(Part part, const Motif& motif, int bar, int chord0, int chord1, int registerShift,
-                bool closeOnTonic, double velocity, Rng& human)
+                bool closeOnRoot, double velocity, Rng& human, bool doubled = false)
     {
-        const int lo = 0 + registerShift, hi = 11 + registerShift;
+        const int lo = 2 + registerShift, hi = 13 + registerShift;
         for (std::size_t i = 0; i < motif.size(); ++i) {
             const MotifNote& n = motif[i];
             const int chord = n.eighth < 8 ? chord0 : chord1;
             int step;
             int role = n.role;
             const bool last = i + 1 == motif.size();
-            if (last && closeOnTonic)
+            if (last && closeOnRoot)
                 role = 0;
             if (role <= 2) {
                 const int base = chord + 2 * role;
@@ -173,7 +175,9 @@ public:
             }
             melodyStep_ = step;
             const double accent = n.eighth % 4 == 0 ? 1.0 : 0.82;
-            note(part, bar, n.eighth, n.length * 0.92, key_.pitch(step) + 12, velocity * accent, human);
+            note(part, bar, n.eighth, n.length * 0.92, key_.pitch(step), velocity * accent, human);
+            if (doubled)
+                note(Part::Counter, bar, n.eighth, n.length * 0.92, key_.pitch(step) + 12, velocity * accent * 0.45, human);
         }
     }
 
@@ -202,7 +206,7 @@ public:
             break;
         case ChordStyle::Arpeggio: {
             const int order[8] = {0, 1, 2, 3, 2, 1, 0, 1};
-            const int arp[4] = {tones[0] + 12, tones[1] + 12, tones[2] + 12, tones[0] + 24};
+            const int arp[4] = {tones[0], tones[1], tones[2], tones[0] + 12};
             for (int e = 0; e < 8; ++e)
                 note(Part::Chords, bar, e, 1.6, arp[order[e]], e % 2 == 0 ? 0.55 : 0.42, human);
             break;
@@ -210,7 +214,7 @@ public:
         case ChordStyle::OffbeatStabs:
             for (int e = 1; e < 8; e += 2)
                 for (int p : tones)
-                    note(Part::Chords, bar, e, 0.55, p + 12, 0.45, human);
+                    note(Part::Chords, bar, e, 0.55, p, 0.45, human);
             break;
         case ChordStyle::Comp:
             for (int e : {2, 6})
@@ -371,7 +375,7 @@ public:
         const Motif motifB = makeMotif(motifs, Density::Sparse);
         const Motif answerB = makeMotif(motifs, Density::Busy);
         Rng human = rng_.fork(3);
-        melodyStep_ = 4;
+        melodyStep_ = 7;
 
         // Sections of eight bars (the last may have four): A, B, A, B …
         std::vector<std::pair<int, int>> sections; // first bar, length
@@ -409,11 +413,9 @@ public:
                 const int c0 = prog[std::size_t(i % 4)], c1 = prog[std::size_t((i + 1) % 4)];
                 const bool closing = i + 2 >= length;
                 if (!isB) {
-                    melody(Part::Lead, (i / 2) % 2 == 0 ? motifA : motifA2, bar, c0, c1, 0, closing, 0.85, human);
-                    if (s >= 2) // later A sections get a soft line of thirds above
-                        for (int k = 0; k < 2; ++k)
-                            note(Part::Counter, bar + k, 0, 7.5,
-                                 key_.pitch((k == 0 ? c0 : c1) + 2 + 7) + 12 - 12, 0.35, human);
+                    // Later A sections lift the tune with a soft octave above.
+                    melody(Part::Lead, (i / 2) % 2 == 0 ? motifA : motifA2, bar, c0, c1, 0, closing, 0.85, human,
+                           s >= 2);
                 } else if ((i / 2) % 2 == 0) {
                     melody(Part::Lead, motifB, bar, c0, c1, 2, false, 0.85, human);
                 } else {
@@ -426,7 +428,7 @@ public:
             for (int p : voicing(0))
                 note(Part::Chords, finalBar, 0, 7.5, p, 0.55, human);
             note(Part::Bass, finalBar, 0, 6.0, bassPitch(0), 1.0, human);
-            note(Part::Lead, finalBar, 0, 6.0, key_.pitch(7) + 12, 0.9, human);
+            note(Part::Lead, finalBar, 0, 6.0, key_.pitch(7), 0.9, human);
             drum(Drum::Kick, finalBar, 0, 1.0, human);
             drum(Drum::Crash, finalBar, 0, 0.8, human);
         }

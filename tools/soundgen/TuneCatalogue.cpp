@@ -41,7 +41,6 @@ const std::vector<int>& TuneCatalogue::episodes()
 MusicStyle TuneCatalogue::background(int episode)
 {
     MusicStyle s;
-    s.mode = PlayMode::Loop;
     switch (episode) {
     case 5: // a sunny meadow: bright D major, marimba over plucked arpeggios
         s = {"meadow", 0x5A11, 58.4, PlayMode::Loop, 62, Scale::Major, 112, 0.0, Groove::Pop,

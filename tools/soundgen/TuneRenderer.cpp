@@ -5,6 +5,7 @@
 #include "Mastering.h"
 #include "Reverb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik::soundgen {
@@ -55,6 +56,14 @@ SampleBuffer TuneRenderer::render(const MusicStyle& style, const Score& score, i
     auto& out = dry.samples();
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] += 0.9f * wet.samples()[i];
+    if (style.mode == PlayMode::OneShot) {
+        // The closing chord and cymbal still ring at the end: let them fade over half a second.
+        const std::size_t fade = std::min(out.size(), std::size_t(0.5 * sampleRate));
+        for (std::size_t i = 0; i < fade; ++i) {
+            const double r = double(i) / double(fade);
+            out[out.size() - 1 - i] *= float(r * r);
+        }
+    }
     Mastering::apply(dry);
     return dry;
 }
