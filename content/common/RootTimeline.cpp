@@ -112,7 +112,6 @@ std::shared_ptr<rt::ClipDefinition> RootTimeline::build(SymbolKit& kit)
     gamePage(kit, *def);
     aboutPage(kit, *def);
     gameOverPage(kit, *def);
-    def->setLibrary(&kit.library);
     return def;
 }
 

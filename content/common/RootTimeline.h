@@ -18,6 +18,8 @@ class RootTimeline {
 public:
     enum Frame { Preloader = 1, StartPage, GamePage, LevelUpPage, AboutGame, GameOver };
 
+    // The definition reaches its symbols once registered in the kit's library (EpisodeSymbols
+    // registers it as "root").
     static std::shared_ptr<rt::ClipDefinition> build(SymbolKit& kit);
 };
 

@@ -5,11 +5,33 @@
 #include <QDir>
 #include <QImage>
 
+#include <Stage.h>
 #include <TextField.h>
 
 namespace {
 
 const QSize kWindow(1310, 1011);
+
+QColor pixelAt(EpisodePages& pages, const QImage& image, QPointF stagePoint)
+{
+    const QPointF d = pages.player().stage().viewTransform(QSizeF(kWindow)).map(stagePoint);
+    return image.pixelColor(d.toPoint());
+}
+
+// Pixels near a stage point (a square of `radius` stage px) that are nearly white.
+int whitePixelsNear(EpisodePages& pages, const QImage& image, QPointF stagePoint, double radius)
+{
+    const QRectF box = pages.player().stage().viewTransform(QSizeF(kWindow))
+                           .mapRect(QRectF(stagePoint - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
+    int n = 0;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y) {
+        for (int x = int(box.left()); x < int(box.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 230 && c.green() > 230 && c.blue() > 230;
+        }
+    }
+    return n;
+}
 
 QImage renderPage(EpisodePages& pages, const std::string& label)
 {
@@ -33,7 +55,11 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
                 pages.find("gPage.msgBox_mc")->setVisible(false);
                 pages.find("gPage.serverMsg")->setScaleX(0);
                 pages.find("gPage.serverMsg")->setScaleY(0);
-                pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover.png").arg(episode));
+                const QImage over = pages.player().render(kWindow);
+                over.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover.png").arg(episode));
+                // The white labels of the buttons stand out of their dark plates.
+                const QPointF submit = pages.find("gPage.submit_btn")->localToGlobal(QPointF(0, 0));
+                EXPECT_GT(whitePixelsNear(pages, over, submit, 8), 20) << "episode " << episode;
                 pages.find("gPage.msgBox_mc")->setVisible(true);
                 pages.findAs<rt::TextField>("gPage.msgBox_mc.msg_txt")->setText(QStringLiteral("Enter your name"));
                 pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover-message.png").arg(episode));
@@ -49,7 +75,14 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         }
         pages.setUpLevel(1, QPointF(300, 230));
         pages.tick(1);
-        pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
+        const QImage game = pages.player().render(kWindow);
+        game.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
+        // The status bar: red, or teal in episode 6.
+        const QColor bar = pixelAt(pages, game, QPointF(300, 494));
+        if (episode == 6)
+            EXPECT_TRUE(bar.green() > bar.red() + 40 && bar.blue() > bar.red() + 40) << bar.name().toStdString();
+        else
+            EXPECT_TRUE(bar.red() > bar.green() + 60 && bar.red() > bar.blue() + 60) << bar.name().toStdString();
         // The banners in mid-stage, the tip and the found animation.
         pages.find("levelmsg")->setY(150);
         pages.find("nxlevelmsg")->setX(375);
@@ -63,6 +96,10 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         pages.tick(5);
         pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-banners.png").arg(episode));
         pages.find("pauseBg")->setVisible(true);
-        pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-paused.png").arg(episode));
+        const QImage paused = pages.player().render(kWindow);
+        paused.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-paused.png").arg(episode));
+        // The veil darkens the whole stage, the bar included.
+        for (QPointF p : {QPointF(20, 20), QPointF(630, 20), QPointF(300, 494), QPointF(20, 480)})
+            EXPECT_LT(qGray(pixelAt(pages, paused, p).rgb()), 60) << "episode " << episode;
     }
 }
