@@ -80,13 +80,14 @@ void defineLion(SymbolKit& kit)
         rt::Placement tailPlace;
         tailPlace.depth = 1;
         tailPlace.symbol = "loading.lion.tail";
-        tailPlace.matrix = QTransform::fromTranslate(80, 60);
+        // The lion sits left of the progress ring, its tail swishing on its far side.
+        tailPlace.matrix = QTransform(-1, 0, 0, 1, -190, 60);
         lion->place(f, tailPlace);
         rt::Placement head;
         head.depth = 2;
         head.symbol = "loading.lion.head";
         // The head nods gently.
-        QTransform m = QTransform::fromTranslate(0, 6 * std::sin(f * 0.2));
+        QTransform m = QTransform::fromTranslate(-110, 6 * std::sin(f * 0.2));
         m.rotate(6 * std::sin(f * 0.1));
         head.matrix = m;
         lion->place(f, head);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <Library.h>
 #include <Stage.h>
 #include <TextField.h>
 
@@ -38,6 +39,27 @@ QImage renderPage(EpisodePages& pages, const std::string& label)
     pages.show(label);
     pages.tick(2);
     return pages.player().render(kWindow);
+}
+
+// The loading box as the preloader shows it, half loaded.
+TEST(PageRender, LoadingBoxHalfway)
+{
+    EpisodePages pages(5);
+    pages.player().player().runHandler([&] {
+        auto box = pages.player().player().library().create("LoadingBox");
+        box->setName("box");
+        pages.root().addChild(box);
+    });
+    pages.player().player().runHandler([&] { pages.findAs<rt::MovieClip>("box.loadBar_mc")->gotoAndStop(81); });
+    pages.tick(30);
+    const QImage image = pages.player().render(kWindow);
+    image.save(QStringLiteral(PAGES_RENDER_DIR "/loadingbox.png"));
+    // Half the ring is lit (to the right of its centre), half is not.
+    const QPointF centre = pages.find("box.loadBar_mc")->localToGlobal(QPointF(0, 0));
+    const QColor lit = pixelAt(pages, image, centre + QPointF(35, 0));
+    const QColor unlit = pixelAt(pages, image, centre - QPointF(35, 0));
+    EXPECT_GT(lit.red(), 200);
+    EXPECT_LT(unlit.red(), 200);
 }
 
 } // namespace
@@ -78,7 +100,7 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         const QImage game = pages.player().render(kWindow);
         game.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
         // The status bar: red, or teal in episode 6.
-        const QColor bar = pixelAt(pages, game, QPointF(300, 494));
+        const QColor bar = pixelAt(pages, game, QPointF(448, 494));
         if (episode == 6)
             EXPECT_TRUE(bar.green() > bar.red() + 40 && bar.blue() > bar.red() + 40) << bar.name().toStdString();
         else
