@@ -383,6 +383,8 @@ void defineControls(SymbolKit& kit)
                 // The row is laid out from each number's left edge.
                 auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, colour.rgba()},
                                         TextAnchor::Centre);
+                // Our stand-in face is wider than the row's own: narrowed, the numbers keep apart.
+                label->setScaleX(0.8);
                 label->setX(label->width() / 2 - 2);
                 label->setFilters({rt::Filter::glow(Qt::black, 2, 2)});
                 c->addChild(label);

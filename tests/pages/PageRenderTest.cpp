@@ -1,5 +1,7 @@
 #include "EpisodePages.h"
 
+#include "LensClip.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -95,7 +97,7 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
             const QString file = QStringLiteral(PAGES_RENDER_DIR "/ep%1-%2.png").arg(episode).arg(QLatin1String(label));
             EXPECT_TRUE(image.save(file));
         }
-        pages.setUpLevel(1, QPointF(300, 230));
+        pages.setUpLevel(1, QPointF(150, 380));
         pages.tick(1);
         const QImage game = pages.player().render(kWindow);
         game.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
@@ -114,8 +116,17 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         pages.find("tipMsg")->setX(480);
         pages.find("tipMsg")->setY(470);
         pages.find("tipMsg")->setScaleX(100 / 150.45);
-        pages.findAs<rt::MovieClip>("lens")->gotoAndStop(2);
-        pages.tick(5);
+        auto* lens = pages.findAs<zorvik::LensClip>("lens");
+        lens->setId(7);
+        pages.player().player().runHandler([lens] { lens->gotoAndStop(2); });
+        pages.tick(4);
+        {
+            // The lens close up, mid-way through its found animation.
+            const QRectF around = pages.player().stage().viewTransform(QSizeF(kWindow)).mapRect(QRectF(70, 300, 180, 180));
+            pages.player().render(kWindow).copy(around.toRect()).save(
+                QStringLiteral(PAGES_RENDER_DIR "/ep%1-lens-found.png").arg(episode));
+        }
+        pages.tick(1);
         pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-banners.png").arg(episode));
         pages.find("pauseBg")->setVisible(true);
         const QImage paused = pages.player().render(kWindow);
