@@ -380,14 +380,17 @@ void defineControls(SymbolKit& kit)
             const QColor colour = QColor::fromHsv((n * 137) % 360, 200, 255);
             kit.library.define("game.row" + std::to_string(n), [text, n, colour] {
                 auto c = std::make_shared<rt::MovieClip>();
-                // The row is laid out from each number's left edge.
-                auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, colour.rgba()},
-                                        TextAnchor::Centre);
-                // Our stand-in face is wider than the row's own: narrowed, the numbers keep apart.
-                label->setScaleX(0.8);
-                label->setX(label->width() / 2 - 2);
-                label->setFilters({rt::Filter::glow(Qt::black, 2, 2)});
-                c->addChild(label);
+                // The row is laid out from each number's left edge. Our stand-in face is wider
+                // than the row's own: narrowed, the numbers keep apart. A dark copy underneath
+                // lifts each number off the bar (a filter would cost a layer per number per frame).
+                for (const QRgb ink : {QRgb(0xc0000000), colour.rgba()}) {
+                    auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, ink}, TextAnchor::Centre);
+                    label->setScaleX(0.8);
+                    const double shift = ink == colour.rgba() ? 0 : 1.2;
+                    label->setX(label->width() / 2 - 2 + shift);
+                    label->setY(shift);
+                    c->addChild(label);
+                }
                 return c;
             });
         }
@@ -539,6 +542,13 @@ void defineLogoAndVeil(SymbolKit& kit)
         auto logo = std::make_shared<rt::MovieClip>();
         logo->setName("logo_mc");
         auto& g = logo->graphics();
+        // Its soft glow is drawn, not filtered: the logo stays on screen every frame of play.
+        for (int ring = 3; ring >= 1; --ring) {
+            g.beginFill(0xffffff, 0.12);
+            g.drawRoundRect(-77 - 2.5 * ring, -32.3 - 2.5 * ring, 154 + 5 * ring, 64.6 + 5 * ring, 30 + 5 * ring,
+                            30 + 5 * ring);
+            g.endFill();
+        }
         g.lineStyle(3, 0xffffff, 1.0);
         g.beginGradientFill(rt::Graphics::GradientType::Linear, {0x26b6ff, 0x0a4fb3}, {1, 1}, {0, 255},
                             rt::Graphics::gradientBox(154, 64.6, M_PI / 2, -77, -32.3));

@@ -27,13 +27,18 @@ void defineCorrectHit(SymbolKit& kit)
         disc->graphics().beginFill(0xffffff, 0.0);
         disc->graphics().drawCircle(0, 0, 11.3);
         disc->graphics().endFill();
+        // A pale ground inside the frame keeps the black number readable on the bar. It stands
+        // in for a glow round the text: twenty glowing markers would cost twenty offscreen
+        // layers in every frame of play.
+        disc->graphics().beginFill(0xffffff, 0.45);
+        disc->graphics().drawRoundRect(-11.0, -10.55, 22.05, 22.0, 2, 2);
+        disc->graphics().endFill();
         c->addChild(disc);
 
         auto hitbox = text->field({QStringLiteral("bold serif"), 20, 0xff000000}, QSizeF(24.2, 26.15),
                                  rt::TextField::Align::Center, QStringLiteral("88"));
         hitbox->setName("hitbox");
         hitbox->setMatrix(fieldScale, 0, 0, fieldScale, fieldAt.x(), fieldAt.y());
-        hitbox->setFilters({rt::Filter::glow(Qt::white, 1, 1)});
         c->addChild(hitbox);
 
         auto frame = std::make_shared<rt::Shape>();

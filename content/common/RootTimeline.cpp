@@ -79,7 +79,7 @@ void gamePage(SymbolKit& kit, rt::ClipDefinition& def)
         s.put("game.instrMsg", "instrMsg", G.instrMsg->at);
     s.put("game.tipMsg", "tipMsg", G.tipMsg, {rt::Filter::dropShadow(3, 45, QColor(0, 0, 0, 110), 4)});
     s.put("game.gamecomp", "gamecomp", G.gamecomp.at);
-    s.put("game.logo", "", G.logo, {rt::Filter::glow(QColor(255, 255, 255, 150), 6, 1)});
+    s.put("game.logo", "", G.logo);
     s.put("game.pauseBg", "pauseBg", G.pauseBg);
 }
 

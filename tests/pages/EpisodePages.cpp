@@ -58,11 +58,8 @@ const zorvik::EpisodeSymbols& EpisodePages::symbols(int episode)
     auto it = built.find(episode);
     if (it == built.end()) {
         rt::ensureGuiApplication();
-        static const zorvik::fonts::FontTable fonts = [] {
-            auto table = zorvik::fonts::FontTable::builtIn();
-            table.registerExtraFonts();
-            return table;
-        }();
+        // No page face needs the font files outside fontconfig's path (those serve the shell).
+        static const zorvik::fonts::FontTable fonts = zorvik::fonts::FontTable::builtIn();
         auto s = zorvik::EpisodeSymbols::build(movie(episode), fonts);
         for (int frame = 1; frame <= s.root->totalFrames(); ++frame)
             s.root->setScript(frame, [](rt::MovieClip& c) { c.stop(); });
@@ -114,6 +111,18 @@ void EpisodePages::setUpLevel(int level, QPointF m)
     }
     magnified->setX(-m.x());
     magnified->setY(-m.y());
+    // The row of numbers still to be found (episode 6 has its own fixed row).
+    if (!find("hit1")) {
+        auto* row = findAs<rt::Container>("pcont_mc");
+        const rt::DisplayObject* anchor = find("refpoint");
+        for (int n = 1; n <= 20; ++n) {
+            auto marker = lib.create("correctHit");
+            dynamic_cast<rt::Container&>(*marker).child<rt::TextField>("hitbox")->setText(QString::number(n));
+            marker->setX(anchor->x() + 10 + (n - 1) * marker->width());
+            marker->setY(anchor->y());
+            row->addChild(marker);
+        }
+    }
     player_->mouseMove(m.x(), m.y());
 }
 
