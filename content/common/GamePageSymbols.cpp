@@ -497,12 +497,15 @@ void defineMessages(SymbolKit& kit)
             auto& g = panel->graphics();
             g.lineStyle(3, 0xffffff, 1.0);
             g.beginFill(0x0b5959, 0.92);
-            g.drawRoundRect(-330, -60, 660, 120, 30, 30);
+            g.drawRoundRect(-316, -60, 632, 120, 30, 30);
             g.endFill();
             c->addChild(panel);
             auto t = text->field(b.style, QSizeF(620, 40), rt::TextField::Align::Center, b.text);
             t->setName("_txt");
-            t->setX(-310);
+            // The message is one line here: narrowed so that the longest wording fits the panel.
+            const double fit = std::min(1.0, 596 / std::max(1.0, t->textWidth()));
+            t->setScaleX(fit);
+            t->setX(-310 * fit);
             t->setY(-20);
             c->addChild(t);
             return c;

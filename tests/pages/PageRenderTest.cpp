@@ -111,6 +111,11 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
         pages.find("levelmsg")->setY(150);
         pages.find("nxlevelmsg")->setX(375);
         pages.find("nxlevelmsg")->setY(330);
+        if (auto* instructions = pages.find("instrMsg")) {
+            instructions->setScaleX(1);
+            instructions->setScaleY(1);
+            instructions->setY(60);
+        }
         pages.find("tipMsg")->setVisible(true);
         pages.findAs<rt::TextField>("tipMsg.text_txt")->setText(QStringLiteral("WalkThrough"));
         pages.find("tipMsg")->setX(480);
