@@ -202,6 +202,8 @@ int main(int argc, char** argv)
         }
         const double cpuMs = processCpuMs() - cpu0;
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (f == 0)
+            std::printf("first frame (resamples the picture, draws every number once): %.3f ms\n", ms);
         if (f >= 20) {  // the first frames build caches
             times.push_back(ms);
             cpu.push_back(cpuMs);
@@ -211,6 +213,28 @@ int main(int argc, char** argv)
                 percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1.0));
     std::printf("                   process CPU median %.3f ms, p99 %.3f ms\n", percentile(cpu, 0.5),
                 percentile(cpu, 0.99));
+
+    // A new level of the same picture: both scene copies are made anew, as the
+    // game page's set-up does; the first frame after it draws every number once.
+    {
+        plainHolder->removeChildren();
+        plainHolder->addChild(makeScene(picture, numbers));
+        cont->removeChildren();
+        magnified = makeScene(picture, numbers);
+        magnified->setScaleX(2);
+        magnified->setScaleY(2);
+        magnified->setX(-disc->x());
+        magnified->setY(-disc->y());
+        cont->addChild(magnified);
+        magnified->setMask(disc);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QPainter painter(&target);
+            player.render(painter, device);
+        }
+        std::printf("first frame of fresh scene copies: %.3f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    }
 
     // Hit-testing: the pointer over the lens, as a click would come.
     std::vector<double> hits;

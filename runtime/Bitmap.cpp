@@ -11,7 +11,6 @@ void Bitmap::setImage(std::shared_ptr<const QImage> image, double pixelRatio)
 {
     image_ = std::move(image);
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1.0;
-    scaled_ = Cache{};
     tinted_ = Cache{};
 }
 

@@ -26,21 +26,18 @@ public:
     QRectF localBounds() const override;
     bool coversLocal(const QPointF& p) const override { return localBounds().contains(p); }
 
-    // Renderer caches: the picture resampled to one device size, and tinted by one
-    // colour transform. Both are rebuilt when what they were made for changes.
+    // The renderer's copy of the picture under one colour transform, rebuilt when
+    // the transform changes.
     struct Cache {
         QImage image;
-        QSize size;
         double key[8] = {};
     };
-    Cache& scaledCache() const { return scaled_; }
     Cache& tintedCache() const { return tinted_; }
 
 private:
     std::shared_ptr<const QImage> image_;
     double pixelRatio_ = 1.0;
     bool smoothing_ = true;
-    mutable Cache scaled_;
     mutable Cache tinted_;
 };
 

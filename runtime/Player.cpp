@@ -285,9 +285,9 @@ void Player::runHandler(const std::function<void()>& fn)
     afterHandler();
 }
 
-void Player::render(QPainter& painter, QSize deviceSize)
+void Player::render(QPainter& painter, QSize size, double pixelRatio)
 {
-    renderer_.render(painter, *stage_, deviceSize);
+    renderer_.render(painter, *stage_, size, pixelRatio);
 }
 
 QImage Player::renderImage(QSize deviceSize)

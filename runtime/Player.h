@@ -99,7 +99,7 @@ public:
     // Called in the render phase of every tick (the widget schedules a repaint).
     void setFrameReadyHandler(std::function<void()> fn) { frameReady_ = std::move(fn); }
 
-    void render(QPainter& painter, QSize deviceSize);
+    void render(QPainter& painter, QSize size, double pixelRatio = 1.0);
     QImage renderImage(QSize deviceSize);
 
     // The object under a stage point that would receive a mouse event there.

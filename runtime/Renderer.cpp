@@ -89,15 +89,20 @@ bool sameKey(const double (&key)[8], const ColorTransform& ct)
 void Renderer::render(QPaintDevice& device, Stage& stage)
 {
     QPainter painter(&device);
-    render(painter, stage, QSize(device.width(), device.height()));
+    render(painter, stage, QSize(device.width(), device.height()), device.devicePixelRatioF());
 }
 
-void Renderer::render(QPainter& painter, Stage& stage, QSize deviceSize)
+void Renderer::render(QPainter& painter, Stage& stage, QSize size, double pixelRatio)
 {
+    // Everything below works in device pixels; `base` turns them back into the
+    // painter's logical coordinates on a high-density screen.
+    const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    const QSize deviceSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+    const QTransform base = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    painter.setTransform(QTransform());
+    painter.setTransform(base);
     painter.setClipping(false);
     painter.fillRect(deviceRect, stage.backgroundColor());
 
@@ -105,7 +110,7 @@ void Renderer::render(QPainter& painter, Stage& stage, QSize deviceSize)
     // Nothing of the movie shows in the bands around the stage.
     const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
     painter.setClipRect(stageRect);
-    State s{&painter, view, stageRect};
+    State s{&painter, view, stageRect, base};
     for (const auto& child : stage.children())
         draw(s, *child, view, ColorTransform());
     painter.restore();
@@ -140,7 +145,7 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
             return;
         }
         p.save();
-        p.setTransform(QTransform());
+        p.setTransform(s.base);
         p.setClipPath(path, Qt::IntersectClip);
         clipped = true;
     }
@@ -186,7 +191,7 @@ void Renderer::drawGraphics(State& s, const Graphics& g, const QTransform& world
     if (!world.mapRect(g.bounds()).intersects(s.clip))
         return;
     QPainter& p = *s.painter;
-    p.setTransform(world);
+    p.setTransform(world * s.base);
     for (const Graphics::Element& e : g.elements()) {
         if (e.fill.kind != Graphics::Fill::Kind::None) {
             const QBrush brush = brushFor(e.fill, ct);
@@ -241,20 +246,13 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     // size and copy it at whole pixels on later frames.
     const bool upright = m.type() <= QTransform::TxScale && m.m11() > 0 && m.m22() > 0;
     const QSize scaledSize(int(std::lround(target.width())), int(std::lround(target.height())));
-    if (upright && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
+    if (upright && img == source && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
         qint64(scaledSize.width()) * scaledSize.height() <= 16'000'000) {
-        Bitmap::Cache& scaled = bmp.scaledCache();
-        if (scaled.size != scaledSize || scaled.image.isNull() || img != source) {
-            scaled.image = scaledSize == img->size()
-                ? *img
-                : img->scaled(scaledSize, Qt::IgnoreAspectRatio,
-                              bmp.smoothing() ? Qt::SmoothTransformation : Qt::FastTransformation);
-            scaled.size = img == source ? scaledSize : QSize();  // tinted copies are not kept
-        }
-        p.setTransform(QTransform());
+        const QImage& scaled = resampled(*img, scaledSize, bmp.smoothing());
+        p.setTransform(s.base);
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
-        const QRect part = visible.toAlignedRect().translated(-at) & scaled.image.rect();
-        p.drawImage(at + part.topLeft(), scaled.image, part);
+        const QRect part = visible.toAlignedRect().translated(-at) & scaled.rect();
+        p.drawImage(at + part.topLeft(), scaled, part);
     } else {
         // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
         bool ok = false;
@@ -265,7 +263,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
         if (part.isEmpty())
             return;
         p.setRenderHint(QPainter::SmoothPixmapTransform, bmp.smoothing());
-        p.setTransform(m);
+        p.setTransform(m * s.base);
         p.drawImage(part.topLeft(), *img, part);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     }
@@ -291,7 +289,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
         cache.image.fill(Qt::transparent);
         QPainter ip(&cache.image);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        State cs{&ip, QTransform(), QRectF(cache.image.rect())};
+        State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform()};
         paint(cs, linear * QTransform::fromTranslate(-r.left(), -r.top()));
         cache.offset = r.topLeft();
         cache.key = key;
@@ -303,16 +301,40 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     if (!QRectF(pos, QSizeF(cache.image.size())).intersects(s.clip))
         return true;
     QPainter& p = *s.painter;
-    p.setTransform(QTransform());
+    p.setTransform(s.base);
     p.drawImage(pos, cache.image);
     return true;
+}
+
+const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)
+{
+    if (size == source.size())
+        return source;
+    for (auto it = resampled_.begin(); it != resampled_.end(); ++it) {
+        if (it->source == source.cacheKey() && it->size == size && it->smooth == smooth) {
+            if (it != resampled_.begin()) {
+                Resampled hit = std::move(*it);
+                resampled_.erase(it);
+                resampled_.push_front(std::move(hit));
+            }
+            return resampled_.front().image;
+        }
+    }
+    resampled_.push_front(Resampled{source.cacheKey(), size, smooth,
+                                    source.scaled(size, Qt::IgnoreAspectRatio,
+                                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation)});
+    constexpr size_t kKept = 4;
+    if (resampled_.size() > kKept)
+        resampled_.pop_back();
+    return resampled_.front().image;
 }
 
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
 {
     if (text.text().isEmpty())
         return;
-    if (!drawCached(s, text.localBounds(), text.rasterCache(), text.revision(), world, ct,
+    // Only the ink is kept as pixels: fewer pixels to copy each frame than the box.
+    if (!drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
                     [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
         drawTextDirect(s, text, world, ct);
 }
@@ -327,13 +349,13 @@ void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform&
     const QPointF origin = text.textOrigin();
     if (world.type() <= QTransform::TxScale) {
         // Upright text: the font engine's cached glyph images.
-        p.setTransform(world);
+        p.setTransform(world * s.base);
         p.setPen(colour);
         for (const QGlyphRun& run : runs)
             p.drawGlyphRun(origin, run);
     } else {
         // Turned or skewed: the kept outline, filled.
-        p.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * world);
+        p.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * world * s.base);
         p.fillPath(text.outline(), colour);
     }
 }
@@ -357,13 +379,13 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
         QPainter lp(&layer);
         lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         const QTransform offset = QTransform::fromTranslate(-area.left(), -area.top());
-        State ls{&lp, s.stageToDevice * offset, QRectF(layer.rect())};
+        State ls{&lp, s.stageToDevice * offset, QRectF(layer.rect()), QTransform()};
         draw(ls, obj, parentWorld * offset, parentCt, true);
     }
     for (const Filter& f : obj.filters())
         LayerFilters::apply(layer, f, scale);
     QPainter& p = *s.painter;
-    p.setTransform(QTransform());
+    p.setTransform(s.base);
     p.drawImage(area.topLeft(), layer);
 }
 

@@ -2,7 +2,9 @@
 
 #include "ColorTransform.h"
 
+#include <QImage>
 #include <QRectF>
+#include <deque>
 #include <QSize>
 #include <QTransform>
 
@@ -24,9 +26,10 @@ class TextField;
 // under a small mask costs about what the mask uncovers.
 class Renderer {
 public:
-    // The whole stage on a device area of the given size: background first, then
-    // the stage placed by its scale mode.
-    void render(QPainter& painter, Stage& stage, QSize deviceSize);
+    // The whole stage on an area of the given size in the painter's coordinates:
+    // background first, then the stage placed by its scale mode. With a pixel ratio
+    // above 1 (a high-density screen) everything is drawn at the device's pixels.
+    void render(QPainter& painter, Stage& stage, QSize size, double pixelRatio = 1.0);
     void render(QPaintDevice& device, Stage& stage);
 
 private:
@@ -34,6 +37,7 @@ private:
         QPainter* painter;
         QTransform stageToDevice;  // includes a layer's offset
         QRectF clip;               // device-space bound of the current clip
+        QTransform base;           // device pixels → the painter's coordinates
     };
 
     void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
@@ -48,6 +52,17 @@ private:
     bool drawCached(State& s, const QRectF& local, struct RasterCache& cache, unsigned long long revision,
                     const QTransform& world, const ColorTransform& ct, Paint paint);
     void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
+    // A picture resampled for one device size, shared by every Bitmap showing it
+    // (each level's scene is made anew; its picture need not be resampled again).
+    const QImage& resampled(const QImage& source, QSize size, bool smooth);
+    struct Resampled {
+        qint64 source;
+        QSize size;
+        bool smooth;
+        QImage image;
+    };
+    std::deque<Resampled> resampled_;  // most recent first, a few at most
+
     void drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
                       const ColorTransform& parentCt);
 };

@@ -112,6 +112,12 @@ const QPainterPath& TextField::outline() const
     return *outline_;
 }
 
+QRectF TextField::inkBounds() const
+{
+    const QRectF ink = outline().boundingRect();
+    return ink.isEmpty() ? QRectF() : ink.translated(textOrigin());
+}
+
 double TextField::textWidth() const
 {
     layout();

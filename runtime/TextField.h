@@ -63,6 +63,8 @@ public:
     // The same glyphs as one outline (from textOrigin()), for drawing under turns
     // and skews, where glyph images cannot be cached.
     const QPainterPath& outline() const;
+    // Where the glyphs' ink lies in the object's space (empty without text).
+    QRectF inkBounds() const;
     QPointF textOrigin() const;
     double textWidth() const;
 

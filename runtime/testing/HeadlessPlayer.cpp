@@ -15,6 +15,7 @@ void ensureGuiApplication()
     static int argc = 1;
     static char name[] = "zorvik-headless";
     static char* argv[] = {name, nullptr};
+    // Destroyed at exit, which also lets the font database release what it holds.
     static QGuiApplication app(argc, argv);
 }
 

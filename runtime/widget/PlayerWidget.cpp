@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -42,22 +43,28 @@ void PlayerWidget::step()
 void PlayerWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Draw at device resolution: the stage transform is applied on top of the
-    // device pixel ratio, so vectors and text stay crisp.
-    player_.render(painter, size());
+    // At the screen's own pixels, so vectors and text stay crisp on dense screens.
+    player_.render(painter, size(), devicePixelRatioF());
+}
+
+// Stage → widget coordinates, as the renderer places the stage: in device pixels,
+// then back to the widget's logical coordinates.
+static QTransform stageToWidget(const Player& player, QSize size, double ratio)
+{
+    const QSizeF device(std::lround(size.width() * ratio), std::lround(size.height() * ratio));
+    return const_cast<Player&>(player).stage().viewTransform(device) * QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
 }
 
 QPointF PlayerWidget::toStage(QPointF p) const
 {
-    const QTransform view = player_.stage().viewTransform(QSizeF(size()));
     bool ok = false;
-    const QTransform inv = view.inverted(&ok);
+    const QTransform inv = stageToWidget(player_, size(), devicePixelRatioF()).inverted(&ok);
     return ok ? inv.map(p) : QPointF();
 }
 
 QPointF PlayerWidget::toWidget(QPointF p) const
 {
-    return player_.stage().viewTransform(QSizeF(size())).map(p);
+    return stageToWidget(player_, size(), devicePixelRatioF()).map(p);
 }
 
 void PlayerWidget::mouseMoveEvent(QMouseEvent* e)

@@ -8,21 +8,14 @@
 
 using namespace rt;
 
-namespace {
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "player-widget-test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-}  // namespace
-
 TEST(PlayerWidget, MapsPointerAndPaintThroughTheScaleMode)
 {
-    ensureApplication();
+    // The application lives for this test only: a widget application left to the
+    // static destructors at exit outlives parts of Qt it needs.
+    int argc = 1;
+    char name[] = "player-widget-test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
     Player player;  // showAll
     auto square = std::make_shared<Shape>();
     square->graphics().beginFill(0xff0000);

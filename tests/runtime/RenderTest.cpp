@@ -5,6 +5,7 @@
 #include "TextField.h"
 #include "testing/HeadlessPlayer.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -258,4 +259,22 @@ TEST(Render, KeptPixelsFollowChangesOfDrawingTextPositionAndTurn)
     label->setText("WWWW");
     EXPECT_GT(darkIn(0, 300), 3 * narrow);
     EXPECT_GT(darkIn(100, 300), 0);  // the new text reaches where the old did not
+}
+
+TEST(Render, DenseScreensGetTheirOwnPixels)
+{
+    // A painter in logical coordinates over twice as many device pixels.
+    HeadlessPlayer h(exactFit());
+    // Its right edge falls on device pixel 101, half-way through logical pixel 50:
+    // drawn at logical resolution that pixel would come out pink on both sides.
+    h.stage().addChild(rect(0xff0000, {0, 0, 101 * 650.0 / 200, 500}));
+    QImage dense(200, 200, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2.0);
+    {
+        QPainter painter(&dense);
+        h.player().render(painter, QSize(100, 100), 2.0);
+    }
+    expectColour(dense.pixelColor(100, 100), 255, 0, 0, 0, "last device pixel inside");
+    expectColour(dense.pixelColor(101, 100), 255, 255, 255, 0, "first device pixel outside");
+    expectColour(dense.pixelColor(199, 199), 255, 255, 255, 0, "far corner");
 }
