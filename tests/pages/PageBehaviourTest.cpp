@@ -1,0 +1,235 @@
+#include "EpisodePages.h"
+
+#include "DropDownStandIn.h"
+#include "InputField.h"
+#include "MovieBundleWriter.h"
+#include "PageButton.h"
+
+#include <FontTable.h>
+#include <Library.h>
+#include <Stage.h>
+#include <TextField.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The name box takes twelve characters and refuses the thirteenth; Backspace takes one back.
+TEST(GameOverForm, NameBoxHoldsTwelveCharacters)
+{
+    EpisodePages pages(5);
+    pages.show("gameover");
+    auto* name = pages.findAs<zorvik::InputField>("gPage.name_txt");
+    ASSERT_NE(name, nullptr);
+    pages.find("gPage.msgBox_mc")->setVisible(false);
+    pages.find("gPage.serverMsg")->setVisible(false);
+    const QPointF at = name->localToGlobal(QPointF(10, 10));
+    pages.player().mouseDown(at.x(), at.y());
+    pages.player().mouseUp(at.x(), at.y());
+    ASSERT_EQ(pages.player().stage().focus(), name) << "a press on the box gives it the keys";
+
+    const QString typed = QStringLiteral("Алиса Smith!");  // twelve, Cyrillic included
+    for (QChar c : typed + QStringLiteral("X"))
+        pages.player().player().keyDown(c.toUpper().unicode(), c.unicode());
+    EXPECT_EQ(name->text(), typed);
+    pages.player().player().keyDown(8, 8);
+    EXPECT_EQ(name->text(), typed.left(11));
+    pages.player().player().keyDown(13, 13);
+    EXPECT_EQ(name->text(), typed.left(11)) << "Enter types nothing";
+}
+
+// The page buttons follow the pointer: over look on hover, 10 % smaller while pressed.
+TEST(GameOverForm, ButtonsShowOverAndPressedLooks)
+{
+    EpisodePages pages(5);
+    pages.show("gameover");
+    pages.find("gPage.msgBox_mc")->setVisible(false);
+    pages.find("gPage.serverMsg")->setVisible(false);
+    auto* submit = pages.findAs<zorvik::PageButton>("gPage.submit_btn");
+    ASSERT_NE(submit, nullptr);
+    const QPointF centre = submit->localToGlobal(QPointF(0, 0));
+    EXPECT_EQ(pages.player().player().targetAt(centre), submit) << "the label does not stand in the way";
+
+    pages.player().mouseMove(centre.x(), centre.y());
+    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Over);
+    auto* hover = dynamic_cast<rt::MovieClip*>(submit->look(zorvik::PageButton::State::Over));
+    ASSERT_NE(hover, nullptr);
+    EXPECT_EQ(hover->totalFrames(), 20);
+    pages.tick(20);
+    EXPECT_TRUE(hover->isPlaying()) << "the hover loops";
+
+    pages.player().mouseDown(centre.x(), centre.y());
+    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Down);
+    const double up = submit->look(zorvik::PageButton::State::Up)->width();
+    EXPECT_NEAR(submit->look(zorvik::PageButton::State::Down)->width() / up, 0.9, 0.01);
+    pages.player().mouseUp(centre.x(), centre.y());
+    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Over);
+    pages.player().mouseMove(5, 5);
+    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Up);
+}
+
+// While paused the veil takes every press on the stage: nothing under it can be reached.
+TEST(GamePage, PauseVeilTakesEveryPress)
+{
+    for (int episode : {5, 6, 8}) {
+        EpisodePages pages(episode);
+        pages.setUpLevel(1, QPointF(320, 240));
+        rt::DisplayObject* veil = pages.find("pauseBg");
+        veil->setVisible(true);
+        for (double x = 1; x < 650; x += 27) {
+            for (double y = 1; y < 500; y += 23) {
+                rt::DisplayObject* o = pages.player().player().targetAt(QPointF(x, y));
+                while (o && o != veil)
+                    o = o->parent();
+                ASSERT_EQ(o, veil) << "episode " << episode << " at (" << x << ", " << y << ")";
+            }
+        }
+        veil->setVisible(false);
+        const rt::DisplayObject* pause = pages.find("pause_btn");
+        rt::DisplayObject* o = pages.player().player().targetAt(QPointF(pause->x(), pause->y()));
+        while (o && o != pause)
+            o = o->parent();
+        EXPECT_EQ(o, pause) << "episode " << episode << ": with the veil gone the bar's buttons answer";
+    }
+}
+
+// Episode 8's strip is drawn over the controls but must not take their presses.
+TEST(GamePage, BarButtonsAnswerUnderTheStrip)
+{
+    EpisodePages pages(8);
+    pages.setUpLevel(1, QPointF(320, 240));
+    for (const char* name : {"pause_btn", "mute_btn"}) {
+        const rt::DisplayObject* button = pages.find(name);
+        rt::DisplayObject* o = pages.player().player().targetAt(QPointF(button->x(), button->y() - 6));
+        while (o && o != button)
+            o = o->parent();
+        EXPECT_EQ(o, button) << name;
+    }
+}
+
+// The third bonus code takes the place of one text of the game-over page, per episode.
+TEST(GameOverPage, ThirdBonusCodeReplacesItsText)
+{
+    const std::map<int, QString> replaced{{5, QStringLiteral("Country")},
+                                          {8, QStringLiteral("Other Kelmo Games")},
+                                          {6, QStringLiteral("Your Name")},
+                                          {7, QStringLiteral("Your Score")},
+                                          {2, QStringLiteral("Game Over")},
+                                          {4, QStringLiteral("SUBMIT")},
+                                          {9, QStringLiteral("Играть заново")}};
+    for (int episode : EpisodePages::episodes()) {
+        const zorvik::BonusCode* code =
+            EpisodePages::movie(episode).package().codeFor(zorvik::BonusCode::Place::GameOver);
+        ASSERT_NE(code, nullptr) << episode;
+        EpisodePages pages(episode);
+        pages.show("gameover");
+        const QStringList texts = EpisodePages::textsUnder(*pages.find("gPage"));
+        EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(code->code)) << "episode " << episode;
+        EXPECT_FALSE(texts.contains(replaced.at(episode))) << "episode " << episode;
+        // The rest of the page keeps its wording (episode 6 shows a pun in place of the title).
+        for (const QString& kept : {QStringLiteral("SUBMIT"), QStringLiteral("ПЕРЕИГРАТЬ"), QStringLiteral("Country"),
+                                    QStringLiteral("Game Over"), QStringLiteral("Message"), QStringLiteral("OK"),
+                                    QStringLiteral("Data Send to Server"), QStringLiteral("Please wait"),
+                                    QStringLiteral("For more games, log onto")}) {
+            if (kept != replaced.at(episode) && !(episode == 6 && kept == QLatin1String("Game Over")))
+                EXPECT_TRUE(texts.contains(kept)) << "episode " << episode << " lacks " << kept.toStdString();
+        }
+        // The code shows in every look of the button that carries it.
+        if (episode == 4 || episode == 9) {
+            auto* button = pages.findAs<zorvik::PageButton>(episode == 4 ? "gPage.submit_btn" : "gPage.pAgain_btn");
+            for (auto s : {zorvik::PageButton::State::Up, zorvik::PageButton::State::Over, zorvik::PageButton::State::Down})
+                EXPECT_TRUE(EpisodePages::textsUnder(*button->look(s)).contains(code->code)) << "episode " << episode;
+        }
+    }
+}
+
+// The banners' wording per episode, and episode 6's extra messages.
+TEST(GamePage, BannersCarryTheirEpisodesWording)
+{
+    struct Case {
+        int episode;
+        const char* path;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {5, "levelmsg.level", "LEVEL COMPLETED"}, {5, "nxlevelmsg.nxlevel", "NEXT LEVEL"}, {5, "gamecomp", "completed"},
+        {6, "gamecomp", "COMPLETED"},           {6, "timeOverMsg", "TIME OVER"},
+        {6, "instrMsg", "You need to finish the level in 5 minutes, as otherwise game will comes to an end."},
+        {8, "levelmsg.level", "LEVEL COMPLETED"}, {7, "walkThrough_mc", "?"}, {2, "walkThrough_mc", "Hint"},
+        {9, "walkThrough_mc", "?"},
+    };
+    for (const Case& c : cases) {
+        EpisodePages pages(c.episode);
+        pages.show("gamepage");
+        const rt::DisplayObject* o = pages.find(c.path);
+        ASSERT_NE(o, nullptr) << c.episode << " " << c.path;
+        EXPECT_TRUE(EpisodePages::textsUnder(*o).contains(QString::fromUtf8(c.text))) << c.episode << " " << c.path;
+    }
+    EpisodePages eight(8);
+    eight.show("gamepage");
+    for (const char* banner : {"levelmsg", "nxlevelmsg", "gamecomp"}) {
+        for (const char* balloon : {"balloon1", "balloon2"}) {
+            auto* b = dynamic_cast<rt::MovieClip*>(EpisodePages::findDeep(*eight.find(banner), balloon));
+            ASSERT_NE(b, nullptr) << banner << "." << balloon;
+            EXPECT_EQ(b->currentFrame(), 1);
+        }
+    }
+}
+
+// The clips the engine makes by class name.
+TEST(ClassSymbols, MarkerAndMissMessage)
+{
+    for (int episode : {5, 6}) {
+        EpisodePages pages(episode);
+        auto marker = pages.player().player().library().create("correctHit");
+        ASSERT_NE(marker, nullptr);
+        auto* hitbox = dynamic_cast<rt::Container&>(*marker).child<rt::TextField>("hitbox");
+        ASSERT_NE(hitbox, nullptr);
+        EXPECT_EQ(hitbox->text(), QStringLiteral("88"));
+        EXPECT_NEAR(marker->width(), 24.95, 0.01) << "the row is spaced by the marker's width";
+        EXPECT_NEAR(hitbox->scaleX(), episode == 6 ? 0.6358 : 0.7137, 1e-9);
+    }
+    EpisodePages pages(5);
+    auto miss = pages.player().player().library().create("whitmsg");
+    ASSERT_NE(miss, nullptr);
+    EXPECT_EQ(EpisodePages::textsUnder(*miss), QStringList{QStringLiteral("-100")});
+}
+
+// The movie's sound files are kept under the names the engine asks for.
+TEST(ClassSymbols, SoundsComeFromTheMovie)
+{
+    const auto& movie = EpisodePages::movie(5);
+    zorvik::MovieBundleWriter writer;
+    for (const QString& name : movie.bundle().names())
+        writer.add(name, movie.bundle().entry(name));
+    writer.add(QStringLiteral("sounds/bgsnd.flac"), QByteArray("music"));
+    writer.add(QStringLiteral("sounds/clicksnd.flac"), QByteArray("click"));
+    writer.add(QStringLiteral("sounds/loader.flac"), QByteArray("tune"));
+    auto withSounds = zorvik::EpisodeMovie::fromBytes(writer.toBytes());
+    ASSERT_TRUE(withSounds);
+    const auto symbols = zorvik::EpisodeSymbols::build(*withSounds, zorvik::fonts::FontTable::builtIn());
+    EXPECT_EQ(symbols.sounds->bytes("bgsnd"), QByteArray("music"));
+    EXPECT_EQ(symbols.sounds->bytes("clicksnd"), QByteArray("click"));
+    EXPECT_EQ(symbols.sounds->bytes("loaderTune"), QByteArray("tune"));
+    EXPECT_FALSE(symbols.sounds->has("loader"));
+}
+
+// The stand-in country list keeps the component's calls: the first entry is the selection.
+TEST(GameOverForm, CountryListSelectsItsFirstEntry)
+{
+    EpisodePages pages(5);
+    pages.show("gameover");
+    auto* combo = pages.findAs<zorvik::DropDownStandIn>("gPage.countryCombo");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->selectedItem().isEmpty());
+    combo->addItem(QStringLiteral("All Countries"));
+    combo->addItem(QStringLiteral("Wales"));
+    EXPECT_EQ(combo->selectedItem(), QStringLiteral("All Countries"));
+    combo->setSelectedIndex(1);
+    EXPECT_EQ(combo->selectedItem(), QStringLiteral("Wales"));
+    combo->setSelectedIndex(7);
+    EXPECT_EQ(combo->selectedItem(), QStringLiteral("Wales"));
+    EXPECT_NEAR(combo->width(), 126.3, 0.5);
+}
+
+} // namespace
