@@ -199,18 +199,14 @@ TEST(ClassSymbols, MarkerAndMissMessage)
 TEST(ClassSymbols, SoundsComeFromTheMovie)
 {
     const auto& movie = EpisodePages::movie(5);
-    zorvik::MovieBundleWriter writer;
-    for (const QString& name : movie.bundle().names())
-        writer.add(name, movie.bundle().entry(name));
-    writer.add(QStringLiteral("sounds/bgsnd.flac"), QByteArray("music"));
-    writer.add(QStringLiteral("sounds/clicksnd.flac"), QByteArray("click"));
-    writer.add(QStringLiteral("sounds/loader.flac"), QByteArray("tune"));
-    auto withSounds = zorvik::EpisodeMovie::fromBytes(writer.toBytes());
-    ASSERT_TRUE(withSounds);
-    const auto symbols = zorvik::EpisodeSymbols::build(*withSounds, zorvik::fonts::FontTable::builtIn());
-    EXPECT_EQ(symbols.sounds->bytes("bgsnd"), QByteArray("music"));
-    EXPECT_EQ(symbols.sounds->bytes("clicksnd"), QByteArray("click"));
-    EXPECT_EQ(symbols.sounds->bytes("loaderTune"), QByteArray("tune"));
+    const auto symbols = zorvik::EpisodeSymbols::build(movie, zorvik::fonts::FontTable::builtIn());
+    const struct { const char* cue; const char* entry; } cases[] = {
+        {"bgsnd", "sounds/bgsnd.ogg"}, {"clicksnd", "sounds/clicksnd.ogg"}, {"loaderTune", "sounds/loader.ogg"}};
+    for (const auto& c : cases) {
+        const QByteArray file = movie.bundle().entry(QString::fromLatin1(c.entry));
+        ASSERT_FALSE(file.isEmpty()) << c.entry;
+        EXPECT_EQ(symbols.sounds->bytes(c.cue), file) << c.cue;
+    }
     EXPECT_FALSE(symbols.sounds->has("loader"));
 }
 
