@@ -1,0 +1,313 @@
+#include "net/HttpClient.h"
+
+#include "net/AddressPolicy.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+bool isRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+QString decodeText(const QByteArray& body, const QByteArray& contentType)
+{
+    // "text/plain; charset=windows-1251": use the named charset when we know it.
+    for (const QByteArray& part : contentType.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.toLower().startsWith("charset=")) {
+            QByteArray name = p.mid(8).trimmed();
+            if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"'))
+                name = name.mid(1, name.size() - 2);
+            QStringDecoder decoder(name.constData());
+            if (decoder.isValid())
+                return decoder.decode(body);
+        }
+    }
+    return QString::fromUtf8(body);
+}
+
+}  // namespace
+
+HttpClient::HttpClient(TaskPoster& poster) : poster_(poster)
+{
+    // Redirects are followed by hand, so each hop's scheme is checked and counted.
+    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HttpClient::~HttpClient()
+{
+    while (!inFlight_.empty()) {
+        std::shared_ptr<NetRequest> request = *inFlight_.begin();
+        end(*request, NetStatus::Cancelled);
+        request->client_ = nullptr;
+    }
+}
+
+std::shared_ptr<NetRequest> HttpClient::create(const QUrl& url, NetRequest::Method method, NetRequest::Kind kind,
+                                               RequestOptions options)
+{
+    return std::shared_ptr<NetRequest>(new NetRequest(this, url, method, kind, std::move(options)));
+}
+
+std::shared_ptr<NetRequest> HttpClient::loadText(const QUrl& url, std::function<void(const QString&)> onComplete,
+                                                 RequestOptions options)
+{
+    auto request = create(url, NetRequest::Method::Get, NetRequest::Kind::Text, std::move(options));
+    request->onText_ = std::move(onComplete);
+    return start(request);
+}
+
+std::shared_ptr<NetRequest> HttpClient::loadData(const QUrl& url, std::function<void(const QByteArray&)> onComplete,
+                                                 RequestOptions options)
+{
+    auto request = create(url, NetRequest::Method::Get, NetRequest::Kind::Data, std::move(options));
+    request->onData_ = std::move(onComplete);
+    return start(request);
+}
+
+std::shared_ptr<NetRequest> HttpClient::postForm(const QUrl& url, const FormFields& fields,
+                                                 std::function<void(const QString&)> onComplete,
+                                                 RequestOptions options)
+{
+    auto request = create(url, NetRequest::Method::Post, NetRequest::Kind::Text, std::move(options));
+    request->body_ = FormEncoding::encode(fields);
+    request->onText_ = std::move(onComplete);
+    return start(request);
+}
+
+std::shared_ptr<NetRequest> HttpClient::loadPicture(const QUrl& url, std::function<void(const QImage&)> onComplete,
+                                                    RequestOptions options)
+{
+    auto request = create(url, NetRequest::Method::Get, NetRequest::Kind::Picture, std::move(options));
+    request->onPicture_ = std::move(onComplete);
+    return start(request);
+}
+
+qint64 HttpClient::byteCap(const NetRequest& request) const
+{
+    if (request.options_.maxBytes > 0)
+        return request.options_.maxBytes;
+    return request.kind_ == NetRequest::Kind::Picture ? RequestOptions::DefaultPictureBytes
+                                                      : RequestOptions::DefaultTextBytes;
+}
+
+std::shared_ptr<NetRequest> HttpClient::start(std::shared_ptr<NetRequest> request)
+{
+    inFlight_.insert(request);
+    if (!AddressPolicy::isWebAddress(request->url_)) {
+        end(*request, NetStatus::Refused);
+        return request;
+    }
+    std::weak_ptr<NetRequest> weak = request;
+    request->deadline_ = poster_.setTimeout(
+        [this, weak] {
+            if (auto r = weak.lock()) {
+                r->deadline_ = 0;  // spent
+                // Only a request still on the wire times out; one that has arrived is
+                // already queued for delivery.
+                if (r->reply_)
+                    end(*r, NetStatus::TimedOut);
+            }
+        },
+        request->options_.timeoutMs);
+    send(request);
+    return request;
+}
+
+void HttpClient::send(const std::shared_ptr<NetRequest>& request)
+{
+    QNetworkRequest q(request->currentUrl_);
+    q.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = nullptr;
+    if (request->method_ == NetRequest::Method::Post) {
+        q.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = manager_.post(q, request->body_);
+    } else {
+        reply = manager_.get(q);
+    }
+    request->reply_ = reply;
+    request->received_.clear();
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { onMetaData(request); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { onReadyRead(request); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] { onFinished(request); });
+}
+
+void HttpClient::onMetaData(const std::shared_ptr<NetRequest>& request)
+{
+    QNetworkReply* reply = request->reply_;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isRedirectStatus(status))
+        return;  // its body is thrown away
+    // Refuse early when the announced length is already over the cap.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > byteCap(*request))
+        end(*request, NetStatus::TooLarge);
+}
+
+void HttpClient::onReadyRead(const std::shared_ptr<NetRequest>& request)
+{
+    QNetworkReply* reply = request->reply_;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray chunk = reply->readAll();
+    if (isRedirectStatus(status))
+        return;
+    // A body without a length, or with a false one, is counted as it comes.
+    request->received_ += chunk;
+    if (request->received_.size() > byteCap(*request))
+        end(*request, NetStatus::TooLarge);
+}
+
+void HttpClient::onFinished(const std::shared_ptr<NetRequest>& request)
+{
+    QNetworkReply* reply = request->reply_;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || (reply->error() != QNetworkReply::NoError && !isRedirectStatus(status))) {
+        end(*request, NetStatus::Failed);
+        return;
+    }
+    if (isRedirectStatus(status) && reply->hasRawHeader("Location")) {
+        followRedirect(request, status);
+        return;
+    }
+    if (status < 200 || status >= 300) {
+        end(*request, NetStatus::Failed);
+        return;
+    }
+    request->received_ += reply->readAll();
+    if (request->received_.size() > byteCap(*request)) {
+        end(*request, NetStatus::TooLarge);
+        return;
+    }
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    const QByteArray body = std::exchange(request->received_, {});
+    poster_.clearTimeout(request->deadline_);
+    request->deadline_ = 0;
+    dropReply(*request);
+    deliver(request, body, contentType);
+}
+
+void HttpClient::followRedirect(const std::shared_ptr<NetRequest>& request, int httpStatus)
+{
+    QNetworkReply* reply = request->reply_;
+    const QUrl target = reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+    if (!AddressPolicy::redirectAllowed(request->currentUrl_, target)) {
+        end(*request, NetStatus::RedirectRefused);
+        return;
+    }
+    if (request->redirects_ >= request->options_.maxRedirects) {
+        end(*request, NetStatus::TooManyRedirects);
+        return;
+    }
+    ++request->redirects_;
+    // As browsers do: 303, and 301/302 after a post, continue as a plain GET.
+    if (httpStatus == 303 || (request->method_ == NetRequest::Method::Post && (httpStatus == 301 || httpStatus == 302))) {
+        request->method_ = NetRequest::Method::Get;
+        request->body_.clear();
+    }
+    dropReply(*request);
+    request->currentUrl_ = target;
+    send(request);
+}
+
+void HttpClient::deliver(const std::shared_ptr<NetRequest>& request, const QByteArray& body,
+                         const QByteArray& contentType)
+{
+    std::function<void()> completion;
+    switch (request->kind_) {
+    case NetRequest::Kind::Text:
+        completion = [request, text = decodeText(body, contentType)] {
+            if (request->onText_)
+                request->onText_(text);
+        };
+        break;
+    case NetRequest::Kind::Data:
+        completion = [request, body] {
+            if (request->onData_)
+                request->onData_(body);
+        };
+        break;
+    case NetRequest::Kind::Picture: {
+        QBuffer buffer;
+        buffer.setData(body);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format().toLower();
+        if (format != "png" && format != "jpeg" && format != "jpg" && format != "gif") {
+            end(*request, NetStatus::BadImage);
+            return;
+        }
+        // The header tells the size: a picture too big is refused before it is decoded.
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) {
+            end(*request, NetStatus::BadImage);
+            return;
+        }
+        const QSize cap = request->options_.maxPictureSize;
+        if (size.width() > cap.width() || size.height() > cap.height()) {
+            end(*request, NetStatus::TooLarge);
+            return;
+        }
+        QImage image = reader.read();
+        if (image.isNull()) {
+            end(*request, NetStatus::BadImage);
+            return;
+        }
+        completion = [request, image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)] {
+            if (request->onPicture_)
+                request->onPicture_(image);
+        };
+        break;
+    }
+    }
+    poster_.post([this, request, completion = std::move(completion)] {
+        if (request->status_ != NetStatus::Pending)
+            return;  // cancelled while waiting for the movie's thread
+        request->status_ = NetStatus::Succeeded;
+        inFlight_.erase(request);
+        completion();
+    });
+}
+
+void HttpClient::end(NetRequest& request, NetStatus status)
+{
+    if (request.status_ != NetStatus::Pending)
+        return;
+    request.status_ = status;
+    poster_.clearTimeout(request.deadline_);
+    request.deadline_ = 0;
+    dropReply(request);
+    if (request.options_.onFailure && status != NetStatus::Cancelled)
+        poster_.post([notify = request.options_.onFailure, status] { notify(status); });
+    // Last: this may release the request.
+    for (auto it = inFlight_.begin(); it != inFlight_.end(); ++it) {
+        if (it->get() == &request) {
+            inFlight_.erase(it);
+            break;
+        }
+    }
+}
+
+void HttpClient::dropReply(NetRequest& request)
+{
+    QNetworkReply* reply = request.reply_;
+    request.reply_ = nullptr;
+    if (!reply)
+        return;
+    QObject::disconnect(reply, nullptr, reply, nullptr);  // our handlers only; the manager keeps its own
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+}
+
+}  // namespace rt

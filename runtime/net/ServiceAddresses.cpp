@@ -1,0 +1,17 @@
+#include "net/ServiceAddresses.h"
+
+#include "BuildServiceAddresses.h"
+
+namespace rt {
+
+ServiceAddresses ServiceAddresses::fromBuild()
+{
+    return ServiceAddresses{
+        QUrl(QString::fromUtf8(build::scoreServer)),
+        QUrl(QString::fromUtf8(build::webSite)),
+        QUrl(QString::fromUtf8(build::trackingService)),
+        QUrl(QString::fromUtf8(build::walkthroughPage)),
+    };
+}
+
+}  // namespace rt

@@ -1,0 +1,124 @@
+#include "audio/Mixer.h"
+#include "audio/MixerDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A sound whose every sample tells its frame number, so a voice's position can be read
+// from the mix.
+std::shared_ptr<const rt::SoundData> countingSound(int frames)
+{
+    auto data = std::make_shared<rt::SoundData>();
+    for (int f = 0; f < frames; ++f)
+        data->samples.insert(data->samples.end(), 2, float(f + 1) / 1024.0f);
+    return data;
+}
+
+std::shared_ptr<const rt::SoundData> constantSound(float value, int frames)
+{
+    auto data = std::make_shared<rt::SoundData>();
+    data->samples.assign(size_t(frames) * 2, value);
+    return data;
+}
+
+// Time passing unheard (the null sink without capture) must leave every voice exactly
+// where mixing every sample would have left it, over loops and to the end.
+TEST(MixerTest, SkippingTimeMatchesMixingIt)
+{
+    struct Case { int frames; std::int64_t startFrame; std::int64_t plays; std::vector<std::int64_t> chunks; };
+    const Case cases[] = {
+        {100, 0, 1, {30, 30, 30}},
+        {100, 0, 3, {250, 60}},
+        {100, 40, 4, {10, 175, 60, 30}},
+        {7, 0, 1000, {3500, 2, 20}},
+        {100, 0, 2, {199, 1, 5}},
+        {100, 0, 2147483647, {123457, 77}},
+    };
+    for (const Case& c : cases) {
+        rt::Mixer heard, unheard;
+        heard.start(countingSound(c.frames), c.startFrame, c.plays);
+        unheard.start(countingSound(c.frames), c.startFrame, c.plays);
+        for (size_t i = 0; i + 1 < c.chunks.size(); ++i) {
+            std::vector<float> scratch(size_t(c.chunks[i]) * 2);
+            heard.render(scratch.data(), c.chunks[i]);
+            unheard.render(nullptr, c.chunks[i]);
+        }
+        const std::int64_t last = c.chunks.back();
+        std::vector<float> a(size_t(last) * 2), b(size_t(last) * 2);
+        heard.render(a.data(), last);
+        unheard.render(b.data(), last);
+        EXPECT_EQ(a, b) << "frames " << c.frames << " plays " << c.plays;
+        EXPECT_EQ(heard.takeEnded(), unheard.takeEnded());
+        EXPECT_EQ(heard.voiceCount(), unheard.voiceCount());
+    }
+
+    // A loop count of 2147483647 outlasts any game: a month passes and it still sounds.
+    rt::Mixer endless;
+    endless.start(countingSound(441), 0, 2147483647);
+    endless.render(nullptr, std::int64_t(44100) * 3600 * 24 * 30);
+    std::vector<float> tail(441 * 2);
+    endless.render(tail.data(), 441);
+    EXPECT_EQ(endless.voiceCount(), 1);
+    EXPECT_TRUE(endless.takeEnded().empty());
+    EXPECT_GT(*std::min_element(tail.begin(), tail.end()), 0.0f);
+}
+
+TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
+{
+    for (float x : {0.0f, 0.3f, -0.5f, rt::Mixer::LimiterKnee, -rt::Mixer::LimiterKnee})
+        EXPECT_EQ(rt::Mixer::limit(x), x);
+    float previous = rt::Mixer::LimiterKnee;
+    for (float x : {0.81f, 0.9f, 1.0f, 1.5f, 3.0f, 100.0f}) {
+        const float y = rt::Mixer::limit(x);
+        EXPECT_GE(y, previous) << x;  // louder never turns quieter
+        EXPECT_LE(y, 1.0f) << x;
+        if (x <= 1.5f) {
+            EXPECT_GT(y, previous) << x;
+            EXPECT_LT(y, 1.0f) << x;
+        }
+        EXPECT_EQ(rt::Mixer::limit(-x), -y);
+        previous = y;
+    }
+
+    rt::Mixer mixer;
+    for (int i = 0; i < 6; ++i)
+        mixer.start(constantSound(i % 2 ? -0.2f : 0.6f, 64), 0, 1);  // sums to 1.2
+    std::vector<float> out(64 * 2);
+    mixer.render(out.data(), 64);
+    for (float sample : out) {
+        EXPECT_GT(sample, 0.95f);
+        EXPECT_LT(sample, 1.0f);
+    }
+}
+
+TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
+{
+    struct Case { QAudioFormat::SampleFormat format; int bytesPerSample; };
+    for (const Case c : {Case{QAudioFormat::Int16, 2}, Case{QAudioFormat::Float, 4}}) {
+        rt::Mixer mixer;
+        mixer.start(constantSound(0.5f, 10), 0, 1);
+        rt::MixerDevice device(mixer, c.format);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        EXPECT_GE(device.bytesAvailable(), 16 * 2 * c.bytesPerSample) << "the stream never runs dry";
+        // Asks for 16 frames and a stray byte: only whole frames come back.
+        const QByteArray bytes = device.read(16 * 2 * c.bytesPerSample + 1);
+        ASSERT_EQ(bytes.size(), 16 * 2 * c.bytesPerSample);
+        for (int i = 0; i < 32; ++i) {
+            float value = 0;
+            if (c.format == QAudioFormat::Int16) {
+                qint16 raw;
+                std::memcpy(&raw, bytes.constData() + i * 2, 2);
+                value = raw / 32767.0f;
+            } else {
+                std::memcpy(&value, bytes.constData() + i * 4, 4);
+            }
+            EXPECT_NEAR(value, i < 20 ? 0.5f : 0.0f, 1e-4) << "sample " << i;  // 10 frames of sound, then silence
+        }
+    }
+}
+
+}  // namespace
