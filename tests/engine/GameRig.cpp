@@ -48,7 +48,7 @@ GameRig::GameRig(EngineOptions options)
 
 void GameRig::toGamePage()
 {
-    player_.advanceFrames(1);
+    frames(1);
     press("start_btn");
     press("ply_btn");
 }
@@ -70,7 +70,7 @@ void GameRig::press(std::string_view path)
 void GameRig::pointTo(QPointF p)
 {
     player_.mouseMove(p.x(), p.y());
-    player_.advanceFrames(1);
+    frames(1);
 }
 
 void GameRig::hitNumber(int n)
@@ -92,19 +92,33 @@ void GameRig::miss()
     pressAt(TestMovie::emptySpot());
 }
 
-void GameRig::wait(double ms)
+void GameRig::frames(int n)
 {
-    const double frame = player_.scheduler().frameInterval();
-    const double end = player_.scheduler().now() + ms;
-    while (player_.scheduler().now() + frame <= end)
-        player_.advance(frame);
-    if (end > player_.scheduler().now())
-        player_.advance(end - player_.scheduler().now());
+    for (int i = 0; i < n; ++i)
+        player_.advance(player_.scheduler().frameInterval() + 1e-6);
 }
 
-void GameRig::waitForClock(int seconds)
+void GameRig::wait(double ms)
 {
-    wait((seconds - 1) * 1000.0);
+    const double end = now() + ms;
+    while (now() < end)
+        frames(1);
+}
+
+bool GameRig::waitUntil(const std::function<bool()>& cond, double maxMs)
+{
+    const double end = now() + maxMs;
+    while (!cond()) {
+        if (now() >= end)
+            return false;
+        frames(1);
+    }
+    return true;
+}
+
+bool GameRig::waitForClock(int seconds, double maxMs)
+{
+    return waitUntil([&] { return game_->tim == seconds; }, maxMs);
 }
 
 void GameRig::waitForLiveLevel()

@@ -12,6 +12,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,10 +49,17 @@ public:
     void hitNumbers(int from, int to);
     // Presses through the lens on an empty part of the picture.
     void miss();
+    // Lets n frame ticks pass. (A step of exactly one frame interval can fall a hair
+    // short of the next tick as the clock's sum drifts, so each step reaches a little
+    // past it.)
+    void frames(int n);
     // Lets time pass in whole frame ticks.
     void wait(double ms);
-    // From set-up, the time that makes the clock read `seconds` (earlier engine).
-    void waitForClock(int seconds);
+    // Lets frames pass until cond holds; false when it still does not after maxMs.
+    bool waitUntil(const std::function<bool()>& cond, double maxMs);
+    // Lets frames pass until the clock's value is `seconds`.
+    bool waitForClock(int seconds, double maxMs = 400000);
+    double now() { return player_.scheduler().now(); }
     // Episode 6: from set-up until the level is live.
     void waitForLiveLevel();
 

@@ -36,7 +36,9 @@ struct TestMovie {
     static QPointF emptySpot() { return {330, 440 - 15}; }
 
     static constexpr double bgsndMs = 2000;
-    static constexpr double clicksndMs = 300;
+    // Longer than the real click, so that a click is still sounding when a page
+    // that stops every sound is entered.
+    static constexpr double clicksndMs = 5000;
 };
 
 }  // namespace game::testing
