@@ -20,6 +20,9 @@ struct EngineServices {
     // The usage ping sent at every entry to the game page, with the root clip and the
     // episode's tracking identifier.
     std::function<void(rt::MovieClip& root, const std::string& trackingId)> track;
+    // Hands the number just found to the lens, whose found animation in the later
+    // engine shows it (the lens clip's `id`).
+    std::function<void(rt::MovieClip& lens, int number)> setLensId;
 };
 
 }  // namespace game

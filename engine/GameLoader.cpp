@@ -447,8 +447,11 @@ void GameLoader::hitTarget(rt::Event& event)
     number->gotoAndPlay(2);
     twin->gotoAndPlay(2);
     auto* lens = clip("lens");
-    if (options_.later())
+    if (options_.later()) {
         cnum = n;
+        if (lens && services_.setLensId)
+            services_.setLensId(*lens, n);
+    }
     if (lens)
         lens->gotoAndStop(2);
     if (options_.later()) {
