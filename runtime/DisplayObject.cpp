@@ -169,10 +169,9 @@ double DisplayObject::mouseY() const
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, ShapeFlag flag) const
 {
-    const QPointF p = globalToLocal(QPointF(stageX, stageY));
     if (flag == ShapeFlag::Bounds)
-        return localBounds().contains(p);
-    return coversLocal(p);
+        return getBounds(nullptr).contains(QPointF(stageX, stageY));
+    return coversLocal(globalToLocal(QPointF(stageX, stageY)));
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const

@@ -45,19 +45,29 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
                        [&](const auto& r) { return r->type == type; });
 }
 
+EventDispatcher::Snapshot EventDispatcher::snapshot(const std::string& type) const
+{
+    Snapshot out;
+    for (const auto& r : listeners_) {
+        if (r->type == type)
+            out.push_back(r);
+    }
+    return out;
+}
+
 void EventDispatcher::invokeListeners(Event& event)
 {
-    std::vector<std::shared_ptr<Registration>> snapshot;
-    for (auto& r : listeners_) {
-        if (r->type == event.type)
-            snapshot.push_back(r);
-    }
-    if (snapshot.empty())
+    invoke(event, snapshot(event.type));
+}
+
+void EventDispatcher::invoke(Event& event, const Snapshot& listeners)
+{
+    if (listeners.empty())
         return;
     // Keep this object alive while its listeners run, if it is shared.
     std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();
     event.currentTarget = this;
-    for (auto& r : snapshot) {
+    for (const auto& r : listeners) {
         if (r->removed)
             continue;
         r->fn(event);
@@ -68,17 +78,20 @@ void EventDispatcher::invokeListeners(Event& event)
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
-    // The bubbling chain is fixed before any listener runs, and each link is kept
-    // alive while the event travels.
-    std::vector<std::shared_ptr<EventDispatcher>> keep;
-    std::vector<EventDispatcher*> chain;
-    for (EventDispatcher* d = this; d; d = event.bubbles ? d->bubbleParent() : nullptr) {
-        chain.push_back(d);
-        keep.push_back(d->weak_from_this().lock());
-    }
+    // The bubbling chain and every link's listeners are fixed before any listener
+    // runs: listeners removed on the way are skipped, added ones wait for the next
+    // event. Each link is kept alive while the event travels.
+    struct Link {
+        EventDispatcher* dispatcher;
+        std::shared_ptr<EventDispatcher> keep;
+        Snapshot listeners;
+    };
+    std::vector<Link> chain;
+    for (EventDispatcher* d = this; d; d = event.bubbles ? d->bubbleParent() : nullptr)
+        chain.push_back(Link{d, d->weak_from_this().lock(), d->snapshot(event.type)});
     event.target = this;
-    for (EventDispatcher* d : chain) {
-        d->invokeListeners(event);
+    for (const Link& link : chain) {
+        link.dispatcher->invoke(event, link.listeners);
         if (event.propagationStopped)
             break;
     }

@@ -74,6 +74,11 @@ public:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
 private:
+    struct Registration;
+    using Snapshot = std::vector<std::shared_ptr<Registration>>;
+    Snapshot snapshot(const std::string& type) const;
+    void invoke(Event& event, const Snapshot& listeners);
+
     struct Registration {
         std::string type;
         ListenerKey key;

@@ -17,6 +17,7 @@ QColor withAlpha(QRgb rgb, double alpha)
 void Graphics::clear()
 {
     elements_.clear();
+    ++revision_;
     current_ = Element{};
     open_ = false;
     bounds_.reset();
@@ -28,6 +29,7 @@ void Graphics::flush()
         current_.path.setFillRule(Qt::OddEvenFill);
         elements_.push_back(current_);
         bounds_.reset();
+        ++revision_;
     }
     current_.path = QPainterPath();
     current_.strokeOutline.reset();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QTransform>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     bool hitTest(const QPointF& local) const;
     // The filled area, as a mask uses it.
     QPainterPath fillArea() const;
+    // Changes whenever the drawing does.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     void flush();
@@ -70,6 +73,7 @@ private:
     mutable Element current_;
     mutable bool open_ = false;
     mutable std::optional<QRectF> bounds_;
+    mutable std::uint64_t revision_ = 0;
 };
 
 }  // namespace rt

@@ -109,7 +109,12 @@ void MovieClip::runCurrentFrameScript()
 
 void MovieClip::childRemoved(DisplayObject* child)
 {
-    std::erase_if(slots_, [child](const Slot& s) { return s.object == child; });
+    // The slot stays until its run of frames ends, so the timeline does not bring
+    // back what the code took away.
+    for (Slot& s : slots_) {
+        if (s.object == child)
+            s.object = nullptr;
+    }
 }
 
 int MovieClip::insertionIndex(int depth) const
@@ -118,6 +123,8 @@ int MovieClip::insertionIndex(int depth) const
     const Slot* above = nullptr;
     const Slot* below = nullptr;
     for (const Slot& s : slots_) {
+        if (!s.object)
+            continue;
         if (s.depth > depth && (!above || s.depth < above->depth))
             above = &s;
         if (s.depth < depth && (!below || s.depth > below->depth))
@@ -147,7 +154,7 @@ void MovieClip::enterFrame(int frame)
             continue;
         }
         slots_.erase(slots_.begin() + long(i));
-        if (s.object->parent() == this)
+        if (s.object && s.object->parent() == this)
             removeChild(s.object);
     }
 
@@ -157,7 +164,7 @@ void MovieClip::enterFrame(int frame)
         const int span = definition_->spanAt(frame, p.depth);
         auto it = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.depth == p.depth; });
         if (it != slots_.end()) {
-            if (it->span == span && !(it->placement == p)) {
+            if (it->object && !(it->placement == p)) {
                 it->object->setMatrix(p.matrix);
                 it->object->setColorTransform(p.colorTransform);
                 it->object->setFilters(p.filters);

@@ -5,6 +5,7 @@
 #include "LayerFilters.h"
 #include "Shape.h"
 #include "Sprite.h"
+#include "RasterCache.h"
 #include "Stage.h"
 #include "TextField.h"
 
@@ -157,9 +158,13 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
 void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world, const ColorTransform& ct)
 {
     switch (obj.kind()) {
-    case DisplayObject::Kind::Shape:
-        drawGraphics(s, static_cast<Shape&>(obj).graphics(), world, ct);
+    case DisplayObject::Kind::Shape: {
+        const Graphics& g = static_cast<Shape&>(obj).graphics();
+        if (!drawCached(s, obj.localBounds(), static_cast<Shape&>(obj).rasterCache(), g.revision(), world, ct,
+                        [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, ct); }))
+            drawGraphics(s, g, world, ct);
         return;
+    }
     case DisplayObject::Kind::Bitmap:
         drawBitmap(s, static_cast<Bitmap&>(obj), world, ct);
         return;
@@ -267,17 +272,70 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     p.setOpacity(1.0);
 }
 
+template <class Paint>
+bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, unsigned long long revision,
+                          const QTransform& world, const ColorTransform& ct, Paint paint)
+{
+    if (local.isEmpty())
+        return true;
+    const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
+    const QRectF area = linear.mapRect(local).adjusted(-2, -2, 2, 2);
+    if (area.width() * area.height() > RasterCache::kMaxPixels)
+        return false;
+    const std::array<double, 12> key{world.m11(),        world.m12(),          world.m21(),         world.m22(),
+                                     ct.redMultiplier,   ct.greenMultiplier,   ct.blueMultiplier,   ct.alphaMultiplier,
+                                     ct.redOffset,       ct.greenOffset,       ct.blueOffset,       ct.alphaOffset};
+    if (cache.image.isNull() || cache.revision != revision || cache.key != key) {
+        const QRect r = area.toAlignedRect();
+        cache.image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        cache.image.fill(Qt::transparent);
+        QPainter ip(&cache.image);
+        ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        State cs{&ip, QTransform(), QRectF(cache.image.rect())};
+        paint(cs, linear * QTransform::fromTranslate(-r.left(), -r.top()));
+        cache.offset = r.topLeft();
+        cache.key = key;
+        cache.revision = revision;
+    }
+    // Whole device pixels: the picture was drawn for a whole-pixel origin.
+    const QPointF at = QPointF(world.dx(), world.dy()) + cache.offset;
+    const QPoint pos(int(std::lround(at.x())), int(std::lround(at.y())));
+    if (!QRectF(pos, QSizeF(cache.image.size())).intersects(s.clip))
+        return true;
+    QPainter& p = *s.painter;
+    p.setTransform(QTransform());
+    p.drawImage(pos, cache.image);
+    return true;
+}
+
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
+{
+    if (text.text().isEmpty())
+        return;
+    if (!drawCached(s, text.localBounds(), text.rasterCache(), text.revision(), world, ct,
+                    [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
+        drawTextDirect(s, text, world, ct);
+}
+
+void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
 {
     const auto& runs = text.glyphRuns();
     if (runs.empty())
         return;
     QPainter& p = *s.painter;
-    p.setTransform(world);
-    p.setPen(colourOf(text.textColor(), ct));
+    const QColor colour = colourOf(text.textColor(), ct);
     const QPointF origin = text.textOrigin();
-    for (const QGlyphRun& run : runs)
-        p.drawGlyphRun(origin, run);
+    if (world.type() <= QTransform::TxScale) {
+        // Upright text: the font engine's cached glyph images.
+        p.setTransform(world);
+        p.setPen(colour);
+        for (const QGlyphRun& run : runs)
+            p.drawGlyphRun(origin, run);
+    } else {
+        // Turned or skewed: the kept outline, filled.
+        p.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * world);
+        p.fillPath(text.outline(), colour);
+    }
 }
 
 void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,

@@ -42,6 +42,12 @@ private:
     void drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct);
     void drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, const ColorTransform& ct);
     void drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
+    // Draws a small vector object from its pixel cache (rebuilt when stale);
+    // false when the object is too large to keep as pixels.
+    template <class Paint>
+    bool drawCached(State& s, const QRectF& local, struct RasterCache& cache, unsigned long long revision,
+                    const QTransform& world, const ColorTransform& ct, Paint paint);
+    void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
     void drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
                       const ColorTransform& parentCt);
 };

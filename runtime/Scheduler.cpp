@@ -57,6 +57,12 @@ void Scheduler::setFrameTick(double framesPerSecond, std::function<void()> fn)
     frameTick_ = std::move(fn);
 }
 
+double Scheduler::nextFrameTime() const
+{
+    return frameInterval_ > 0 && frameTick_ ? frameOrigin_ + double(framesRun_ + 1) * frameInterval_
+                                            : std::numeric_limits<double>::infinity();
+}
+
 void Scheduler::runPosted()
 {
     for (;;) {
@@ -85,18 +91,16 @@ Scheduler::Timer* Scheduler::nextTimer()
     return best;
 }
 
-void Scheduler::advance(double ms)
+void Scheduler::advanceTo(double time)
 {
-    const double target = now_ + std::max(0.0, ms);
+    const double target = std::max(now_, time);
     runPosted();
     for (;;) {
         Timer* timer = nextTimer();
         const double timerDue = timer ? timer->due : std::numeric_limits<double>::infinity();
         // Frame k falls due at origin + k * interval, computed afresh each time so
         // that 24 frames take exactly 1000 ms however time is sliced.
-        const double frameDue = frameInterval_ > 0 && frameTick_
-            ? frameOrigin_ + double(framesRun_ + 1) * frameInterval_
-            : std::numeric_limits<double>::infinity();
+        const double frameDue = nextFrameTime();
         const double due = std::min(timerDue, frameDue);
         if (due > target)
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +35,8 @@ public:
     // one frame after the call. A rate of 0 stops the tick.
     void setFrameTick(double framesPerSecond, std::function<void()> fn);
     double frameInterval() const { return frameInterval_; }
+    // When the next frame tick falls due (infinity without a tick).
+    double nextFrameTime() const;
 
     // Runs after every timer callback and queued completion returns: the player
     // uses it to run the frame scripts a handler's goto queued.
@@ -42,7 +45,9 @@ public:
     // Moves virtual time forward by ms, running everything that falls due in order:
     // queued completions first, then timers and frame ticks by due time (a timer
     // and a tick due at the same moment: the timer first, then the tick).
-    void advance(double ms);
+    void advance(double ms) { advanceTo(now_ + std::max(0.0, ms)); }
+    // The same up to a moment of virtual time (never backwards).
+    void advanceTo(double time);
 
 private:
     struct Timer {

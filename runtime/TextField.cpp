@@ -2,6 +2,7 @@
 
 #include <QTextLayout>
 #include <QTextLine>
+#include <QRawFont>
 
 namespace rt {
 
@@ -11,6 +12,7 @@ TextField::~TextField() = default;
 void TextField::invalidateLayout()
 {
     laidOut_ = false;
+    ++revision_;
 }
 
 void TextField::setText(const QString& text)
@@ -42,12 +44,14 @@ void TextField::setBold(bool v)
 void TextField::setAlign(Align a)
 {
     align_ = a;
+    ++revision_;
 }
 
 void TextField::setBoxSize(double w, double h)
 {
     boxWidth_ = w;
     boxHeight_ = h;
+    ++revision_;
 }
 
 QFont TextField::font() const
@@ -66,6 +70,7 @@ void TextField::layout() const
     if (laidOut_)
         return;
     laidOut_ = true;
+    outline_.reset();
     runs_.clear();
     lineWidth_ = 0;
     QTextLayout tl(text_, font());
@@ -88,6 +93,23 @@ const std::vector<QGlyphRun>& TextField::glyphRuns() const
 {
     layout();
     return runs_;
+}
+
+const QPainterPath& TextField::outline() const
+{
+    layout();
+    if (!outline_) {
+        QPainterPath path;
+        for (const QGlyphRun& run : runs_) {
+            const QRawFont font = run.rawFont();
+            const auto indexes = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                path.addPath(font.pathForGlyph(indexes[i]).translated(positions[i]));
+        }
+        outline_ = path;
+    }
+    return *outline_;
 }
 
 double TextField::textWidth() const

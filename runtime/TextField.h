@@ -1,10 +1,12 @@
 #pragma once
 
 #include "InteractiveObject.h"
+#include "RasterCache.h"
 
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -34,9 +36,16 @@ public:
     bool bold() const { return bold_; }
     void setBold(bool v);
     QColor textColor() const { return color_; }
-    void setTextColor(QColor c) { color_ = c; }
+    void setTextColor(QColor c)
+    {
+        color_ = c;
+        ++revision_;
+    }
     Align align() const { return align_; }
     void setAlign(Align a);
+    // Changes whenever what the field shows does.
+    std::uint64_t revision() const { return revision_; }
+    RasterCache& rasterCache() const { return cache_; }
 
     // The box, from the object's origin.
     double boxWidth() const { return boxWidth_; }
@@ -51,6 +60,9 @@ public:
     QFont font() const;
     // The laid-out glyphs and where the line starts in the object's space.
     const std::vector<QGlyphRun>& glyphRuns() const;
+    // The same glyphs as one outline (from textOrigin()), for drawing under turns
+    // and skews, where glyph images cannot be cached.
+    const QPainterPath& outline() const;
     QPointF textOrigin() const;
     double textWidth() const;
 
@@ -76,6 +88,9 @@ private:
     mutable std::vector<QGlyphRun> runs_;
     mutable double lineWidth_ = 0;
     mutable double ascent_ = 0;
+    mutable std::optional<QPainterPath> outline_;
+    std::uint64_t revision_ = 0;
+    mutable RasterCache cache_;
 };
 
 }  // namespace rt

@@ -15,9 +15,9 @@ class Scheduler;
 // What a tween moves, and how: target values of the properties given, the ease
 // (quadratic ease-out when none) and what to call when it has arrived.
 struct TweenVars {
-    std::optional<double> x, y, alpha, scaleX, scaleY, width, height;
+    std::optional<double> x{}, y{}, alpha{}, scaleX{}, scaleY{}, width{}, height{};
     EaseFunction ease = nullptr;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
 };
 
 // Property tweens in real (scheduler) seconds, updated on every frame tick before

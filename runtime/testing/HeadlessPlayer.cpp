@@ -4,6 +4,7 @@
 #include "MovieClip.h"
 
 #include <QGuiApplication>
+#include <cmath>
 
 namespace rt {
 
@@ -25,8 +26,14 @@ HeadlessPlayer::HeadlessPlayer(MovieSettings settings)
 
 void HeadlessPlayer::advanceFrames(int frames)
 {
-    for (int i = 0; i < frames; ++i)
-        player_->advance(player_->scheduler().frameInterval());
+    // To each tick's exact due time, so that rounding never skips one.
+    for (int i = 0; i < frames; ++i) {
+        Scheduler& s = player_->scheduler();
+        const double due = s.nextFrameTime();
+        if (!std::isfinite(due))
+            return;
+        s.advanceTo(due);
+    }
 }
 
 namespace {

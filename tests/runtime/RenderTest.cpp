@@ -1,0 +1,218 @@
+#include "Bitmap.h"
+#include "MovieClip.h"
+#include "Shape.h"
+#include "Sprite.h"
+#include "TextField.h"
+#include "testing/HeadlessPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rt;
+
+TEST(ScaleMode, StageToDeviceTransforms)
+{
+    const QSizeF stage(650, 500);
+    const struct {
+        ScaleMode mode;
+        QSizeF device;
+        QRectF shown;  // where the stage lands on the device
+    } cases[] = {
+        // The game window's player area: one white pixel above and below under showAll.
+        {ScaleMode::ShowAll, {1304, 1005}, {0, 1, 1304, 1003}},
+        {ScaleMode::ExactFit, {1304, 1005}, {0, 0, 1304, 1005}},
+        {ScaleMode::ShowAll, {1310, 1011}, {0, 1, 1310, 1008}},
+        {ScaleMode::ShowAll, {1000, 500}, {175, 0, 650, 500}},
+        {ScaleMode::ExactFit, {325, 1000}, {0, 0, 325, 1000}},
+    };
+    for (const auto& c : cases) {
+        const QTransform t = Stage::viewTransform(c.mode, stage, c.device);
+        const QRectF shown = t.mapRect(QRectF(QPointF(0, 0), stage));
+        EXPECT_NEAR(shown.left(), c.shown.left(), 1e-9) << c.device.width() << "x" << c.device.height();
+        EXPECT_NEAR(shown.top(), c.shown.top(), 1e-9);
+        EXPECT_NEAR(shown.width(), c.shown.width(), 1e-9);
+        EXPECT_NEAR(shown.height(), c.shown.height(), 1e-9);
+    }
+    const QTransform fit = Stage::viewTransform(ScaleMode::ExactFit, stage, {1304, 1005});
+    EXPECT_NEAR(fit.m11(), 2.006, 5e-4);
+    EXPECT_NEAR(fit.m22(), 2.010, 5e-4);
+}
+
+namespace {
+
+QColor pixel(const QImage& img, QPointF devicePoint)
+{
+    return img.pixelColor(int(devicePoint.x()), int(devicePoint.y()));
+}
+
+void expectColour(const QColor& got, int r, int g, int b, int tolerance, const std::string& what)
+{
+    EXPECT_NEAR(got.red(), r, tolerance) << what;
+    EXPECT_NEAR(got.green(), g, tolerance) << what;
+    EXPECT_NEAR(got.blue(), b, tolerance) << what;
+}
+
+std::shared_ptr<Shape> rect(QRgb colour, QRectF r)
+{
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(colour);
+    s->graphics().drawRect(r.x(), r.y(), r.width(), r.height());
+    return s;
+}
+
+MovieSettings exactFit()
+{
+    MovieSettings s;
+    s.scaleMode = ScaleMode::ExactFit;
+    return s;
+}
+
+}  // namespace
+
+TEST(Render, ShowAllLeavesBandsInTheBackgroundColour)
+{
+    MovieSettings settings;
+    settings.background = Qt::blue;
+    HeadlessPlayer h(settings);
+    h.stage().addChild(rect(0xff0000, {0, 0, 650, 500}));
+    const QImage img = h.render({1304, 1005});
+    expectColour(pixel(img, {600, 0}), 0, 0, 255, 0, "band above");
+    expectColour(pixel(img, {600, 1}), 255, 0, 0, 0, "first stage row");
+    expectColour(pixel(img, {600, 1003}), 255, 0, 0, 0, "last stage row");
+    expectColour(pixel(img, {600, 1004}), 0, 0, 255, 0, "band below");
+}
+
+// The lens: a scene drawn plainly and again at scale 2 moved by −m, clipped by a
+// disc of radius 31 centred on the pointer m = (100, 100). The picture is
+// 1300 × 1000 shown at 650 × 500 and encodes its own stage position in its
+// colour: red = x, green = y. Inside the disc the device shows scene point
+// (d + m) / 2 for stage point d; outside, the plain copy shows d itself.
+TEST(Render, MaskedMagnifiedCopyShowsTheSceneAtTwiceItsSizeInsideTheDiscOnly)
+{
+    QImage picture(1300, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x / 2) & 255, (y / 2) & 255, 0);
+    }
+    auto image = std::make_shared<const QImage>(picture);
+    auto scene = [&] {
+        auto s = std::make_shared<Sprite>();
+        s->addChild(std::make_shared<Bitmap>(image, 2.0));
+        return s;
+    };
+
+    for (QSize device : {QSize(650, 500), QSize(1300, 1000)}) {
+        HeadlessPlayer h(exactFit());
+        auto plain = scene();
+        auto cont = std::make_shared<Sprite>();
+        auto magnified = scene();
+        magnified->setScaleX(2);
+        magnified->setScaleY(2);
+        magnified->setX(-100);
+        magnified->setY(-100);
+        cont->addChild(magnified);
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(0x000000);  // never drawn: it only masks
+        disc->graphics().drawCircle(0, 0, 31);
+        disc->setX(100);
+        disc->setY(100);
+        h.stage().addChild(plain);
+        h.stage().addChild(cont);
+        h.stage().addChild(disc);
+        magnified->setMask(disc);
+
+        const QImage img = h.render(device);
+        const double k = device.width() / 650.0;
+        const struct {
+            const char* what;
+            QPointF stagePoint;
+            int red, green;
+        } cases[] = {
+            {"disc centre: the point under the pointer", {100, 100}, 100, 100},
+            {"20 px right in the disc: 10 px of scene", {120, 100}, 110, 100},
+            {"20 px up in the disc", {100, 80}, 100, 90},
+            {"outside the disc: the plain copy", {140, 100}, 140, 100},
+            {"below the disc: the plain copy", {100, 135}, 100, 135},
+        };
+        for (const auto& c : cases)
+            expectColour(pixel(img, c.stagePoint * k), c.red, c.green, 0, 2,
+                         std::string(c.what) + " at width " + std::to_string(device.width()));
+    }
+}
+
+TEST(Render, ColourTransformsReachFillsPicturesAndText)
+{
+    QImage red(100, 100, QImage::Format_ARGB32_Premultiplied);
+    red.fill(QColor(255, 0, 0));
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    ColorTransform mixed;
+    mixed.redMultiplier = 0.5;
+    mixed.blueOffset = 100;
+    const struct {
+        const char* what;
+        ColorTransform ct;
+        bool visible;
+        int r, g, b;
+    } cases[] = {
+        {"plain", ColorTransform(), true, 255, 0, 0},
+        {"tint", ColorTransform::tint(0, 255, 0), true, 0, 255, 0},
+        {"half alpha over white", half, true, 255, 128, 128},
+        {"multiplier and offset", mixed, true, 128, 0, 100},
+        {"hidden", ColorTransform(), false, 255, 255, 255},
+    };
+    for (bool picture : {false, true}) {
+        for (const auto& c : cases) {
+            HeadlessPlayer h(exactFit());
+            std::shared_ptr<DisplayObject> obj;
+            if (picture)
+                obj = std::make_shared<Bitmap>(std::make_shared<const QImage>(red));
+            else
+                obj = rect(0xff0000, {0, 0, 100, 100});
+            // Set on the parent: the transform reaches what is inside.
+            auto holder = std::make_shared<Sprite>();
+            holder->addChild(obj);
+            holder->setColorTransform(c.ct);
+            holder->setVisible(c.visible);
+            h.stage().addChild(holder);
+            expectColour(pixel(h.render({650, 500}), {50, 50}), c.r, c.g, c.b, 2,
+                         std::string(c.what) + (picture ? " (picture)" : " (fill)"));
+        }
+    }
+
+    // Text: a tinted black word shows in the tint.
+    HeadlessPlayer h(exactFit());
+    auto word = std::make_shared<TextField>();
+    word->setText("MMMM");
+    word->setFontSize(40);
+    word->setBoxSize(200, 60);
+    word->setColorTransform(ColorTransform::tint(0, 0, 255));
+    h.stage().addChild(word);
+    const QImage img = h.render({650, 500});
+    int blue = 0, dark = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 60;
+            dark += c.blue() < 60 && c.red() < 60;
+        }
+    }
+    EXPECT_GT(blue, 200);
+    EXPECT_EQ(dark, 0);
+}
+
+TEST(Render, GlowSpreadsTheGlowColourAroundTheObject)
+{
+    HeadlessPlayer h(exactFit());
+    auto square = rect(0x000000, {100, 100, 20, 20});
+    h.stage().addChild(square);
+    const QPointF beside(96, 110);
+    expectColour(pixel(h.render({650, 500}), beside), 255, 255, 255, 0, "no filter");
+    square->setFilters({Filter::glow(QColor(255, 0, 0), 10, 2)});
+    const QColor glow = pixel(h.render({650, 500}), beside);
+    EXPECT_GT(glow.red(), 200);
+    EXPECT_LT(glow.green(), 200);
+    expectColour(pixel(h.render({650, 500}), {110, 110}), 0, 0, 0, 2, "the square itself stays on top");
+}
