@@ -1,0 +1,125 @@
+#pragma once
+
+#include "TextStyle.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// Where a clip stands on its page: the origin and the placement's scale.
+struct Spot {
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+};
+
+// A text standing on a page: its wording, look and the top left of its box.
+struct PlacedText {
+    QString text;
+    TextStyle style;
+    QPointF at;
+};
+
+// The look of a start or about page button; its origin is the button's centre.
+struct TitleButton {
+    enum class Look { Rounded, Lettering, Plaque };
+    Spot at;
+    QSizeF size;
+    QString label;
+    TextStyle style;
+    Look look = Look::Rounded;
+    std::optional<QRgb> copyColour;  // a second copy of the label drawn behind, slightly offset
+};
+
+// A banner message of the game page: placed out of sight, tweened in by the movie flow.
+struct Banner {
+    Spot at;
+    QString text;
+    TextStyle style;
+};
+
+struct GamePageLayout {
+    enum class Bar { Red, Teal };
+    enum class BannerLook { Panel, Balloon };
+    enum class Sparkle { Ring, TwoRings, FlyingNumbers };
+    enum class MuteLook { AnimatedWave, StillPicture };
+
+    Spot mask{-223.75, 210.9, 0.6996, 0.7055};
+    Spot lens{-222.9, 211.1, 0.3802, 0.3834};
+    Bar bar = Bar::Red;
+    bool stripAboveControls = false;
+    Spot pause{633.7, 488.8};
+    Spot mute{605.6, 486.6};
+    MuteLook muteLook = MuteLook::AnimatedWave;
+    Spot pcont{0, 3};
+    Spot refpoint{5, 483.6};
+    Spot disptime{536.25, 477.15};
+    struct WalkKey {
+        Spot at;
+        QString text;
+        TextStyle style;
+    };
+    std::optional<WalkKey> walkThrough;
+    BannerLook bannerLook = BannerLook::Panel;
+    Banner levelmsg, nxlevelmsg, gamecomp;
+    std::optional<Banner> timeOverMsg;
+    std::optional<Banner> instrMsg;
+    Sparkle sparkle = Sparkle::Ring;
+    int sparkleFrames = 16;
+    bool numberRow = false;       // twenty fixed number clips along the bar
+    bool scenesOffStage = false;  // the three scenes placed far left, never seen
+    Spot pauseBg{325.1, 251.4, 1.05, 1.05};
+    Spot logo{600.15, 30, 0.704, 0.704};
+    Spot tipMsg{175.6, 618.4, 0.3333, 1.0013};
+};
+
+struct StartPageLayout {
+    enum class Backdrop { Picture, RedGradient };
+    Backdrop backdrop = Backdrop::Picture;
+    TitleButton start;
+    std::vector<PlacedText> titles;
+    std::optional<PlacedText> gradientLettering;  // yellow-to-white vector title across the top
+    bool scenesOffStage = false;
+    bool framedPicture = false;  // a framed picture 360 × 236 at (151.95, 57.3)
+};
+
+struct AboutPageLayout {
+    enum class Panel { Bevelled, RedPanel, Translucent, None };
+    std::optional<PlacedText> heading;
+    QStringList rules;  // the lines of the rules text
+    TextStyle rulesStyle;
+    QPointF rulesAt;
+    bool rulesGlow = false;
+    Panel panel = Panel::None;
+    TitleButton ply;
+};
+
+struct GameOverLayout {
+    Spot gPage{8.75, 0};
+    Spot submit{447.6, 330.8};
+    Spot pAgain{452.4, 359.35};
+    Spot replay{452.4, 384.75};
+    std::string replayName = "tAgain_btn";
+    bool congratsTitle = false;  // episode 6's two-frame title clip in place of "Game Over"
+    Spot logo{418.95, 417.5, 0.6758, 0.6758};
+};
+
+// Everything that differs between the episodes' pages.
+struct PageLayout {
+    int episode = 5;
+    GamePageLayout game;
+    StartPageLayout start;
+    AboutPageLayout about;
+    GameOverLayout gameOver;
+
+    // The layout of an episode (2, 4 … 9); the title word fills the titles and rules.
+    static PageLayout forEpisode(int episode, const QString& titleWord);
+};
+
+} // namespace zorvik

@@ -1,0 +1,98 @@
+#include "Theme.h"
+
+namespace zorvik::art {
+
+namespace {
+
+// A jungle: layered green depths with shafts of light, palms, hanging vines, giant leaves,
+// tropical flowers, parrots, a waterfall (level 2) and old temple stones (level 3).
+class JungleTheme : public Theme {
+public:
+    void paint(Scenery& s, Picture picture) override
+    {
+        auto& rng = s.rng();
+        const double w = s.width(), h = s.height();
+        s.verticalGradient({0, 0, w, h}, {QColor(150, 200, 140), QColor(60, 120, 70), QColor(20, 60, 30)});
+        for (int i = 0; i < 5; ++i) {
+            auto& p = s.painter();
+            const double x = rng.range(0, w);
+            QPainterPath ray;
+            ray.moveTo(x, 0);
+            ray.lineTo(x + 30, 0);
+            ray.lineTo(x + 110, h);
+            ray.lineTo(x + 40, h);
+            ray.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 250, 200, 28));
+            p.drawPath(ray);
+        }
+        const std::vector<QColor> deep{QColor(40, 90, 50), QColor(50, 110, 60), QColor(30, 80, 45)};
+        const std::vector<QColor> bright{QColor(70, 150, 60), QColor(100, 170, 60), QColor(50, 130, 55), QColor(130, 190, 70)};
+        for (int i = 0; i < 12; ++i)
+            s.deciduousTree({rng.range(0, w), h * rng.range(0.45, 0.6)}, rng.range(120, 200), deep, QColor(70, 60, 45));
+        if (picture == Picture::Level2 || picture == Picture::StartPage) {
+            auto& p = s.painter();
+            const double x = w * rng.range(0.3, 0.6);
+            s.rock({x + 30, h * 0.25}, 60, QColor(90, 90, 80));
+            QLinearGradient g(x, 0, x + 60, 0);
+            g.setColorAt(0, QColor(200, 235, 250));
+            g.setColorAt(0.5, QColor(250, 255, 255));
+            g.setColorAt(1, QColor(170, 215, 240));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRect(QRectF(x, h * 0.2, 60, h * 0.5));
+            p.setPen(QPen(QColor(255, 255, 255, 150), 0.5));
+            for (int i = 0; i < 120; ++i) {
+                const double xx = rng.range(x, x + 60), yy = rng.range(h * 0.2, h * 0.7);
+                p.drawLine(QPointF(xx, yy), QPointF(xx, yy + rng.range(4, 14)));
+            }
+            s.pond({x - 60, h * 0.64, 180, 40}, QColor(40, 120, 130), QColor(170, 225, 230));
+        }
+        if (picture == Picture::Level3 || picture == Picture::AboutPage) {
+            auto& p = s.painter();
+            const double x0 = w * rng.range(0.15, 0.5);
+            for (int row = 0; row < 6; ++row)
+                for (int col = 0; col < 5 - row / 2; ++col) {
+                    const QRectF stone(x0 + col * 34 + (row % 2) * 17 + row * 8, h * 0.62 - row * 22, 32, 20);
+                    p.setPen(QPen(QColor(60, 60, 50), 0.6));
+                    p.setBrush(Colours::jitter(QColor(140, 135, 110), rng, 0.06));
+                    p.drawRect(stone);
+                    p.setPen(QPen(QColor(70, 120, 50), 0.8));
+                    p.drawLine(stone.topLeft() + QPointF(rng.range(0, 20), 0), stone.bottomLeft() + QPointF(rng.range(0, 30), 0));
+                }
+        }
+        for (int i = 0; i < 7; ++i)
+            s.palm({rng.range(0, w), h * rng.range(0.65, 0.85)}, rng.range(120, 220), bright, QColor(120, 95, 60));
+        for (int i = 0; i < 18; ++i)
+            s.vine({rng.range(0, w), 0}, rng.range(h * 0.25, h * 0.6), QColor(60, 90, 40), Colours::pick(bright, rng));
+        s.grass({0, h * 0.7, w, h * 0.3}, 2500, {QColor(40, 110, 40), QColor(70, 140, 50), QColor(30, 90, 35)}, 14);
+        for (int i = 0; i < 26; ++i)
+            s.bigLeaf({rng.range(-20, w + 20), h * rng.range(0.72, 1.05)}, rng.range(40, 95), rng.range(-160, -20),
+                      Colours::pick(bright, rng));
+        s.flowers({0, h * 0.55, w, h * 0.45}, 110, {QColor(240, 60, 70), QColor(250, 150, 30), QColor(240, 90, 180), QColor(250, 230, 80)},
+                  QColor(255, 240, 120), 4);
+        for (int i = 0; i < 5; ++i) {
+            const QPointF at(rng.range(20, w - 20), rng.range(h * 0.15, h * 0.6));
+            auto& p = s.painter();
+            p.setPen(Qt::NoPen);
+            const QColor body = Colours::pick({QColor(220, 40, 40), QColor(40, 120, 220), QColor(250, 190, 30)}, rng);
+            p.setBrush(body);
+            p.drawEllipse(at, 4, 7);
+            p.setBrush(Colours::shade(body, 0.7));
+            p.drawRect(QRectF(at.x() - 1.5, at.y() + 5, 3, 9));
+            p.setBrush(QColor(250, 230, 90));
+            p.drawEllipse(at + QPointF(-3, -4), 1.6, 1.0);
+            p.setBrush(Qt::white);
+            p.drawEllipse(at + QPointF(1, -4), 1.3, 1.3);
+        }
+        s.leaves({0, h * 0.85, w, h * 0.15}, 500, {QColor(60, 120, 40), QColor(120, 100, 40), QColor(90, 140, 50)}, 2.5);
+        for (int i = 0; i < 5; ++i)
+            s.butterfly({rng.range(0, w), rng.range(h * 0.3, h * 0.9)}, rng.range(3, 5), QColor(60, 150, 255));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Theme> makeJungleTheme() { return std::make_unique<JungleTheme>(); }
+
+} // namespace zorvik::art

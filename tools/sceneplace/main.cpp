@@ -1,0 +1,114 @@
+// sceneplace: chooses where each scene's numbers hide, and writes content/epN/sceneK.json.
+//   sceneplace <episode.json> <pictures folder> [level …] [--preview=<folder>]
+// Run by hand after the pictures change; the build only reads the JSON it writes, so a
+// designer can adjust any number afterwards. Scenes whose tints are fixed (the package's
+// art.suitTints) are only measured, never rewritten.
+
+#include "EpisodeSchema.h"
+#include "NumberContrast.h"
+#include "NumberGlyph.h"
+#include "ScenePlacer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace zorvik;
+
+namespace {
+
+// One number to a line, so that a scene reads and diffs well by hand.
+QByteArray sceneText(const Scene& scene)
+{
+    const QJsonObject o = EpisodeSchema::sceneToJson(scene);
+    QByteArray out = "{\n  \"level\": " + QByteArray::number(scene.level) + ",\n  \"clickArea\": " +
+                     QJsonDocument(o.value("clickArea").toArray()).toJson(QJsonDocument::Compact) + ",\n  \"numbers\": [\n";
+    const QJsonArray numbers = o.value("numbers").toArray();
+    for (int i = 0; i < numbers.size(); ++i) {
+        out += "    " + QJsonDocument(numbers[i].toObject()).toJson(QJsonDocument::Compact);
+        out += i + 1 < numbers.size() ? ",\n" : "\n";
+    }
+    return out + "  ]\n}\n";
+}
+
+// The picture with its numbers drawn as the game draws them, for a designer to look at.
+void writePreview(const QImage& picture, const Scene& scene, const NumberFace& face, const QString& path)
+{
+    QImage out = picture.copy();
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+    for (const HiddenNumber& n : scene.numbers) {
+        p.save();
+        p.setTransform(n.placement, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(n.tint);
+        p.drawPath(NumberGlyph::path(n.number, face, n.fontSize));
+        p.restore();
+    }
+    p.end();
+    out.save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: sceneplace <episode.json> <pictures folder> [level …]\n");
+        return 2;
+    }
+    try {
+        const EpisodePackage package = EpisodeSchema::loadFile(args[1], EpisodeSchema::Scenes::Skip);
+        const QString dir = QFileInfo(args[1]).absolutePath();
+        QList<int> levels;
+        QString previewDir;
+        for (int i = 3; i < args.size(); ++i) {
+            if (args[i].startsWith(QLatin1String("--preview=")))
+                previewDir = args[i].mid(10);
+            else
+                levels << args[i].toInt();
+        }
+        if (levels.isEmpty())
+            levels = {1, 2, 3};
+        for (int level : levels) {
+            const QImage picture = QImage(QDir(args[2]).filePath(QStringLiteral("level%1.jpg").arg(level)))
+                                       .convertToFormat(QImage::Format_RGB32);
+            if (picture.isNull())
+                throw std::runtime_error("cannot read the picture of level " + std::to_string(level));
+            const QString out = QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level));
+            if (std::find(package.art.suitTints.begin(), package.art.suitTints.end(), level) != package.art.suitTints.end()) {
+                const Scene scene = EpisodeSchema::loadSceneFile(out, level, package.art.levelSizes[std::size_t(level - 1)]);
+                for (const HiddenNumber& n : scene.numbers) {
+                    const auto glyph = NumberGlyph::path(n.number, package.numberFace, n.fontSize);
+                    const auto s = place::NumberContrast::sample(picture, 2.0, glyph, n.hitArea, n.placement);
+                    std::printf("episode %d level %d %s: fixed tint %s, ΔE %.1f against %s\n", package.episode, level,
+                                qPrintable(n.name()), qPrintable(n.tint.name()),
+                                place::NumberContrast::deltaE(n.tint, s.surroundMean), qPrintable(s.surroundMean.name()));
+                }
+                continue;
+            }
+            place::ScenePlacer::Report report;
+            const Scene scene = place::ScenePlacer(package, level, picture, 2.0).place(&report);
+            QFile file(out);
+            if (!file.open(QIODevice::WriteOnly) || file.write(sceneText(scene)) < 0)
+                throw std::runtime_error("cannot write " + out.toStdString());
+            if (!previewDir.isEmpty())
+                writePreview(picture, scene, package.numberFace, QDir(previewDir).filePath(QStringLiteral("preview%1.png").arg(level)));
+            std::printf("episode %d level %d: ΔE %.1f … %.1f\n", package.episode, level, report.minDeltaE, report.maxDeltaE);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sceneplace: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
