@@ -231,8 +231,10 @@ TEST(Walkthrough, OpensItsPageOnlyInEpisodesThatHaveTheButton)
     for (int episode : {5, 8, 4, 6}) {
         GameRig rig(episode);
         rig.toGamePage();
-        rig.press("walkThrough_mc");
         const bool has = episode != 8 && episode != 4;
+        ASSERT_EQ(rig.find("walkThrough_mc") != nullptr, has) << "episode " << episode;
+        if (has)
+            rig.press("walkThrough_mc");
         ASSERT_EQ(rig.opened().size(), has ? 1u : 0u) << "episode " << episode;
         if (has)
             EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));

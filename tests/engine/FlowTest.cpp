@@ -48,10 +48,10 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
     const LevelUpCase c = GetParam();
     GameRig rig(c.episode);
     rig.toGamePage();
+    const double bannerAtRest = rig.find("levelmsg")->y();
     rig.hitNumbers(1, 20);
     const int score = rig.game().gamescore;
     EXPECT_EQ(score, 2000 + 10000);  // found within the first second
-    const QString clockAtEnd = rig.textOf("disptime");
     rt::DisplayObject* firstScene = rig.game().bg_mc.get();
 
     // The banners play while the page stays; the clock stands still.
@@ -59,8 +59,10 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
     double furthest = -1e9;
     ASSERT_TRUE(rig.waitUntil(
         [&] {
-            if (auto* banner = rig.find("nxlevelmsg"))
-                furthest = std::max(furthest, banner->x());
+            if (rig.game().level == 1) {
+                furthest = std::max(furthest, rig.find("nxlevelmsg")->x());
+                EXPECT_EQ(rig.textOf("disptime"), "00:01");  // the clock stands still
+            }
             return rig.game().level == 2;
         },
         c.sequenceMs + 500));
@@ -74,11 +76,10 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
     EXPECT_EQ(rig.game().gamescore, score);
     EXPECT_EQ(rig.game().hitcount, 0);
     EXPECT_EQ(rig.textOf("disptime"), "00:01");
-    EXPECT_NE(clockAtEnd, "");
     EXPECT_EQ(rig.markers(), 20);
     EXPECT_EQ(rig.visibleMarkers(), 20);
     EXPECT_EQ(rig.clip("lens")->currentFrame(), 1);
-    EXPECT_EQ(rig.find("levelmsg")->y(), 772.9);  // the banners are new, at rest
+    EXPECT_EQ(rig.find("levelmsg")->y(), bannerAtRest);  // the banners are new, at rest
     // Entering the level-up pass stopped the click that was still sounding.
     EXPECT_EQ(rig.playing("clicksnd"), 0);
     EXPECT_EQ(rig.playing("bgsnd"), 1);

@@ -5,6 +5,8 @@
 #include "MovieClip.h"
 #include "TextField.h"
 #include "audio/NullAudioSink.h"
+#include "LensClip.h"
+#include "PackageMovie.h"
 
 #include <map>
 
@@ -32,15 +34,20 @@ EngineOptions episodeOptions(int episode)
     return o;
 }
 
-GameRig::GameRig(int episode) : GameRig(episodeOptions(episode)) {}
-
-GameRig::GameRig(EngineOptions options)
-    : options_(std::move(options)), poster_(player_.scheduler()), mixer_(poster_), navigator_(browser_)
+GameRig::GameRig(int episode, Movie movie)
+    : episode_(episode), movie_(movie), options_(episodeOptions(episode)), poster_(player_.scheduler()),
+      mixer_(poster_), navigator_(browser_)
 {
-    auto library = TestMovie::build(options_.variant, mixer_);
-    player_.load(library, [this](rt::Player& player) {
+    auto library = movie == Movie::Episode ? PackageMovie::build(episode, mixer_)
+                                           : TestMovie::build(options_.variant, mixer_);
+    EngineServices services{&mixer_, &navigator_, {}, {}};
+    services.setLensId = [](rt::MovieClip& lens, int n) {
+        if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
+            glass->setId(n);
+    };
+    player_.load(library, [this, services](rt::Player& player) {
         auto loader = std::make_shared<GameLoader>(player.library().clipDefinition("root"), player, options_,
-                                                   EngineServices{&mixer_, &navigator_, {}});
+                                                   services);
         game_ = loader.get();
         return loader;
     });
@@ -73,10 +80,67 @@ void GameRig::pointTo(QPointF p)
     frames(1);
 }
 
+QPointF GameRig::numberAt(int n)
+{
+    if (movie_ == Movie::Fixture) {
+        pointTo(TestMovie::numberAt(game_->level, n));
+        return TestMovie::numberAt(game_->level, n);
+    }
+    // The number's origin lies about the middle of it; should something of the page
+    // stand over that point, another point of the number will do.
+    const std::string name = "hit" + std::to_string(n);
+    rt::DisplayObject* plain = game_->bg_mc->getChildByName(name);
+    rt::DisplayObject* magnified = game_->bgObj->getChildByName(name);
+    const QPointF origin = plain->localToGlobal({0, 0});
+    auto reaches = [&](QPointF p) {
+        for (rt::DisplayObject* o = player_.player().targetAt(p); o; o = o->parent()) {
+            if (o == magnified)
+                return true;
+        }
+        return false;
+    };
+    const QRectF box = plain->getBounds(nullptr);
+    std::vector<QPointF> candidates{origin};
+    for (double fy = 0.2; fy < 0.9; fy += 0.15)
+        for (double fx = 0.2; fx < 0.9; fx += 0.15)
+            candidates.emplace_back(box.left() + fx * box.width(), box.top() + fy * box.height());
+    for (QPointF p : candidates) {
+        pointTo(p);
+        if (reaches(p))
+            return p;
+    }
+    throw std::runtime_error("number " + std::to_string(n) + " cannot be reached through the lens");
+}
+
+QPointF GameRig::emptySpot()
+{
+    if (movie_ == Movie::Fixture)
+        return TestMovie::emptySpot();
+    if (auto it = emptySpots_.find(game_->level); it != emptySpots_.end())
+        return it->second;
+    // Searching moves the lens, which lets time pass: look once per level.
+    rt::DisplayObject* area = game_->bgObj->getChildByName("stage_mc");
+    for (double y = 120; y < 420; y += 23) {
+        for (double x = 60; x < 600; x += 29) {
+            const QPointF p(x, y);
+            bool clear = true;
+            for (int n = 1; n <= 20 && clear; ++n) {
+                rt::DisplayObject* number = game_->bg_mc->getChildByName("hit" + std::to_string(n));
+                clear = !number->getBounds(nullptr).adjusted(-8, -8, 8, 8).contains(p);
+            }
+            if (!clear)
+                continue;
+            pointTo(p);
+            if (player_.player().targetAt(p) == area)
+                return emptySpots_[game_->level] = p;
+        }
+    }
+    throw std::runtime_error("no empty spot in the scene");
+}
+
 void GameRig::hitNumber(int n)
 {
-    const QPointF p = TestMovie::numberAt(game_->level, n);
-    pointTo(p);
+    const QPointF p = numberAt(n);  // leaves the lens there
     pressAt(p);
 }
 
@@ -88,8 +152,9 @@ void GameRig::hitNumbers(int from, int to)
 
 void GameRig::miss()
 {
-    pointTo(TestMovie::emptySpot());
-    pressAt(TestMovie::emptySpot());
+    const QPointF p = emptySpot();
+    pointTo(p);
+    pressAt(p);
 }
 
 void GameRig::frames(int n)

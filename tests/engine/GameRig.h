@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -26,12 +27,14 @@ namespace game::testing {
 // The options of one episode, as its catalogue entry gives them.
 EngineOptions episodeOptions(int episode);
 
-// One game in the headless player with the test movie, the null sound output and a
-// recording browser, driven by hand.
+// Which movie a rig plays: the episode's real one, or the small test movie.
+enum class Movie { Episode, Fixture };
+
+// One game in the headless player with the episode's movie, the null sound output and
+// a recording browser, driven by hand.
 class GameRig {
 public:
-    explicit GameRig(int episode = 5);
-    explicit GameRig(EngineOptions options);
+    explicit GameRig(int episode = 5, Movie movie = Movie::Episode);
 
     rt::HeadlessPlayer& player() { return player_; }
     GameLoader& game() { return *game_; }
@@ -49,6 +52,11 @@ public:
     void hitNumbers(int from, int to);
     // Presses through the lens on an empty part of the picture.
     void miss();
+    // Points the lens at number n of the current scene and answers where it can be
+    // pressed (usually one frame passes; more when page furniture covers its middle).
+    QPointF numberAt(int n);
+    // A point of the current scene's picture, clear of numbers and page furniture.
+    QPointF emptySpot();
     // Lets n frame ticks pass. (A step of exactly one frame interval can fall a hair
     // short of the next tick as the clock's sum drifts, so each step reaches a little
     // past it.)
@@ -78,7 +86,10 @@ public:
     bool cursorHidden() { return player_.stage().pointerHidden(); }
 
 private:
+    int episode_;
+    Movie movie_;
     EngineOptions options_;
+    std::map<int, QPointF> emptySpots_;
     rt::HeadlessPlayer player_;
     SchedulerTaskPoster poster_;
     rt::SoundMixer mixer_;

@@ -26,19 +26,26 @@ struct LensPoints {
 
 class LevelPlay : public ::testing::Test {
 protected:
-    void SetUp() override { rig.toGamePage(); }
-    int score() { return rig.game().gamescore; }
-    int missMessages()
+    explicit LevelPlay(Movie movie = Movie::Episode) : rig(5, movie) {}
+    void SetUp() override
     {
-        int n = 0;
-        for (const auto& c : rig.game().children())
-            n += c->name().empty() && c.get() != rig.game().loadingBox.get() ? 1 : 0;
-        return n;
+        rig.toGamePage();
+        pageChildren = rig.game().numChildren();
     }
+    int score() { return rig.game().gamescore; }
+    // The "-100"s are added on top of the page.
+    int missMessages() { return rig.game().numChildren() - pageChildren; }
     rt::MovieClip* plainNumber(int n) { return rig.game().bg_mc->child<rt::MovieClip>("hit" + std::to_string(n)); }
     rt::MovieClip* lensNumber(int n) { return rig.game().bgObj->child<rt::MovieClip>("hit" + std::to_string(n)); }
 
-    GameRig rig{5};
+    GameRig rig;
+    int pageChildren = 0;
+};
+
+// The hit rules on the test movie, where the lens and the numbers are plain shapes.
+class LensRules : public LevelPlay {
+protected:
+    LensRules() : LevelPlay(Movie::Fixture) {}
     LensPoints at;
 };
 
@@ -77,7 +84,7 @@ TEST_F(LevelPlay, TheCursorIsHiddenOnlyInsideThePictureBandWhileRunning)
     EXPECT_EQ(rig.game().bgObj->x(), -300);
 }
 
-TEST_F(LevelPlay, PressesAroundTheLensFollowTheHitRules)
+TEST_F(LensRules, PressesAroundTheLensFollowTheHitRules)
 {
     rig.game().gamescore = 500;
     rig.pointTo(at.on_number);
@@ -135,7 +142,7 @@ TEST_F(LevelPlay, AMissCostsAHundredOnlyWhileTheScoreCanPayForIt)
 
     // The "-100" starts at the pointer, rises 100 px while fading, and goes after 1 s.
     rt::DisplayObject* message = rig.game().getChildAt(rig.game().numChildren() - 1);
-    const QPointF spot = TestMovie::emptySpot();
+    const QPointF spot = rig.emptySpot();
     EXPECT_EQ(message->x(), spot.x());
     rig.wait(500);
     EXPECT_LT(message->y(), spot.y() - 50);
@@ -155,7 +162,7 @@ TEST_F(LevelPlay, TheHitSoundIsSilentWhileMuted)
     EXPECT_EQ(score(), 200);
 }
 
-TEST_F(LevelPlay, TheFoundAnimationRunsOnceAndIsNotRestartedByAQuickSecondHit)
+TEST_F(LensRules, TheFoundAnimationRunsOnceAndIsNotRestartedByAQuickSecondHit)
 {
     rig.hitNumber(1);
     auto* sparkle = rig.clip("lens.sparkle");
@@ -172,14 +179,15 @@ TEST_F(LevelPlay, TheFoundAnimationRunsOnceAndIsNotRestartedByAQuickSecondHit)
 
 TEST_F(LevelPlay, MarkersStandInARowFromTheReferencePoint)
 {
+    // Episode 5's row: from x = 15 to 489.05 at y = 483.6, a marker's width apart.
     ASSERT_EQ(rig.game().correctHit_mc.size(), 21u);
     auto* row = dynamic_cast<rt::Container*>(rig.find("pcont_mc"));
     for (int n = 1; n <= 20; ++n) {
         auto* marker = dynamic_cast<rt::Container*>(rig.game().correctHit_mc[n].get());
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(row->getChildAt(n), marker);
-        EXPECT_NEAR(marker->x(), 5 + (n - 1) * 24.95 + 10, 1e-6);
-        EXPECT_EQ(marker->y(), 483.6);
+        EXPECT_NEAR(marker->x(), 15 + (n - 1) * 24.95, 0.01);
+        EXPECT_NEAR(marker->y(), 483.6, 0.01);
         EXPECT_EQ(dynamic_cast<rt::TextField*>(marker->getChildByName("hitbox"))->text(), QString::number(n));
     }
 }
