@@ -76,6 +76,11 @@ std::shared_ptr<rt::Sprite> titleFace(const TextMaker& text, const TitleButton& 
     auto caption = text.label(spec.label, spec.style, TextAnchor::Centre);
     if (spec.look != TitleButton::Look::Lettering && caption->width() > w - 8)
         caption->setScaleX((w - 8) / caption->width());
+    // Bare lettering stands on busy pictures: a soft halo keeps it readable.
+    if (spec.look == TitleButton::Look::Lettering) {
+        const bool light = qGray(spec.style.colour) > 128;
+        caption->setFilters({rt::Filter::glow(light ? QColor(0, 0, 0, 190) : QColor(255, 255, 255, 200), 4, 2)});
+    }
     face->addChild(caption);
     face->setMouseEnabled(false);
     face->setMouseChildren(false);

@@ -108,6 +108,16 @@ std::shared_ptr<rt::Sprite> label(const TextMaker& text, const QString& words, c
     return l;
 }
 
+// A form label ends before its field, however long its wording (a bonus code may stand there).
+std::shared_ptr<rt::Sprite> formLabel(const TextMaker& text, const QString& words, QPointF at)
+{
+    auto l = label(text, words, {QStringLiteral("Avalon"), 11, 0xffffffff}, at, 0.8748);
+    const double room = 183 - 3 - at.x();
+    if (l->width() > room)
+        l->setScaleX(l->scaleX() * room / l->width());
+    return l;
+}
+
 std::shared_ptr<rt::DisplayObject> named(std::shared_ptr<rt::DisplayObject> obj, const char* name, double x, double y)
 {
     obj->setName(name);
@@ -249,8 +259,7 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         games->setX(247.3 + (163 - games->width()) / 2);
         page->addChild(games);
         if (O.congratsTitle) {
-            page->addChild(named(library.create("gameover.congrats_mc"), "congrats_mc", 324.85 - O.gPage.x,
-                                 297.55 - O.gPage.y));
+            page->addChild(named(library.create("gameover.congrats_mc"), "congrats_mc", 324.85, 297.55));
         } else {
             auto title = label(*text, w.title, heading, QPointF(290.8, 288.4), 0.5249);
             title->setX(247.3 + (163 - title->width()) / 2);
@@ -267,10 +276,9 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         page->addChild(named(gameName(*text, QSizeF(132.6, 37)), "gName2", 424.95, 195));
         page->addChild(named(gameName(*text, QSizeF(128, 39.8)), "gName3", 193.25, 196));
 
-        const TextStyle labels{QStringLiteral("Avalon"), 11, 0xffffffff};
-        page->addChild(label(*text, w.nameLabel, labels, QPointF(119.5, 324 - 2), 0.8748));
-        page->addChild(label(*text, w.scoreLabel, labels, QPointF(119.4, 360.35 - 2), 0.8748));
-        page->addChild(label(*text, w.countryLabel, labels, QPointF(119.45, 398.45 - 2), 0.8748));
+        page->addChild(formLabel(*text, w.nameLabel, QPointF(119.5, 324 - 2)));
+        page->addChild(formLabel(*text, w.scoreLabel, QPointF(119.4, 360.35 - 2)));
+        page->addChild(formLabel(*text, w.countryLabel, QPointF(119.45, 398.45 - 2)));
 
         auto name = std::make_shared<InputField>(12);
         name->setFontFamily(text->family(QStringLiteral("Arial Black")));
@@ -301,23 +309,24 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         auto logo = std::make_shared<rt::MovieClip>();
         logo->setName("logo_mc");
         auto& g = logo->graphics();
-        g.lineStyle(3, 0xffffff, 1.0);
+        g.lineStyle(2.5, 0xffffff, 1.0);
         g.beginGradientFill(rt::Graphics::GradientType::Linear, {0x26b6ff, 0x0a4fb3}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(150, 60, M_PI / 2, 0, -30));
-        g.drawRoundRect(0, -30, 150, 60, 28, 28);
+                            rt::Graphics::gradientBox(120, 56, M_PI / 2, 0, -28));
+        g.drawRoundRect(0, -28, 120, 56, 26, 26);
         g.endFill();
-        auto word = text->label(QStringLiteral("more games"), {QStringLiteral("Arial Black"), 22, 0xffffffff}, TextAnchor::Centre);
-        word->setX(75);
-        if (word->width() > 136)
-            word->setScaleX(136 / word->width());
+        auto word = text->label(QStringLiteral("more\ngames"), {QStringLiteral("Arial Black"), 20, 0xffffffff},
+                                TextAnchor::Centre, LineAlign::Centre, 1.0);
+        word->setX(60);
         logo->addChild(word);
         logo->setButtonMode(true);
         logoClip->addChild(logo);
         auto caption = text->label(QStringLiteral("For more games, log onto"), {QStringLiteral("Arial Black"), 24, 0xff0099ff},
                                    TextAnchor::Centre);
-        caption->setScaleX(0.62);
-        caption->setScaleY(0.8);
+        const double captionScale = std::min(0.8, 250 / caption->width());
+        caption->setScaleX(captionScale);
+        caption->setScaleY(captionScale);
         caption->setX(-8 - caption->width() / 2);
+        caption->setY(10);
         logoClip->addChild(caption);
         logoClip->setMatrix(O.logo.scaleX, 0, 0, O.logo.scaleY, O.logo.x, O.logo.y);
         page->addChild(logoClip);

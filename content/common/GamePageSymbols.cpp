@@ -248,15 +248,14 @@ void defineControls(SymbolKit& kit)
         auto down = pauseFace(30);
         down->setScaleX(0.92);
         down->setScaleY(0.92);
-        auto b = std::make_shared<PageButton>(pauseFace(0), over, down, QRectF(-58, -58, 116, 116));
-        b->setScaleX(0.216);
-        b->setScaleY(0.216);
-        return b;
+        return std::make_shared<PageButton>(pauseFace(0), over, down, QRectF(-58, -58, 116, 116));
     });
     auto pause = kit.clip("game.pause_btn", 2);
     rt::Placement p;
     p.depth = 1;
     p.symbol = "game.pause.button";
+    // 116 units across, drawn at 0.216.
+    p.matrix = QTransform::fromScale(0.216, 0.216);
     pause->place(1, p);
     pause->setScript(1, [](rt::MovieClip& c) { c.stop(); });
     pause->setScript(2, [](rt::MovieClip& c) { c.stop(); });
@@ -381,8 +380,10 @@ void defineControls(SymbolKit& kit)
             const QColor colour = QColor::fromHsv((n * 137) % 360, 200, 255);
             kit.library.define("game.row" + std::to_string(n), [text, n, colour] {
                 auto c = std::make_shared<rt::MovieClip>();
+                // The row is laid out from each number's left edge.
                 auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, colour.rgba()},
                                         TextAnchor::Centre);
+                label->setX(label->width() / 2 - 2);
                 label->setFilters({rt::Filter::glow(Qt::black, 2, 2)});
                 c->addChild(label);
                 return c;
@@ -451,8 +452,12 @@ void defineBanner(SymbolKit& kit, const std::string& symbol, const Banner& banne
             g.drawRoundRect(shiftX - w / 2, -h / 2, w, h, 36, 36);
             g.endFill();
             g.lineStyle();
-            // The bevelled bar across the middle.
-            g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xffe27a, 0xffb300, 0xc77800}, {1, 1, 1}, {0, 128, 255},
+            // The bevelled bar across the middle: golden under dark wording, deep red under light.
+            const bool lightWords = qGray(banner.style.colour) > 128;
+            const std::vector<QRgb> bar = lightWords ? std::vector<QRgb>{0x9c1010, 0x5a0404, 0x2e0000}
+                                                     : std::vector<QRgb>{0xffe27a, 0xffb300, 0xc77800};
+            g.lineStyle(2, lightWords ? 0xffc040 : 0xfff0b0, 1.0);
+            g.beginGradientFill(rt::Graphics::GradientType::Linear, bar, {1, 1, 1}, {0, 128, 255},
                                 rt::Graphics::gradientBox(w - 40, h * 0.5, M_PI / 2, shiftX - w / 2 + 20, -h * 0.25));
             g.drawRoundRect(shiftX - w / 2 + 20, -h * 0.25, w - 40, h * 0.5, 14, 14);
             g.endFill();
@@ -504,10 +509,14 @@ void defineMessages(SymbolKit& kit)
         auto c = std::make_shared<rt::MovieClip>();
         auto panel = decoration();
         auto& g = panel->graphics();
-        g.lineStyle(1, 0x7a6a20, 1.0);
-        g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xfffbe0, 0xffe98a}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(150.45, 38.25, M_PI / 2, -88.95, -44));
+        // The edge is drawn inside the panel, so the panel is exactly 150.45 wide: the tips'
+        // widths are worked out from that.
+        g.beginFill(0x7a6a20, 1.0);
         g.drawRoundRect(-88.95, -44, 150.45, 38.25, 12, 12);
+        g.endFill();
+        g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xfffbe0, 0xffe98a}, {1, 1}, {0, 255},
+                            rt::Graphics::gradientBox(148.45, 36.25, M_PI / 2, -87.95, -43));
+        g.drawRoundRect(-87.95, -43, 148.45, 36.25, 10, 10);
         g.endFill();
         c->addChild(panel);
         auto t = text->field({QStringLiteral("Times New Roman"), 15, 0xff000000}, QSizeF(128, 20.6),
@@ -567,7 +576,7 @@ void defineLogoAndVeil(SymbolKit& kit)
         return b;
     });
     rt::Library& library = kit.library;
-    kit.library.define("game.pauseBg", [&library, &text] {
+    kit.library.define("game.pauseBg", [&library, text] {
         auto c = std::make_shared<rt::MovieClip>();
         // The veil takes every click, so nothing under it can be reached while paused.
         c->graphics().beginFill(0x000000, 0.9);

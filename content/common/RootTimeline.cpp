@@ -10,9 +10,12 @@ class Stacker {
 public:
     Stacker(rt::ClipDefinition& def, int frame) : def_(def), frame_(frame) {}
 
-    void put(const std::string& symbol, const std::string& name, const Spot& spot = {})
+    void put(const std::string& symbol, const std::string& name, const Spot& spot = {},
+             std::vector<rt::Filter> filters = {})
     {
-        def_.place(frame_, SymbolKit::at(++depth_, symbol, name, spot));
+        rt::Placement p = SymbolKit::at(++depth_, symbol, name, spot);
+        p.filters = std::move(filters);
+        def_.place(frame_, p);
     }
 
 private:
@@ -74,9 +77,9 @@ void gamePage(SymbolKit& kit, rt::ClipDefinition& def)
         s.put("game.timeOverMsg", "timeOverMsg", G.timeOverMsg->at);
     if (G.instrMsg)
         s.put("game.instrMsg", "instrMsg", G.instrMsg->at);
-    s.put("game.tipMsg", "tipMsg", G.tipMsg);
+    s.put("game.tipMsg", "tipMsg", G.tipMsg, {rt::Filter::dropShadow(3, 45, QColor(0, 0, 0, 110), 4)});
     s.put("game.gamecomp", "gamecomp", G.gamecomp.at);
-    s.put("game.logo", "", G.logo);
+    s.put("game.logo", "", G.logo, {rt::Filter::glow(QColor(255, 255, 255, 150), 6, 1)});
     s.put("game.pauseBg", "pauseBg", G.pauseBg);
 }
 

@@ -97,25 +97,26 @@ QStringList TextMaker::balancedLines(const QString& text, int lines)
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (lines <= 1 || words.size() <= 1)
         return {words.join(QLatin1Char(' '))};
-    // Greedy fill against a target length; the last line takes what is left.
-    const double target = double(text.size()) / lines;
-    QStringList out;
-    QString current;
-    int remainingLines = lines;
-    for (int i = 0; i < words.size(); ++i) {
-        const QString candidate = current.isEmpty() ? words[i] : current + QLatin1Char(' ') + words[i];
-        const int wordsLeft = int(words.size()) - i;
-        const bool overTarget = !current.isEmpty() && candidate.size() > target + 3;
-        if (remainingLines > 1 && (overTarget || wordsLeft < remainingLines) && !current.isEmpty()) {
-            out << current;
-            current = words[i];
-            --remainingLines;
-        } else {
-            current = candidate;
+    // Greedy packing at a width limit; the smallest limit that fits in `lines` lines gives
+    // lines of about equal length.
+    auto pack = [&words](int limit) {
+        QStringList out;
+        QString current;
+        for (const QString& w : words) {
+            if (!current.isEmpty() && current.size() + 1 + w.size() > limit) {
+                out << current;
+                current = w;
+            } else {
+                current = current.isEmpty() ? w : current + QLatin1Char(' ') + w;
+            }
         }
-    }
-    out << current;
-    return out;
+        out << current;
+        return out;
+    };
+    int limit = 1;
+    while (pack(limit).size() > lines)
+        ++limit;
+    return pack(limit);
 }
 
 } // namespace zorvik

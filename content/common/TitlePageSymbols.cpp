@@ -105,6 +105,32 @@ void defineStart(SymbolKit& kit)
             plate->graphics().endFill();
             s->addChild(plate);
         }
+        if (episode == 8) {
+            // Three copies of one decoration: a golden starfish.
+            auto star = [] {
+                auto shape = std::make_shared<rt::Shape>();
+                auto& g = shape->graphics();
+                g.beginGradientFill(rt::Graphics::GradientType::Radial, {0xfff3a0, 0xffb000}, {1, 1}, {0, 255},
+                                    rt::Graphics::gradientBox(80, 80, 0, -40, -40));
+                for (int i = 0; i <= 10; ++i) {
+                    const double a = -M_PI / 2 + M_PI * i / 5.0;
+                    const double r = i % 2 ? 16 : 40;
+                    if (i == 0)
+                        g.moveTo(r * std::cos(a), r * std::sin(a));
+                    else
+                        g.lineTo(r * std::cos(a), r * std::sin(a));
+                }
+                g.endFill();
+                shape->setFilters({rt::Filter::glow(QColor(255, 240, 160, 200), 8, 2)});
+                return shape;
+            };
+            const double spots[3][3] = {{470, 250, 1.0}, {560, 330, 0.7}, {420, 370, 0.55}};
+            for (const auto& at : spots) {
+                auto s1 = star();
+                s1->setMatrix(at[2], 0, 0, at[2], at[0], at[1]);
+                s->addChild(s1);
+            }
+        }
         if (episode == 7) {
             auto red = decoration();
             red->graphics().beginFill(0xc0141c, 0.85);
@@ -172,7 +198,7 @@ void defineAbout(SymbolKit& kit)
             g.endFill();
             break;
         case AboutPageLayout::Panel::Translucent:
-            g.beginFill(A.rulesStyle.colour == 0xffffffff ? 0x000000 : 0xffffff, 0.62);
+            g.beginFill(A.rulesStyle.colour == 0xffffffff ? 0x000000 : 0xffffff, 0.72);
             g.drawRoundRect(box.x(), box.y(), box.width(), box.height(), 26, 26);
             g.endFill();
             break;

@@ -1,0 +1,2 @@
+#include "EpisodePages.h"
+#include <gtest/gtest.h>
