@@ -9,9 +9,9 @@ class MovieClip;
 
 namespace game {
 
-// The game-over page's controller, made at every visit of the page. For now it only
-// shows the final score; score submission and the other games come with the page's
-// own work.
+// The game-over page's controller, made at every visit of the page. For now it shows
+// the final score and puts the page's message box and wait panel away; score
+// submission, the other games and the page's own buttons come with the page's own work.
 class gameOver {
 public:
     gameOver(rt::MovieClip* page, int score, int level, int gameId, std::string highScorePath = {});

@@ -192,7 +192,7 @@ TEST(Sound, ASoundKeyWhilePausedOnlyRecordsTheChoice)
 
 TEST(Sound, EveryLevelStartsWithTheSoundOn)
 {
-    GameRig rig(5);
+    GameRig rig(7);
     rig.toGamePage();
     rig.player().keyUp(KeyM);
     rig.hitNumbers(1, 20);

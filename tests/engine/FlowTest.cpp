@@ -91,8 +91,8 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, LevelUp,
-                         ::testing::Values(LevelUpCase{5, 3000, 375}, LevelUpCase{8, 4000, 330},
-                                           LevelUpCase{2, 3000, 375}),
+                         ::testing::Values(LevelUpCase{7, 3000, 375}, LevelUpCase{8, 4000, 330},
+                                           LevelUpCase{4, 3000, 375}),
                          [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
 
 struct GameEndCase {
@@ -130,7 +130,7 @@ TEST_P(GameEnd, TheThirdLevelEndsOnTheGameOverPageWithoutTryAgain)
     EXPECT_FALSE(rig.cursorHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, GameEnd, ::testing::Values(GameEndCase{5, 1000}, GameEndCase{8, 2000}),
+INSTANTIATE_TEST_SUITE_P(Episodes, GameEnd, ::testing::Values(GameEndCase{7, 1000}, GameEndCase{8, 2000}),
                          [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
 
 TEST(Flow, TryAgainAfterATimeOutReplaysTheLevelWithTheScoreKept)
@@ -181,7 +181,7 @@ TEST(Flow, BackOnTheStartPageANewGameBeginsAndEverySoundStops)
 {
     GameRig rig(9);
     rig.toGamePage();
-    rig.hitNumbers(1, 3);
+    rig.hitNumbers(3, 5);
     EXPECT_GT(rig.playing("clicksnd"), 0);
     // The game-over page's new-game button sends the root here.
     rig.player().player().runHandler([&] { rig.game().gotoAndStop("startpage"); });

@@ -198,7 +198,7 @@ class Bonus : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(Bonus, FinishingALevelAddsTheTimeBonus)
 {
     const auto [seconds, bonus] = GetParam();
-    GameRig rig(5);
+    GameRig rig(7);
     rig.toGamePage();
     if (seconds > 1) {
         rig.hitNumbers(1, 19);
