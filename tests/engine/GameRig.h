@@ -72,6 +72,7 @@ public:
     void waitForLiveLevel();
 
     rt::DisplayObject* find(std::string_view path) const { return player_.find(path); }
+    QImage render(QSize size) { return player_.render(size); }
     rt::MovieClip* clip(std::string_view path) const;
     QString textOf(std::string_view path) const;
     std::string page() const;  // the root's frame label
