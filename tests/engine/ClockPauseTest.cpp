@@ -293,5 +293,21 @@ TEST(Countdown, LaterEngineBonusIsTheRemainingTimeAndNothingOnceItHasRunOut)
     }
 }
 
+TEST(Countdown, ALevelFinishedDuringTheTimeOverSlideStillEndsTheGame)
+{
+    GameRig rig(6);
+    rig.toGamePage();
+    rig.waitForLiveLevel();
+    rig.hitNumbers(1, 19);
+    ASSERT_TRUE(rig.waitForClock(300));  // "TIME OVER" starts to slide in
+    rig.hitNumber(20);
+    EXPECT_EQ(rig.game().bonusScore, 33);
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.page() == "gameover"; }, 1500));
+    // The level-complete sequence of the page just left does not lead back to a level.
+    rig.wait(5000);
+    EXPECT_EQ(rig.page(), "gameover");
+    EXPECT_EQ(rig.game().level, 1);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -54,8 +54,12 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
     EXPECT_EQ(score, 2000 + 10000);  // found within the first second
     rt::DisplayObject* firstScene = rig.game().bg_mc.get();
 
-    // The banners play while the page stays; the clock stands still.
+    // The banners play while the page stays; the clock stands still, even through a
+    // pause and resume.
     const double lastHit = rig.now();
+    rig.player().keyUp(80);
+    rig.player().keyUp(80);
+    const int musicStarts = rig.started("bgsnd");
     double furthest = -1e9;
     ASSERT_TRUE(rig.waitUntil(
         [&] {
@@ -83,7 +87,7 @@ TEST_P(LevelUp, TwentyHitsLeadToTheNextLevelWithFreshPageAndScoreCarried)
     // Entering the level-up pass stopped the click that was still sounding.
     EXPECT_EQ(rig.playing("clicksnd"), 0);
     EXPECT_EQ(rig.playing("bgsnd"), 1);
-    EXPECT_EQ(rig.started("bgsnd"), 2);
+    EXPECT_EQ(rig.started("bgsnd"), musicStarts + 1);  // the new level starts it anew
 
     // And level 2 is played on level 2's scene.
     rig.hitNumber(7);
