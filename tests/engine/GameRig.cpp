@@ -7,6 +7,7 @@
 #include "audio/NullAudioSink.h"
 #include "LensClip.h"
 #include "PackageMovie.h"
+#include "EpisodeSchema.h"
 
 #include <map>
 
@@ -14,20 +15,24 @@ namespace game::testing {
 
 EngineOptions episodeOptions(int episode)
 {
+    // The catalogue values come from the episode's package; the outside addresses are
+    // configuration, test values here.
+    const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
+    const zorvik::EpisodePackage package = zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip);
+    const zorvik::EngineOptions& p = package.options;
     EngineOptions o;
-    o.variant = episode == 6 ? EngineVariant::Later : EngineVariant::Earlier;
-    const std::map<int, int> ids{{2, 933}, {4, 833}, {5, 885}, {6, 1027}, {7, 897}, {8, 866}, {9, 915}};
-    o.gameId = ids.at(episode);
-    o.trackingId = "0000000" + std::to_string(episode);
-    o.walkThrough = episode != 4 && episode != 8;
-    o.walkThroughHandCursor = episode == 2 || episode == 6 || episode == 7 || episode == 9;
+    o.variant = package.engine == zorvik::EpisodePackage::Engine::Later ? EngineVariant::Later : EngineVariant::Earlier;
+    o.gameId = package.gameId;
+    o.trackingId = package.trackingId.toStdString();
+    o.walkThrough = p.walkThrough;
+    o.walkThroughHandCursor = p.walkThroughHandCursor;
     o.walkThroughUrl = "https://walkthrough.test/zorvik";
-    o.clockUnselectable = episode == 5 || episode == 7 || episode == 8;
-    o.autoPauseDelayMs = (episode == 2 || episode == 6) ? 5000 : 1500;
-    o.bannerTweenSeconds = episode == 8 ? 2 : 1;
-    o.nextLevelSlideSeconds = episode == 8 ? 1.3 : 1;
-    o.publisherDomainAccess = episode == 4 || episode == 5 || episode == 7 || episode == 8;
-    const bool own = episode == 2 || episode == 6 || episode == 9;
+    o.clockUnselectable = p.clockUnselectable;
+    o.autoPauseDelayMs = p.autoPauseDelayMs;
+    o.bannerTweenSeconds = p.bannerTweenSeconds;
+    o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;
+    o.publisherDomainAccess = p.publisherDomainAccess;
+    const bool own = p.highScorePage == zorvik::EngineOptions::HighScorePage::Own;
     o.highScorePage = own ? HighScorePage::Own : HighScorePage::General;
     if (own)
         o.highScorePath = "https://site.test/highscore/ep" + std::to_string(episode) + "/" + std::to_string(o.gameId);

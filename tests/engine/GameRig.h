@@ -24,7 +24,7 @@ class TextField;
 
 namespace game::testing {
 
-// The options of one episode, as its catalogue entry gives them.
+// The options of one episode, as its package gives them.
 EngineOptions episodeOptions(int episode);
 
 // Which movie a rig plays: the episode's real one, or the small test movie.
