@@ -64,20 +64,34 @@ std::shared_ptr<const rt::SoundData> tone(double ms)
 
 std::shared_ptr<rt::Library> PackageMovie::build(int episode, rt::SoundMixer& mixer)
 {
-    static const zorvik::fonts::FontTable fonts = [] {
-        auto table = zorvik::fonts::FontTable::builtIn();
-        table.registerExtraFonts();
-        return table;
-    }();
-    zorvik::EpisodeSymbols symbols = zorvik::EpisodeSymbols::build(movieOf(episode), fonts);
-    auto music = tone(TestMovie::bgsndMs);
-    auto click = tone(TestMovie::clicksndMs);
-    rt::SoundMixer* m = &mixer;
-    symbols.library->defineSound(
-        "bgsnd", [m, music] { return std::make_shared<rt::Sound>(QStringLiteral("bgsnd"), music, *m); });
-    symbols.library->defineSound(
-        "clicksnd", [m, click] { return std::make_shared<rt::Sound>(QStringLiteral("clicksnd"), click, *m); });
-    return symbols.library;
+    // Building an episode's symbols takes a while (text is laid out and outlined), and
+    // a library is only a set of factories: each episode's is built once and shared.
+    // The sounds play into the mixer of the rig that plays the movie now.
+    struct Built {
+        std::shared_ptr<rt::Library> library;
+        std::shared_ptr<rt::SoundMixer*> mixer;
+    };
+    static std::map<int, Built> built;
+    auto it = built.find(episode);
+    if (it == built.end()) {
+        static const zorvik::fonts::FontTable fonts = [] {
+            auto table = zorvik::fonts::FontTable::builtIn();
+            table.registerExtraFonts();
+            return table;
+        }();
+        zorvik::EpisodeSymbols symbols = zorvik::EpisodeSymbols::build(movieOf(episode), fonts);
+        auto slot = std::make_shared<rt::SoundMixer*>(nullptr);
+        auto music = tone(TestMovie::bgsndMs);
+        auto click = tone(TestMovie::clicksndMs);
+        symbols.library->defineSound(
+            "bgsnd", [slot, music] { return std::make_shared<rt::Sound>(QStringLiteral("bgsnd"), music, **slot); });
+        symbols.library->defineSound("clicksnd", [slot, click] {
+            return std::make_shared<rt::Sound>(QStringLiteral("clicksnd"), click, **slot);
+        });
+        it = built.emplace(episode, Built{symbols.library, slot}).first;
+    }
+    *it->second.mixer = &mixer;
+    return it->second.library;
 }
 
 }  // namespace game::testing
