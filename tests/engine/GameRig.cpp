@@ -164,8 +164,7 @@ void GameRig::miss()
 
 void GameRig::frames(int n)
 {
-    for (int i = 0; i < n; ++i)
-        player_.advance(player_.scheduler().frameInterval() + 1e-6);
+    player_.advanceFrames(n);
 }
 
 void GameRig::wait(double ms)

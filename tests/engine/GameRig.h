@@ -57,9 +57,7 @@ public:
     QPointF numberAt(int n);
     // A point of the current scene's picture, clear of numbers and page furniture.
     QPointF emptySpot();
-    // Lets n frame ticks pass. (A step of exactly one frame interval can fall a hair
-    // short of the next tick as the clock's sum drifts, so each step reaches a little
-    // past it.)
+    // Lets n frame ticks pass.
     void frames(int n);
     // Lets time pass in whole frame ticks.
     void wait(double ms);
