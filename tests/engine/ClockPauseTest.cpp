@@ -228,16 +228,22 @@ TEST(Tips, ATipShowsAtItsButtonThenRidesOnThePointerAndGoesOnLeaving)
 
 TEST(Walkthrough, OpensItsPageOnlyInEpisodesThatHaveTheButton)
 {
-    for (int episode : {5, 8, 4, 6}) {
+    for (int episode : {5, 6}) {
         GameRig rig(episode);
         rig.toGamePage();
-        const bool has = episode != 8 && episode != 4;
-        ASSERT_EQ(rig.find("walkThrough_mc") != nullptr, has) << "episode " << episode;
-        if (has)
-            rig.press("walkThrough_mc");
-        ASSERT_EQ(rig.opened().size(), has ? 1u : 0u) << "episode " << episode;
-        if (has)
-            EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));
+        rig.press("walkThrough_mc");
+        ASSERT_EQ(rig.opened().size(), 1u) << "episode " << episode;
+        EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));
+    }
+    for (int episode : {8, 4}) {
+        GameRig rig(episode);
+        rig.toGamePage();
+        EXPECT_EQ(rig.find("walkThrough_mc"), nullptr) << "episode " << episode;
+        // Their engine leaves the button alone even where a page has one.
+        GameRig fixture(episode, Movie::Fixture);
+        fixture.toGamePage();
+        fixture.press("walkThrough_mc");
+        EXPECT_TRUE(fixture.opened().empty()) << "episode " << episode;
     }
 }
 
