@@ -236,9 +236,11 @@ TEST(Walkthrough, OpensItsPageOnlyInEpisodesThatHaveTheButton)
         EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));
     }
     for (int episode : {8, 4}) {
-        GameRig rig(episode);
-        rig.toGamePage();
-        EXPECT_EQ(rig.find("walkThrough_mc"), nullptr) << "episode " << episode;
+        {
+            GameRig rig(episode);
+            rig.toGamePage();
+            EXPECT_EQ(rig.find("walkThrough_mc"), nullptr) << "episode " << episode;
+        }
         // Their engine leaves the button alone even where a page has one.
         GameRig fixture(episode, Movie::Fixture);
         fixture.toGamePage();

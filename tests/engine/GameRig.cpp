@@ -9,9 +9,37 @@
 #include "PackageMovie.h"
 #include "EpisodeSchema.h"
 
+#include <QGuiApplication>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace game::testing {
+
+namespace {
+
+// Text and fonts need a GUI application: one for the whole test program, torn down
+// (with everything made under it) before the program exits.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "engine_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override
+    {
+        PackageMovie::release();
+        app_.reset();
+    }
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+}  // namespace
 
 EngineOptions episodeOptions(int episode)
 {

@@ -32,9 +32,10 @@ QByteArray greyJpeg(QSize size)
     return bytes;
 }
 
+std::map<int, zorvik::EpisodeMovie> movies;
+
 const zorvik::EpisodeMovie& movieOf(int episode)
 {
-    static std::map<int, zorvik::EpisodeMovie> movies;
     if (auto it = movies.find(episode); it != movies.end())
         return it->second;
     const QString dir = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1").arg(episode);
@@ -52,6 +53,12 @@ const zorvik::EpisodeMovie& movieOf(int episode)
     return movies.emplace(episode, std::move(*movie)).first->second;
 }
 
+struct Built {
+    std::shared_ptr<rt::Library> library;
+    std::shared_ptr<rt::SoundMixer*> mixer;
+};
+std::map<int, Built> built;
+
 std::shared_ptr<const rt::SoundData> tone(double ms)
 {
     auto data = std::make_shared<rt::SoundData>();
@@ -67,11 +74,6 @@ std::shared_ptr<rt::Library> PackageMovie::build(int episode, rt::SoundMixer& mi
     // Building an episode's symbols takes a while (text is laid out and outlined), and
     // a library is only a set of factories: each episode's is built once and shared.
     // The sounds play into the mixer of the rig that plays the movie now.
-    struct Built {
-        std::shared_ptr<rt::Library> library;
-        std::shared_ptr<rt::SoundMixer*> mixer;
-    };
-    static std::map<int, Built> built;
     auto it = built.find(episode);
     if (it == built.end()) {
         static const zorvik::fonts::FontTable fonts = [] {
@@ -92,6 +94,12 @@ std::shared_ptr<rt::Library> PackageMovie::build(int episode, rt::SoundMixer& mi
     }
     *it->second.mixer = &mixer;
     return it->second.library;
+}
+
+void PackageMovie::release()
+{
+    built.clear();
+    movies.clear();
 }
 
 }  // namespace game::testing

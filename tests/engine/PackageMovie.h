@@ -15,6 +15,8 @@ namespace game::testing {
 // played into the given mixer.
 struct PackageMovie {
     static std::shared_ptr<rt::Library> build(int episode, rt::SoundMixer& mixer);
+    // Lets go of the movies built so far (before the GUI application goes).
+    static void release();
 };
 
 }  // namespace game::testing
