@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// Which body of the game logic an episode was built with: the earlier engine, or the
+// later revision (instruction message at each level start, fixed number row on the
+// page, a countdown at level 3, the "TIME OVER" slide).
+enum class EngineVariant { Earlier, Later };
+
+// Where a successful score submission leads: the site's general high-score page for
+// the game id, or a page of the episode's own.
+enum class HighScorePage { General, Own };
+
+// Everything that differs between the episodes' engines. The episodes share one body
+// of logic; they differ only by these values and by their content.
+struct EngineOptions {
+    EngineVariant variant = EngineVariant::Earlier;
+
+    // The episode's number on the score server, set on every visit of the start page.
+    int gameId = 0;
+    // The episode's identifier for the usage ping sent at every entry to the game page.
+    std::string trackingId;
+
+    // The walkthrough button is on the game page and wired, with its tip and its link.
+    bool walkThrough = true;
+    bool walkThroughHandCursor = false;
+    // The walkthrough page, opened in a new browser window (the same in every episode).
+    std::string walkThroughUrl;
+
+    // The clock text is made non-selectable at every level start.
+    bool clockUnselectable = false;
+
+    // How long the pointer must stay off the stage before the game pauses itself.
+    int autoPauseDelayMs = 1500;
+
+    // The "LEVEL COMPLETED" and game-completed banners rise over this long.
+    double bannerTweenSeconds = 1;
+    // The "NEXT LEVEL" banner slides in over this long; longer than a second means the
+    // drop-out, which starts a second after the slide, cuts it short.
+    double nextLevelSlideSeconds = 1;
+
+    // The game-over page grants the publisher's host access (used by the game-over page).
+    bool publisherDomainAccess = false;
+    HighScorePage highScorePage = HighScorePage::General;
+    // The episode's own high-score page, handed to the game-over page when
+    // highScorePage is Own.
+    std::string highScorePath;
+
+    bool later() const { return variant == EngineVariant::Later; }
+};
+
+}  // namespace game

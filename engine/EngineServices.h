@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rt {
+class MovieClip;
+class Navigator;
+class SoundMixer;
+}  // namespace rt
+
+namespace game {
+
+// What the game reaches outside its movie: the sound output (to stop every sound at
+// once), the browser (the walkthrough page) and the usage ping. Any of them may be
+// missing; the game then simply goes without.
+struct EngineServices {
+    rt::SoundMixer* sounds = nullptr;
+    rt::Navigator* navigator = nullptr;
+    // The usage ping sent at every entry to the game page, with the root clip and the
+    // episode's tracking identifier.
+    std::function<void(rt::MovieClip& root, const std::string& trackingId)> track;
+    // Hands the number just found to the lens, whose found animation in the later
+    // engine shows it (the lens clip's `id`).
+    std::function<void(rt::MovieClip& lens, int number)> setLensId;
+};
+
+}  // namespace game

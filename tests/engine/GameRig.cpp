@@ -1,0 +1,282 @@
+#include "GameRig.h"
+
+#include "Container.h"
+#include "Library.h"
+#include "MovieClip.h"
+#include "TextField.h"
+#include "audio/NullAudioSink.h"
+#include "LensClip.h"
+#include "PackageMovie.h"
+#include "EpisodeSchema.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace game::testing {
+
+namespace {
+
+// Text and fonts need a GUI application: one for the whole test program, torn down
+// (with everything made under it) before the program exits.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "engine_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override
+    {
+        PackageMovie::release();
+        app_.reset();
+    }
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+}  // namespace
+
+EngineOptions episodeOptions(int episode)
+{
+    // The catalogue values come from the episode's package; the outside addresses are
+    // configuration, test values here.
+    const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
+    const zorvik::EpisodePackage package = zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip);
+    const zorvik::EngineOptions& p = package.options;
+    EngineOptions o;
+    o.variant = package.engine == zorvik::EpisodePackage::Engine::Later ? EngineVariant::Later : EngineVariant::Earlier;
+    o.gameId = package.gameId;
+    o.trackingId = package.trackingId.toStdString();
+    o.walkThrough = p.walkThrough;
+    o.walkThroughHandCursor = p.walkThroughHandCursor;
+    o.walkThroughUrl = "https://walkthrough.test/zorvik";
+    o.clockUnselectable = p.clockUnselectable;
+    o.autoPauseDelayMs = p.autoPauseDelayMs;
+    o.bannerTweenSeconds = p.bannerTweenSeconds;
+    o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;
+    o.publisherDomainAccess = p.publisherDomainAccess;
+    const bool own = p.highScorePage == zorvik::EngineOptions::HighScorePage::Own;
+    o.highScorePage = own ? HighScorePage::Own : HighScorePage::General;
+    if (own)
+        o.highScorePath = "https://site.test/highscore/ep" + std::to_string(episode) + "/" + std::to_string(o.gameId);
+    return o;
+}
+
+GameRig::GameRig(int episode, Movie movie)
+    : episode_(episode), movie_(movie), options_(episodeOptions(episode)), poster_(player_.scheduler()),
+      mixer_(poster_), navigator_(browser_)
+{
+    auto library = movie == Movie::Episode ? PackageMovie::build(episode, mixer_)
+                                           : TestMovie::build(options_.variant, mixer_);
+    EngineServices services{&mixer_, &navigator_, {}, {}};
+    services.setLensId = [](rt::MovieClip& lens, int n) {
+        if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
+            glass->setId(n);
+    };
+    player_.load(library, [this, services](rt::Player& player) {
+        auto loader = std::make_shared<GameLoader>(player.library().clipDefinition("root"), player, options_,
+                                                   services);
+        game_ = loader.get();
+        return loader;
+    });
+}
+
+void GameRig::toGamePage()
+{
+    frames(1);
+    press("start_btn");
+    press("ply_btn");
+}
+
+void GameRig::pressAt(QPointF p)
+{
+    player_.mouseDown(p.x(), p.y());
+    player_.mouseUp(p.x(), p.y());
+}
+
+void GameRig::press(std::string_view path)
+{
+    rt::DisplayObject* target = find(path);
+    if (!target)
+        throw std::runtime_error("nothing at " + std::string(path));
+    pressAt(target->getBounds(nullptr).center());
+}
+
+void GameRig::pointTo(QPointF p)
+{
+    player_.mouseMove(p.x(), p.y());
+    frames(1);
+}
+
+QPointF GameRig::numberAt(int n)
+{
+    if (movie_ == Movie::Fixture) {
+        pointTo(TestMovie::numberAt(game_->level, n));
+        return TestMovie::numberAt(game_->level, n);
+    }
+    // The number's origin lies about the middle of it; should something of the page
+    // stand over that point, another point of the number will do.
+    const std::string name = "hit" + std::to_string(n);
+    rt::DisplayObject* plain = game_->bg_mc->getChildByName(name);
+    rt::DisplayObject* magnified = game_->bgObj->getChildByName(name);
+    const QPointF origin = plain->localToGlobal({0, 0});
+    auto reaches = [&](QPointF p) {
+        for (rt::DisplayObject* o = player_.player().targetAt(p); o; o = o->parent()) {
+            if (o == magnified)
+                return true;
+        }
+        return false;
+    };
+    const QRectF box = plain->getBounds(nullptr);
+    std::vector<QPointF> candidates{origin};
+    for (double fy = 0.2; fy < 0.9; fy += 0.15)
+        for (double fx = 0.2; fx < 0.9; fx += 0.15)
+            candidates.emplace_back(box.left() + fx * box.width(), box.top() + fy * box.height());
+    for (QPointF p : candidates) {
+        pointTo(p);
+        if (reaches(p))
+            return p;
+    }
+    throw std::runtime_error("number " + std::to_string(n) + " cannot be reached through the lens");
+}
+
+QPointF GameRig::emptySpot()
+{
+    if (movie_ == Movie::Fixture)
+        return TestMovie::emptySpot();
+    if (auto it = emptySpots_.find(game_->level); it != emptySpots_.end())
+        return it->second;
+    // Searching moves the lens, which lets time pass: look once per level.
+    rt::DisplayObject* area = game_->bgObj->getChildByName("stage_mc");
+    for (double y = 120; y < 420; y += 23) {
+        for (double x = 60; x < 600; x += 29) {
+            const QPointF p(x, y);
+            bool clear = true;
+            for (int n = 1; n <= 20 && clear; ++n) {
+                rt::DisplayObject* number = game_->bg_mc->getChildByName("hit" + std::to_string(n));
+                clear = !number->getBounds(nullptr).adjusted(-8, -8, 8, 8).contains(p);
+            }
+            if (!clear)
+                continue;
+            pointTo(p);
+            if (player_.player().targetAt(p) == area)
+                return emptySpots_[game_->level] = p;
+        }
+    }
+    throw std::runtime_error("no empty spot in the scene");
+}
+
+void GameRig::hitNumber(int n)
+{
+    const QPointF p = numberAt(n);  // leaves the lens there
+    pressAt(p);
+}
+
+void GameRig::hitNumbers(int from, int to)
+{
+    for (int n = from; n <= to; ++n)
+        hitNumber(n);
+}
+
+void GameRig::miss()
+{
+    const QPointF p = emptySpot();
+    pointTo(p);
+    pressAt(p);
+}
+
+void GameRig::frames(int n)
+{
+    player_.advanceFrames(n);
+}
+
+void GameRig::wait(double ms)
+{
+    const double end = now() + ms;
+    while (now() < end)
+        frames(1);
+}
+
+bool GameRig::waitUntil(const std::function<bool()>& cond, double maxMs)
+{
+    const double end = now() + maxMs;
+    while (!cond()) {
+        if (now() >= end)
+            return false;
+        frames(1);
+    }
+    return true;
+}
+
+bool GameRig::waitForClock(int seconds, double maxMs)
+{
+    return waitUntil([&] { return game_->tim == seconds; }, maxMs);
+}
+
+void GameRig::waitForLiveLevel()
+{
+    // The message comes in for 1 s, stays for 5 s from the set-up and goes out for 1 s.
+    wait(6000 + 2 * player_.scheduler().frameInterval());
+}
+
+rt::MovieClip* GameRig::clip(std::string_view path) const
+{
+    return dynamic_cast<rt::MovieClip*>(find(path));
+}
+
+QString GameRig::textOf(std::string_view path) const
+{
+    auto* field = dynamic_cast<rt::TextField*>(find(path));
+    return field ? field->text() : QStringLiteral("<none>");
+}
+
+std::string GameRig::page() const
+{
+    return game_->currentFrameLabel();
+}
+
+int GameRig::markers() const
+{
+    auto* row = dynamic_cast<rt::Container*>(find("pcont_mc"));
+    return row ? row->numChildren() - 1 : -1;
+}
+
+int GameRig::visibleMarkers() const
+{
+    auto* row = dynamic_cast<rt::Container*>(find("pcont_mc"));
+    if (!row)
+        return -1;
+    int shown = 0;
+    for (int i = 1; i < row->numChildren(); ++i)
+        shown += row->getChildAt(i)->visible() ? 1 : 0;
+    return shown;
+}
+
+int GameRig::playing(const QString& sound) const
+{
+    std::map<std::uint64_t, bool> live;
+    for (const rt::SoundEvent& e : const_cast<rt::SoundMixer&>(mixer_).nullSink()->events()) {
+        if (e.sound != sound)
+            continue;
+        if (e.kind == rt::SoundEvent::Kind::Started)
+            live[e.channel] = true;
+        else
+            live.erase(e.channel);
+    }
+    return int(live.size());
+}
+
+int GameRig::started(const QString& sound) const
+{
+    int count = 0;
+    for (const rt::SoundEvent& e : const_cast<rt::SoundMixer&>(mixer_).nullSink()->events())
+        count += (e.sound == sound && e.kind == rt::SoundEvent::Kind::Started) ? 1 : 0;
+    return count;
+}
+
+}  // namespace game::testing
