@@ -5,6 +5,7 @@
 #include "PageButton.h"
 #include "SymbolKit.h"
 
+#include <algorithm>
 #include <MovieClip.h>
 #include <Shape.h>
 
@@ -546,20 +547,25 @@ void defineLogoAndVeil(SymbolKit& kit)
         logo->setName("logo_mc");
         auto& g = logo->graphics();
         // Its soft glow is drawn, not filtered: the logo stays on screen every frame of play.
+        // A slim badge: the top right corner of the scene above it stays open, so a number
+        // hidden there can be seen and pressed through the lens.
         for (int ring = 3; ring >= 1; --ring) {
             g.beginFill(0xffffff, 0.12);
-            g.drawRoundRect(-77 - 2.5 * ring, -32.3 - 2.5 * ring, 154 + 5 * ring, 64.6 + 5 * ring, 30 + 5 * ring,
-                            30 + 5 * ring);
+            g.drawRoundRect(-77 - 1.2 * ring, -15 - 1.2 * ring, 154 + 2.4 * ring, 30 + 2.4 * ring, 28 + 2.4 * ring,
+                            28 + 2.4 * ring);
             g.endFill();
         }
-        g.lineStyle(3, 0xffffff, 1.0);
+        g.lineStyle(2.5, 0xffffff, 1.0);
         g.beginGradientFill(rt::Graphics::GradientType::Linear, {0x26b6ff, 0x0a4fb3}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(154, 64.6, M_PI / 2, -77, -32.3));
-        g.drawRoundRect(-77, -32.3, 154, 64.6, 30, 30);
+                            rt::Graphics::gradientBox(154, 30, M_PI / 2, -77, -15));
+        g.drawRoundRect(-77, -15, 154, 30, 28, 28);
         g.endFill();
-        auto word = text->label(QStringLiteral("more games"), {QStringLiteral("Arial Black"), 22, 0xffffffff}, TextAnchor::Centre);
-        if (word->width() > 140)
-            word->setScaleX(140 / word->width());
+        auto word = text->label(QStringLiteral("more games"), {QStringLiteral("Arial Black"), 20, 0xffffffff}, TextAnchor::Centre);
+        const double fit = std::min(140 / word->width(), 26 / word->height());
+        if (fit < 1) {
+            word->setScaleX(fit);
+            word->setScaleY(fit);
+        }
         logo->addChild(word);
         logo->setButtonMode(true);
         c->addChild(logo);

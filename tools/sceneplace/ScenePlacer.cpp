@@ -21,6 +21,9 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 // The ranges the game's scenes keep to.
 constexpr double kMinX = 12.35, kMaxX = 638.1, kMinY = 11.6, kMaxY = 460.65;
+// The game page's logo stands over the top right corner of the scene and takes presses there:
+// a number under it could be neither seen nor clicked through the lens.
+const QRectF kLogoArea(540, 0, 120, 60);
 constexpr double kStageWidth = 650;
 
 bool turnsIntoAnother(int number)
@@ -127,6 +130,8 @@ Scene ScenePlacer::place(Report* report)
                 continue;
             if (!code.isEmpty() && code.intersects(box))
                 continue;
+            if (box.intersects(kLogoArea))
+                continue;
             bool clear = true;
             for (const QPolygonF& other : taken)
                 clear = clear && !HitGeometry::overlaps(quad, other, 3);
@@ -153,6 +158,9 @@ Scene ScenePlacer::place(Report* report)
                 }
             }
             if (!ok)
+                continue;
+            // Most of the number must differ from what lies beneath it, or it could not be read.
+            if (NumberContrast::visibleShare(picture_, density_, glyph, m, tint, 5) < 0.6)
                 continue;
 
             // Prefer busy spots, away from the other numbers.
