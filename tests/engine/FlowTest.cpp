@@ -134,7 +134,8 @@ TEST_P(GameEnd, TheThirdLevelEndsOnTheGameOverPageWithoutTryAgain)
     EXPECT_FALSE(rig.cursorHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, GameEnd, ::testing::Values(GameEndCase{7, 1000}, GameEndCase{8, 2000}),
+INSTANTIATE_TEST_SUITE_P(Episodes, GameEnd, ::testing::Values(GameEndCase{7, 1000}, GameEndCase{8, 2000}, GameEndCase{5, 1000},
+                                           GameEndCase{2, 1000}, GameEndCase{9, 1000}, GameEndCase{4, 1000}),
                          [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
 
 TEST(Flow, TryAgainAfterATimeOutReplaysTheLevelWithTheScoreKept)
