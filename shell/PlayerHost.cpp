@@ -1,6 +1,10 @@
 #include "PlayerHost.h"
 
-#include <QPalette>
+#include "EpisodeSession.h"
+#include "widget/PlayerWidget.h"
+#include "audio/DeviceAudioSink.h"
+
+#include <QMediaDevices>
 #include <QWidget>
 
 #include <stdexcept>
@@ -14,13 +18,17 @@ QWidget* PlayerHost::createPlayer(QWidget* parent, const QByteArray& movie,
     if (movie.isEmpty())
         throw std::runtime_error("The embedded movie is empty.");
 
-    // Until the runtime's player widget is in, a blank stage in the movie's background colour
-    // stands where it goes; it takes the keyboard focus as the player will.
-    auto* player = new QWidget(parent);
-    QPalette pal = player->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    player->setPalette(pal);
-    player->setAutoFillBackground(true);
+    // The sound goes to the default output; with no device, or when it fails, the mixer
+    // falls back to silence and the game plays on.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    std::unique_ptr<rt::AudioSink> sink;
+    if (!device.isNull())
+        sink = std::make_unique<rt::DeviceAudioSink>(device);
+
+    auto* session = new EpisodeSession(movie, std::move(sink));
+    auto* player = new rt::PlayerWidget(session->player(), parent);
+    // The session lives exactly as long as the widget that plays it.
+    session->setParent(player);
     player->setFocusPolicy(Qt::StrongFocus);
     player->setObjectName(QStringLiteral("Flash"));
     return player;

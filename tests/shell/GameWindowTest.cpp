@@ -31,10 +31,13 @@ QString writeContainer(const QTemporaryDir& dir, const QByteArray& bytes)
     return path;
 }
 
+// A container holding episode 5's movie, as the build embeds it.
 QByteArray goodContainer()
 {
-    return MovieContainer{QByteArray("movie bytes"), SettingsBlock::standard(QStringLiteral("m"))}
-        .toBytes();
+    QFile movie(QStringLiteral(ZORVIK_EPISODE5_MOVIE));
+    if (!movie.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " ZORVIK_EPISODE5_MOVIE);
+    return MovieContainer{movie.readAll(), SettingsBlock::standard(QStringLiteral("m"))}.toBytes();
 }
 
 class GameWindow : public ::testing::Test {
@@ -98,6 +101,9 @@ TEST_F(GameWindow, ContainerThatDoesNotReadBackFailsTheWindowsCreation)
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), dir.filePath(QStringLiteral("missing"))), ContainerError);
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, badSignature)), ContainerError);
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notEmbedded)), std::runtime_error);
+    // A container that reads back but holds no movie the player can play.
+    const QByteArray notAMovie = MovieContainer{QByteArray("movie bytes"), SettingsBlock::standard(QStringLiteral("m"))}.toBytes();
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notAMovie)), std::runtime_error);
 }
 
 TEST_F(GameWindow, ApplicationIconIsThirtyPixelsSquareInAtMost256Colours)
