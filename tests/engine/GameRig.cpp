@@ -8,6 +8,7 @@
 #include "LensClip.h"
 #include "PackageMovie.h"
 #include "EpisodeSchema.h"
+#include "EpisodeSession.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -43,28 +44,14 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvir
 
 EngineOptions episodeOptions(int episode)
 {
-    // The catalogue values come from the episode's package; the outside addresses are
-    // configuration, test values here.
+    // The catalogue values come from the episode's package, mapped as the programs map them;
+    // the outside addresses are configuration, test values here.
     const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
     const zorvik::EpisodePackage package = zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip);
-    const zorvik::EngineOptions& p = package.options;
-    EngineOptions o;
-    o.variant = package.engine == zorvik::EpisodePackage::Engine::Later ? EngineVariant::Later : EngineVariant::Earlier;
-    o.gameId = package.gameId;
-    o.trackingId = package.trackingId.toStdString();
-    o.walkThrough = p.walkThrough;
-    o.walkThroughHandCursor = p.walkThroughHandCursor;
-    o.walkThroughUrl = "https://walkthrough.test/zorvik";
-    o.clockUnselectable = p.clockUnselectable;
-    o.autoPauseDelayMs = p.autoPauseDelayMs;
-    o.bannerTweenSeconds = p.bannerTweenSeconds;
-    o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;
-    o.publisherDomainAccess = p.publisherDomainAccess;
-    const bool own = p.highScorePage == zorvik::EngineOptions::HighScorePage::Own;
-    o.highScorePage = own ? HighScorePage::Own : HighScorePage::General;
-    if (own)
-        o.highScorePath = "https://site.test/highscore/ep" + std::to_string(episode) + "/" + std::to_string(o.gameId);
-    return o;
+    rt::ServiceAddresses addresses;
+    addresses.webSite = QUrl(QStringLiteral("https://site.test"));
+    addresses.walkthroughPage = QUrl(QStringLiteral("https://walkthrough.test/zorvik"));
+    return EpisodeSession::optionsFor(package, addresses);
 }
 
 GameRig::GameRig(int episode, Movie movie)
