@@ -42,12 +42,12 @@ std::shared_ptr<rt::Sprite> glossyPlate(const TextMaker& text, QSizeF size, cons
     return plate;
 }
 
-std::shared_ptr<rt::Sprite> titleFace(const TextMaker& text, const TitleButton& spec)
+std::shared_ptr<rt::Sprite> titleFace(const TextMaker& text, const TitleButton& button)
 {
-    const double w = spec.size.width(), h = spec.size.height();
+    const double w = button.size.width(), h = button.size.height();
     auto face = std::make_shared<rt::Sprite>();
     auto& g = face->graphics();
-    switch (spec.look) {
+    switch (button.look) {
     case TitleButton::Look::Rounded:
         g.lineStyle(2, 0x6b3a00, 1.0);
         g.beginGradientFill(rt::Graphics::GradientType::Linear, {0xfff7b0, 0xffc21a, 0xf08c00}, {1, 1, 1}, {0, 120, 255},
@@ -65,20 +65,20 @@ std::shared_ptr<rt::Sprite> titleFace(const TextMaker& text, const TitleButton& 
     case TitleButton::Look::Lettering:
         break;
     }
-    if (spec.copyColour) {
-        TextStyle copy = spec.style;
-        copy.colour = *spec.copyColour;
-        auto shadow = text.label(spec.label, copy, TextAnchor::Centre);
+    if (button.copyColour) {
+        TextStyle copy = button.style;
+        copy.colour = *button.copyColour;
+        auto shadow = text.label(button.label, copy, TextAnchor::Centre);
         shadow->setX(2);
         shadow->setY(2);
         face->addChild(shadow);
     }
-    auto caption = text.label(spec.label, spec.style, TextAnchor::Centre);
-    if (spec.look != TitleButton::Look::Lettering && caption->width() > w - 8)
+    auto caption = text.label(button.label, button.style, TextAnchor::Centre);
+    if (button.look != TitleButton::Look::Lettering && caption->width() > w - 8)
         caption->setScaleX((w - 8) / caption->width());
     // Bare lettering stands on busy pictures: a soft halo keeps it readable.
-    if (spec.look == TitleButton::Look::Lettering) {
-        const bool light = qGray(spec.style.colour) > 128;
+    if (button.look == TitleButton::Look::Lettering) {
+        const bool light = qGray(button.style.colour) > 128;
         caption->setFilters({rt::Filter::glow(light ? QColor(0, 0, 0, 190) : QColor(255, 255, 255, 200), 4, 2)});
     }
     face->addChild(caption);
@@ -127,12 +127,12 @@ std::shared_ptr<PageButton> ButtonArt::glossy(const TextMaker& text, QSizeF size
     return std::make_shared<PageButton>(up, over, down, hit);
 }
 
-std::shared_ptr<PageButton> ButtonArt::title(const TextMaker& text, const TitleButton& spec)
+std::shared_ptr<PageButton> ButtonArt::title(const TextMaker& text, const TitleButton& button)
 {
-    auto up = titleFace(text, spec);
-    auto over = pulse(titleFace(text, spec), 12, Ending::Loop, 50);
-    auto down = scaled(titleFace(text, spec), 0.92);
-    QRectF hit(-spec.size.width() / 2, -spec.size.height() / 2, spec.size.width(), spec.size.height());
+    auto up = titleFace(text, button);
+    auto over = pulse(titleFace(text, button), 12, Ending::Loop, 50);
+    auto down = scaled(titleFace(text, button), 0.92);
+    QRectF hit(-button.size.width() / 2, -button.size.height() / 2, button.size.width(), button.size.height());
     hit = hit.united(up->getBounds(up.get()));
     return std::make_shared<PageButton>(up, over, down, hit);
 }

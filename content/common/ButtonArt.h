@@ -26,7 +26,7 @@ public:
     static std::shared_ptr<PageButton> glossy(const TextMaker& text, QSizeF size, const QString& label,
                                               double labelSize);
     // A start or about page button in the episode's look, centred on its origin.
-    static std::shared_ptr<PageButton> title(const TextMaker& text, const TitleButton& spec);
+    static std::shared_ptr<PageButton> title(const TextMaker& text, const TitleButton& button);
     // A clip of `frames` frames whose frames brighten `face` and ease back; it loops or stops on
     // its last frame.
     enum class Ending { Loop, Stop };

@@ -14,14 +14,6 @@ namespace zorvik {
 
 namespace {
 
-std::shared_ptr<rt::Sprite> decoration()
-{
-    auto s = std::make_shared<rt::Sprite>();
-    s->setMouseEnabled(false);
-    s->setMouseChildren(false);
-    return s;
-}
-
 // The page's wording, with the episode's bonus code in place of one text.
 struct Wording {
     QString gamesHeading = QStringLiteral("Other Kelmo Games");

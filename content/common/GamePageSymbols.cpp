@@ -30,14 +30,6 @@ std::shared_ptr<rt::MovieClip> containerWithPlaceholder()
 }
 
 // Decoration that must never stand between the pointer and the controls.
-std::shared_ptr<rt::Sprite> decoration()
-{
-    auto s = std::make_shared<rt::Sprite>();
-    s->setMouseEnabled(false);
-    s->setMouseChildren(false);
-    return s;
-}
-
 void ringOfGlass(rt::Graphics& g, QRgb rim, QRgb shine)
 {
     // Ring about 76 … 97 units from the centre (29 … 37 px at the placement's scale), open inside.

@@ -5,12 +5,22 @@
 
 #include <ClipDefinition.h>
 #include <Library.h>
+#include <Sprite.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace zorvik {
+
+// Artwork that takes no presses: a press on it reaches whatever lies beneath.
+inline std::shared_ptr<rt::Sprite> decoration()
+{
+    auto s = std::make_shared<rt::Sprite>();
+    s->setMouseEnabled(false);
+    s->setMouseChildren(false);
+    return s;
+}
 
 class EpisodeMovie;
 class SoundCues;

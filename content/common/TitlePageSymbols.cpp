@@ -14,14 +14,6 @@ namespace zorvik {
 
 namespace {
 
-std::shared_ptr<rt::Sprite> decoration()
-{
-    auto s = std::make_shared<rt::Sprite>();
-    s->setMouseEnabled(false);
-    s->setMouseChildren(false);
-    return s;
-}
-
 std::shared_ptr<rt::Sprite> placedText(const TextMaker& text, const PlacedText& t, bool glow)
 {
     auto label = text.label(t.text, t.style);
