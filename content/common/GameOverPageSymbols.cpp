@@ -1,12 +1,12 @@
 #include "GameOverPageSymbols.h"
 
 #include "ButtonArt.h"
-#include "DropDownStandIn.h"
 #include "EpisodeMovie.h"
 #include "InputField.h"
 #include "PageButton.h"
 #include "SymbolKit.h"
 
+#include <ComboBox.h>
 #include <MovieClip.h>
 #include <Shape.h>
 
@@ -281,7 +281,7 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         auto score = text->field({QStringLiteral("Arial Black"), 12, 0xff000000}, QSizeF(70, 20.9),
                                  rt::TextField::Align::Center, QStringLiteral("0"));
         page->addChild(named(score, "score_txt", 183, 359.8 - 1));
-        auto combo = std::make_shared<DropDownStandIn>(*text, 100, 22);
+        auto combo = std::make_shared<rt::ComboBox>(100, 22, text->family(QStringLiteral("Arial Black")), 10);
         combo->setScaleX(1.2627);
         combo->setScaleY(0.8333);
         page->addChild(named(combo, "countryCombo", 178.1, 394));

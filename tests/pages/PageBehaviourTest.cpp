@@ -1,6 +1,6 @@
 #include "EpisodePages.h"
 
-#include "DropDownStandIn.h"
+#include <ComboBox.h>
 #include "InputField.h"
 #include "MovieBundleWriter.h"
 #include "PageButton.h"
@@ -210,12 +210,12 @@ TEST(ClassSymbols, SoundsComeFromTheMovie)
     EXPECT_FALSE(symbols.sounds->has("loader"));
 }
 
-// The stand-in country list keeps the component's calls: the first entry is the selection.
+// The country list on the page is the runtime's drop-down: the first entry is the selection.
 TEST(GameOverForm, CountryListSelectsItsFirstEntry)
 {
     EpisodePages pages(5);
     pages.show("gameover");
-    auto* combo = pages.findAs<zorvik::DropDownStandIn>("gPage.countryCombo");
+    auto* combo = pages.findAs<rt::ComboBox>("gPage.countryCombo");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->selectedItem().isEmpty());
     combo->addItem(QStringLiteral("All Countries"));

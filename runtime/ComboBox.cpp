@@ -1,10 +1,11 @@
-#include "DropDownStandIn.h"
+#include "ComboBox.h"
 
-#include "TextMaker.h"
+#include "TextField.h"
 
-namespace zorvik {
+namespace rt {
 
-DropDownStandIn::DropDownStandIn(const TextMaker& text, double width, double height)
+ComboBox::ComboBox(double width, double height, const QString& fontFamily, double fontSize)
+    : width_(width), height_(height)
 {
     auto& g = graphics();
     // The edge is drawn inside the box, which keeps the placed size exact.
@@ -23,21 +24,32 @@ DropDownStandIn::DropDownStandIn(const TextMaker& text, double width, double hei
     g.lineTo(width - height * 0.5, height * 0.68);
     g.lineTo(width - height * 0.75, height * 0.38);
     g.endFill();
-    shown_ = text.field({QStringLiteral("Arial Black"), 10, 0xff000000}, QSizeF(width - height, height),
-                        rt::TextField::Align::Left);
+
+    shown_ = std::make_shared<TextField>();
+    shown_->setFontFamily(fontFamily);
+    shown_->setFontSize(fontSize);
+    shown_->setBoxSize(width - height, height);
+    shown_->setSelectable(false);
     shown_->setMouseEnabled(false);
     addChild(shown_);
     setButtonMode(true);
 }
 
-void DropDownStandIn::addItem(const QString& label)
+ComboBox::~ComboBox() = default;
+
+void ComboBox::addItem(const QString& label)
 {
     items_ << label;
     if (selected_ < 0)
         setSelectedIndex(0);
 }
 
-void DropDownStandIn::setSelectedIndex(int index)
+QString ComboBox::itemAt(int index) const
+{
+    return index >= 0 && index < items_.size() ? items_[index] : QString();
+}
+
+void ComboBox::setSelectedIndex(int index)
 {
     if (index < 0 || index >= items_.size())
         return;
@@ -45,4 +57,4 @@ void DropDownStandIn::setSelectedIndex(int index)
     shown_->setText(items_[index]);
 }
 
-} // namespace zorvik
+}  // namespace rt
