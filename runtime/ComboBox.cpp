@@ -5,6 +5,7 @@
 #include "Stage.h"
 #include "TextField.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace rt {
@@ -62,9 +63,13 @@ ComboBox::ComboBox(double width, double height, const QString& fontFamily, doubl
     shown_ = std::make_shared<TextField>();
     shown_->setFontFamily(fontFamily);
     shown_->setFontSize(fontSize);
-    shown_->setBoxSize(width - height, height);
     shown_->setSelectable(false);
     shown_->setMouseEnabled(false);
+    // The line sits in the middle of the box, as in the list's rows.
+    const double line = QFontMetricsF(shown_->font()).height();
+    shown_->setBoxSize(width - height, line + 2 * TextField::kGutter);
+    shown_->setX(1);
+    shown_->setY((height - line) / 2 - TextField::kGutter);
     addChild(shown_);
     // A long label stops at the arrow button.
     shownClip_ = std::make_shared<Shape>();

@@ -288,6 +288,10 @@ TEST_F(ComboPage, PressElsewhereOrOnTheBoxClosesWithoutChange)
     pressBox();
     pressBox();
     EXPECT_FALSE(combo->isOpen());
+
+    pressBox();
+    h.stage().setFocus(nullptr);  // the keys go elsewhere
+    EXPECT_FALSE(combo->isOpen());
     EXPECT_EQ(combo->selectedIndex(), 0);
     EXPECT_EQ(changes, 0);
 }
@@ -349,6 +353,45 @@ TEST_F(ComboPage, TheListLeavesWithTheBox)
     EXPECT_EQ(h.stage().numChildren(), before - 1);
     h.mouseDown(100, 100);  // the stage no longer reaches the dead box
     h.advanceFrames(2);
+}
+
+// Pixels: what the clipping and the colours look like.
+TEST_F(ComboPage, LongLabelsStopAtTheirEdgesAndTheHighlightIsBlueWithWhiteText)
+{
+    build({"Saint Vincent and the Grenadines, Islands of the Windward Group", "Belgium", "Chile"});
+    auto darkIn = [](const QImage& img, QRect area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    // Right of the box (x 150 on) and, once open, right of the list: nothing but the stage.
+    const QRect beyondBox(152, 40, 200, 22), beyondRows(152, 62, 200, 62);
+
+    QImage closed = h.render({650, 500});
+    EXPECT_GT(darkIn(closed, QRect(52, 42, 70, 18)), 20) << "the label is shown";
+    EXPECT_EQ(darkIn(closed, beyondBox), 0);
+
+    pressBox();
+    const QPointF row1 = list().rowCentre(1);
+    h.mouseMove(row1.x(), row1.y());
+    QImage open = h.render({650, 500});
+    EXPECT_EQ(darkIn(open, beyondBox), 0);
+    EXPECT_EQ(darkIn(open, beyondRows), 0);
+    EXPECT_GT(darkIn(open, QRect(52, 64, 90, 18)), 20) << "the long label in its row";
+
+    const QColor highlight = open.pixelColor(140, int(row1.y()));
+    EXPECT_LT(highlight.red(), 100);
+    EXPECT_GT(highlight.blue(), 150);
+    const QColor plain = open.pixelColor(140, int(list().rowCentre(2).y()));
+    EXPECT_EQ(plain, QColor(Qt::white));
+    // White text on the blue row.
+    int whiteOnBlue = 0;
+    for (int x = 52; x < 100; ++x)
+        for (int y = int(row1.y()) - 6; y <= int(row1.y()) + 6; ++y)
+            whiteOnBlue += qGray(open.pixel(x, y)) > 200;
+    EXPECT_GT(whiteOnBlue, 10);
 }
 
 }  // namespace
