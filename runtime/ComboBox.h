@@ -57,6 +57,8 @@ public:
     DropDownList& dropdown() const { return *list_; }
 
     bool takesFocusOnPress() const override { return true; }
+    // Tab reaches the box as it reaches the page's fields and buttons.
+    bool tabEnabled() const override { return true; }
     // The keys go elsewhere now: an open list would no longer answer them.
     void focusOut() override { close(); }
 

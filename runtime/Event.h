@@ -29,6 +29,7 @@ struct Event {
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* MENU_ITEM_SELECT = "menuItemSelect";
+    static constexpr const char* CHANGE = "change";
 
     explicit Event(std::string type_, bool bubbles_ = false) : type(std::move(type_)), bubbles(bubbles_) {}
 
@@ -46,11 +47,15 @@ struct Event {
     // Keys.
     int keyCode = 0;
     int charCode = 0;
+    bool shiftKey = false, ctrlKey = false, altKey = false;
     // Loading.
     double bytesLoaded = 0, bytesTotal = 0;
 
     void stopPropagation() { propagationStopped = true; }
     void stopImmediatePropagation() { propagationStopped = immediateStopped = true; }
+    // Stops what the target would do itself (a text field's editing of a key).
+    void preventDefault() { defaultPrevented = true; }
+    bool defaultPrevented = false;
     bool propagationStopped = false;
     bool immediateStopped = false;
 

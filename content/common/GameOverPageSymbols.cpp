@@ -2,8 +2,7 @@
 
 #include "ButtonArt.h"
 #include "EpisodeMovie.h"
-#include "InputField.h"
-#include "PageButton.h"
+#include <SimpleButton.h>
 #include "SymbolKit.h"
 
 #include <ComboBox.h>
@@ -272,11 +271,12 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         page->addChild(formLabel(*text, w.scoreLabel, QPointF(119.4, 360.35 - 2)));
         page->addChild(formLabel(*text, w.countryLabel, QPointF(119.45, 398.45 - 2)));
 
-        auto name = std::make_shared<InputField>(12);
-        name->setFontFamily(text->family(QStringLiteral("Arial Black")));
-        name->setBold(true);
-        name->setFontSize(12);
-        name->setBoxSize(109, 20.9);
+        // The player's name: one line, at most twelve characters.
+        auto name = text->field({QStringLiteral("Arial Black"), 12, 0xff000000}, QSizeF(109, 20.9),
+                                rt::TextField::Align::Left);
+        name->setType(rt::TextField::Type::Input);
+        name->setSelectable(true);
+        name->setMaxChars(12);
         page->addChild(named(name, "name_txt", 183, 321.8 - 1));
         auto score = text->field({QStringLiteral("Arial Black"), 12, 0xff000000}, QSizeF(70, 20.9),
                                  rt::TextField::Align::Center, QStringLiteral("0"));
