@@ -177,6 +177,8 @@ void defineMessageBox(SymbolKit& kit)
         auto msg = text->field({QStringLiteral("Arial Black"), 18, 0xffffffff}, QSizeF(290, 28), rt::TextField::Align::Left);
         msg->setMatrix(0.76, 0, 0, 0.76, -103.05, -12.35 - 4);
         msg->setName("msg_txt");
+        // The message face carries Latin letters, blank, comma, hyphen, 0 and 1 only.
+        msg->setEmbeddedGlyphs(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-01"));
         c->addChild(msg);
         auto ok = ButtonArt::glossy(*text, QSizeF(50, 22), QStringLiteral("OK"), 24);
         ok->setMatrix(0.76, 0, 0, 0.76, 82.65, 25);

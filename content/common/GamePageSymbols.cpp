@@ -346,6 +346,8 @@ void defineControls(SymbolKit& kit)
         auto t = text->field({QStringLiteral("Times New Roman bold"), 18, 0xff000000}, QSizeF(60, 31.7),
                             rt::TextField::Align::Center);
         t->setSelectable(true);
+        // The clock's face carries only what a clock shows.
+        t->setEmbeddedGlyphs(QStringLiteral("0123456789.:"));
         return t;
     });
 
