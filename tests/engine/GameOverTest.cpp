@@ -227,6 +227,7 @@ TEST_F(OnlineGameOver, EpisodesWithAPageOfTheirOwnOpenIt)
 }
 
 struct ReplyCase {
+    const char* name;
     QByteArray body;
     bool success;
 };
@@ -261,9 +262,11 @@ TEST_P(Replies, OnlySmallLetterSuccessAnywhereLeavesThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, Replies,
-                         ::testing::Values(ReplyCase{"ok success", true}, ReplyCase{"unsuccessful", true},
-                                           ReplyCase{"Success", false}, ReplyCase{"", false},
-                                           ReplyCase{"SUCCESS failed", false}));
+                         ::testing::Values(ReplyCase{"Word", "ok success", true},
+                                           ReplyCase{"InsideAWord", "unsuccessful", true},
+                                           ReplyCase{"Capital", "Success", false}, ReplyCase{"Empty", "", false},
+                                           ReplyCase{"Capitals", "SUCCESS failed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineGameOver, ASubmissionUnansweredForTwentySecondsClosesThePanelAndKeepsTheForm)
 {
@@ -394,6 +397,7 @@ TEST_F(OnlineGameOver, AddressesFromTheFeedThatAreNotWebAddressesAreNeverFetched
 }
 
 struct PingCase {
+    const char* name;
     std::string movieUrl;
     QString sent;  // the `url` field
 };
@@ -419,9 +423,11 @@ TEST_P(UsagePing, EveryGamePageEntryPostsTheEpisodeAndAddsAnEmptyTracker)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, UsagePing,
-                         ::testing::Values(PingCase{"http://games.test/zorvik7.swf", "http://games.test/zorvik7.swf"},
-                                           PingCase{"file:///home/ann/zorvik7.swf", "local"},
-                                           PingCase{"", "local"}));
+                         ::testing::Values(PingCase{"FromTheWeb", "http://games.test/zorvik7.swf",
+                                                    "http://games.test/zorvik7.swf"},
+                                           PingCase{"FromAFile", "file:///home/ann/zorvik7.swf", "local"},
+                                           PingCase{"Embedded", "", "local"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineGameOver, AMovieInTheLocalFileSandboxSendsNoPingAndAddsNoTracker)
 {
@@ -448,6 +454,7 @@ rt::DisplayObject* logoIn(rt::Container* parent)
 }
 
 struct LinkCase {
+    const char* name;
     int episode;
     std::string movieUrl;
     bool menuOpens, gameOverLogoOpens, gamePageLogoOpens;
@@ -492,12 +499,13 @@ TEST_P(HomeLinks, OpenTheHomePageUnlessTheMovieIsOnThePublishersSite)
 
 INSTANTIATE_TEST_SUITE_P(
     GameOver, HomeLinks,
-    ::testing::Values(LinkCase{5, "", true, true, true},
-                      LinkCase{5, "http://www.zorvik.test/play/zorvik5.swf", false, false, false},
-                      LinkCase{2, "http://www.zorvik.test/play/zorvik2.swf", false, false, false},
-                      LinkCase{6, "", true, true, true},
+    ::testing::Values(LinkCase{"Episode5Elsewhere", 5, "", true, true, true},
+                      LinkCase{"Episode5OnTheSite", 5, "http://www.zorvik.test/play/zorvik5.swf", false, false, false},
+                      LinkCase{"Episode2OnTheSite", 2, "http://www.zorvik.test/play/zorvik2.swf", false, false, false},
+                      LinkCase{"Episode6Elsewhere", 6, "", true, true, true},
                       // Episode 6 only keeps the test on its game page's logo.
-                      LinkCase{6, "http://www.zorvik.test/play/zorvik6.swf", true, true, false}));
+                      LinkCase{"Episode6OnTheSite", 6, "http://www.zorvik.test/play/zorvik6.swf", true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing
