@@ -1,9 +1,8 @@
 #include "net/HttpClient.h"
 
 #include "net/AddressPolicy.h"
+#include "net/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -159,11 +158,22 @@ void HttpClient::onReadyRead(const std::shared_ptr<NetRequest>& request)
     QNetworkReply* reply = request->reply_;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray chunk = reply->readAll();
-    if (isRedirectStatus(status))
+    if (isRedirectStatus(status)) {
+        // A redirect's body is thrown away, but one that never ends is still cut off.
+        request->discarded_ += chunk.size();
+        if (request->discarded_ > byteCap(*request))
+            end(*request, NetStatus::TooLarge);
         return;
+    }
     // A body without a length, or with a false one, is counted as it comes.
     request->received_ += chunk;
-    if (request->received_.size() > byteCap(*request))
+    if (request->received_.size() > byteCap(*request)) {
+        end(*request, NetStatus::TooLarge);
+        return;
+    }
+    // A picture whose header already names a size over the cap is not worth the rest.
+    if (request->kind_ == NetRequest::Kind::Picture &&
+        PictureDecoder::screenHeader(request->received_, request->options_.maxPictureSize) == NetStatus::TooLarge)
         end(*request, NetStatus::TooLarge);
 }
 
@@ -237,33 +247,12 @@ void HttpClient::deliver(const std::shared_ptr<NetRequest>& request, const QByte
         };
         break;
     case NetRequest::Kind::Picture: {
-        QBuffer buffer;
-        buffer.setData(body);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        const QByteArray format = reader.format().toLower();
-        if (format != "png" && format != "jpeg" && format != "jpg" && format != "gif") {
-            end(*request, NetStatus::BadImage);
+        PictureDecoder::Result picture = PictureDecoder::decode(body, request->options_.maxPictureSize);
+        if (picture.status != NetStatus::Succeeded) {
+            end(*request, picture.status);
             return;
         }
-        // The header tells the size: a picture too big is refused before it is decoded.
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty()) {
-            end(*request, NetStatus::BadImage);
-            return;
-        }
-        const QSize cap = request->options_.maxPictureSize;
-        if (size.width() > cap.width() || size.height() > cap.height()) {
-            end(*request, NetStatus::TooLarge);
-            return;
-        }
-        QImage image = reader.read();
-        if (image.isNull()) {
-            end(*request, NetStatus::BadImage);
-            return;
-        }
-        completion = [request, image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)] {
+        completion = [request, image = std::move(picture.image)] {
             if (request->onPicture_)
                 request->onPicture_(image);
         };
