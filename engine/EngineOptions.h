@@ -13,6 +13,10 @@ enum class EngineVariant { Earlier, Later };
 // the game id, or a page of the episode's own.
 enum class HighScorePage { General, Own };
 
+// Which links to the publisher's home page first look at the movie's own address (and
+// do nothing on the publisher's own site): every one, or only the game page's logo.
+enum class HomeLinkCheck { EveryLink, GamePageLogoOnly };
+
 // Everything that differs between the episodes' engines. The episodes share one body
 // of logic; they differ only by these values and by their content.
 struct EngineOptions {
@@ -47,6 +51,14 @@ struct EngineOptions {
     // The episode's own high-score page, handed to the game-over page when
     // highScorePage is Own.
     std::string highScorePath;
+
+    // The publisher's outside services, chosen when the programs are built: the score
+    // server and the web site (scheme and host), and the site's name as it appears in
+    // the address of a movie played from the site.
+    std::string scoreServer;
+    std::string webSite;
+    std::string siteName;
+    HomeLinkCheck homeLinkCheck = HomeLinkCheck::EveryLink;
 
     bool later() const { return variant == EngineVariant::Later; }
 };

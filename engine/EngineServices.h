@@ -4,6 +4,7 @@
 #include <string>
 
 namespace rt {
+class HttpClient;
 class MovieClip;
 class Navigator;
 class SoundMixer;
@@ -12,7 +13,8 @@ class SoundMixer;
 namespace game {
 
 // What the game reaches outside its movie: the sound output (to stop every sound at
-// once), the browser (the walkthrough page) and the usage ping. Any of them may be
+// once), the browser (the walkthrough and the publisher's pages), the usage ping and
+// the HTTP client of the game-over page. Any of them may be
 // missing; the game then simply goes without.
 struct EngineServices {
     rt::SoundMixer* sounds = nullptr;
@@ -23,6 +25,8 @@ struct EngineServices {
     // Hands the number just found to the lens, whose found animation in the later
     // engine shows it (the lens clip's `id`).
     std::function<void(rt::MovieClip& lens, int number)> setLensId;
+    // Score submission, the games feed and its thumbnails.
+    rt::HttpClient* http = nullptr;
 };
 
 }  // namespace game

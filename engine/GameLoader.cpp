@@ -1,5 +1,6 @@
 #include "GameLoader.h"
 
+#include "ContextMenu.h"
 #include "Container.h"
 #include "Ease.h"
 #include "LoaderInfo.h"
@@ -40,8 +41,7 @@ GameLoader::GameLoader(std::shared_ptr<const rt::ClipDefinition> definition, rt:
     addFrameScript(LevelUpFrame, [this] { levelUpPass(); });
     addFrameScript(AboutFrame, [this] { aboutPage(); });
     addFrameScript(GameOverFrame, [this] { gameOverPage(); });
-    // The root's context menu and its link to the publisher come with the game-over
-    // page's work.
+    installContextMenu();
     addEventListener(rt::Event::ENTER_FRAME, this, &GameLoader::runGame);
 }
 
@@ -60,6 +60,38 @@ GameLoader::~GameLoader()
     stage.removeEventListener(rt::Event::KEY_UP, this, &GameLoader::listenkey);
     player_.loaderInfo().removeEventListener(rt::Event::PROGRESS, this, &GameLoader::loadingProgress);
     player_.loaderInfo().removeEventListener(rt::Event::COMPLETE, this, &GameLoader::loadingComplete);
+}
+
+// ---------------------------------------------------------------- publisher links
+
+void GameLoader::installContextMenu()
+{
+    // The movie's own address is looked at once, here, for every later link.
+    publisherLink_ = PublisherLink(services_.navigator, QUrl(QString::fromStdString(options_.webSite)),
+                                   QString::fromStdString(options_.siteName),
+                                   QString::fromStdString(player_.loaderInfo().url));
+    auto menu = std::make_shared<rt::ContextMenu>();
+    menu->hideBuiltInItems();
+    auto home = std::make_shared<rt::ContextMenuItem>(publisherLink_.homeAddress());
+    home->addEventListener(rt::Event::MENU_ITEM_SELECT, this, &GameLoader::openHomePage);
+    menu->customItems.push_back(home);
+    setContextMenu(menu);
+}
+
+AddressCheck GameLoader::homeLinkCheck() const
+{
+    return options_.homeLinkCheck == HomeLinkCheck::EveryLink ? AddressCheck::Checked : AddressCheck::Unchecked;
+}
+
+void GameLoader::openHomePage(rt::Event&)
+{
+    publisherLink_.openHomeAddress(homeLinkCheck());
+}
+
+void GameLoader::sendWebsite(rt::Event&)
+{
+    // The game page's logo always looks at the movie's address first.
+    publisherLink_.sendWebsite(AddressCheck::Checked);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -218,10 +250,22 @@ void GameLoader::gameOverPage()
             again->setVisible(false);
         again->addEventListener(rt::Event::MOUSE_DOWN, this, &GameLoader::tfun);
     }
+    gameOver::Services outside;
+    outside.player = &player_;
+    outside.http = services_.http;
+    outside.navigator = services_.navigator;
+    outside.scoreServer = QUrl(QString::fromStdString(options_.scoreServer));
+    outside.webSite = QUrl(QString::fromStdString(options_.webSite));
+    outside.link = publisherLink_;
+    outside.logoCheck = homeLinkCheck();
+    outside.publisherDomainAccess = options_.publisherDomainAccess;
+    // The old controller goes first, so that its page's buttons are let go before the
+    // new one takes the new page's.
+    gOver.reset();
     if (options_.highScorePage == HighScorePage::Own)
-        gOver = std::make_unique<gameOver>(page, gamescore, level, gameId, highScorePath);
+        gOver = std::make_unique<gameOver>(outside, page, gamescore, level, gameId, highScorePath);
     else
-        gOver = std::make_unique<gameOver>(page, gamescore, level, gameId);
+        gOver = std::make_unique<gameOver>(outside, page, gamescore, level, gameId);
 }
 
 void GameLoader::gtAboutGame(rt::Event&)
@@ -337,6 +381,13 @@ void GameLoader::gamePage()
             walk->addEventListener(rt::Event::MOUSE_OVER, this, &GameLoader::walkTip);
             walk->addEventListener(rt::Event::MOUSE_DOWN, this, &GameLoader::gotoWalk);
             walk->addEventListener(rt::Event::MOUSE_OUT, this, &GameLoader::hideTip);
+        }
+    }
+    // The logo at the top right leads to the publisher's home page.
+    for (int i = 0; i < numChildren(); ++i) {
+        if (auto* logoClip = dynamic_cast<rt::Container*>(getChildAt(i))) {
+            if (auto* logo = logoClip->getChildByName("logo_mc"))
+                logo->addEventListener(rt::Event::MOUSE_DOWN, this, &GameLoader::sendWebsite);
         }
     }
     stage.addEventListener(rt::Event::ENTER_FRAME, this, &GameLoader::moveTip);

@@ -2,6 +2,7 @@
 
 #include "EngineOptions.h"
 #include "EngineServices.h"
+#include "PublisherLink.h"
 #include "gameOver.h"
 
 #include "Library.h"
@@ -142,6 +143,10 @@ public:
     void moveTip(rt::Event& event);
     void gotoWalk(rt::Event& event);
 
+    // Links to the publisher's home page: the game page's logo and the context menu.
+    void sendWebsite(rt::Event& event);
+    void openHomePage(rt::Event& event);
+
 private:
     // Frame scripts.
     void preloaderFrame();
@@ -151,6 +156,8 @@ private:
     void aboutPage();
     void gameOverPage();
 
+    void installContextMenu();
+    AddressCheck homeLinkCheck() const;
     void showInstruction();
     void startMusic();
     void stopAllSounds();
@@ -166,6 +173,7 @@ private:
     rt::Player& player_;
     EngineOptions options_;
     EngineServices services_;
+    PublisherLink publisherLink_;
     // Set when the level's clock has stopped for good (all numbers found, or the time
     // is over): a resume then leaves it stopped.
     bool clockDone_ = false;

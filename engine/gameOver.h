@@ -1,32 +1,103 @@
 #pragma once
 
+#include "GameEntry.h"
+#include "PublisherLink.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
+class Event;
+class HttpClient;
 class MovieClip;
-}
+class Navigator;
+class Player;
+class Random;
+}  // namespace rt
 
 namespace game {
 
-// The game-over page's controller, made at every visit of the page. For now it shows
-// the final score and puts the page's message box and wait panel away; score
-// submission, the other games and the page's own buttons come with the page's own work.
+// The game-over page's controller, made at every visit of the page and replaced at the
+// next. It shows the final score, checks and sends the score form, fills up to four
+// holders with other games of the publisher's feed and leads back to the start page.
+// Every network exchange fails silently; a reply or a picture that arrives after the page
+// has gone lands on the kept, detached page and shows nowhere.
 class gameOver {
 public:
-    gameOver(rt::MovieClip* page, int score, int level, int gameId, std::string highScorePath = {});
+    // What the page reaches outside itself.
+    struct Services {
+        rt::Player* player = nullptr;  // the root timeline, the tweens, Math.random
+        rt::HttpClient* http = nullptr;
+        rt::Navigator* navigator = nullptr;
+        QUrl scoreServer;  // scheme and host
+        QUrl webSite;      // scheme and host
+        PublisherLink link;
+        AddressCheck logoCheck = AddressCheck::Checked;
+        // The page once granted the publisher's host script access; nothing here needs it.
+        bool publisherDomainAccess = false;
+    };
 
-    int score() const { return score_; }
-    int level() const { return level_; }
-    int gameId() const { return gameId_; }
-    const std::string& highScorePath() const { return highScorePath_; }
+    static constexpr int HolderCount = 4;
+
+    gameOver(const Services& services, rt::MovieClip* page, int score, int level, int gameId,
+             std::string highScoreLink = {});
+    ~gameOver();
+    gameOver(const gameOver&) = delete;
+    gameOver& operator=(const gameOver&) = delete;
+
+    std::shared_ptr<rt::MovieClip> gPage;
+    int gLevel = 0;
+    int gId = 0;
+    std::string highScoreLink;
+    std::vector<GameEntry> gameData;
+    int totalGames = 0;
+    std::vector<int> imageRand;
+    int gameCount = 0;
+
+    // Presses.
+    void sendScore(rt::Event& event);
+    void hideMsgBox(rt::Event& event);
+    void playGame(rt::Event& event);
+    void gotoGame(rt::Event& event);
+    void sendWebsite(rt::Event& event);
+
+    // Network completions.
+    void getAck(const QString& reply);
+    void getXml(const QByteArray& feed);
+    void loadImage(const QImage& picture);
+    // Thumbnail progress: nothing shows it.
+    void scanImage() {}
+
+    void loadImages(int index);
+    std::vector<int> generateRandom(int count);
+    // A random order of 0 … count − 1, drawn as the game always has: each draw rounds
+    // r × (pool size − 1) half up, so the first and last indexes left get half the
+    // chance of each inner one.
+    static std::vector<int> generateRandom(int count, rt::Random& random);
+
+    // The game page a filled holder opens (its `urlPath`); empty while it has none.
+    QString urlPath(int holder) const;
+    // Where a successful submission leads.
+    QString highScorePage() const;
 
 private:
-    rt::MovieClip* page_;
-    int score_;
-    int level_;
-    int gameId_;
-    std::string highScorePath_;
+    rt::MovieClip* holder(int index) const;
+    void showMessage(const QString& text);
+    void startChase(rt::MovieClip* circle);
+    void goToStartPage();
+    std::weak_ptr<int> lifeToken() const { return life_; }
+
+    Services services_;
+    std::array<QString, HolderCount> urlPath_;
+    // Network completions hold this weakly: once the controller is replaced they do nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

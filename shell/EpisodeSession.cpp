@@ -44,8 +44,18 @@ EpisodeSession::EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt:
         });
     }
 
-    game::EngineOptions options = optionsFor(movie->package(), rt::ServiceAddresses::fromBuild());
+    const rt::ServiceAddresses addresses = rt::ServiceAddresses::fromBuild();
+    game::EngineOptions options = optionsFor(movie->package(), addresses);
+    http_ = std::make_unique<rt::HttpClient>(*poster_);
+    // The movie is part of the program itself, so it plays as a trusted local movie with
+    // network access: the usage ping goes out.
+    tracker_ = std::make_unique<game::MochiBot>(
+        http_.get(), game::MochiBot::Settings{addresses.trackingService, QStringLiteral("localTrusted"),
+                                              QStringLiteral("Zorvik 1.0"), QString::fromStdString(settings.url)});
     game::EngineServices services{mixer_.get(), &navigator_, {}, {}};
+    services.http = http_.get();
+    game::MochiBot* tracker = tracker_.get();
+    services.track = [tracker](rt::MovieClip& root, const std::string& swfid) { tracker->track(root, swfid); };
     services.setLensId = [](rt::MovieClip& lens, int n) {
         if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
             glass->setId(n);
@@ -75,6 +85,11 @@ game::EngineOptions EpisodeSession::optionsFor(const zorvik::EpisodePackage& pac
     o.bannerTweenSeconds = p.bannerTweenSeconds;
     o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;
     o.publisherDomainAccess = p.publisherDomainAccess;
+    o.scoreServer = addresses.scoreServer.toString().toStdString();
+    o.webSite = addresses.webSite.toString().toStdString();
+    o.siteName = addresses.webSiteName.toStdString();
+    // The later engine's context-menu entry and game-over logo open the home page anywhere.
+    o.homeLinkCheck = o.later() ? game::HomeLinkCheck::GamePageLogoOnly : game::HomeLinkCheck::EveryLink;
     const bool own = p.highScorePage == zorvik::EngineOptions::HighScorePage::Own;
     o.highScorePage = own ? game::HighScorePage::Own : game::HighScorePage::General;
     if (own) {

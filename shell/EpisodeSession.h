@@ -3,10 +3,12 @@
 #include "EngineOptions.h"
 #include "EpisodeMovie.h"
 #include "EpisodePackage.h"
+#include "MochiBot.h"
 #include "Player.h"
 #include "SchedulerTaskPoster.h"
 #include "audio/SoundMixer.h"
 #include "net/DesktopBrowserOpener.h"
+#include "net/HttpClient.h"
 #include "net/Navigator.h"
 #include "net/ServiceAddresses.h"
 
@@ -36,4 +38,6 @@ private:
     std::unique_ptr<rt::SoundMixer> mixer_;
     rt::DesktopBrowserOpener opener_;
     rt::Navigator navigator_{opener_};
+    std::unique_ptr<rt::HttpClient> http_;
+    std::unique_ptr<game::MochiBot> tracker_;
 };

@@ -11,6 +11,7 @@ ServiceAddresses ServiceAddresses::fromBuild()
         QUrl(QString::fromUtf8(build::webSite)),
         QUrl(QString::fromUtf8(build::trackingService)),
         QUrl(QString::fromUtf8(build::walkthroughPage)),
+        QString::fromUtf8(build::webSiteName),
     };
 }
 

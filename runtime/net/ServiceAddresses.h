@@ -12,6 +12,7 @@ struct ServiceAddresses {
     QUrl webSite;          // the publisher's site: home page, games feed, high-score page
     QUrl trackingService;  // where the usage ping is posted
     QUrl walkthroughPage;  // opened by the walkthrough button
+    QString webSiteName;   // the site's name, found in the address of a movie played from the site
 
     static ServiceAddresses fromBuild();
 };

@@ -127,8 +127,8 @@ TEST_P(GameEnd, TheThirdLevelEndsOnTheGameOverPageWithoutTryAgain)
     EXPECT_FALSE(rig.find("gPage.tAgain_btn")->visible());
     EXPECT_EQ(rig.textOf("gPage.score_txt"), QString::number(score));
     ASSERT_TRUE(rig.game().gOver);
-    EXPECT_EQ(rig.game().gOver->level(), 3);
-    EXPECT_EQ(rig.game().gOver->gameId(), rig.options().gameId);
+    EXPECT_EQ(rig.game().gOver->gLevel, 3);
+    EXPECT_EQ(rig.game().gOver->gId, rig.options().gameId);
     EXPECT_EQ(rig.playing("bgsnd"), 0);
     EXPECT_EQ(rig.playing("clicksnd"), 0);
     EXPECT_FALSE(rig.cursorHidden());
@@ -177,7 +177,7 @@ TEST(Flow, LaterEngineNamesItsTryAgainButtonAndHandsOverTheHighScorePage)
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->visible());
     ASSERT_TRUE(rig.game().gOver);
-    EXPECT_EQ(rig.game().gOver->highScorePath(), rig.options().highScorePath);
+    EXPECT_EQ(rig.game().gOver->highScoreLink, rig.options().highScorePath);
     rig.press("gPage.tryAgain_btn");
     EXPECT_EQ(rig.page(), "gamepage");
 }

@@ -10,6 +10,8 @@
 #include "EpisodeSchema.h"
 #include "EpisodeSession.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <map>
@@ -51,16 +53,44 @@ EngineOptions episodeOptions(int episode)
     rt::ServiceAddresses addresses;
     addresses.webSite = QUrl(QStringLiteral("https://site.test"));
     addresses.walkthroughPage = QUrl(QStringLiteral("https://walkthrough.test/zorvik"));
+    addresses.webSiteName = QStringLiteral("zorvik");
     return EpisodeSession::optionsFor(package, addresses);
 }
 
-GameRig::GameRig(int episode, Movie movie)
-    : episode_(episode), movie_(movie), options_(episodeOptions(episode)), poster_(player_.scheduler()),
-      mixer_(poster_), navigator_(browser_)
+namespace {
+
+rt::MovieSettings settingsFor(const Outside& outside)
+{
+    rt::MovieSettings settings;
+    settings.url = outside.movieUrl;
+    return settings;
+}
+
+}  // namespace
+
+GameRig::GameRig(int episode, Movie movie) : GameRig(episode, movie, Outside{}) {}
+
+GameRig::GameRig(int episode, const Outside& outside) : GameRig(episode, Movie::Episode, outside) {}
+
+GameRig::GameRig(int episode, Movie movie, const Outside& outside)
+    : episode_(episode), movie_(movie), options_(episodeOptions(episode)), player_(settingsFor(outside)),
+      poster_(player_.scheduler()), mixer_(poster_), navigator_(browser_)
 {
     auto library = movie == Movie::Episode ? PackageMovie::build(episode, mixer_)
                                            : TestMovie::build(options_.variant, mixer_);
     EngineServices services{&mixer_, &navigator_, {}, {}};
+    if (outside.server) {
+        const QUrl server = *outside.server;
+        options_.scoreServer = server.toString().toStdString();
+        options_.webSite = server.toString().toStdString();
+        http_ = std::make_unique<rt::HttpClient>(poster_);
+        tracker_ = std::make_unique<MochiBot>(
+            http_.get(), MochiBot::Settings{server.resolved(QUrl(QStringLiteral("/ping"))), outside.sandboxType,
+                                            QStringLiteral("Zorvik 1.0"), QString::fromStdString(outside.movieUrl)});
+        services.http = http_.get();
+        MochiBot* tracker = tracker_.get();
+        services.track = [tracker](rt::MovieClip& root, const std::string& swfid) { tracker->track(root, swfid); };
+    }
     services.setLensId = [](rt::MovieClip& lens, int n) {
         if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
             glass->setId(n);
@@ -198,6 +228,19 @@ bool GameRig::waitUntil(const std::function<bool()>& cond, double maxMs)
         frames(1);
     }
     return true;
+}
+
+bool GameRig::settle(const std::function<bool()>& cond, int wallLimitMs)
+{
+    QDeadlineTimer limit(wallLimitMs);
+    for (;;) {
+        player_.player().advance(0);
+        if (cond())
+            return true;
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 bool GameRig::waitForClock(int seconds, double maxMs)

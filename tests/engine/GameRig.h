@@ -6,7 +6,9 @@
 #include "TestMovie.h"
 
 #include "HeadlessPlayer.h"
+#include "MochiBot.h"
 #include "audio/SoundMixer.h"
+#include "net/HttpClient.h"
 #include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -30,15 +33,27 @@ EngineOptions episodeOptions(int episode);
 // Which movie a rig plays: the episode's real one, or the small test movie.
 enum class Movie { Episode, Fixture };
 
+// Where the movie was loaded from and what it reaches outside: by default it has no
+// network at all; given a server, the score server, the web site and the tracking
+// service are all that server.
+struct Outside {
+    std::string movieUrl;
+    QString sandboxType = QStringLiteral("remote");
+    std::optional<QUrl> server;
+};
+
 // One game in the headless player with the episode's movie, the null sound output and
 // a recording browser, driven by hand.
 class GameRig {
 public:
     explicit GameRig(int episode = 5, Movie movie = Movie::Episode);
+    GameRig(int episode, const Outside& outside);
 
     rt::HeadlessPlayer& player() { return player_; }
     GameLoader& game() { return *game_; }
     const EngineOptions& options() const { return options_; }
+    // The game's HTTP client; null when the rig has no network.
+    rt::HttpClient* http() { return http_.get(); }
 
     // Preloader → start page → about page → game page at level 1.
     void toGamePage();
@@ -59,6 +74,9 @@ public:
     QPointF emptySpot();
     // Lets n frame ticks pass.
     void frames(int n);
+    // Runs the network and the movie's posted work, without moving the movie's clock,
+    // until cond holds; false when it still does not after wallLimitMs of real time.
+    bool settle(const std::function<bool()>& cond, int wallLimitMs = 5000);
     // Lets time pass in whole frame ticks.
     void wait(double ms);
     // Lets frames pass until cond holds; false when it still does not after maxMs.
@@ -85,6 +103,8 @@ public:
     bool cursorHidden() { return player_.stage().pointerHidden(); }
 
 private:
+    GameRig(int episode, Movie movie, const Outside& outside);
+
     int episode_;
     Movie movie_;
     EngineOptions options_;
@@ -94,6 +114,8 @@ private:
     rt::SoundMixer mixer_;
     rt::RecordingBrowserOpener browser_;
     rt::Navigator navigator_;
+    std::unique_ptr<rt::HttpClient> http_;
+    std::unique_ptr<MochiBot> tracker_;
     GameLoader* game_ = nullptr;
 };
 

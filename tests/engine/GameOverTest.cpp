@@ -1,0 +1,511 @@
+#include "GameRig.h"
+#include "LoopbackHttpServer.h"
+
+#include "Bitmap.h"
+#include "ComboBox.h"
+#include "ContextMenu.h"
+#include "CountryList.h"
+#include "MovieClip.h"
+#include "TextField.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace game::testing {
+namespace {
+
+using Answer = LoopbackHttpServer::Answer;
+using Exchange = LoopbackHttpServer::Exchange;
+
+Answer reply(QByteArray body, QByteArray contentType = "text/plain; charset=utf-8")
+{
+    Answer answer;
+    answer.body = std::move(body);
+    answer.headers.append({"Content-Type", contentType});
+    return answer;
+}
+
+QByteArray png(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A form body read back the way a server's form parser reads it.
+std::map<QString, QString> formFields(const QByteArray& body)
+{
+    std::map<QString, QString> fields;
+    for (QByteArray pair : body.split('&')) {
+        pair.replace('+', ' ');
+        const qsizetype eq = pair.indexOf('=');
+        fields[QString::fromUtf8(QByteArray::fromPercentEncoding(pair.left(eq)))] =
+            QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(eq + 1)));
+    }
+    return fields;
+}
+
+// A feed of n games; game i's page is <server>/game/i and its picture <server>/thumb/i.png.
+QByteArray feedOf(int n, const QUrl& server)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<games>\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray base = server.toString().toUtf8();
+        xml += "<game><gName>Game " + QByteArray::number(i) + "</gName><gPath>" + base + "/game/" +
+               QByteArray::number(i) + "</gPath><iPath>" + base + "/thumb/" + QByteArray::number(i) +
+               ".png</iPath></game>\n";
+    }
+    return xml + "</games>\n";
+}
+
+// Ends the game as the clock's time-out does, as a handler of the movie.
+void endGame(GameRig& rig)
+{
+    rig.player().player().runHandler([&] { rig.game().gameoverfun(); });
+}
+
+// The game-over page of a real episode, its score server, web site and tracking service
+// one HTTP server on 127.0.0.1.
+class OnlineGameOver : public ::testing::Test {
+protected:
+    LoopbackHttpServer server{[this](const Exchange& e) { return answer(e); }};
+    QByteArray feed;
+    Answer scoreAnswer = reply("success");
+    std::set<QByteArray> missingPictures;
+    std::unique_ptr<GameRig> rig;
+
+    Answer answer(const Exchange& e)
+    {
+        if (e.target == "/othergames-xml/otherGame.xml")
+            return reply(feed, "text/xml");
+        if (e.target == "/saveScore1.php")
+            return scoreAnswer;
+        if (e.target.startsWith("/thumb/") && !missingPictures.count(e.target)) {
+            // Pictures of every shape: wide, tall, tiny.
+            const int i = e.target.mid(7).split('.').value(0).toInt();
+            return reply(png(30 + 97 * (i % 3), 9 + 61 * (i % 4), QColor::fromHsv(36 * i, 200, 220)), "image/png");
+        }
+        Answer none;
+        none.status = 404;
+        return none;
+    }
+
+    void reachGameOver(int episode = 5, const std::string& movieUrl = {})
+    {
+        rig = std::make_unique<GameRig>(episode, Outside{movieUrl, QStringLiteral("remote"), server.url({})});
+        rig->toGamePage();
+        if (episode == 6)
+            rig->waitForLiveLevel();
+        rig->hitNumber(1);
+        endGame(*rig);
+        ASSERT_EQ(rig->page(), "gameover");
+    }
+    // Until every request has been answered and its completion has run.
+    void settleNetwork() { ASSERT_TRUE(rig->settle([&] { return rig->http()->inFlight() == 0; })); }
+
+    int requestsTo(const QByteArray& prefix) const
+    {
+        return int(std::count_if(server.received().begin(), server.received().end(),
+                                 [&](const Exchange& e) { return e.target.startsWith(prefix); }));
+    }
+    gameOver& page() { return *rig->game().gOver; }
+    rt::ComboBox* combo() { return dynamic_cast<rt::ComboBox*>(rig->find("gPage.countryCombo")); }
+    rt::TextField* nameField() { return dynamic_cast<rt::TextField*>(rig->find("gPage.name_txt")); }
+    void chooseCountry(const QString& name) { combo()->setSelectedIndex(int(combo()->items().indexOf(name))); }
+    bool messageShown() { return rig->find("gPage.msgBox_mc")->visible(); }
+    double panelScale() { return rig->find("gPage.serverMsg")->scaleX(); }
+    bool panelRingShown() { return rig->find("gPage.serverMsg.circleLoader")->visible(); }
+
+    rt::Bitmap* picture(int holder)
+    {
+        auto* h = rig->clip("gPage.iHolder" + std::to_string(holder));
+        for (int i = 0; i < h->numChildren(); ++i) {
+            if (auto* b = dynamic_cast<rt::Bitmap*>(h->getChildAt(i)))
+                return b;
+        }
+        return nullptr;
+    }
+    // The holder's ring: 0 gone (frame 2), 1 still, 2 turning.
+    int ring(int holder)
+    {
+        auto* circle = rig->clip("gPage.iHolder" + std::to_string(holder) + ".cprogress");
+        if (circle->currentFrame() == 2)
+            return 0;
+        for (int i = 0; i < circle->numChildren(); ++i) {
+            if (auto* dot = dynamic_cast<rt::MovieClip*>(circle->getChildAt(i)); dot && dot->currentFrame() > 1)
+                return 2;
+        }
+        return 1;
+    }
+};
+
+TEST_F(OnlineGameOver, TheNameIsAskedForFirstThenTheCountryAndNothingIsSentUntilBothAreGiven)
+{
+    reachGameOver();
+    settleNetwork();
+    EXPECT_EQ(rig->textOf("gPage.score_txt"), "100");
+    // The list: "All Countries" selected, then the names in code-unit order.
+    QStringList expected = CountryList::names();
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+    });
+    expected.prepend(QStringLiteral("All Countries"));
+    EXPECT_EQ(combo()->items(), expected);
+    EXPECT_EQ(combo()->items().size(), 205);
+    EXPECT_EQ(combo()->selectedIndex(), 0);
+
+    EXPECT_FALSE(messageShown());
+    rig->press("gPage.submit_btn");
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(rig->textOf("gPage.msgBox_mc.msg_txt"), "Enter your name");
+    rig->press("gPage.submit_btn");  // the box covers the page: the press lands on it
+    rig->press("gPage.msgBox_mc.ok_btn");
+    EXPECT_FALSE(messageShown());
+
+    nameField()->setText(QStringLiteral("Ann"));
+    rig->press("gPage.submit_btn");
+    EXPECT_EQ(rig->textOf("gPage.msgBox_mc.msg_txt"), "Select your country");
+    rig->press("gPage.msgBox_mc.ok_btn");
+    rig->wait(1000);
+    settleNetwork();
+    EXPECT_EQ(requestsTo("/saveScore1.php"), 0);
+    EXPECT_EQ(panelScale(), 0);
+}
+
+TEST_F(OnlineGameOver, ASuccessfulSubmissionSendsTheSixFieldsThenOpensTheHighScorePageAndStartsAgain)
+{
+    reachGameOver();
+    settleNetwork();
+    const QString name = QStringLiteral("a+b&c=d%e Ёж");
+    nameField()->setText(name);
+    chooseCountry(QStringLiteral("Russia"));
+    rig->press("gPage.submit_btn");
+    EXPECT_FALSE(messageShown());
+    EXPECT_TRUE(panelRingShown());
+    rig->wait(250);
+    EXPECT_GT(panelScale(), 0.5);  // growing (back easing overshoots on the way)
+    EXPECT_EQ(rig->page(), "gameover");
+
+    ASSERT_TRUE(rig->settle([&] { return rig->page() == "startpage"; }));
+    ASSERT_EQ(requestsTo("/saveScore1.php"), 1);
+    const Exchange& post =
+        *std::find_if(server.received().begin(), server.received().end(),
+                      [](const Exchange& e) { return e.target == "/saveScore1.php"; });
+    EXPECT_EQ(post.method, "POST");
+    EXPECT_TRUE(post.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
+    const std::map<QString, QString> expected{
+        {"userName", name},          {"selectCountry", "Russia"}, {"userScore", "100"},
+        {"userLevel", "1"},          {"siteAddress", "127.0.0.1"}, {"gameId", QString::number(rig->options().gameId)},
+    };
+    EXPECT_EQ(formFields(post.body), expected);
+    const QUrl highScores = server.url(QStringLiteral("/index.php?pgname=highscore&gameId=%1").arg(rig->options().gameId));
+    EXPECT_EQ(rig->opened(), std::vector<QUrl>{highScores});
+}
+
+TEST_F(OnlineGameOver, EpisodesWithAPageOfTheirOwnOpenIt)
+{
+    for (int episode : {6, 2}) {
+        SCOPED_TRACE(episode);
+        reachGameOver(episode);
+        nameField()->setText(QStringLiteral("Ann"));
+        chooseCountry(QStringLiteral("Chad"));
+        rig->press("gPage.submit_btn");
+        ASSERT_TRUE(rig->settle([&] { return rig->page() == "startpage"; }));
+        ASSERT_FALSE(rig->options().highScorePath.empty());
+        EXPECT_EQ(rig->opened(), std::vector<QUrl>{QUrl(QString::fromStdString(rig->options().highScorePath))});
+    }
+}
+
+struct ReplyCase {
+    const char* name;
+    QByteArray body;
+    bool success;
+};
+
+class Replies : public OnlineGameOver, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(Replies, OnlySmallLetterSuccessAnywhereLeavesThePage)
+{
+    scoreAnswer = reply(GetParam().body);
+    reachGameOver();
+    settleNetwork();
+    nameField()->setText(QStringLiteral("   "));  // blanks are a name
+    chooseCountry(QStringLiteral("Wales"));
+    rig->press("gPage.submit_btn");
+    ASSERT_TRUE(rig->settle([&] { return requestsTo("/saveScore1.php") == 1 && rig->http()->inFlight() == 0; }));
+    rig->wait(600);
+    if (GetParam().success) {
+        EXPECT_EQ(rig->page(), "startpage");
+        EXPECT_EQ(rig->opened().size(), 1u);
+        return;
+    }
+    // The panel closes; the form stays as it was, with no message, and can be sent again.
+    EXPECT_EQ(rig->page(), "gameover");
+    EXPECT_TRUE(rig->opened().empty());
+    EXPECT_EQ(panelScale(), 0);
+    EXPECT_FALSE(panelRingShown());
+    EXPECT_FALSE(messageShown());
+    EXPECT_EQ(nameField()->text(), "   ");
+    EXPECT_EQ(combo()->selectedItem(), "Wales");
+    rig->press("gPage.submit_btn");
+    EXPECT_TRUE(rig->settle([&] { return requestsTo("/saveScore1.php") == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, Replies,
+                         ::testing::Values(ReplyCase{"Word", "ok success", true},
+                                           ReplyCase{"InsideAWord", "unsuccessful", true},
+                                           ReplyCase{"Capital", "Success", false}, ReplyCase{"Empty", "", false},
+                                           ReplyCase{"Capitals", "SUCCESS failed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineGameOver, ASubmissionUnansweredForTwentySecondsClosesThePanelAndKeepsTheForm)
+{
+    scoreAnswer.silent = true;
+    reachGameOver();
+    settleNetwork();
+    nameField()->setText(QStringLiteral("Ann"));
+    chooseCountry(QStringLiteral("Chad"));
+    rig->press("gPage.submit_btn");
+    ASSERT_TRUE(rig->settle([&] { return requestsTo("/saveScore1.php") == 1; }));
+    rig->wait(19000);
+    EXPECT_EQ(panelScale(), 1);  // still waiting, the page covered
+    EXPECT_TRUE(panelRingShown());
+    rig->wait(1600);
+    EXPECT_EQ(panelScale(), 0);
+    EXPECT_FALSE(panelRingShown());
+    EXPECT_EQ(rig->page(), "gameover");
+    EXPECT_EQ(nameField()->text(), "Ann");
+    EXPECT_EQ(combo()->selectedItem(), "Chad");
+    EXPECT_FALSE(messageShown());
+    EXPECT_TRUE(rig->opened().empty());
+}
+
+TEST_F(OnlineGameOver, AFeedOfThreeFillsThreeHoldersInSomeOrderAndAPressOpensTheGame)
+{
+    feed = feedOf(3, server.url({}));
+    reachGameOver();
+    settleNetwork();
+    EXPECT_EQ(page().totalGames, 3);
+    std::vector<int> order = page().imageRand;
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    for (int h = 0; h < 3; ++h) {
+        SCOPED_TRACE(h);
+        const int game = page().imageRand[h];
+        EXPECT_EQ(rig->textOf("gPage.gName" + std::to_string(h)), QStringLiteral("Game %1").arg(game));
+        EXPECT_EQ(page().urlPath(h), server.url(QStringLiteral("/game/%1").arg(game)).toString());
+        rt::Bitmap* shown = picture(h);
+        ASSERT_NE(shown, nullptr);
+        const QRectF box = shown->getBounds(rig->clip("gPage.iHolder" + std::to_string(h)));
+        EXPECT_EQ(box, QRectF(0, 0, 70, 70));
+        EXPECT_EQ(ring(h), 0);
+    }
+    EXPECT_EQ(picture(3), nullptr);
+    EXPECT_EQ(rig->textOf("gPage.gName3"), "");
+    EXPECT_EQ(ring(3), 1);
+
+    rig->press("gPage.iHolder1");
+    EXPECT_EQ(rig->opened(), std::vector<QUrl>{QUrl(page().urlPath(1))});
+}
+
+TEST_F(OnlineGameOver, AFeedOfTenShowsFourDifferentGamesOneLoadAtATime)
+{
+    feed = feedOf(10, server.url({}));
+    reachGameOver();
+    settleNetwork();
+    std::set<QString> shown;
+    for (int h = 0; h < 4; ++h) {
+        ASSERT_NE(picture(h), nullptr);
+        shown.insert(page().urlPath(h));
+    }
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(requestsTo("/thumb/"), 4);
+}
+
+TEST_F(OnlineGameOver, AThumbnailThatFailsKeepsItsRingTurningAndStopsTheChain)
+{
+    feed = feedOf(10, server.url({}));
+    reachGameOver();
+    // Which game lands second is only known once the feed is in: fail that one.
+    ASSERT_TRUE(rig->settle([&] { return page().totalGames == 10; }));
+    missingPictures.insert("/thumb/" + QByteArray::number(page().imageRand[1]) + ".png");
+    settleNetwork();
+    rig->frames(10);
+    EXPECT_NE(picture(0), nullptr);
+    EXPECT_EQ(picture(1), nullptr);
+    EXPECT_EQ(ring(1), 2);
+    EXPECT_FALSE(rig->textOf("gPage.gName1").isEmpty());
+    EXPECT_EQ(picture(2), nullptr);
+    EXPECT_EQ(ring(2), 1);
+    EXPECT_EQ(requestsTo("/thumb/"), 2);
+    rig->press("gPage.iHolder1");
+    EXPECT_TRUE(rig->opened().empty());
+}
+
+TEST_F(OnlineGameOver, AFeedWithNothingToShowLeavesTheHoldersEmptyAndStill)
+{
+    const std::vector<QByteArray> feeds{
+        "<games></games>",
+        "<games><game><gName>x</gName>",                    // cut short
+        "<games><game><gName>&nbsp;</gName></game></games>",  // an entity XML does not know
+        "not xml at all",
+        "",
+    };
+    for (const QByteArray& body : feeds) {
+        SCOPED_TRACE(body.toStdString());
+        feed = body;
+        reachGameOver();
+        settleNetwork();
+        EXPECT_EQ(page().totalGames, 0);
+        for (int h = 0; h < 4; ++h) {
+            EXPECT_EQ(picture(h), nullptr);
+            EXPECT_EQ(ring(h), 1);
+            EXPECT_EQ(rig->textOf("gPage.gName" + std::to_string(h)), "");
+        }
+    }
+    EXPECT_EQ(requestsTo("/thumb/"), 0);
+}
+
+TEST_F(OnlineGameOver, AddressesFromTheFeedThatAreNotWebAddressesAreNeverFetchedNorOpened)
+{
+    const QByteArray base = server.url({}).toString().toUtf8();
+    feed = "<games><game><gName>Bad page</gName><gPath>javascript:alert(1)</gPath><iPath>" + base +
+           "/thumb/1.png</iPath></game></games>";
+    reachGameOver();
+    settleNetwork();
+    ASSERT_NE(picture(0), nullptr);
+    rig->press("gPage.iHolder0");
+    EXPECT_TRUE(rig->opened().empty());
+
+    feed = "<games><game><gName>Bad picture</gName><gPath>" + base + "/game/1</gPath><iPath>file://" +
+           base.mid(7) + "/thumb/2.png</iPath></game></games>";
+    reachGameOver();
+    settleNetwork();
+    EXPECT_EQ(picture(0), nullptr);
+    EXPECT_EQ(ring(0), 2);
+    EXPECT_EQ(requestsTo("/thumb/2"), 0);
+}
+
+struct PingCase {
+    const char* name;
+    std::string movieUrl;
+    QString sent;  // the `url` field
+};
+
+class UsagePing : public OnlineGameOver, public ::testing::WithParamInterface<PingCase> {};
+
+TEST_P(UsagePing, EveryGamePageEntryPostsTheEpisodeAndAddsAnEmptyTracker)
+{
+    rig = std::make_unique<GameRig>(7, Outside{GetParam().movieUrl, QStringLiteral("remote"), server.url({})});
+    rig->toGamePage();
+    ASSERT_TRUE(rig->settle([&] { return requestsTo("/ping") == 1 && rig->http()->inFlight() == 0; }));
+    const Exchange& ping = server.received().back();
+    EXPECT_EQ(ping.method, "POST");
+    EXPECT_TRUE(ping.headers.value("content-type").startsWith("application/x-www-form-urlencoded"));
+    const std::map<QString, QString> expected{
+        {"sb", "remote"}, {"v", "Zorvik 1.0"}, {"swfid", QString::fromStdString(rig->options().trackingId)},
+        {"mv", "8"},      {"fv", "9"},        {"url", GetParam().sent},
+    };
+    EXPECT_EQ(formFields(ping.body), expected);
+    auto* tracker = dynamic_cast<rt::Container*>(rig->find("mochibot"));
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->numChildren(), 0);  // the answer is never played
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOver, UsagePing,
+                         ::testing::Values(PingCase{"FromTheWeb", "http://games.test/zorvik7.swf",
+                                                    "http://games.test/zorvik7.swf"},
+                                           PingCase{"FromAFile", "file:///home/ann/zorvik7.swf", "local"},
+                                           PingCase{"Embedded", "", "local"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineGameOver, AMovieInTheLocalFileSandboxSendsNoPingAndAddsNoTracker)
+{
+    rig = std::make_unique<GameRig>(7, Outside{"file:///zorvik7.swf", QStringLiteral("localWithFile"), server.url({})});
+    rig->toGamePage();
+    endGame(*rig);  // a request the server will see, to know the ping had its chance
+    ASSERT_TRUE(rig->settle([&] { return requestsTo("/othergames-xml") == 1 && rig->http()->inFlight() == 0; }));
+    EXPECT_EQ(requestsTo("/ping"), 0);
+    EXPECT_EQ(rig->find("mochibot"), nullptr);
+}
+
+// ---------------------------------------------------------------- links to the home page
+
+// The logo button of a page: the `logo_mc` of one of the root's or the page's clips.
+rt::DisplayObject* logoIn(rt::Container* parent)
+{
+    for (int i = 0; parent && i < parent->numChildren(); ++i) {
+        if (auto* c = dynamic_cast<rt::Container*>(parent->getChildAt(i))) {
+            if (auto* logo = c->getChildByName("logo_mc"))
+                return logo;
+        }
+    }
+    return nullptr;
+}
+
+struct LinkCase {
+    const char* name;
+    int episode;
+    std::string movieUrl;
+    bool menuOpens, gameOverLogoOpens, gamePageLogoOpens;
+};
+
+class HomeLinks : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(HomeLinks, OpenTheHomePageUnlessTheMovieIsOnThePublishersSite)
+{
+    const LinkCase& c = GetParam();
+    GameRig rig(c.episode, Outside{c.movieUrl, QStringLiteral("remote"), std::nullopt});
+    const QUrl home(QStringLiteral("https://site.test"));
+
+    auto menu = rig.game().contextMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->builtInItemsHidden());
+    ASSERT_EQ(menu->customItems.size(), 1u);
+    EXPECT_EQ(menu->customItems[0]->caption.toStdString(), "https://site.test");
+    rig.player().player().runHandler([&] {
+        rt::Event select(rt::Event::MENU_ITEM_SELECT);
+        menu->customItems[0]->dispatchEvent(select);
+    });
+    EXPECT_EQ(rig.opened(), c.menuOpens ? std::vector<QUrl>{home} : std::vector<QUrl>{});
+
+    rig.toGamePage();
+    rt::DisplayObject* logo = logoIn(&rig.game());
+    ASSERT_NE(logo, nullptr);
+    const size_t before = rig.opened().size();
+    rig.pressAt(logo->getBounds(nullptr).center());
+    EXPECT_EQ(rig.opened().size() - before, c.gamePageLogoOpens ? 1u : 0u);
+
+    endGame(rig);
+    logo = logoIn(rig.clip("gPage"));
+    ASSERT_NE(logo, nullptr);
+    const size_t beforeOver = rig.opened().size();
+    rig.pressAt(logo->getBounds(nullptr).center());
+    ASSERT_EQ(rig.opened().size() - beforeOver, c.gameOverLogoOpens ? 1u : 0u);
+    if (c.gameOverLogoOpens) {
+        EXPECT_EQ(rig.opened().back(), QUrl(QStringLiteral("https://site.test/")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameOver, HomeLinks,
+    ::testing::Values(LinkCase{"Episode5Elsewhere", 5, "", true, true, true},
+                      LinkCase{"Episode5OnTheSite", 5, "http://www.zorvik.test/play/zorvik5.swf", false, false, false},
+                      LinkCase{"Episode2OnTheSite", 2, "http://www.zorvik.test/play/zorvik2.swf", false, false, false},
+                      LinkCase{"Episode6Elsewhere", 6, "", true, true, true},
+                      // Episode 6 only keeps the test on its game page's logo.
+                      LinkCase{"Episode6OnTheSite", 6, "http://www.zorvik.test/play/zorvik6.swf", true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::testing
