@@ -1,9 +1,8 @@
 #include "net/HttpClient.h"
 
 #include "net/AddressPolicy.h"
+#include "net/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -40,12 +39,22 @@ QString decodeText(const QByteArray& body, const QByteArray& contentType)
 
 HttpClient::HttpClient(TaskPoster& poster) : poster_(poster)
 {
-    // Redirects are followed by hand, so each hop's scheme is checked and counted.
-    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    decoder_.setMaxThreadCount(1);
+    replaceManager();
 }
 
 HttpClient::~HttpClient()
 {
+    // No decode may outlive the client: drop those not begun, wait for the one running.
+    decoder_.clear();
+    decoder_.waitForDone();
+    if (retiredAnchor_) {
+        // Queued after every retired manager: once it has run, they are all gone.
+        QMetaObject::invokeMethod(retiredAnchor_, [anchor = retiredAnchor_] { delete anchor; },
+                                  Qt::BlockingQueuedConnection);
+        retired_.quit();
+        retired_.wait();
+    }
     while (!inFlight_.empty()) {
         std::shared_ptr<NetRequest> request = *inFlight_.begin();
         end(*request, NetStatus::Cancelled);
@@ -131,12 +140,13 @@ void HttpClient::send(const std::shared_ptr<NetRequest>& request)
     QNetworkReply* reply = nullptr;
     if (request->method_ == NetRequest::Method::Post) {
         q.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = manager_.post(q, request->body_);
+        reply = manager_->post(q, request->body_);
     } else {
-        reply = manager_.get(q);
+        reply = manager_->get(q);
     }
     request->reply_ = reply;
     request->received_.clear();
+    request->headersSeen_ = false;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { onMetaData(request); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { onReadyRead(request); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] { onFinished(request); });
@@ -145,6 +155,7 @@ void HttpClient::send(const std::shared_ptr<NetRequest>& request)
 void HttpClient::onMetaData(const std::shared_ptr<NetRequest>& request)
 {
     QNetworkReply* reply = request->reply_;
+    request->headersSeen_ = true;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (isRedirectStatus(status))
         return;  // its body is thrown away
@@ -159,11 +170,22 @@ void HttpClient::onReadyRead(const std::shared_ptr<NetRequest>& request)
     QNetworkReply* reply = request->reply_;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray chunk = reply->readAll();
-    if (isRedirectStatus(status))
+    if (isRedirectStatus(status)) {
+        // A redirect's body is thrown away, but one that never ends is still cut off.
+        request->discarded_ += chunk.size();
+        if (request->discarded_ > byteCap(*request))
+            end(*request, NetStatus::TooLarge);
         return;
+    }
     // A body without a length, or with a false one, is counted as it comes.
     request->received_ += chunk;
-    if (request->received_.size() > byteCap(*request))
+    if (request->received_.size() > byteCap(*request)) {
+        end(*request, NetStatus::TooLarge);
+        return;
+    }
+    // A picture whose header already names a size over the cap is not worth the rest.
+    if (request->kind_ == NetRequest::Kind::Picture &&
+        PictureDecoder::screenHeader(request->received_, request->options_.maxPictureSize) == NetStatus::TooLarge)
         end(*request, NetStatus::TooLarge);
 }
 
@@ -236,40 +258,41 @@ void HttpClient::deliver(const std::shared_ptr<NetRequest>& request, const QByte
                 request->onData_(body);
         };
         break;
-    case NetRequest::Kind::Picture: {
-        QBuffer buffer;
-        buffer.setData(body);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setDecideFormatFromContent(true);
-        const QByteArray format = reader.format().toLower();
-        if (format != "png" && format != "jpeg" && format != "jpg" && format != "gif") {
-            end(*request, NetStatus::BadImage);
-            return;
-        }
-        // The header tells the size: a picture too big is refused before it is decoded.
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty()) {
-            end(*request, NetStatus::BadImage);
-            return;
-        }
-        const QSize cap = request->options_.maxPictureSize;
-        if (size.width() > cap.width() || size.height() > cap.height()) {
-            end(*request, NetStatus::TooLarge);
-            return;
-        }
-        QImage image = reader.read();
-        if (image.isNull()) {
-            end(*request, NetStatus::BadImage);
-            return;
-        }
-        completion = [request, image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)] {
-            if (request->onPicture_)
-                request->onPicture_(image);
-        };
-        break;
+    case NetRequest::Kind::Picture:
+        decodePicture(request, body);
+        return;
     }
-    }
+    complete(request, std::move(completion));
+}
+
+void HttpClient::decodePicture(const std::shared_ptr<NetRequest>& request, const QByteArray& body)
+{
+    // The worker sees only the bytes and the cap; the request stays on the movie's thread.
+    std::weak_ptr<NetRequest> weak = request;
+    QObject* back = &pictureReturn_;
+    decoder_.start([this, weak, back, body, cap = request->options_.maxPictureSize] {
+        PictureDecoder::Result picture = PictureDecoder::decode(body, cap);
+        QMetaObject::invokeMethod(
+            back,
+            [this, weak, picture = std::move(picture)] {
+                std::shared_ptr<NetRequest> request = weak.lock();
+                if (!request || request->status_ != NetStatus::Pending)
+                    return;  // cancelled while it was decoding
+                if (picture.status != NetStatus::Succeeded) {
+                    end(*request, picture.status);
+                    return;
+                }
+                complete(request, [request, image = picture.image] {
+                    if (request->onPicture_)
+                        request->onPicture_(image);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void HttpClient::complete(const std::shared_ptr<NetRequest>& request, std::function<void()> completion)
+{
     poster_.post([this, request, completion = std::move(completion)] {
         if (request->status_ != NetStatus::Pending)
             return;  // cancelled while waiting for the movie's thread
@@ -286,7 +309,13 @@ void HttpClient::end(NetRequest& request, NetStatus status)
     request.status_ = status;
     poster_.clearTimeout(request.deadline_);
     request.deadline_ = 0;
+    const bool hostage = status == NetStatus::TimedOut && request.reply_ && !request.headersSeen_;
     dropReply(request);
+    // Headers that never end keep the network library's connection busy reading them even
+    // after the request is given up, and with it every other request of the manager. Such
+    // a manager goes, and the requests still on it start again on a fresh one.
+    if (hostage)
+        replaceManager();
     if (request.options_.onFailure && status != NetStatus::Cancelled)
         poster_.post([notify = request.options_.onFailure, status] { notify(status); });
     // Last: this may release the request.
@@ -296,6 +325,29 @@ void HttpClient::end(NetRequest& request, NetStatus status)
             break;
         }
     }
+}
+
+void HttpClient::replaceManager()
+{
+    std::unique_ptr<QNetworkAccessManager> old = std::exchange(manager_, std::make_unique<QNetworkAccessManager>());
+    // Redirects are followed by hand, so each hop's scheme is checked and counted.
+    manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    if (!old)
+        return;
+    for (const std::shared_ptr<NetRequest>& request : inFlight_) {
+        if (request->reply_ && request->reply_->manager() == old.get()) {
+            dropReply(*request);
+            send(request);
+        }
+    }
+    if (!retiredAnchor_) {
+        retiredAnchor_ = new QObject;
+        retiredAnchor_->moveToThread(&retired_);
+        retired_.start();
+    }
+    QNetworkAccessManager* gone = old.release();
+    gone->moveToThread(&retired_);
+    QMetaObject::invokeMethod(retiredAnchor_, [gone] { delete gone; }, Qt::QueuedConnection);
 }
 
 void HttpClient::dropReply(NetRequest& request)

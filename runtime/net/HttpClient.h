@@ -5,6 +5,9 @@
 #include "net/TaskPoster.h"
 
 #include <QNetworkAccessManager>
+#include <QObject>
+#include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 #include <set>
@@ -32,7 +35,8 @@ public:
                                          std::function<void(const QString&)> onComplete,
                                          RequestOptions options = {});
     // GET of a PNG, JPEG or GIF picture, decoded only after its header shows it within
-    // the pixel cap.
+    // the pixel cap. The decoding runs beside the movie's thread (a picture at the caps takes
+    // longer than a frame to decode); the completion still runs on the movie's thread.
     std::shared_ptr<NetRequest> loadPicture(const QUrl& url, std::function<void(const QImage&)> onComplete,
                                             RequestOptions options = {});
 
@@ -49,13 +53,28 @@ private:
     void onFinished(const std::shared_ptr<NetRequest>& request);
     void followRedirect(const std::shared_ptr<NetRequest>& request, int httpStatus);
     void deliver(const std::shared_ptr<NetRequest>& request, const QByteArray& body, const QByteArray& contentType);
+    void decodePicture(const std::shared_ptr<NetRequest>& request, const QByteArray& body);
+    void complete(const std::shared_ptr<NetRequest>& request, std::function<void()> completion);
     void end(NetRequest& request, NetStatus status);
     void dropReply(NetRequest& request);
     qint64 byteCap(const NetRequest& request) const;
 
     TaskPoster& poster_;
-    QNetworkAccessManager manager_;
+    void replaceManager();
+
+    // Replaced when a server holds it hostage (see end()).
+    std::unique_ptr<QNetworkAccessManager> manager_;
     std::set<std::shared_ptr<NetRequest>> inFlight_;
+    // Decoded pictures come back to the movie's thread through this object's queue; calls
+    // still queued when the client goes are dropped with it.
+    QObject pictureReturn_;
+    // One picture decodes at a time, so at most one decoded picture is held beside those
+    // already delivered.
+    QThreadPool decoder_;
+    // Replaced managers are taken apart here: their destruction waits for their network
+    // thread, which a hostile server can keep busy, and the movie's thread must not wait.
+    QThread retired_;
+    QObject* retiredAnchor_ = nullptr;  // lives on retired_ once it runs
 };
 
 }  // namespace rt

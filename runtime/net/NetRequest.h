@@ -48,6 +48,8 @@ private:
     int redirects_ = 0;
     QPointer<QNetworkReply> reply_;
     QByteArray received_;
+    bool headersSeen_ = false;  // of the current hop
+    qint64 discarded_ = 0;  // bytes of redirect bodies, thrown away as they come
     TaskPoster::TimerId deadline_ = 0;
 
     std::function<void(const QString&)> onText_;
