@@ -25,12 +25,6 @@ struct EmbeddedEpisode::Movie {
     double bytes = 0;
 };
 
-namespace {
-
-std::unique_ptr<EmbeddedEpisode::Movie> readMovie(const QByteArray& containerBytes);
-
-}  // namespace
-
 QByteArray EmbeddedEpisode::readFile(const QString& path)
 {
     QFile file(path);
@@ -78,9 +72,7 @@ EmbeddedEpisode::EmbeddedEpisode(const QByteArray& containerBytes, const rt::Ser
 
 EmbeddedEpisode::~EmbeddedEpisode() = default;
 
-namespace {
-
-std::unique_ptr<EmbeddedEpisode::Movie> readMovie(const QByteArray& containerBytes)
+std::unique_ptr<EmbeddedEpisode::Movie> EmbeddedEpisode::readMovie(const QByteArray& containerBytes)
 {
     const MovieContainer container = MovieContainer::fromBytes(containerBytes);
     QString error;
@@ -97,8 +89,6 @@ std::unique_ptr<EmbeddedEpisode::Movie> readMovie(const QByteArray& containerByt
     return std::make_unique<EmbeddedEpisode::Movie>(
         EmbeddedEpisode::Movie{std::move(*movie), std::move(symbols), double(container.movie.size())});
 }
-
-}  // namespace
 
 const EpisodePackage& EmbeddedEpisode::package() const
 {

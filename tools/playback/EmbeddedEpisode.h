@@ -76,6 +76,8 @@ public:
 
 private:
     struct Movie;
+    static std::unique_ptr<Movie> readMovie(const QByteArray& containerBytes);
+
     std::unique_ptr<Movie> movie_;
     game::EngineOptions options_;
     rt::HeadlessPlayer player_;
