@@ -25,7 +25,7 @@ void playIntoLevel(zorvik::EmbeddedEpisode& g)
         g.hitNumber(n);
     // Let the found animations finish and the clock run a little, then rest the lens on a
     // number still to be found, the way a player's eye stops on one.
-    g.waitUntil([] { return false; }, 2500);
+    g.frames(60);
     g.numberAt(kFoundBeforeShot + 5);
     g.frames(12);
 }
