@@ -1,5 +1,6 @@
 # One program per episode. The episode's identity is read from its package source,
 # content/epN/episode.json, which is the one place it is written down.
+include(GNUInstallDirs)
 
 # zorvik_embed_container(target container [DEPENDS ...]): links the container file into the
 # target as the Qt resource ":/TFORM_MAIN", the game window's movie. The file goes through
@@ -57,6 +58,13 @@ function(zorvik_add_episode episode)
   target_include_directories(${target} PRIVATE "${gen_dir}")
   target_link_libraries(${target} PRIVATE zorvik_shell)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+  # Its entry in the desktop's menus, under the same title as its windows.
+  set(ZORVIK_PROGRAM ${target})
+  set(entry "${gen_dir}/zorvik-${episode}.desktop")
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/zorvik.desktop.in" "${entry}" @ONLY)
+  install(FILES "${entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
   # The episode's movie, painted and packed by the build (content/), wrapped and embedded.
   get_target_property(movie zorvik_movie_${episode} ZORVIK_MOVIE_FILE)

@@ -93,9 +93,9 @@ game::EngineOptions EpisodeSession::optionsFor(const zorvik::EpisodePackage& pac
     const bool own = p.highScorePage == zorvik::EngineOptions::HighScorePage::Own;
     o.highScorePage = own ? game::HighScorePage::Own : game::HighScorePage::General;
     if (own) {
-        // The episode's own high-score page: "/highscore/", the game's page name, "/", the id.
+        // The episode's own high-score page: the path its package names, on the publisher's site.
         QUrl page = addresses.webSite;
-        page.setPath(QStringLiteral("/highscore/zorvik%1/%2").arg(package.episode).arg(package.gameId));
+        page.setPath(p.ownHighScorePage);
         o.highScorePath = page.toString().toStdString();
     }
     return o;

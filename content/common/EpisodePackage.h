@@ -67,6 +67,7 @@ struct EngineOptions {
     bool publisherDomainAccess = false;
     enum class HighScorePage { General, Own };
     HighScorePage highScorePage = HighScorePage::General;
+    QString ownHighScorePage;   // path on the publisher's site, for an own high-score page
     std::array<int, 3> levelSeconds{300, 300, 300};
 };
 

@@ -181,7 +181,7 @@ EngineOptions readOptions(const Fields& f)
 {
     f.onlyKeys({"walkThrough", "walkThroughHandCursor", "clockUnselectable", "autoPauseDelayMs",
                 "bannerTweenSeconds", "nextLevelSlideSeconds", "publisherDomainAccess", "highScorePage",
-                "levelSeconds"});
+                "ownHighScorePage", "levelSeconds"});
     EngineOptions o;
     o.walkThrough = f.boolean("walkThrough");
     o.walkThroughHandCursor = f.boolean("walkThroughHandCursor");
@@ -193,6 +193,15 @@ EngineOptions readOptions(const Fields& f)
     o.highScorePage = f.oneOf("highScorePage", {"general", "own"}) == QLatin1String("own")
                           ? EngineOptions::HighScorePage::Own
                           : EngineOptions::HighScorePage::General;
+    // An episode with a high-score page of its own names it: a path on the publisher's site.
+    if (o.highScorePage == EngineOptions::HighScorePage::Own) {
+        static const QRegularExpression path(QStringLiteral("^/[A-Za-z0-9._~/-]*$"));
+        o.ownHighScorePage = f.string("ownHighScorePage");
+        if (!path.match(o.ownHighScorePage).hasMatch())
+            f.fail(QStringLiteral("ownHighScorePage"), QStringLiteral("expected a path on the site, from '/'"));
+    } else if (f.has("ownHighScorePage")) {
+        f.fail(QStringLiteral("ownHighScorePage"), QStringLiteral("only for an episode whose high-score page is its own"));
+    }
     const std::vector<double> seconds = f.numbers("levelSeconds", 3, 1, 3600);
     for (int i = 0; i < 3; ++i) {
         if (seconds[i] != std::floor(seconds[i]))

@@ -93,6 +93,8 @@ TEST(EpisodeSchema, AWrongOrMissingFieldIsNamedWithItsFile)
         {"colour", "red", "colour", "unknown field"},
         {"options/autoPauseDelayMs", 1.5, "options.autoPauseDelayMs", "whole number"},
         {"options/levelSeconds", QJsonArray{300, 300}, "options.levelSeconds", "expected 3 entries"},
+        {"options/ownHighScorePage", "/zorvik5/scores.html", "options.ownHighScorePage", "only for an episode"},
+        {"options/highScorePage", "own", "options.ownHighScorePage", "missing"},
         {"art/theme", "moon", "art.theme", "not one of"},
         {"art/levels/1/width", 10, "art.levels[1].width", "outside"},
         {"bonusCodes/0/code", "47QZклевер1", "bonusCodes[0].code", "Cyrillic"},

@@ -1,7 +1,9 @@
 // Draws the application icon, the same in every episode: a magnifying lens over the green of
 // the rules box, a hidden number showing through the glass.
-//   icongen OUTPUT.png
+//   icongen [--canvas N] OUTPUT.png
 // 30 × 30 pixels in at most 256 colours; the drawing is fixed, so every build writes the same file.
+// With --canvas the drawing sits in the middle of a clear N × N square (N ≥ 30), for the desktop's
+// icon theme, whose folders come in standard sizes.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +11,8 @@
 #include <QPen>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -58,11 +62,26 @@ QImage drawIcon()
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: icongen OUTPUT.png\n");
+    int canvas = 0;
+    if (argc == 4 && std::strcmp(argv[1], "--canvas") == 0) {
+        canvas = std::atoi(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 2 || (canvas != 0 && (canvas < 30 || canvas > 512))) {
+        std::fprintf(stderr, "usage: icongen [--canvas N] OUTPUT.png   (30 <= N <= 512)\n");
         return 2;
     }
-    const QImage icon = drawIcon();
+    QImage icon = drawIcon();
+    if (canvas != 0) {
+        QImage square(canvas, canvas, QImage::Format_ARGB32);
+        square.fill(Qt::transparent);
+        QPainter p(&square);
+        const int offset = (canvas - icon.width()) / 2;
+        p.drawImage(offset, offset, icon);
+        p.end();
+        icon = square;
+    }
     if (icon.colorCount() > 256 || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "icongen: cannot write %s\n", argv[1]);
         return 1;
