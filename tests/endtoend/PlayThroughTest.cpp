@@ -119,6 +119,12 @@ TEST_P(PlayThrough, ThreeLevelsWonEndOnTheGameOverPageWithTheScore)
     EXPECT_EQ(g.game().gOver->level(), 3);
     EXPECT_EQ(g.game().gOver->gameId(), e.gameId);
     EXPECT_TRUE(g.opened().empty());
+
+    // Play again: back on the start page with a fresh score and the episode's own game id.
+    g.press("gPage.pAgain_btn");
+    ASSERT_TRUE(g.waitUntil([&] { return g.page() == "startpage"; }, 2000));
+    EXPECT_EQ(g.game().gamescore, 0);
+    EXPECT_EQ(g.game().gameId, e.gameId);
 }
 
 TEST_P(PlayThrough, ATimeOutAtLevelTwoOffersTheLevelAgainWithTheScoreKept)
