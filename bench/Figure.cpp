@@ -79,7 +79,7 @@ std::string Figure::line() const
         if (l.stat != Stat::Median)
             second = l.stat;
     }
-    std::string budget;
+    std::string budget = budget_.empty() ? "none (reported)" : "";
     for (const Limit& l : budget_) {
         char part[64];
         std::snprintf(part, sizeof part, "%s%s<=%g", budget.empty() ? "" : ",", statName(l.stat), l.value);
@@ -87,7 +87,7 @@ std::string Figure::line() const
     }
     std::snprintf(buf, sizeof buf, "%-34s median %8.3f %-3s %-6s %8.3f %-3s budget %-22s holds %-3s n=%zu load %.2f",
                   name_.c_str(), stat(Stat::Median), unit_.c_str(), statName(second), stat(second),
-                  unit_.c_str(), budget.c_str(), holds() ? "yes" : "no", samples_.size(), load());
+                  unit_.c_str(), budget.c_str(), budget_.empty() ? "-" : holds() ? "yes" : "no", samples_.size(), load());
     return buf;
 }
 

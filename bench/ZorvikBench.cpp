@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
@@ -74,9 +75,46 @@ double renderMs(BenchGame& game, QImage& image)
     return threadCpuMs() - t0;
 }
 
+// What the window does each frame: nothing when nothing changed, else the changed area
+// drawn over what the window shows.
+double repaintMs(BenchGame& game, QImage& shown)
+{
+    const double t0 = threadCpuMs();
+    if (game.player().frameChanged()) {
+        const QRegion area = game.player().damage(shown.size());
+        if (qEnvironmentVariableIsSet("DEBUG_DAMAGE")) {
+            std::fprintf(stderr, "damage %d rects:", int(area.rectCount()));
+            for (const QRect& r : area) std::fprintf(stderr, " %d,%d %dx%d", r.x(), r.y(), r.width(), r.height());
+            std::fprintf(stderr, "\n");
+        }
+        QPainter painter(&shown);
+        game.player().render(painter, shown.size(), 1.0, area);
+    }
+    return threadCpuMs() - t0;
+}
+
+// Pixels that differ by more than a step of one channel.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = pa[x], v = pb[x];
+            if (std::abs(qRed(u) - qRed(v)) > 1 || std::abs(qGreen(u) - qGreen(v)) > 1 ||
+                std::abs(qBlue(u) - qBlue(v)) > 1)
+                ++count;
+        }
+    }
+    return count;
+}
+
 // Frames of the game page with the lens moving along its path and, every kHitEvery frames,
-// a number found through it, so that a found animation plays most of the time.
-void frameFigure(BenchMovie& movie, QSize size, const Options& o, Figure& figure)
+// a number found through it, so that a found animation plays most of the time. Each frame
+// is repainted as the window does it (the changed area), and drawn whole as after an
+// exposure; at the end the two pictures must agree.
+void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repaint, Figure& full)
 {
     BenchGame game(movie);
     game.toGamePage();
@@ -84,8 +122,9 @@ void frameFigure(BenchMovie& movie, QSize size, const Options& o, Figure& figure
     std::vector<QPointF> numbers;
     for (int n = 1; n < 20; ++n)  // the twentieth would end the level
         numbers.push_back(game.numberAt(n));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    renderMs(game, image);  // the level's first frame counts as set-up
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    renderMs(game, shown);  // the level's first frame counts as set-up
     const int before = game.game().hitcount;
     size_t next = 0;
     for (int k = 0; k < o.frames; ++k) {
@@ -95,14 +134,17 @@ void frameFigure(BenchMovie& movie, QSize size, const Options& o, Figure& figure
         game.frames(1);
         if (hit)
             game.pressAt(p);
-        figure.add(renderMs(game, image));
+        repaint.add(repaintMs(game, shown));
+        full.add(renderMs(game, whole));
         if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
-            image.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
+            shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
                            .arg(size.width()).arg(size.height()));
     }
     if (game.game().hitcount - before != int(next))
-        figure.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
-                    " presses found their number");
+        repaint.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
+                     " presses found their number");
+    if (const int wrong = differingPixels(shown, whole); wrong > 0)
+        repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
 }
 
 // From the press that leaves the about page until the game page's first frame is drawn.
@@ -340,10 +382,13 @@ int main(int argc, char* argv[])
                 size == kPlayerSize ? std::vector<Figure::Limit>{{S::Median, 2}, {S::P99, 4}}
                                     : std::vector<Figure::Limit>{{S::P99, 6}};
             for (int e : o.episodes) {
-                Figure f("frame " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
-                             episodeName(e), "ms", budget);
-                frameFigure(movieOf(e), size, o, f);
-                report(f);
+                const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
+                                       episodeName(e);
+                Figure repaint("frame " + at, "ms", budget);
+                Figure full("whole frame " + at, "ms", {});  // after an exposure or a resize
+                frameFigures(movieOf(e), size, o, repaint, full);
+                report(repaint);
+                report(full);
             }
         }
         for (int e : o.episodes) {

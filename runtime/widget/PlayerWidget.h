@@ -34,6 +34,7 @@ protected:
 
 private:
     void step();
+    void frameReady();
 
     Player& player_;
     QTimer timer_;
