@@ -19,6 +19,7 @@ struct Event {
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* MOUSE_LEAVE = "mouseLeave";
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
     static constexpr const char* FOCUS_IN = "focusIn";
@@ -40,6 +41,8 @@ struct Event {
     double stageX = 0, stageY = 0;
     double localX = 0, localY = 0;
     bool buttonDown = false;
+    // Wheel: lines to scroll, positive away from the user (three for one notch).
+    int delta = 0;
     // Keys.
     int keyCode = 0;
     int charCode = 0;

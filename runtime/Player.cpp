@@ -258,6 +258,25 @@ void Player::mouseLeave()
     updateCursor(nullptr);
 }
 
+void Player::mouseWheel(QPointF p, int delta)
+{
+    if (!pointerInside_ || stage_->pointer() != p)
+        mouseMove(p);
+    InteractiveObject* target = targetAt(p);
+    if (!target)
+        return;
+    Event e(Event::MOUSE_WHEEL, true);
+    e.stageX = p.x();
+    e.stageY = p.y();
+    const QPointF local = target->globalToLocal(p);
+    e.localX = local.x();
+    e.localY = local.y();
+    e.buttonDown = buttonDown_;
+    e.delta = delta;
+    target->dispatchEvent(e);
+    afterHandler();
+}
+
 void Player::keyDown(int keyCode, int charCode)
 {
     InteractiveObject* target = stage_->focus() ? stage_->focus() : stage_.get();

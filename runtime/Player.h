@@ -84,6 +84,9 @@ public:
     void mouseDown(QPointF stagePoint);
     void mouseUp(QPointF stagePoint);
     void mouseLeave();
+    // A turn of the wheel over a stage point: MOUSE_WHEEL to the object there,
+    // bubbling, with `delta` in lines (positive: away from the user).
+    void mouseWheel(QPointF stagePoint, int delta);
     void keyDown(int keyCode, int charCode = 0);
     void keyUp(int keyCode, int charCode = 0);
     bool pointerInside() const { return pointerInside_; }

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,20 @@ void PlayerWidget::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     player_.mouseLeave();
+}
+
+void PlayerWidget::wheelEvent(QWheelEvent* e)
+{
+    // One notch (120 eighths of a degree) is three lines; a finer wheel or a
+    // touch pad still moves at least one line per event.
+    const int angle = e->angleDelta().y();
+    if (angle == 0)
+        return;
+    int lines = angle / 40;
+    if (lines == 0)
+        lines = angle > 0 ? 1 : -1;
+    player_.mouseWheel(toStage(e->position()), lines);
+    e->accept();
 }
 
 }  // namespace rt
