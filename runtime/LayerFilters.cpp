@@ -30,15 +30,27 @@ void boxLine(int count, int r, Get get, Set set, std::vector<int>& tmp)
     }
 }
 
-void blurChannels(QImage& img, int rx, int ry)
+// Which channels a blur spreads: all four, or only the coverage (a glow or shadow reads
+// nothing else).
+enum class Channels { All, AlphaOnly };
+
+void blurChannels(QImage& img, int rx, int ry, Channels channels = Channels::All)
 {
     const int w = img.width(), h = img.height();
+    if (w == 0 || h == 0)
+        return;
+    // The pixels are reached through one pointer: QImage::scanLine per pixel costs a
+    // detach check each time.
+    uchar* bits = img.bits();
+    const qsizetype bpl = img.bytesPerLine();
+    auto at = [bits, bpl](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(bits + y * bpl)[x]; };
+    const int firstShift = channels == Channels::AlphaOnly ? 24 : 0;
     std::vector<int> tmp;
     for (int pass = 0; pass < 2; ++pass) {
         if (rx > 0) {
             for (int y = 0; y < h; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-                for (int shift = 0; shift < 32; shift += 8) {
+                auto* line = &at(0, y);
+                for (int shift = firstShift; shift < 32; shift += 8) {
                     boxLine(
                         w, rx, [&](int i) { return int((line[i] >> shift) & 0xff); },
                         [&](int i, int v) { line[i] = (line[i] & ~(0xffu << shift)) | (QRgb(v) << shift); }, tmp);
@@ -47,12 +59,11 @@ void blurChannels(QImage& img, int rx, int ry)
         }
         if (ry > 0) {
             for (int x = 0; x < w; ++x) {
-                for (int shift = 0; shift < 32; shift += 8) {
+                for (int shift = firstShift; shift < 32; shift += 8) {
                     boxLine(
-                        h, ry,
-                        [&](int i) { return int((reinterpret_cast<const QRgb*>(img.constScanLine(i))[x] >> shift) & 0xff); },
+                        h, ry, [&](int i) { return int((at(x, i) >> shift) & 0xff); },
                         [&](int i, int v) {
-                            QRgb& px = reinterpret_cast<QRgb*>(img.scanLine(i))[x];
+                            QRgb& px = at(x, i);
                             px = (px & ~(0xffu << shift)) | (QRgb(v) << shift);
                         },
                         tmp);
@@ -93,7 +104,7 @@ void LayerFilters::apply(QImage& layer, const Filter& f, double scale)
             dst[x] = qRgba(a, a, a, a);  // the coverage, blurred next
         }
     }
-    blur(shade, f.blurX * scale, f.blurY * scale);
+    blurChannels(shade, radiusFor(f.blurX * scale), radiusFor(f.blurY * scale), Channels::AlphaOnly);
     for (int y = 0; y < shade.height(); ++y) {
         auto* px = reinterpret_cast<QRgb*>(shade.scanLine(y));
         for (int x = 0; x < shade.width(); ++x) {

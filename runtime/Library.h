@@ -33,6 +33,9 @@ public:
         clips_[name] = std::move(definition);
     }
     void defineBitmap(const std::string& name, QImage image, double pixelRatio = 1.0);
+    // A picture decoded when it is first needed (its first object, or bitmapData), then
+    // kept: a movie starts without decoding pictures it may show only much later.
+    void defineBitmap(const std::string& name, std::function<QImage()> decode, double pixelRatio = 1.0);
     void defineSound(const std::string& name, SoundFactory factory);
 
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
@@ -46,6 +49,8 @@ public:
     }
     std::shared_ptr<ClipDefinition> clipDefinition(const std::string& name) const;
     std::shared_ptr<const QImage> bitmapData(const std::string& name) const;
+    // Decodes every picture not decoded yet (the player does it at its first tick).
+    void decodePictures() const;
     std::shared_ptr<Sound> createSound(const std::string& name) const;
     bool hasSound(const std::string& name) const { return sounds_.count(name) > 0; }
 
@@ -54,7 +59,7 @@ private:
 
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::shared_ptr<ClipDefinition>> clips_;
-    std::map<std::string, std::shared_ptr<const QImage>> bitmaps_;
+    std::map<std::string, std::function<std::shared_ptr<const QImage>()>> bitmaps_;
     std::map<std::string, SoundFactory> sounds_;
 };
 

@@ -73,6 +73,9 @@ void Player::load(std::shared_ptr<Library> library, const RootFactory& makeRoot)
     }
     afterHandler();
 
+    // Pictures left for later are decoded at the first tick, while the preloader shows,
+    // rather than before the program's first window or when a level starts.
+    scheduler_.post([library = library_] { library->decodePictures(); });
     // The movie is in memory: it is wholly loaded as soon as it starts.
     scheduler_.post([this] {
         loaderInfo_->bytesLoaded = loaderInfo_->bytesTotal;

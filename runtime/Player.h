@@ -119,6 +119,16 @@ public:
     void setFrameReadyHandler(std::function<void()> fn) { frameReady_ = std::move(fn); }
 
     void render(QPainter& painter, QSize size, double pixelRatio = 1.0);
+    // Whether the stage would now draw other pixels than it did at the last render: a host
+    // repaints a still frame only when the window system asks it to.
+    bool frameChanged() { return renderer_.changedSinceLastRender(*stage_); }
+    // The device area that differs from the last render (of that size), and the frame drawn
+    // only there: a host repaints just what changed.
+    QRegion damage(QSize deviceSize) { return renderer_.damage(*stage_, deviceSize); }
+    void render(QPainter& painter, QSize size, double pixelRatio, const QRegion& deviceArea)
+    {
+        renderer_.render(painter, *stage_, size, pixelRatio, deviceArea);
+    }
     QImage renderImage(QSize deviceSize);
 
     // The object under a stage point that would receive a mouse event there.

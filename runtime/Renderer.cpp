@@ -10,7 +10,10 @@
 #include "TextField.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cstdint>
 
 namespace rt {
 
@@ -94,26 +97,302 @@ void Renderer::render(QPaintDevice& device, Stage& stage)
 
 void Renderer::render(QPainter& painter, Stage& stage, QSize size, double pixelRatio)
 {
+    renderArea(painter, stage, size, pixelRatio, nullptr);
+}
+
+void Renderer::render(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion& area)
+{
+    renderArea(painter, stage, size, pixelRatio, &area);
+}
+
+void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion* area)
+{
     // Everything below works in device pixels; `base` turns them back into the
     // painter's logical coordinates on a high-density screen.
     const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
     const QSize deviceSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
     const QTransform base = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
+    record(stage, lastDrawn_);
+    drawn_ = true;
+    // What this frame draws, for the next frame's damage.
+    collectPieces(stage, deviceSize, lastPieces_);
+    std::sort(lastPieces_.begin(), lastPieces_.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
+    piecesSize_ = deviceSize;
+    lastStageHash_ = stageHash(stage, deviceSize);
+
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.setTransform(base);
     painter.setClipping(false);
-    painter.fillRect(deviceRect, stage.backgroundColor());
+    QRectF drawn = deviceRect;
+    if (area) {
+        painter.setClipRegion(*area);
+        drawn &= QRectF(area->boundingRect());
+    }
+    painter.fillRect(drawn, stage.backgroundColor());
 
     const QTransform view = stage.viewTransform(QSizeF(deviceSize));
     // Nothing of the movie shows in the bands around the stage.
     const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
-    painter.setClipRect(stageRect);
-    State s{&painter, view, stageRect, base};
+    painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
+    State s{&painter, view, stageRect, base, drawn & stageRect};
     for (const auto& child : stage.children())
         draw(s, *child, view, ColorTransform());
     painter.restore();
+
+    // Layers of objects gone, or not drawn for a while, are let go.
+    ++renders_;
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.usedAt + kLayerKeptRenders < renders_)
+            it = layers_.erase(it);
+        else
+            ++it;
+    }
+}
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t mix(std::uint64_t h, double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mix(h, bits);
+}
+
+std::uint64_t mix(std::uint64_t h, const QTransform& m)
+{
+    for (double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+        h = mix(h, v);
+    return h;
+}
+
+std::uint64_t mix(std::uint64_t h, const ColorTransform& ct)
+{
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+                     ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        h = mix(h, v);
+    return h;
+}
+
+std::uint64_t mix(std::uint64_t h, const std::vector<double>& record)
+{
+    for (double v : record)
+        h = mix(h, v);
+    return h;
+}
+
+// Antialiased edges, smooth resampling and whole-pixel placement of cached pieces reach a
+// little beyond an object's bounds.
+constexpr double kBleed = 3;
+
+}  // namespace
+
+std::uint64_t Renderer::stageHash(const Stage& stage, QSize deviceSize)
+{
+    std::uint64_t h = mix(0, std::uint64_t(stage.backgroundColor().rgba()));
+    h = mix(h, stage.viewTransform(QSizeF(deviceSize)));
+    return mix(mix(h, stage.stageWidth()), stage.stageHeight());
+}
+
+void Renderer::collectPieces(const Stage& stage, QSize deviceSize, std::vector<Piece>& out)
+{
+    out.clear();
+    const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
+    const QTransform view = stage.viewTransform(QSizeF(deviceSize));
+    const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
+    for (const auto& child : stage.children())
+        collectPieces(*child, view, ColorTransform(), stageRect, 0, view, out);
+}
+
+void Renderer::collectPieces(const DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
+                             const QRectF& clip, std::uint64_t clipHash, const QTransform& view,
+                             std::vector<Piece>& out)
+{
+    // The same walk as draw(): what it skips draws nothing.
+    if (!obj.visible() || obj.isMask())
+        return;
+    const ColorTransform ct = obj.colorTransform().isIdentity() ? parentCt : obj.colorTransform().concat(parentCt);
+    if (ct.invisible())
+        return;
+    const QTransform world = obj.matrix() * parentWorld;
+    QRectF c = clip;
+    std::uint64_t ch = clipHash;
+    if (const DisplayObject* mask = obj.mask()) {
+        const QTransform maskWorld = mask->globalMatrix() * view;
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        collectMaskPath(*mask, maskWorld, path);
+        c &= path.boundingRect();
+        if (c.isEmpty())
+            return;
+        std::vector<double> maskRecord;
+        recordObject(*mask, maskRecord);
+        ch = mix(mix(ch, maskWorld), maskRecord);
+    }
+    auto add = [&](const void* id, std::uint64_t content, QRectF bounds, double margin) {
+        const QRectF rect = bounds.adjusted(-margin, -margin, margin, margin) & c;
+        if (rect.isEmpty())
+            return;
+        std::uint64_t h = mix(mix(mix(content, world), ct), ch);
+        h = mix(h, std::uint64_t(reinterpret_cast<std::uintptr_t>(out.empty() ? nullptr : out.back().id)));
+        out.push_back(Piece{id, h, rect.toAlignedRect()});
+    };
+
+    if (!obj.filters().empty()) {
+        // Drawn through one layer: the whole object is one piece.
+        const double scale = deviceScaleOf(world);
+        double margin = kBleed;
+        for (const Filter& f : obj.filters())
+            margin += (std::max(f.blurX, f.blurY) + f.distance) * scale + 2;
+        std::vector<double> subtree;
+        recordObject(obj, subtree);
+        add(&obj, mix(0, subtree), world.mapRect(obj.localBounds()), margin);
+        return;
+    }
+    auto graphicsHash = [](const Graphics& g) {
+        return mix(mix(0, std::uint64_t(g.revision())), std::uint64_t(g.elements().size()));
+    };
+    switch (obj.kind()) {
+    case DisplayObject::Kind::Shape: {
+        const Graphics& g = static_cast<const Shape&>(obj).graphics();
+        add(&obj, graphicsHash(g), world.mapRect(obj.localBounds()), kBleed);
+        return;
+    }
+    case DisplayObject::Kind::Bitmap: {
+        const auto& bmp = static_cast<const Bitmap&>(obj);
+        std::uint64_t h = mix(0, std::uint64_t(bmp.image() ? bmp.image()->cacheKey() : 0));
+        h = mix(mix(h, bmp.pixelRatio()), std::uint64_t(bmp.smoothing()));
+        add(&obj, h, world.mapRect(obj.localBounds()), kBleed);
+        return;
+    }
+    case DisplayObject::Kind::Text: {
+        const auto& text = static_cast<const TextField&>(obj);
+        std::uint64_t h = mix(mix(0, std::uint64_t(text.revision())), std::uint64_t(qHash(text.text())));
+        h = mix(h, std::uint64_t(text.textColor().rgba()));
+        // An input field's caret and selection are drawn too.
+        h = mix(mix(mix(h, std::uint64_t(text.caretIndex())), std::uint64_t(text.selectionBeginIndex())),
+                std::uint64_t(text.hasFocus()));
+        const QRectF ink = text.text().isEmpty() ? QRectF() : text.inkBounds();
+        add(&obj, h, world.mapRect(obj.localBounds().united(ink)), kBleed);
+        return;
+    }
+    case DisplayObject::Kind::Container:
+        break;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj); sprite && !sprite->graphics().empty())
+        add(&sprite->graphics(), graphicsHash(sprite->graphics()), world.mapRect(sprite->graphics().bounds()), kBleed);
+    for (const auto& child : static_cast<const Container&>(obj).children())
+        collectPieces(*child, world, ct, c, ch, view, out);
+}
+
+QRegion Renderer::damage(const Stage& stage, QSize deviceSize)
+{
+    const QRect whole(QPoint(0, 0), deviceSize);
+    if (!drawn_ || deviceSize != piecesSize_ || stageHash(stage, deviceSize) != lastStageHash_)
+        return QRegion(whole);
+    collectPieces(stage, deviceSize, nowPieces_);
+    std::sort(nowPieces_.begin(), nowPieces_.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
+    // Both lists by id: a piece in one only came or went; in both with another hash, it
+    // changed and both its places are repainted.
+    QRegion region;
+    auto a = lastPieces_.begin();
+    auto b = nowPieces_.begin();
+    while (a != lastPieces_.end() || b != nowPieces_.end()) {
+        if (b == nowPieces_.end() || (a != lastPieces_.end() && a->id < b->id)) {
+            region += a++->rect;
+        } else if (a == lastPieces_.end() || b->id < a->id) {
+            region += b++->rect;
+        } else {
+            if (a->hash != b->hash) {
+                region += a->rect;
+                region += b->rect;
+            }
+            ++a;
+            ++b;
+        }
+    }
+    return region & whole;
+}
+
+bool Renderer::changedSinceLastRender(const Stage& stage)
+{
+    if (!drawn_)
+        return true;
+    record(stage, now_);
+    return now_ != lastDrawn_;
+}
+
+void Renderer::record(const Stage& stage, std::vector<double>& out)
+{
+    out.clear();
+    out.push_back(double(stage.backgroundColor().rgba()));
+    out.push_back(double(int(stage.scaleMode())));
+    out.push_back(stage.stageWidth());
+    out.push_back(stage.stageHeight());
+    for (const auto& child : stage.children())
+        recordObject(*child, out);
+}
+
+void Renderer::recordObject(const DisplayObject& obj, std::vector<double>& out)
+{
+    // The object's address marks where it starts: an object added, removed or moved in the
+    // list changes the record.
+    out.push_back(double(reinterpret_cast<std::uintptr_t>(&obj)));
+    out.push_back(obj.visible() ? 1 : 0);
+    if (!obj.visible())
+        return;  // nothing under it is drawn
+    const QTransform m = obj.matrix();
+    const ColorTransform& ct = obj.colorTransform();
+    out.insert(out.end(), {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), ct.redMultiplier,
+                           ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset,
+                           ct.blueOffset, ct.alphaOffset});
+    out.push_back(double(obj.filters().size()));
+    for (const Filter& f : obj.filters())
+        out.insert(out.end(), {double(int(f.kind)), double(f.color.rgba()), f.blurX, f.blurY, f.strength,
+                               f.distance, f.angle});
+    if (const DisplayObject* mask = obj.mask()) {
+        // A mask clips wherever it is, on the list or not.
+        const QTransform g = mask->globalMatrix();
+        out.insert(out.end(), {-1.0, g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
+        recordObject(*mask, out);
+    }
+    auto graphics = [&out](const Graphics& g) {
+        const QRectF b = g.bounds();
+        out.insert(out.end(), {double(g.revision()), double(g.elements().size()), b.x(), b.y(), b.width(), b.height()});
+    };
+    switch (obj.kind()) {
+    case DisplayObject::Kind::Shape:
+        graphics(static_cast<const Shape&>(obj).graphics());
+        return;
+    case DisplayObject::Kind::Bitmap: {
+        const auto& bmp = static_cast<const Bitmap&>(obj);
+        out.insert(out.end(), {bmp.image() ? double(bmp.image()->cacheKey()) : 0.0, bmp.pixelRatio(),
+                               bmp.smoothing() ? 1.0 : 0.0});
+        return;
+    }
+    case DisplayObject::Kind::Text: {
+        const auto& text = static_cast<const TextField&>(obj);
+        out.insert(out.end(), {double(text.revision()), double(qHash(text.text())), double(text.textColor().rgba()),
+                               double(text.caretIndex()), double(text.selectionBeginIndex()),
+                               double(text.hasFocus())});
+        return;
+    }
+    case DisplayObject::Kind::Container:
+        break;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj))
+        graphics(sprite->graphics());
+    const auto& children = static_cast<const Container&>(obj).children();
+    out.push_back(double(children.size()));
+    for (const auto& child : children)
+        recordObject(*child, out);
 }
 
 void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
@@ -128,7 +407,8 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
 
     // A leaf wholly outside the clip costs nothing more.
     if (obj.kind() != DisplayObject::Kind::Container && obj.filters().empty()) {
-        if (!world.mapRect(obj.localBounds()).intersects(s.clip))
+        const QRectF r = world.mapRect(obj.localBounds());
+        if (!r.intersects(s.clip) || !r.intersects(s.area))
             return;
     }
 
@@ -188,7 +468,8 @@ void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world
 
 void Renderer::drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct)
 {
-    if (!world.mapRect(g.bounds()).intersects(s.clip))
+    const QRectF r = world.mapRect(g.bounds());
+    if (!r.intersects(s.clip) || !r.intersects(s.area))
         return;
     QPainter& p = *s.painter;
     p.setTransform(world * s.base);
@@ -251,7 +532,11 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
         const QImage& scaled = resampled(*img, scaledSize, bmp.smoothing());
         p.setTransform(s.base);
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
-        const QRect part = visible.toAlignedRect().translated(-at) & scaled.rect();
+        const QRect part = (visible & s.area).toAlignedRect().translated(-at) & scaled.rect();
+        if (part.isEmpty()) {
+            p.setOpacity(1.0);
+            return;
+        }
         p.drawImage(at + part.topLeft(), scaled, part);
     } else {
         // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
@@ -259,7 +544,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
         const QTransform inv = m.inverted(&ok);
         if (!ok)
             return;
-        const QRect part = inv.mapRect(visible).toAlignedRect().adjusted(-2, -2, 2, 2) & img->rect();
+        const QRect part = inv.mapRect(visible & s.area).toAlignedRect().adjusted(-2, -2, 2, 2) & img->rect();
         if (part.isEmpty())
             return;
         p.setRenderHint(QPainter::SmoothPixmapTransform, bmp.smoothing());
@@ -289,7 +574,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
         cache.image.fill(Qt::transparent);
         QPainter ip(&cache.image);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform()};
+        State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform(), QRectF(cache.image.rect())};
         paint(cs, linear * QTransform::fromTranslate(-r.left(), -r.top()));
         cache.offset = r.topLeft();
         cache.key = key;
@@ -298,7 +583,8 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     // Whole device pixels: the picture was drawn for a whole-pixel origin.
     const QPointF at = QPointF(world.dx(), world.dy()) + cache.offset;
     const QPoint pos(int(std::lround(at.x())), int(std::lround(at.y())));
-    if (!QRectF(pos, QSizeF(cache.image.size())).intersects(s.clip))
+    const QRectF placed(pos, QSizeF(cache.image.size()));
+    if (!placed.intersects(s.clip) || !placed.intersects(s.area))
         return true;
     QPainter& p = *s.painter;
     p.setTransform(s.base);
@@ -396,30 +682,67 @@ void Renderer::drawTextFocus(State& s, const TextField& text, const QTransform& 
 void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
                             const ColorTransform& parentCt)
 {
+    // The layer is drawn for a whole-pixel origin, as kept vector pieces are: then an object
+    // that only moves keeps its filtered pixels.
+    const QPoint at(int(std::lround(world.dx())), int(std::lround(world.dy())));
+    const QTransform snap = QTransform::fromTranslate(at.x() - world.dx(), at.y() - world.dy());
+    const QTransform snapped = world * snap;
+
     // Room for the filters to spread beyond the object.
     const double scale = deviceScaleOf(world);
     double margin = 0;
     for (const Filter& f : obj.filters())
         margin += (std::max(f.blurX, f.blurY) + f.distance) * scale + 2;
-    const QRectF bounds = world.mapRect(obj.localBounds()).adjusted(-margin, -margin, margin, margin);
-    const QRect area = (bounds & s.clip.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
-    if (area.isEmpty())
+    const QRectF bounds = snapped.mapRect(obj.localBounds()).adjusted(-margin, -margin, margin, margin);
+    // A small object's layer holds all of it, wherever the clip lies; a large one's only
+    // what the clip can show.
+    QRect area = bounds.toAlignedRect();
+    if (qint64(area.width()) * area.height() > kWholeLayerPixels)
+        area = (bounds & s.clip.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+    if (area.isEmpty() || !QRectF(area).intersects(s.area) || !QRectF(area).intersects(s.clip))
         return;
 
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        QPainter lp(&layer);
-        lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        const QTransform offset = QTransform::fromTranslate(-area.left(), -area.top());
-        State ls{&lp, s.stageToDevice * offset, QRectF(layer.rect()), QTransform()};
-        draw(ls, obj, parentWorld * offset, parentCt, true);
+    // Filtering is costly and the object seldom changes: its filtered layer is kept for as
+    // long as everything it is drawn from stays the same, wherever it moves.
+    recordLayer(obj, layerRecord_);
+    const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
+    std::uint64_t key = mix(mix(mix(0, layerRecord_), linear), parentCt);
+    const QPoint corner = area.topLeft() - at;
+    for (int v : {corner.x(), corner.y(), area.width(), area.height()})
+        key = mix(key, std::uint64_t(std::uint32_t(v)));
+    FilteredLayer& kept = layers_[&obj];
+    if (kept.image.isNull() || kept.key != key) {
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+            const QTransform offset = QTransform::fromTranslate(-area.left(), -area.top());
+            State ls{&lp, s.stageToDevice * snap * offset, QRectF(layer.rect()), QTransform(), QRectF(layer.rect())};
+            draw(ls, obj, parentWorld * snap * offset, parentCt, true);
+        }
+        for (const Filter& f : obj.filters())
+            LayerFilters::apply(layer, f, scale);
+        kept.image = std::move(layer);
+        kept.key = key;
     }
-    for (const Filter& f : obj.filters())
-        LayerFilters::apply(layer, f, scale);
+    kept.usedAt = renders_;
     QPainter& p = *s.painter;
     p.setTransform(s.base);
-    p.drawImage(area.topLeft(), layer);
+    p.drawImage(area.topLeft(), kept.image);
+}
+
+void Renderer::recordLayer(const DisplayObject& obj, std::vector<double>& out)
+{
+    out.clear();
+    recordObject(obj, out);
+    // Where the object stands is the layer's place, not its content.
+    if (out.size() > 7)
+        out[6] = out[7] = 0;
+    if (const DisplayObject* mask = obj.mask()) {
+        const QTransform g = mask->globalMatrix();
+        out.insert(out.end(), {g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
+    }
 }
 
 }  // namespace rt

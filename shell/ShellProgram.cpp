@@ -1,6 +1,7 @@
 #include "ShellProgram.h"
 
 #include "ApplicationError.h"
+#include "ShownProbe.h"
 #include "Unit_Rivora1.h"
 #include "Unit_Text1.h"
 
@@ -36,9 +37,16 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
     Form_Main = main.get();
     Form_Text = text.get();
 
+    // Timing the start-up: the program ends as soon as the intro window has been drawn.
+    const bool exitWhenShown = ShownProbe::requested(QApplication::arguments());
+    std::optional<ShownProbe> probe;
+    if (exitWhenShown)
+        probe.emplace(*Form_Text);
+
     // Whatever the intro window's result, the game window follows.
     Form_Text->exec();
-    Form_Main->exec();
+    if (!exitWhenShown)
+        Form_Main->exec();
 
     Form_Text = nullptr;
     Form_Main = nullptr;

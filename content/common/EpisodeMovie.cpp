@@ -41,4 +41,9 @@ QImage EpisodeMovie::picture(const QString& entry) const
     return QImage::fromData(bundle_.entry(entry), "JPEG");
 }
 
+std::function<QImage()> EpisodeMovie::pictureDecoder(const QString& entry) const
+{
+    return [bytes = bundle_.entry(entry)] { return QImage::fromData(bytes, "JPEG"); };
+}
+
 } // namespace zorvik

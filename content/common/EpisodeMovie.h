@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
 
     // Decodes a picture entry; a null image when it is missing or unreadable.
     QImage picture(const QString& entry) const;
+    // The same, decoded when called: the program need not decode every picture before its
+    // first window shows. Keeps the entry's bytes, not the movie.
+    std::function<QImage()> pictureDecoder(const QString& entry) const;
 
 private:
     EpisodeMovie(MovieBundle bundle, EpisodePackage package) : bundle_(std::move(bundle)), package_(std::move(package)) {}

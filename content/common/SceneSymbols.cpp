@@ -88,7 +88,7 @@ void defineScene(SymbolKit& kit, const Scene& scene)
         c->graphics().endFill();
         return c;
     });
-    kit.library.defineBitmap(prefix + ".picture", kit.movie.picture(EpisodeMovie::levelPictureEntry(level)),
+    kit.library.defineBitmap(prefix + ".picture", kit.movie.pictureDecoder(EpisodeMovie::levelPictureEntry(level)),
                              EpisodeMovie::kPictureDensity);
 
     for (const HiddenNumber& n : scene.numbers)

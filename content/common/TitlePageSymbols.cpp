@@ -31,7 +31,7 @@ void defineStart(SymbolKit& kit)
     const int episode = kit.layout.episode;
 
     if (S.backdrop == StartPageLayout::Backdrop::Picture)
-        kit.library.defineBitmap("start.background", kit.movie.picture(EpisodeMovie::startPictureEntry()),
+        kit.library.defineBitmap("start.background", kit.movie.pictureDecoder(EpisodeMovie::startPictureEntry()),
                                  EpisodeMovie::kPictureDensity);
     else
         kit.library.define("start.background", [] {
@@ -161,7 +161,7 @@ void defineAbout(SymbolKit& kit)
 {
     const AboutPageLayout& A = kit.layout.about;
     auto text = kit.text;
-    kit.library.defineBitmap("about.background", kit.movie.picture(EpisodeMovie::aboutPictureEntry()),
+    kit.library.defineBitmap("about.background", kit.movie.pictureDecoder(EpisodeMovie::aboutPictureEntry()),
                              EpisodeMovie::kPictureDensity);
     kit.library.define("about.rules", [text, A] {
         auto s = decoration();

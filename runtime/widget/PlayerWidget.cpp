@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
@@ -23,7 +24,7 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), p
     const double fps = player_.stage().frameRate();
     timer_.setInterval(int(1000.0 / (fps > 0 ? fps : 24.0)));
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
-    player_.setFrameReadyHandler([this] { update(); });
+    player_.setFrameReadyHandler([this] { frameReady(); });
     player_.setCursorHandler([this](CursorShape) { applyCursor(); });
     menuRunner_ = [](QMenu& menu, QPoint at) { return menu.exec(at); };
 }
@@ -40,6 +41,26 @@ void PlayerWidget::showEvent(QShowEvent* e)
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void PlayerWidget::frameReady()
+{
+    // A still frame is not drawn again, and a frame that changed is drawn again only where it
+    // changed: the lens's old and new places, the clock's text. The window system asks for
+    // the rest itself (exposure, resize).
+    if (!player_.frameChanged())
+        return;
+    const double ratio = devicePixelRatioF();
+    const QSize device(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    const QRegion damage = player_.damage(device);
+    if (ratio == 1.0) {
+        update(damage);
+        return;
+    }
+    QRegion logical;
+    for (const QRect& r : damage)
+        logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    update(logical);
+}
+
 void PlayerWidget::step()
 {
     const qint64 now = clock_.elapsed();
@@ -48,11 +69,16 @@ void PlayerWidget::step()
     player_.advance(delta);
 }
 
-void PlayerWidget::paintEvent(QPaintEvent*)
+void PlayerWidget::paintEvent(QPaintEvent* e)
 {
     QPainter painter(this);
-    // At the screen's own pixels, so vectors and text stay crisp on dense screens.
-    player_.render(painter, size(), devicePixelRatioF());
+    // At the screen's own pixels, so vectors and text stay crisp on dense screens; only the
+    // area asked for (the backing store keeps the rest).
+    const double ratio = devicePixelRatioF();
+    QRegion device;
+    for (const QRect& r : e->region())
+        device += QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+    player_.render(painter, size(), ratio, device);
 }
 
 // Stage → widget coordinates, as the renderer places the stage: in device pixels,

@@ -55,6 +55,7 @@ private:
     void step();
     void applyCursor();
     void openContextMenu(QPointF widgetPoint, QPoint globalPos);
+    void frameReady();
 
     Player& player_;
     QTimer timer_;

@@ -1,0 +1,418 @@
+// Measures the game against its performance budget on the real episode movies and the real
+// programs, one line per figure: name, median, 99th percentile or peak, budget, whether it
+// holds, and the machine's load beside it (other work on the machine skews every figure).
+//
+//   zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,5] [--no-programs]
+//                [--program-episode N] [--idle-seconds N] [--png DIR]
+//
+// CPU time of the measuring thread is used wherever the figure allows it; the program
+// figures (start-up, memory, CPU use while still) run the episode programs in an X server of
+// their own (Xvfb) and drive them with xdotool.
+
+#include "BenchGame.h"
+#include "CpuClock.h"
+#include "Figure.h"
+#include "ProgramProbe.h"
+
+#include "GameLoader.h"
+#include "MovieClip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct Options {
+    int frames = 570;      // frames drawn per episode and size: a number found every 30
+    int runs = 7;          // repeats of the short figures
+    int hitTests = 400;    // presses hit-tested per episode
+    int idleSeconds = 10;  // the still game page
+    int hitsPlayed = 20;   // numbers the program finds in its level
+    std::vector<int> episodes{2, 4, 5, 6, 7, 8, 9};
+    int programEpisode = 5;
+    bool programs = true;
+    QString pngDir;
+};
+
+constexpr QSize kPlayerSize(1310, 1011);
+constexpr QSize kLargeSize(2560, 1440);
+constexpr int kHitEvery = 30;  // frames between two numbers found while the lens moves
+
+// The lens's fixed path over the picture, well inside the band where it shows.
+QPointF pathPoint(int k)
+{
+    return {325 + 250 * std::sin(2 * M_PI * k / 97.0), 245 + 160 * std::sin(2 * M_PI * k / 61.0 + 0.5)};
+}
+
+void print(const Figure& f)
+{
+    std::printf("%s\n", f.line().c_str());
+    std::fflush(stdout);
+}
+
+std::string episodeName(int episode)
+{
+    return "ep" + std::to_string(episode);
+}
+
+double renderMs(BenchGame& game, QImage& image)
+{
+    const double t0 = threadCpuMs();
+    {
+        QPainter painter(&image);
+        game.player().render(painter, image.size());
+    }
+    return threadCpuMs() - t0;
+}
+
+// What the window does each frame: nothing when nothing changed, else the changed area
+// drawn over what the window shows.
+double repaintMs(BenchGame& game, QImage& shown)
+{
+    const double t0 = threadCpuMs();
+    if (game.player().frameChanged()) {
+        const QRegion area = game.player().damage(shown.size());
+        if (qEnvironmentVariableIsSet("DEBUG_DAMAGE")) {
+            std::fprintf(stderr, "damage %d rects:", int(area.rectCount()));
+            for (const QRect& r : area) std::fprintf(stderr, " %d,%d %dx%d", r.x(), r.y(), r.width(), r.height());
+            std::fprintf(stderr, "\n");
+        }
+        QPainter painter(&shown);
+        game.player().render(painter, shown.size(), 1.0, area);
+    }
+    return threadCpuMs() - t0;
+}
+
+// Pixels that differ by more than a step of one channel.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = pa[x], v = pb[x];
+            if (std::abs(qRed(u) - qRed(v)) > 1 || std::abs(qGreen(u) - qGreen(v)) > 1 ||
+                std::abs(qBlue(u) - qBlue(v)) > 1)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Frames of the game page with the lens moving along its path and, every kHitEvery frames,
+// a number found through it, so that a found animation plays most of the time. Each frame
+// is repainted as the window does it (the changed area), and drawn whole as after an
+// exposure; at the end the two pictures must agree.
+void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repaint, Figure& full)
+{
+    BenchGame game(movie);
+    game.toGamePage();
+    game.waitForLiveLevel();
+    std::vector<QPointF> numbers;
+    for (int n = 1; n < 20; ++n)  // the twentieth would end the level
+        numbers.push_back(game.numberAt(n));
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    renderMs(game, shown);  // the level's first frame counts as set-up
+    const int before = game.game().hitcount;
+    size_t next = 0;
+    for (int k = 0; k < o.frames; ++k) {
+        const bool hit = k % kHitEvery == 0 && next < numbers.size();
+        const QPointF p = hit ? numbers[next++] : pathPoint(k);
+        game.player().mouseMove(p);
+        game.frames(1);
+        if (hit)
+            game.pressAt(p);
+        repaint.add(repaintMs(game, shown));
+        full.add(renderMs(game, whole));
+        if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
+            shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
+                           .arg(size.width()).arg(size.height()));
+    }
+    if (game.game().hitcount - before != int(next))
+        repaint.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
+                     " presses found their number");
+    if (const int wrong = differingPixels(shown, whole); wrong > 0)
+        repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
+}
+
+// From the press that leaves the about page until the game page's first frame is drawn.
+void setUpFigure(BenchMovie& movie, const Options& o, Figure& figure)
+{
+    for (int run = 0; run < o.runs; ++run) {
+        BenchGame game(movie);
+        game.toStartPage();
+        game.toAboutPage();
+        QImage image(kPlayerSize, QImage::Format_ARGB32_Premultiplied);
+        const double t0 = threadCpuMs();
+        game.enterGamePage();
+        game.frames(1);
+        {
+            QPainter painter(&image);
+            game.player().render(painter, image.size());
+        }
+        figure.add(threadCpuMs() - t0);
+        if (!game.game().bgObj)
+            figure.fail("the game page has no scene");
+    }
+}
+
+// Level 1 from the press that enters it, twenty numbers found through the lens, the
+// level-complete sequence, until level 2's game page is set up; nothing drawn.
+void levelFigure(BenchMovie& movie, const Options& o, Figure& figure)
+{
+    for (int run = 0; run < o.runs; ++run) {
+        BenchGame game(movie);
+        game.toStartPage();
+        game.toAboutPage();
+        const double t0 = threadCpuMs();
+        game.enterGamePage();
+        game.waitForLiveLevel();
+        for (int n = 1; n <= 20; ++n)
+            game.pressAt(game.numberAt(n));
+        const double limit = game.player().scheduler().now() + 30000;
+        while (game.game().level < 2 && game.player().scheduler().now() < limit)
+            game.frames(1);
+        const double spent = threadCpuMs() - t0;
+        if (game.game().level != 2 || game.game().currentFrameLabel() != "gamepage") {
+            figure.fail("the level did not complete");
+            return;
+        }
+        figure.add(spent);
+    }
+}
+
+// The hit-test a press makes through the lens: at numbers and along the lens's path.
+void hitTestFigure(BenchMovie& movie, const Options& o, Figure& figure)
+{
+    BenchGame game(movie);
+    game.toGamePage();
+    game.waitForLiveLevel();
+    std::vector<QPointF> numbers;
+    for (int n = 1; n <= 20; ++n)
+        numbers.push_back(game.numberAt(n));
+    int found = 0;
+    for (int k = 0; k < o.hitTests; ++k) {
+        const QPointF p = k % 2 == 0 ? numbers[size_t(k / 2) % numbers.size()] : pathPoint(k);
+        game.player().mouseMove(p);
+        game.frames(1);
+        const double t0 = threadCpuMs();
+        rt::InteractiveObject* target = game.player().targetAt(p);
+        figure.add((threadCpuMs() - t0) * 1000.0);
+        found += (k % 2 == 0 && target) ? 1 : 0;
+    }
+    if (found < (o.hitTests + 1) / 2)
+        figure.fail("a press on a number found nothing");
+}
+
+// Where the program's buttons and numbers are on its stage: the same movie, played here.
+struct ProgramPoints {
+    QPointF start, play;
+    std::vector<QPointF> numbers;
+    QPointF still;
+};
+
+ProgramPoints pointsOf(BenchMovie& movie)
+{
+    ProgramPoints pts;
+    BenchGame game(movie);
+    game.toStartPage();
+    pts.start = game.find("start_btn")->getBounds(nullptr).center();
+    game.toAboutPage();
+    pts.play = game.find("ply_btn")->getBounds(nullptr).center();
+    game.enterGamePage();
+    game.waitForLiveLevel();
+    for (int n = 1; n <= 20; ++n)
+        pts.numbers.push_back(game.numberAt(n));
+    pts.still = pathPoint(0);
+    return pts;
+}
+
+void programFigures(BenchMovie& movie, const QString& program, const Options& o,
+                    const std::function<void(const Figure&)>& report)
+{
+    Figure startUp("start-up to intro window (wall)", "ms", {{Figure::Stat::Median, 250}});
+    Figure startUpCpu("start-up to intro window (CPU)", "ms", {{Figure::Stat::Median, 250}});
+    Figure memory("peak RSS playing a level", "MB", {{Figure::Stat::Peak, 150}});
+    Figure idle("CPU still game page " + std::to_string(o.idleSeconds) + " s", "%", {{Figure::Stat::Mean, 5}});
+    try {
+        ProgramProbe probe;
+        for (int run = 0; run < o.runs; ++run) {
+            if (std::optional<ProgramProbe::StartUp> s = probe.startUp(program)) {
+                startUp.add(s->wallMs);
+                startUpCpu.add(s->cpuMs);
+            } else {
+                startUp.fail("the intro window did not show");
+                startUpCpu.fail("the intro window did not show");
+            }
+        }
+        report(startUp);
+        report(startUpCpu);
+
+        const ProgramPoints pts = pointsOf(movie);
+        if (!probe.startGame(program, movie.title()))
+            throw std::runtime_error("the game window did not show");
+        ProgramProbe::pause(1500);
+        probe.clickAt(pts.start);
+        ProgramProbe::pause(700);
+        probe.clickAt(pts.play);
+        // The level's opening (the instruction message of the later engine) has passed.
+        probe.moveTo(pts.still);
+        ProgramProbe::pause(movie.options().later() ? 8500 : 1500);
+        double last = probe.cpuMs();
+        for (int s = 0; s < o.idleSeconds; ++s) {
+            ProgramProbe::pause(1000);
+            const double now = probe.cpuMs();
+            idle.add((now - last) / 10.0);  // ms of CPU in 1000 ms, as a percentage
+            last = now;
+        }
+        report(idle);
+
+        for (int n = 0; n < o.hitsPlayed && n < int(pts.numbers.size()); ++n) {
+            // The lens follows the pointer at the next frame; the press comes after it.
+            probe.moveTo(pts.numbers[size_t(n)]);
+            ProgramProbe::pause(120);
+            probe.clickAt(pts.numbers[size_t(n)]);
+            ProgramProbe::pause(80);
+        }
+        if (o.hitsPlayed >= 20)
+            ProgramProbe::pause(5000);  // the level-complete sequence and the next level's set-up
+        memory.add(probe.peakRssMb());
+        report(memory);
+        probe.stop();
+    } catch (const std::exception& e) {
+        for (Figure* f : {&startUp, &startUpCpu, &idle, &memory}) {
+            if (f->empty()) {
+                f->fail(e.what());
+                report(*f);
+            }
+        }
+    }
+}
+
+std::vector<int> parseEpisodes(const QString& list)
+{
+    std::vector<int> out;
+    for (const QString& part : list.split(',', Qt::SkipEmptyParts))
+        out.push_back(part.toInt());
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Options o;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == "--quick") {
+            o.frames = 40;
+            o.runs = 1;
+            o.hitTests = 20;
+            o.idleSeconds = 2;
+            o.hitsPlayed = 3;
+            o.episodes = {5};
+        } else if (a == "--frames") {
+            o.frames = value.toInt(), ++i;
+        } else if (a == "--runs") {
+            o.runs = value.toInt(), ++i;
+        } else if (a == "--episodes") {
+            o.episodes = parseEpisodes(value), ++i;
+        } else if (a == "--program-episode") {
+            o.programEpisode = value.toInt(), ++i;
+        } else if (a == "--idle-seconds") {
+            o.idleSeconds = value.toInt(), ++i;
+        } else if (a == "--no-programs") {
+            o.programs = false;
+        } else if (a == "--png") {
+            o.pngDir = value, ++i;
+            QDir().mkpath(o.pngDir);
+        } else {
+            std::fprintf(stderr, "usage: zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,…] "
+                                 "[--no-programs] [--program-episode N] [--idle-seconds N] [--png DIR]\n");
+            return 2;
+        }
+    }
+
+    // "N=movie file" pairs and the programs' folder, as the build placed them.
+    std::map<int, QString> moviePaths;
+    for (const QString& pair : QStringLiteral(ZORVIK_BENCH_MOVIES).split(',', Qt::SkipEmptyParts))
+        moviePaths[pair.section('=', 0, 0).toInt()] = pair.section('=', 1);
+    const QString programDir = QStringLiteral(ZORVIK_BENCH_PROGRAM_DIR);
+
+    std::map<int, std::unique_ptr<BenchMovie>> movies;
+    auto movieOf = [&](int episode) -> BenchMovie& {
+        auto& slot = movies[episode];
+        if (!slot) {
+            if (!moviePaths.count(episode))
+                throw std::runtime_error("no episode " + std::to_string(episode));
+            slot = std::make_unique<BenchMovie>(moviePaths[episode]);
+        }
+        return *slot;
+    };
+
+    bool measured = true;
+    auto report = [&](const Figure& f) {
+        print(f);
+        measured = measured && !f.empty() && f.line().find("not measured") == std::string::npos;
+    };
+    try {
+        std::printf("zorvik-bench: episodes");
+        for (int e : o.episodes)
+            std::printf(" %d", e);
+        std::printf(", %d frames per episode and size, %d runs; load %.2f\n", o.frames, o.runs, Figure::load());
+
+        using S = Figure::Stat;
+        for (QSize size : {kPlayerSize, kLargeSize}) {
+            const std::vector<Figure::Limit> budget =
+                size == kPlayerSize ? std::vector<Figure::Limit>{{S::Median, 2}, {S::P99, 4}}
+                                    : std::vector<Figure::Limit>{{S::P99, 6}};
+            for (int e : o.episodes) {
+                const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
+                                       episodeName(e);
+                Figure repaint("frame " + at, "ms", budget);
+                Figure full("whole frame " + at, "ms", {});  // after an exposure or a resize
+                frameFigures(movieOf(e), size, o, repaint, full);
+                report(repaint);
+                report(full);
+            }
+        }
+        for (int e : o.episodes) {
+            Figure f("level set-up " + episodeName(e), "ms", {{S::Median, 30}});
+            setUpFigure(movieOf(e), o, f);
+            report(f);
+        }
+        for (int e : o.episodes) {
+            Figure f("whole level CPU " + episodeName(e), "ms", {{S::Median, 50}});
+            levelFigure(movieOf(e), o, f);
+            report(f);
+        }
+        Figure hits("hit-test press through lens", "us", {{S::P99, 20}});
+        for (int e : o.episodes)
+            hitTestFigure(movieOf(e), o, hits);
+        report(hits);
+
+        if (o.programs) {
+            const QString program = programDir + QStringLiteral("/Zorvik_%1").arg(o.programEpisode);
+            programFigures(movieOf(o.programEpisode), program, o, report);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorvik-bench: %s\n", e.what());
+        return 1;
+    }
+    return measured ? 0 : 1;
+}
