@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QScreen>
@@ -49,6 +50,13 @@ rt::Player& playerOf(QWidget* flash)
             return session->player();
     }
     throw std::runtime_error("the player widget has no session");
+}
+
+// Pictures for people to look at, no wider than a desktop screen.
+void saveShot(const QImage& shot, const char* name)
+{
+    const QImage small = shot.width() > 1600 ? shot.scaledToWidth(1600, Qt::SmoothTransformation) : shot;
+    small.save(QStringLiteral(ZORVIK_SHOT_DIR "/") + QLatin1String(name));
 }
 
 }  // namespace
@@ -100,6 +108,7 @@ TEST(ShellOnAnOddScreen, StartsSizedByTheRuleAndPlaysThroughTheWindowsInput)
     auto* game = player.root();
     const double start = player.scheduler().now();
     ASSERT_TRUE(QTest::qWaitFor([&] { return player.scheduler().now() - start > 1500; }, 10000));
+    saveShot(widget->grab().toImage(), "playing.png");
     auto* pause = dynamic_cast<rt::MovieClip*>(game->getChildByName("pause_btn"));
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(pressOn("pause_btn"));
@@ -107,7 +116,7 @@ TEST(ShellOnAnOddScreen, StartsSizedByTheRuleAndPlaysThroughTheWindowsInput)
 
     // The pause veil, nearly black, covers the whole player however large or small it is.
     const QImage shot = widget->grab().toImage();
-    shot.save(QStringLiteral(ZORVIK_SHOT_FILE));
+    saveShot(shot, "paused.png");
     for (QPoint p : {QPoint(2, 2), QPoint(shot.width() / 2, shot.height() / 4), QPoint(shot.width() - 3, shot.height() - 3)})
         EXPECT_LT(qGray(shot.pixel(p)), 40) << "at " << p.x() << ", " << p.y() << " of " << shot.width() << " × " << shot.height();
 }
