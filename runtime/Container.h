@@ -42,6 +42,10 @@ public:
     QRectF localBounds() const override;
     bool coversLocal(const QPointF& p) const override;
 
+    // Off: the children are only drawn; where the container takes the pointer is
+    // ownCovers() alone (a button's hit area).
+    virtual bool childrenTakeHits() const { return true; }
+
     // The container's own drawing under its children (Sprite's graphics).
     virtual QRectF ownBounds() const { return {}; }
     virtual bool ownCovers(const QPointF&) const { return false; }

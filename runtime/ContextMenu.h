@@ -20,6 +20,18 @@ public:
     bool visible = true;
 };
 
+// One line of the menu a right press opens: a movie's own item, or one of the
+// player's built-in entries.
+struct ContextMenuEntry {
+    enum class BuiltIn { None, ShowAll };
+
+    QString caption;
+    bool enabled = true;
+    bool separatorBefore = false;
+    std::shared_ptr<ContextMenuItem> item;  // null for a built-in entry
+    BuiltIn builtIn = BuiltIn::None;
+};
+
 // What a right press over the movie offers: the movie's own entries, and the
 // player's built-in ones unless hidden.
 class ContextMenu {

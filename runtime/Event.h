@@ -19,6 +19,7 @@ struct Event {
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* MOUSE_LEAVE = "mouseLeave";
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
     static constexpr const char* FOCUS_IN = "focusIn";
@@ -28,6 +29,7 @@ struct Event {
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* MENU_ITEM_SELECT = "menuItemSelect";
+    static constexpr const char* CHANGE = "change";
 
     explicit Event(std::string type_, bool bubbles_ = false) : type(std::move(type_)), bubbles(bubbles_) {}
 
@@ -40,14 +42,20 @@ struct Event {
     double stageX = 0, stageY = 0;
     double localX = 0, localY = 0;
     bool buttonDown = false;
+    // Wheel: lines to scroll, positive away from the user (three for one notch).
+    int delta = 0;
     // Keys.
     int keyCode = 0;
     int charCode = 0;
+    bool shiftKey = false, ctrlKey = false, altKey = false;
     // Loading.
     double bytesLoaded = 0, bytesTotal = 0;
 
     void stopPropagation() { propagationStopped = true; }
     void stopImmediatePropagation() { propagationStopped = immediateStopped = true; }
+    // Stops what the target would do itself (a text field's editing of a key).
+    void preventDefault() { defaultPrevented = true; }
+    bool defaultPrevented = false;
     bool propagationStopped = false;
     bool immediateStopped = false;
 

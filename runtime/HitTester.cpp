@@ -51,7 +51,7 @@ Hit hit(DisplayObject& obj, QPointF parentPoint, QPointF stagePoint)
 
     auto& box = static_cast<Container&>(obj);
     const auto& children = box.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    for (auto it = children.rbegin(); box.childrenTakeHits() && it != children.rend(); ++it) {
         const Hit h = hit(**it, p, stagePoint);
         if (!h.object)
             continue;

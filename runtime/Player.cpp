@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -212,10 +213,18 @@ void Player::mouseMove(QPointF p)
     // The over/out handlers may have changed the list.
     target = targetAt(p);
     dispatchMouse(Event::MOUSE_MOVE, target, p);
+    // A press keeps its object while the button is down: a text selection follows
+    // the pointer out of its field.
+    if (buttonDown_) {
+        if (InteractiveObject* pressed = alive(pressed_)) {
+            pressed->dragDefault(pressed->globalToLocal(p));
+            afterHandler();
+        }
+    }
     updateCursor(targetAt(p));
 }
 
-void Player::mouseDown(QPointF p)
+void Player::mouseDown(QPointF p, Qt::KeyboardModifiers mods)
 {
     if (!pointerInside_ || stage_->pointer() != p)
         mouseMove(p);
@@ -223,8 +232,13 @@ void Player::mouseDown(QPointF p)
     buttonDown_ = true;
     pressed_ = target ? target->weak_from_this() : std::weak_ptr<EventDispatcher>();
     if (target && target->takesFocusOnPress())
-        stage_->setFocus(target);
+        stage_->setFocus(target, FocusCause::Pointer);
+    std::weak_ptr<EventDispatcher> hold = pressed_;
     dispatchMouse(Event::MOUSE_DOWN, target, p);
+    if (InteractiveObject* t = alive(hold)) {
+        t->pressDefault(t->globalToLocal(p), mods);
+        afterHandler();
+    }
 }
 
 void Player::mouseUp(QPointF p)
@@ -255,28 +269,155 @@ void Player::mouseLeave()
     updateCursor(nullptr);
 }
 
-void Player::keyDown(int keyCode, int charCode)
+void Player::mouseWheel(QPointF p, int delta)
 {
-    InteractiveObject* target = stage_->focus() ? stage_->focus() : stage_.get();
-    if (target != stage_.get() && !target->stage())
-        target = stage_.get();  // the focus has left the stage
-    Event e(Event::KEY_DOWN, true);
-    e.keyCode = keyCode;
-    e.charCode = charCode;
+    if (!pointerInside_ || stage_->pointer() != p)
+        mouseMove(p);
+    InteractiveObject* target = targetAt(p);
+    if (!target)
+        return;
+    Event e(Event::MOUSE_WHEEL, true);
+    e.stageX = p.x();
+    e.stageY = p.y();
+    const QPointF local = target->globalToLocal(p);
+    e.localX = local.x();
+    e.localY = local.y();
+    e.buttonDown = buttonDown_;
+    e.delta = delta;
     target->dispatchEvent(e);
     afterHandler();
 }
 
-void Player::keyUp(int keyCode, int charCode)
+namespace {
+
+void setModifiers(Event& e, Qt::KeyboardModifiers mods)
+{
+    e.shiftKey = mods.testFlag(Qt::ShiftModifier);
+    e.ctrlKey = mods.testFlag(Qt::ControlModifier);
+    e.altKey = mods.testFlag(Qt::AltModifier);
+}
+
+constexpr int kTabKey = 9;
+
+void collectTabbable(DisplayObject& obj, std::vector<InteractiveObject*>& out)
+{
+    if (!obj.visible())
+        return;
+    auto* io = dynamic_cast<InteractiveObject*>(&obj);
+    if (io && io->tabEnabled())
+        out.push_back(io);
+    if (obj.kind() == DisplayObject::Kind::Container) {
+        for (const auto& child : static_cast<Container&>(obj).children())
+            collectTabbable(*child, out);
+    }
+}
+
+}  // namespace
+
+InteractiveObject* Player::keyTarget()
 {
     InteractiveObject* target = stage_->focus() ? stage_->focus() : stage_.get();
     if (target != stage_.get() && !target->stage())
-        target = stage_.get();
+        target = stage_.get();  // the focus has left the stage
+    return target;
+}
+
+void Player::keyDown(int keyCode, int charCode, Qt::KeyboardModifiers mods)
+{
+    InteractiveObject* target = keyTarget();
+    std::weak_ptr<EventDispatcher> hold = target->weak_from_this();
+    Event e(Event::KEY_DOWN, true);
+    e.keyCode = keyCode;
+    e.charCode = charCode;
+    setModifiers(e, mods);
+    target->dispatchEvent(e);
+    afterHandler();
+    if (e.defaultPrevented)
+        return;
+    if (keyCode == kTabKey) {
+        tabFocus(e.shiftKey ? TabDirection::Backward : TabDirection::Forward);
+        return;
+    }
+    // The focus does its own part only if the listeners left it the focus.
+    if (InteractiveObject* t = alive(hold); t && t == keyTarget()) {
+        t->keyDownDefault(e);
+        afterHandler();
+    }
+}
+
+void Player::keyUp(int keyCode, int charCode, Qt::KeyboardModifiers mods)
+{
+    InteractiveObject* target = keyTarget();
     Event e(Event::KEY_UP, true);
     e.keyCode = keyCode;
     e.charCode = charCode;
+    setModifiers(e, mods);
     target->dispatchEvent(e);
     afterHandler();
+}
+
+void Player::textInput(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    keyTarget()->textInput(text);
+    afterHandler();
+}
+
+void Player::tabFocus(TabDirection direction)
+{
+    std::vector<InteractiveObject*> order;
+    collectTabbable(*stage_, order);
+    if (order.empty())
+        return;
+    const auto at = std::find(order.begin(), order.end(), stage_->focus());
+    const int n = int(order.size());
+    int next = 0;
+    if (at == order.end())
+        next = direction == TabDirection::Forward ? 0 : n - 1;
+    else
+        next = (int(at - order.begin()) + (direction == TabDirection::Forward ? 1 : n - 1)) % n;
+    stage_->setFocus(order[size_t(next)], FocusCause::Tab);
+    afterHandler();
+}
+
+std::vector<ContextMenuEntry> Player::contextMenuAt(QPointF p)
+{
+    std::shared_ptr<ContextMenu> menu;
+    for (DisplayObject* o = targetAt(p); o && !menu; o = o->parent()) {
+        if (auto* io = dynamic_cast<InteractiveObject*>(o))
+            menu = io->contextMenu();
+    }
+    // Over the stage's empty parts the movie's own menu (the root's) stands.
+    if (!menu && root_)
+        menu = root_->contextMenu();
+    std::vector<ContextMenuEntry> entries;
+    if (menu) {
+        for (const auto& item : menu->customItems) {
+            if (item && item->visible)
+                entries.push_back({item->caption, item->enabled, item->separatorBefore, item});
+        }
+    }
+    if (!menu || !menu->builtInItemsHidden()) {
+        entries.push_back({QStringLiteral("Show All"), stage_->scaleMode() != ScaleMode::ShowAll, !entries.empty(),
+                           nullptr, ContextMenuEntry::BuiltIn::ShowAll});
+    }
+    return entries;
+}
+
+void Player::selectMenuEntry(const ContextMenuEntry& entry)
+{
+    if (!entry.enabled)
+        return;
+    if (entry.item) {
+        runHandler([item = entry.item] {
+            Event e(Event::MENU_ITEM_SELECT);
+            item->dispatchEvent(e);
+        });
+        return;
+    }
+    if (entry.builtIn == ContextMenuEntry::BuiltIn::ShowAll)
+        stage_->setScaleMode(ScaleMode::ShowAll);
 }
 
 void Player::runHandler(const std::function<void()>& fn)
@@ -288,6 +429,31 @@ void Player::runHandler(const std::function<void()>& fn)
 void Player::render(QPainter& painter, QSize size, double pixelRatio)
 {
     renderer_.render(painter, *stage_, size, pixelRatio);
+    drawFocusRect(painter, size, pixelRatio);
+}
+
+void Player::drawFocusRect(QPainter& painter, QSize size, double pixelRatio)
+{
+    InteractiveObject* target = stage_->focusRectTarget();
+    if (!target)
+        return;
+    const QRectF bounds = target->getBounds(nullptr);
+    if (bounds.isEmpty())
+        return;
+    // A thin yellow frame on whole device pixels round the object's bounds.
+    const QSizeF device(std::lround(size.width() * pixelRatio), std::lround(size.height() * pixelRatio));
+    const QRectF r = stage_->viewTransform(device).mapRect(bounds).toAlignedRect();
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1.0 / pixelRatio, 1.0 / pixelRatio);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(255, 255, 0));
+    pen.setCosmetic(true);
+    pen.setWidth(std::max(1, int(std::lround(pixelRatio))));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 QImage Player::renderImage(QSize deviceSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContextMenu.h"
 #include "LoaderInfo.h"
 #include "Random.h"
 #include "Renderer.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -34,6 +36,7 @@ enum class FramePhase {
 };
 
 enum class CursorShape { Arrow, Hand, Hidden };
+enum class TabDirection { Forward, Backward };
 
 struct MovieSettings {
     double width = 650;
@@ -81,11 +84,27 @@ public:
     // Input, in stage coordinates. Each event is one handler: the frame scripts its
     // gotos queue run when it returns.
     void mouseMove(QPointF stagePoint);
-    void mouseDown(QPointF stagePoint);
+    void mouseDown(QPointF stagePoint, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void mouseUp(QPointF stagePoint);
     void mouseLeave();
-    void keyDown(int keyCode, int charCode = 0);
-    void keyUp(int keyCode, int charCode = 0);
+    // A turn of the wheel over a stage point: MOUSE_WHEEL to the object there,
+    // bubbling, with `delta` in lines (positive: away from the user).
+    void mouseWheel(QPointF stagePoint, int delta);
+    // Keys by their Windows virtual-key codes: to the focus, bubbling to the stage.
+    // After the listeners, the focus does what it does itself (a text field edits;
+    // Tab moves the focus).
+    void keyDown(int keyCode, int charCode = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void keyUp(int keyCode, int charCode = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // Characters typed (what a key press produces as text), for the focus.
+    void textInput(const QString& text);
+    // The next (previous) object that takes the focus by Tab, in display order.
+    void tabFocus(TabDirection direction);
+
+    // What a right press at a stage point offers: the menu of the object under it
+    // or of its nearest ancestor with one; built-in entries unless hidden.
+    std::vector<ContextMenuEntry> contextMenuAt(QPointF stagePoint);
+    // A chosen entry: a movie item gets MENU_ITEM_SELECT, as a handler of the movie.
+    void selectMenuEntry(const ContextMenuEntry& entry);
     bool pointerInside() const { return pointerInside_; }
     // Runs fn as a handler of the movie (the part-two glue uses this for menu
     // selections and the like).
@@ -110,7 +129,9 @@ private:
     void dispatchMouse(const char* type, InteractiveObject* target, QPointF p);
     void updateOver(InteractiveObject* target, QPointF p);
     void updateCursor(InteractiveObject* target);
+    InteractiveObject* keyTarget();
     void afterHandler();
+    void drawFocusRect(QPainter& painter, QSize size, double pixelRatio);
 
     MovieSettings settings_;
     std::shared_ptr<Stage> stage_;

@@ -331,12 +331,13 @@ const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)
 
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
 {
-    if (text.text().isEmpty())
-        return;
     // Only the ink is kept as pixels: fewer pixels to copy each frame than the box.
-    if (!drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
+    if (!text.text().isEmpty() &&
+        !drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
                     [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
         drawTextDirect(s, text, world, ct);
+    if (text.hasFocus())
+        drawTextFocus(s, text, world, ct);
 }
 
 void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
@@ -347,6 +348,12 @@ void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform&
     QPainter& p = *s.painter;
     const QColor colour = colourOf(text.textColor(), ct);
     const QPointF origin = text.textOrigin();
+    const bool clip = text.clipsToBox();
+    if (clip) {
+        p.save();
+        p.setTransform(world * s.base);
+        p.setClipRect(text.localBounds(), Qt::IntersectClip);
+    }
     if (world.type() <= QTransform::TxScale) {
         // Upright text: the font engine's cached glyph images.
         p.setTransform(world * s.base);
@@ -358,6 +365,32 @@ void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform&
         p.setTransform(QTransform::fromTranslate(origin.x(), origin.y()) * world * s.base);
         p.fillPath(text.outline(), colour);
     }
+    if (clip)
+        p.restore();
+}
+
+void Renderer::drawTextFocus(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
+{
+    const auto selection = text.selectionRects();
+    if (selection.empty() && !text.showsCaret())
+        return;
+    QPainter& p = *s.painter;
+    p.save();
+    p.setTransform(world * s.base);
+    p.setClipRect(text.localBounds(), Qt::IntersectClip);
+    if (!selection.empty()) {
+        // The selection inverts what lies under it, letters and ground alike.
+        p.setCompositionMode(QPainter::CompositionMode_Difference);
+        for (const QRectF& r : selection)
+            p.fillRect(r, Qt::white);
+    } else {
+        QPen pen(colourOf(text.textColor(), ct));
+        pen.setCosmetic(true);
+        pen.setWidthF(1.0);
+        p.setPen(pen);
+        p.drawLine(text.caretLine());
+    }
+    p.restore();
 }
 
 void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,

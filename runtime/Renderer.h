@@ -52,6 +52,8 @@ private:
     bool drawCached(State& s, const QRectF& local, struct RasterCache& cache, unsigned long long revision,
                     const QTransform& world, const ColorTransform& ct, Paint paint);
     void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
+    // The caret and the selection of a field that has the focus.
+    void drawTextFocus(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
     // A picture resampled for one device size, shared by every Bitmap showing it
     // (each level's scene is made anew; its picture need not be resampled again).
     const QImage& resampled(const QImage& source, QSize size, bool smooth);

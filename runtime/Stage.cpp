@@ -30,8 +30,9 @@ QTransform Stage::viewTransform(ScaleMode mode, QSizeF stage, QSizeF device)
     return QTransform(w / stage.width(), 0, 0, h / stage.height(), left, top);
 }
 
-void Stage::setFocus(InteractiveObject* obj)
+void Stage::setFocus(InteractiveObject* obj, FocusCause cause)
 {
+    focusCause_ = cause;
     InteractiveObject* old = focus_;
     if (old && focusHold_.expired())
         old = nullptr;  // the old focus is gone
@@ -49,6 +50,22 @@ void Stage::setFocus(InteractiveObject* obj)
         Event e(Event::FOCUS_IN, true);
         obj->dispatchEvent(e);
     }
+}
+
+}  // namespace rt
+
+namespace rt {
+
+InteractiveObject* Stage::focusRectTarget() const
+{
+    InteractiveObject* f = focus();
+    if (!stageFocusRect_ || focusCause_ != FocusCause::Tab || !f || f->stage() != this)
+        return nullptr;
+    for (const DisplayObject* o = f; o; o = o->parent()) {
+        if (!o->visible())
+            return nullptr;
+    }
+    return f;
 }
 
 }  // namespace rt

@@ -14,6 +14,9 @@ namespace rt {
 class ContextMenu;
 class Player;
 
+// How the focus arrived: only a focus reached by Tab shows the focus rectangle.
+enum class FocusCause { Program, Pointer, Tab };
+
 enum class ScaleMode {
     ShowAll,   // uniform, the largest that fits, centred; bands in the background colour
     ExactFit,  // fills the area, scaled independently across and down
@@ -50,7 +53,11 @@ public:
 
     // The focus: the object that receives key events (null: the stage itself).
     InteractiveObject* focus() const { return focusHold_.expired() ? nullptr : focus_; }
-    void setFocus(InteractiveObject* obj);
+    void setFocus(InteractiveObject* obj, FocusCause cause = FocusCause::Program);
+    FocusCause focusCause() const { return focusCause_; }
+    // The object whose focus rectangle is drawn now, if any: the focus, reached by
+    // Tab, on the stage and shown, while the stage's focus rectangle is on.
+    InteractiveObject* focusRectTarget() const;
 
     // The last pointer position in stage coordinates.
     QPointF pointer() const { return pointer_; }
@@ -75,6 +82,7 @@ private:
     double frameRate_ = 24;
     bool stageFocusRect_ = true;
     InteractiveObject* focus_ = nullptr;
+    FocusCause focusCause_ = FocusCause::Program;
     std::weak_ptr<EventDispatcher> focusHold_;
     QPointF pointer_;
     bool pointerHidden_ = false;

@@ -1,10 +1,44 @@
 #include "TextField.h"
 
+#include "Clipboard.h"
+#include "Event.h"
+#include "Filter.h"
+
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextLine>
-#include <QRawFont>
+#include <algorithm>
+#include <cmath>
 
 namespace rt {
+
+namespace {
+
+// Windows virtual-key codes of the editing keys.
+enum Key : int {
+    Backspace = 8,
+    Enter = 13,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Insert = 45,
+    Delete = 46,
+    KeyA = 65,
+    KeyC = 67,
+    KeyV = 86,
+    KeyX = 88,
+};
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
 
 TextField::TextField() : InteractiveObject(Kind::Text) {}
 TextField::~TextField() = default;
@@ -20,12 +54,23 @@ void TextField::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    // The movie's own writes put the caret at the end, with nothing selected.
+    caret_ = anchor_ = int(text_.size());
+    scrollX_ = 0;
+    invalidateLayout();
+    if (type_ == Type::Input)
+        keepCaretInView();
+}
+
+void TextField::setType(Type t)
+{
+    type_ = t;
     invalidateLayout();
 }
 
-void TextField::setFontFamily(const QString& family)
+void TextField::setFontFamilies(const QStringList& families)
 {
-    family_ = family;
+    families_ = families.isEmpty() ? QStringList{QStringLiteral("DejaVu Sans")} : families;
     invalidateLayout();
 }
 
@@ -41,24 +86,63 @@ void TextField::setBold(bool v)
     invalidateLayout();
 }
 
+void TextField::setItalic(bool v)
+{
+    italic_ = v;
+    invalidateLayout();
+}
+
 void TextField::setAlign(Align a)
 {
     align_ = a;
-    ++revision_;
+    invalidateLayout();
+}
+
+void TextField::setWordWrap(bool v)
+{
+    wordWrap_ = v;
+    invalidateLayout();
+}
+
+void TextField::setEmbeddedGlyphs(const QString& glyphs)
+{
+    glyphs_ = glyphs;
+    invalidateLayout();
+}
+
+void TextField::setGlow(QColor colour, double blur, double strength)
+{
+    std::vector<Filter> kept;
+    for (const Filter& f : filters()) {
+        if (f.kind != Filter::Kind::Glow)
+            kept.push_back(f);
+    }
+    kept.push_back(Filter::glow(colour, blur, strength));
+    setFilters(std::move(kept));
 }
 
 void TextField::setBoxSize(double w, double h)
 {
     boxWidth_ = w;
     boxHeight_ = h;
+    invalidateLayout();
+}
+
+void TextField::setSelectable(bool v)
+{
+    selectable_ = v;
+    if (!v)
+        anchor_ = caret_;
     ++revision_;
 }
 
 QFont TextField::font() const
 {
-    QFont f(family_);
+    QFont f;
+    f.setFamilies(families_);
     f.setPixelSize(std::max(1, int(size_ + 0.5)));
     f.setBold(bold_);
+    f.setItalic(italic_);
     // Outlines scale cleanly under any transform; hinting would snap them to the
     // unscaled pixel grid.
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -72,19 +156,61 @@ void TextField::layout() const
     laidOut_ = true;
     outline_.reset();
     runs_.clear();
-    lineWidth_ = 0;
-    QTextLayout tl(text_, font());
-    tl.beginLayout();
-    QTextLine line = tl.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(1e6);  // one line
-        line.setPosition(QPointF(0, 0));
+    lines_.clear();
+    textWidth_ = textHeight_ = 0;
+
+    // What is shown: the characters the glyph set has, line breaks as the layout's own.
+    QString shown;
+    shown.reserve(text_.size());
+    shownToText_.clear();
+    for (int i = 0; i < text_.size(); ++i) {
+        const QChar c = text_[i];
+        if (isLineBreak(c)) {
+            // "\r\n" is one break.
+            if (c == u'\r' && i + 1 < text_.size() && text_[i + 1] == u'\n')
+                continue;
+            shown += QChar::LineSeparator;
+        } else if (glyphs_.isEmpty() || glyphs_.contains(c)) {
+            shown += c;
+        } else {
+            continue;
+        }
+        shownToText_.push_back(i);
     }
-    tl.endLayout();
-    if (line.isValid()) {
-        lineWidth_ = line.naturalTextWidth();
-        ascent_ = line.ascent();
-        const auto runs = tl.glyphRuns();
+    shownToText_.push_back(int(text_.size()));
+
+    layout_ = std::make_unique<QTextLayout>(shown, font());
+    QTextOption option;
+    option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(align_ == Align::Justify ? Qt::AlignJustify : Qt::AlignLeft);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+
+    const double avail = std::max(0.0, boxWidth_ - 2 * kGutter);
+    double y = kGutter;
+    layout_->beginLayout();
+    for (;;) {
+        QTextLine line = layout_->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(avail);
+        const double natural = line.naturalTextWidth();
+        // Justified lines fill the width themselves; the last one and any before a
+        // break stay at the left.
+        double x = kGutter;
+        if (align_ == Align::Center)
+            x = kGutter + (avail - natural) / 2;
+        else if (align_ == Align::Right)
+            x = kGutter + avail - natural;
+        line.setPosition(QPointF(x, y));
+        lines_.push_back(Line{line.textStart(), line.textLength(), x, y, natural, line.height(), line.ascent()});
+        textWidth_ = std::max(textWidth_, natural);
+        y += line.height();
+    }
+    layout_->endLayout();
+    textHeight_ = y - kGutter;
+    if (!shown.isEmpty()) {
+        const auto runs = layout_->glyphRuns();
         runs_.assign(runs.begin(), runs.end());
     }
 }
@@ -114,25 +240,383 @@ const QPainterPath& TextField::outline() const
 
 QRectF TextField::inkBounds() const
 {
-    const QRectF ink = outline().boundingRect();
-    return ink.isEmpty() ? QRectF() : ink.translated(textOrigin());
+    QRectF ink = outline().boundingRect();
+    if (ink.isEmpty())
+        return QRectF();
+    ink.translate(textOrigin());
+    return clipsToBox() ? ink & localBounds() : ink;
+}
+
+QPointF TextField::textOrigin() const
+{
+    return QPointF(-scrollX_, 0);
 }
 
 double TextField::textWidth() const
 {
     layout();
-    return lineWidth_;
+    return textWidth_;
 }
 
-QPointF TextField::textOrigin() const
+double TextField::textHeight() const
 {
     layout();
+    return textHeight_;
+}
+
+int TextField::numLines() const
+{
+    layout();
+    return int(lines_.size());
+}
+
+QString TextField::shownText() const
+{
+    layout();
+    QString s = layout_->text();
+    s.replace(QChar::LineSeparator, u'\n');
+    return s;
+}
+
+// ------------------------------------------------------------ caret and selection
+
+int TextField::toShown(int textIndex) const
+{
+    layout();
+    // The number of shown characters that come before the index.
+    const auto it = std::lower_bound(shownToText_.begin(), shownToText_.end() - 1, textIndex);
+    return int(it - shownToText_.begin());
+}
+
+int TextField::toText(int shownIndex) const
+{
+    layout();
+    shownIndex = std::clamp(shownIndex, 0, int(shownToText_.size()) - 1);
+    return shownToText_[size_t(shownIndex)];
+}
+
+int TextField::lineOf(int shownIndex) const
+{
+    layout();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (shownIndex < lines_[i].from + lines_[i].length)
+            return int(i);
+    }
+    return lines_.empty() ? -1 : int(lines_.size()) - 1;
+}
+
+double TextField::xOfShown(int shownIndex) const
+{
+    const int li = lineOf(shownIndex);
+    if (li < 0)
+        return lines_.empty() ? kGutter : lines_.front().x;
+    return layout_->lineAt(li).cursorToX(shownIndex);
+}
+
+QLineF TextField::caretLine() const
+{
+    layout();
+    const int shown = toShown(caret_);
+    const int li = lineOf(shown);
+    double top = kGutter, height = QFontMetricsF(font()).height();
     double x = kGutter;
-    if (align_ == Align::Center)
-        x = (boxWidth_ - lineWidth_) / 2;
-    else if (align_ == Align::Right)
-        x = boxWidth_ - kGutter - lineWidth_;
-    return QPointF(x, kGutter);
+    if (li >= 0) {
+        top = lines_[size_t(li)].y;
+        height = lines_[size_t(li)].height;
+        x = xOfShown(shown);
+    } else if (align_ == Align::Center) {
+        x = boxWidth_ / 2;
+    } else if (align_ == Align::Right) {
+        x = boxWidth_ - kGutter;
+    }
+    x -= scrollX_;
+    return QLineF(x, top, x, top + height);
+}
+
+std::vector<QRectF> TextField::selectionRects() const
+{
+    std::vector<QRectF> rects;
+    if (anchor_ == caret_)
+        return rects;
+    layout();
+    const int from = toShown(selectionBeginIndex());
+    const int to = toShown(selectionEndIndex());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        const int a = std::max(from, l.from);
+        const int b = std::min(to, l.from + l.length);
+        if (a >= b)
+            continue;
+        const QTextLine line = layout_->lineAt(int(i));
+        const double x1 = line.cursorToX(a), x2 = line.cursorToX(b);
+        rects.emplace_back(std::min(x1, x2) - scrollX_, l.y, std::abs(x2 - x1), l.height);
+    }
+    return rects;
+}
+
+QString TextField::selectedText() const
+{
+    return text_.mid(selectionBeginIndex(), selectionEndIndex() - selectionBeginIndex());
+}
+
+int TextField::indexAt(QPointF local) const
+{
+    layout();
+    if (lines_.empty())
+        return 0;
+    size_t li = 0;
+    while (li + 1 < lines_.size() && local.y() >= lines_[li].y + lines_[li].height)
+        ++li;
+    const int shown = layout_->lineAt(int(li)).xToCursor(local.x() + scrollX_, QTextLine::CursorBetweenCharacters);
+    return toText(shown);
+}
+
+void TextField::setSelection(int begin, int end)
+{
+    const int n = int(text_.size());
+    anchor_ = std::clamp(begin, 0, n);
+    caret_ = std::clamp(end, 0, n);
+    keepCaretInView();
+    ++revision_;
+}
+
+void TextField::replaceSelectedText(const QString& text)
+{
+    const int begin = selectionBeginIndex();
+    text_.replace(begin, selectionEndIndex() - begin, text);
+    caret_ = anchor_ = begin + int(text.size());
+    invalidateLayout();
+    keepCaretInView();
+}
+
+void TextField::keepCaretInView()
+{
+    // Only a one-line field scrolls, sideways, to keep the caret in its box.
+    layout();
+    if (wordWrap_ || lines_.size() > 1) {
+        if (scrollX_ != 0)
+            ++revision_;
+        scrollX_ = 0;
+        return;
+    }
+    const double saved = scrollX_;
+    scrollX_ = 0;
+    const double x = caretLine().x1();
+    const double right = boxWidth_ - kGutter;
+    double scroll = saved;
+    if (x - scroll > right)
+        scroll = x - right;
+    if (x - scroll < kGutter)
+        scroll = x - kGutter;
+    const double most = std::max(0.0, textWidth() - (boxWidth_ - 2 * kGutter));
+    scrollX_ = std::clamp(scroll, 0.0, most);
+    if (scrollX_ != saved)
+        ++revision_;
+}
+
+void TextField::moveCaret(int index, Qt::KeyboardModifiers mods)
+{
+    caret_ = std::clamp(index, 0, int(text_.size()));
+    if (!(mods & Qt::ShiftModifier))
+        anchor_ = caret_;
+    keepCaretInView();
+    ++revision_;
+}
+
+void TextField::changed()
+{
+    Event e(Event::CHANGE, true);
+    dispatchEvent(e);
+}
+
+void TextField::typeText(QString typed)
+{
+    typed.remove(u'\r');
+    if (!multiline_) {
+        // A one-line field keeps the first line of a paste.
+        const int nl = int(typed.indexOf(u'\n'));
+        if (nl >= 0)
+            typed.truncate(nl);
+    }
+    // Control characters type nothing.
+    typed.removeIf([](QChar c) { return c != u'\n' && (c.unicode() < 32 || c.unicode() == 127); });
+    if (maxChars_ > 0) {
+        const int room = maxChars_ - (int(text_.size()) - (selectionEndIndex() - selectionBeginIndex()));
+        if (room <= 0)
+            return;  // a full field refuses the keystroke and keeps its selection
+        if (typed.size() > room) {
+            // Never split a surrogate pair at the cut.
+            int cut = room;
+            if (cut > 0 && typed[cut - 1].isHighSurrogate())
+                --cut;
+            typed.truncate(cut);
+        }
+    }
+    if (typed.isEmpty())
+        return;
+    replaceSelectedText(typed);
+    changed();
+}
+
+// ------------------------------------------------------------ input
+
+void TextField::focusIn()
+{
+    focused_ = true;
+    ++revision_;
+}
+
+void TextField::focusOut()
+{
+    focused_ = false;
+    ++revision_;
+}
+
+void TextField::textInput(const QString& typed)
+{
+    if (type_ == Type::Input)
+        typeText(typed);
+}
+
+void TextField::keyDownDefault(const Event& e)
+{
+    const bool input = type_ == Type::Input;
+    if (!input && !selectable_)
+        return;
+    const Qt::KeyboardModifiers mods = e.shiftKey ? Qt::ShiftModifier : Qt::NoModifier;
+    const bool hasSelection = anchor_ != caret_;
+
+    auto copy = [this] {
+        if (anchor_ != caret_)
+            Clipboard::setText(selectedText());
+    };
+    auto erase = [this](int from, int to) {
+        if (from == to)
+            return;
+        anchor_ = from;
+        caret_ = to;
+        replaceSelectedText(QString());
+        changed();
+    };
+    auto previous = [this](int i) { return i > 1 && text_[i - 1].isLowSurrogate() ? i - 2 : std::max(0, i - 1); };
+    auto next = [this](int i) {
+        const int n = int(text_.size());
+        return i + 1 < n && text_[i].isHighSurrogate() ? i + 2 : std::min(n, i + 1);
+    };
+
+    if (e.ctrlKey) {
+        switch (e.keyCode) {
+        case KeyA:
+            anchor_ = 0;
+            caret_ = int(text_.size());
+            keepCaretInView();
+            ++revision_;
+            return;
+        case KeyC:
+        case Insert:
+            copy();
+            return;
+        case KeyX:
+            if (input) {
+                copy();
+                erase(selectionBeginIndex(), selectionEndIndex());
+            }
+            return;
+        case KeyV:
+            if (input)
+                typeText(Clipboard::text());
+            return;
+        default:
+            break;
+        }
+    }
+
+    switch (e.keyCode) {
+    case Left:
+        if (hasSelection && !e.shiftKey)
+            moveCaret(selectionBeginIndex(), mods);
+        else
+            moveCaret(previous(caret_), mods);
+        return;
+    case Right:
+        if (hasSelection && !e.shiftKey)
+            moveCaret(selectionEndIndex(), mods);
+        else
+            moveCaret(next(caret_), mods);
+        return;
+    case Up:
+    case Down: {
+        const int li = lineOf(toShown(caret_));
+        const int target = li + (e.keyCode == Up ? -1 : 1);
+        if (li < 0 || target < 0 || target >= numLines()) {
+            moveCaret(e.keyCode == Up ? 0 : int(text_.size()), mods);
+            return;
+        }
+        const double x = xOfShown(toShown(caret_));
+        moveCaret(toText(layout_->lineAt(target).xToCursor(x)), mods);
+        return;
+    }
+    case Home:
+    case End: {
+        const int li = e.ctrlKey ? -1 : lineOf(toShown(caret_));
+        if (li < 0) {
+            moveCaret(e.keyCode == Home ? 0 : int(text_.size()), mods);
+            return;
+        }
+        const Line& l = lines_[size_t(li)];
+        int end = l.from + l.length;
+        // The end of a line that breaks stands before the break.
+        if (end > l.from && layout_->text()[end - 1] == QChar::LineSeparator)
+            --end;
+        moveCaret(toText(e.keyCode == Home ? l.from : end), mods);
+        return;
+    }
+    default:
+        break;
+    }
+
+    if (!input)
+        return;
+    switch (e.keyCode) {
+    case Backspace:
+        if (hasSelection)
+            erase(selectionBeginIndex(), selectionEndIndex());
+        else
+            erase(previous(caret_), caret_);
+        return;
+    case Delete:
+        if (e.shiftKey)
+            copy();
+        if (hasSelection)
+            erase(selectionBeginIndex(), selectionEndIndex());
+        else if (!e.shiftKey)
+            erase(caret_, next(caret_));
+        return;
+    case Insert:
+        if (e.shiftKey)
+            typeText(Clipboard::text());
+        return;
+    case Enter:
+        if (multiline_)
+            typeText(QStringLiteral("\n"));
+        return;
+    default:
+        return;
+    }
+}
+
+void TextField::pressDefault(QPointF local, Qt::KeyboardModifiers mods)
+{
+    if (type_ != Type::Input && !selectable_)
+        return;
+    moveCaret(indexAt(local), mods & Qt::ShiftModifier);
+}
+
+void TextField::dragDefault(QPointF local)
+{
+    if (type_ != Type::Input && !selectable_)
+        return;
+    moveCaret(indexAt(local), Qt::ShiftModifier);
 }
 
 }  // namespace rt

@@ -1,6 +1,6 @@
 #include "ButtonArt.h"
 
-#include "PageButton.h"
+#include <SimpleButton.h>
 #include "TextMaker.h"
 
 #include <MovieClip.h>
@@ -118,23 +118,23 @@ std::shared_ptr<rt::MovieClip> ButtonArt::pulse(std::shared_ptr<rt::DisplayObjec
     return clip;
 }
 
-std::shared_ptr<PageButton> ButtonArt::glossy(const TextMaker& text, QSizeF size, const QString& label, double labelSize)
+std::shared_ptr<rt::SimpleButton> ButtonArt::glossy(const TextMaker& text, QSizeF size, const QString& label, double labelSize)
 {
     auto up = glossyPlate(text, size, label, labelSize);
     auto over = pulse(glossyPlate(text, size, label, labelSize), 20, Ending::Loop, 45);
     auto down = scaled(glossyPlate(text, size, label, labelSize), 0.9);
     const QRectF hit(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-    return std::make_shared<PageButton>(up, over, down, hit);
+    return std::make_shared<rt::SimpleButton>(up, over, down, rt::SimpleButton::hitArea(hit));
 }
 
-std::shared_ptr<PageButton> ButtonArt::title(const TextMaker& text, const TitleButton& button)
+std::shared_ptr<rt::SimpleButton> ButtonArt::title(const TextMaker& text, const TitleButton& button)
 {
     auto up = titleFace(text, button);
     auto over = pulse(titleFace(text, button), 12, Ending::Loop, 50);
     auto down = scaled(titleFace(text, button), 0.92);
     QRectF hit(-button.size.width() / 2, -button.size.height() / 2, button.size.width(), button.size.height());
     hit = hit.united(up->getBounds(up.get()));
-    return std::make_shared<PageButton>(up, over, down, hit);
+    return std::make_shared<rt::SimpleButton>(up, over, down, rt::SimpleButton::hitArea(hit));
 }
 
 } // namespace zorvik

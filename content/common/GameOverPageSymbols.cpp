@@ -2,8 +2,7 @@
 
 #include "ButtonArt.h"
 #include "EpisodeMovie.h"
-#include "InputField.h"
-#include "PageButton.h"
+#include <SimpleButton.h>
 #include "SymbolKit.h"
 
 #include <ComboBox.h>
@@ -178,6 +177,8 @@ void defineMessageBox(SymbolKit& kit)
         auto msg = text->field({QStringLiteral("Arial Black"), 18, 0xffffffff}, QSizeF(290, 28), rt::TextField::Align::Left);
         msg->setMatrix(0.76, 0, 0, 0.76, -103.05, -12.35 - 4);
         msg->setName("msg_txt");
+        // The message face carries Latin letters, blank, comma, hyphen, 0 and 1 only.
+        msg->setEmbeddedGlyphs(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-01"));
         c->addChild(msg);
         auto ok = ButtonArt::glossy(*text, QSizeF(50, 22), QStringLiteral("OK"), 24);
         ok->setMatrix(0.76, 0, 0, 0.76, 82.65, 25);
@@ -272,11 +273,12 @@ void GameOverPageSymbols::define(SymbolKit& kit)
         page->addChild(formLabel(*text, w.scoreLabel, QPointF(119.4, 360.35 - 2)));
         page->addChild(formLabel(*text, w.countryLabel, QPointF(119.45, 398.45 - 2)));
 
-        auto name = std::make_shared<InputField>(12);
-        name->setFontFamily(text->family(QStringLiteral("Arial Black")));
-        name->setBold(true);
-        name->setFontSize(12);
-        name->setBoxSize(109, 20.9);
+        // The player's name: one line, at most twelve characters.
+        auto name = text->field({QStringLiteral("Arial Black"), 12, 0xff000000}, QSizeF(109, 20.9),
+                                rt::TextField::Align::Left);
+        name->setType(rt::TextField::Type::Input);
+        name->setSelectable(true);
+        name->setMaxChars(12);
         page->addChild(named(name, "name_txt", 183, 321.8 - 1));
         auto score = text->field({QStringLiteral("Arial Black"), 12, 0xff000000}, QSizeF(70, 20.9),
                                  rt::TextField::Align::Center, QStringLiteral("0"));

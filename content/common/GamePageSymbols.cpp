@@ -2,7 +2,7 @@
 
 #include "ButtonArt.h"
 #include "LensClip.h"
-#include "PageButton.h"
+#include <SimpleButton.h>
 #include "SymbolKit.h"
 
 #include <algorithm>
@@ -241,7 +241,7 @@ void defineControls(SymbolKit& kit)
         auto down = pauseFace(30);
         down->setScaleX(0.92);
         down->setScaleY(0.92);
-        return std::make_shared<PageButton>(pauseFace(0), over, down, QRectF(-58, -58, 116, 116));
+        return std::make_shared<rt::SimpleButton>(pauseFace(0), over, down, rt::SimpleButton::hitArea(QRectF(-58, -58, 116, 116)));
     });
     auto pause = kit.clip("game.pause_btn", 2);
     rt::Placement p;
@@ -346,6 +346,8 @@ void defineControls(SymbolKit& kit)
         auto t = text->field({QStringLiteral("Times New Roman bold"), 18, 0xff000000}, QSizeF(60, 31.7),
                             rt::TextField::Align::Center);
         t->setSelectable(true);
+        // The clock's face carries only what a clock shows.
+        t->setEmbeddedGlyphs(QStringLiteral("0123456789.:"));
         return t;
     });
 
@@ -583,8 +585,8 @@ void defineLogoAndVeil(SymbolKit& kit)
             s->setScaleY(k);
             return s;
         };
-        auto b = std::make_shared<PageButton>(face(1), ButtonArt::pulse(face(1), 12, ButtonArt::Ending::Loop, 40),
-                                              face(0.92), QRectF(-51, -51, 102, 102));
+        auto b = std::make_shared<rt::SimpleButton>(face(1), ButtonArt::pulse(face(1), 12, ButtonArt::Ending::Loop, 40),
+                                                    face(0.92), rt::SimpleButton::hitArea(QRectF(-51, -51, 102, 102)));
         b->setAlpha(0.71);
         return b;
     });

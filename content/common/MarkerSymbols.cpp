@@ -38,6 +38,7 @@ void defineCorrectHit(SymbolKit& kit)
         auto hitbox = text->field({QStringLiteral("bold serif"), 20, 0xff000000}, QSizeF(24.2, 26.15),
                                  rt::TextField::Align::Center, QStringLiteral("88"));
         hitbox->setName("hitbox");
+        hitbox->setEmbeddedGlyphs(QStringLiteral("0123456789.:"));
         hitbox->setMatrix(fieldScale, 0, 0, fieldScale, fieldAt.x(), fieldAt.y());
         c->addChild(hitbox);
 

@@ -2,7 +2,7 @@
 
 #include "ButtonArt.h"
 #include "EpisodeMovie.h"
-#include "PageButton.h"
+#include <SimpleButton.h>
 #include "ShapePath.h"
 #include "SymbolKit.h"
 

@@ -48,8 +48,10 @@ public:
         mouseDown(x, y);
         mouseUp(x, y);
     }
-    void keyDown(int code) { player_->keyDown(code); }
-    void keyUp(int code) { player_->keyUp(code); }
+    void keyDown(int code, Qt::KeyboardModifiers mods = Qt::NoModifier) { player_->keyDown(code, 0, mods); }
+    void keyUp(int code, Qt::KeyboardModifiers mods = Qt::NoModifier) { player_->keyUp(code, 0, mods); }
+    // Text typed at the keyboard, to the focus.
+    void type(const QString& text) { player_->textInput(text); }
     void mouseLeave() { player_->mouseLeave(); }
 
     // An object by its dotted path of instance names from the root clip

@@ -1,8 +1,12 @@
 #include "PlayerWidget.h"
 
 #include "Player.h"
+#include "VirtualKeys.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,8 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), p
     timer_.setInterval(int(1000.0 / (fps > 0 ? fps : 24.0)));
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
     player_.setFrameReadyHandler([this] { update(); });
+    player_.setCursorHandler([this](CursorShape) { applyCursor(); });
+    menuRunner_ = [](QMenu& menu, QPoint at) { return menu.exec(at); };
 }
 
 void PlayerWidget::showEvent(QShowEvent* e)
@@ -30,6 +36,8 @@ void PlayerWidget::showEvent(QShowEvent* e)
         lastMs_ = 0;
         timer_.start();
     }
+    // The movie takes the keyboard when its window opens, so the first key counts.
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PlayerWidget::step()
@@ -69,13 +77,18 @@ QPointF PlayerWidget::toWidget(QPointF p) const
 
 void PlayerWidget::mouseMoveEvent(QMouseEvent* e)
 {
+    cursorForced_ = false;
+    pointer_ = e->position();
     player_.mouseMove(toStage(e->position()));
+    applyCursor();
 }
 
 void PlayerWidget::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        player_.mouseDown(toStage(e->position()));
+        player_.mouseDown(toStage(e->position()), e->modifiers());
+    else if (e->button() == Qt::RightButton)
+        openContextMenu(e->position(), e->globalPosition().toPoint());
 }
 
 void PlayerWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -88,6 +101,103 @@ void PlayerWidget::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     player_.mouseLeave();
+}
+
+void PlayerWidget::wheelEvent(QWheelEvent* e)
+{
+    // One notch (120 eighths of a degree) is three lines; a finer wheel or a
+    // touch pad still moves at least one line per event.
+    const int angle = e->angleDelta().y();
+    if (angle == 0)
+        return;
+    int lines = angle / 40;
+    if (lines == 0)
+        lines = angle > 0 ? 1 : -1;
+    player_.mouseWheel(toStage(e->position()), lines);
+    e->accept();
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void PlayerWidget::applyCursor()
+{
+    // Outside the stage (the bands of showAll) the movie has no say over the cursor.
+    const QRectF stageArea(toWidget(QPointF(0, 0)),
+                           toWidget(QPointF(player_.stage().stageWidth(), player_.stage().stageHeight())));
+    const bool overStage = stageArea.contains(pointer_);
+    const CursorShape shape = cursorForced_ || !overStage ? CursorShape::Arrow : player_.cursor();
+    switch (shape) {
+    case CursorShape::Hidden:
+        setCursor(Qt::BlankCursor);
+        break;
+    case CursorShape::Hand:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case CursorShape::Arrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+void PlayerWidget::keyPressEvent(QKeyEvent* e)
+{
+    const int code = VirtualKeys::fromEvent(*e);
+    const QString text = e->text();
+    const int charCode = text.isEmpty() ? 0 : text.at(0).unicode();
+    if (code || charCode)
+        player_.keyDown(code, charCode, e->modifiers());
+    // Printable text goes to the focus as typed text; editing keys did their part above.
+    if (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127 &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        player_.textInput(text);
+    e->accept();
+}
+
+void PlayerWidget::keyReleaseEvent(QKeyEvent* e)
+{
+    // A held key repeats its key-down only, as on the original platform.
+    if (e->isAutoRepeat())
+        return;
+    const int code = VirtualKeys::fromEvent(*e);
+    const QString text = e->text();
+    const int charCode = text.isEmpty() ? 0 : text.at(0).unicode();
+    if (code || charCode)
+        player_.keyUp(code, charCode, e->modifiers());
+    e->accept();
+}
+
+void PlayerWidget::fillMenu(QMenu& menu, const std::vector<ContextMenuEntry>& entries)
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ContextMenuEntry& entry = entries[i];
+        if (entry.separatorBefore && i > 0)
+            menu.addSeparator();
+        QAction* action = menu.addAction(entry.caption);
+        action->setEnabled(entry.enabled);
+        action->setData(int(i));
+    }
+}
+
+void PlayerWidget::openContextMenu(QPointF widgetPoint, QPoint globalPos)
+{
+    // The cursor shows while the menu is open, even over a movie that hides it.
+    pointer_ = widgetPoint;
+    cursorForced_ = true;
+    applyCursor();
+    const std::vector<ContextMenuEntry> entries = player_.contextMenuAt(toStage(widgetPoint));
+    if (entries.empty())
+        return;
+    QMenu menu(this);
+    fillMenu(menu, entries);
+    QAction* chosen = menuRunner_ ? menuRunner_(menu, globalPos) : nullptr;
+    if (!chosen)
+        return;
+    bool ok = false;
+    const int index = chosen->data().toInt(&ok);
+    if (ok && index >= 0 && size_t(index) < entries.size())
+        player_.selectMenuEntry(entries[size_t(index)]);
 }
 
 }  // namespace rt

@@ -1,12 +1,11 @@
 #include "EpisodePages.h"
 
 #include <ComboBox.h>
-#include "InputField.h"
 #include "MovieBundleWriter.h"
-#include "PageButton.h"
 
 #include <FontTable.h>
 #include <Library.h>
+#include <SimpleButton.h>
 #include <Stage.h>
 #include <TextField.h>
 
@@ -19,7 +18,7 @@ TEST(GameOverForm, NameBoxHoldsTwelveCharacters)
 {
     EpisodePages pages(5);
     pages.show("gameover");
-    auto* name = pages.findAs<zorvik::InputField>("gPage.name_txt");
+    auto* name = pages.findAs<rt::TextField>("gPage.name_txt");
     ASSERT_NE(name, nullptr);
     pages.find("gPage.msgBox_mc")->setVisible(false);
     pages.find("gPage.serverMsg")->setVisible(false);
@@ -30,7 +29,7 @@ TEST(GameOverForm, NameBoxHoldsTwelveCharacters)
 
     const QString typed = QStringLiteral("Алиса Smith!");  // twelve, Cyrillic included
     for (QChar c : typed + QStringLiteral("X"))
-        pages.player().player().keyDown(c.toUpper().unicode(), c.unicode());
+        pages.player().type(QString(c));
     EXPECT_EQ(name->text(), typed);
     pages.player().player().keyDown(8, 8);
     EXPECT_EQ(name->text(), typed.left(11));
@@ -45,27 +44,27 @@ TEST(GameOverForm, ButtonsShowOverAndPressedLooks)
     pages.show("gameover");
     pages.find("gPage.msgBox_mc")->setVisible(false);
     pages.find("gPage.serverMsg")->setVisible(false);
-    auto* submit = pages.findAs<zorvik::PageButton>("gPage.submit_btn");
+    auto* submit = pages.findAs<rt::SimpleButton>("gPage.submit_btn");
     ASSERT_NE(submit, nullptr);
     const QPointF centre = submit->localToGlobal(QPointF(0, 0));
     EXPECT_EQ(pages.player().player().targetAt(centre), submit) << "the label does not stand in the way";
 
     pages.player().mouseMove(centre.x(), centre.y());
-    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Over);
-    auto* hover = dynamic_cast<rt::MovieClip*>(submit->look(zorvik::PageButton::State::Over));
+    EXPECT_EQ(submit->state(), rt::SimpleButton::State::Over);
+    auto* hover = dynamic_cast<rt::MovieClip*>(submit->look(rt::SimpleButton::State::Over));
     ASSERT_NE(hover, nullptr);
     EXPECT_EQ(hover->totalFrames(), 20);
     pages.tick(20);
     EXPECT_TRUE(hover->isPlaying()) << "the hover loops";
 
     pages.player().mouseDown(centre.x(), centre.y());
-    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Down);
-    const double up = submit->look(zorvik::PageButton::State::Up)->width();
-    EXPECT_NEAR(submit->look(zorvik::PageButton::State::Down)->width() / up, 0.9, 0.01);
+    EXPECT_EQ(submit->state(), rt::SimpleButton::State::Down);
+    const double up = submit->look(rt::SimpleButton::State::Up)->width();
+    EXPECT_NEAR(submit->look(rt::SimpleButton::State::Down)->width() / up, 0.9, 0.01);
     pages.player().mouseUp(centre.x(), centre.y());
-    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Over);
+    EXPECT_EQ(submit->state(), rt::SimpleButton::State::Over);
     pages.player().mouseMove(5, 5);
-    EXPECT_EQ(submit->state(), zorvik::PageButton::State::Up);
+    EXPECT_EQ(submit->state(), rt::SimpleButton::State::Up);
 }
 
 // While paused the veil takes every press on the stage: nothing under it can be reached.
@@ -136,8 +135,8 @@ TEST(GameOverPage, ThirdBonusCodeReplacesItsText)
         }
         // The code shows in every look of the button that carries it.
         if (episode == 4 || episode == 9) {
-            auto* button = pages.findAs<zorvik::PageButton>(episode == 4 ? "gPage.submit_btn" : "gPage.pAgain_btn");
-            for (auto s : {zorvik::PageButton::State::Up, zorvik::PageButton::State::Over, zorvik::PageButton::State::Down})
+            auto* button = pages.findAs<rt::SimpleButton>(episode == 4 ? "gPage.submit_btn" : "gPage.pAgain_btn");
+            for (auto s : {rt::SimpleButton::State::Up, rt::SimpleButton::State::Over, rt::SimpleButton::State::Down})
                 EXPECT_TRUE(EpisodePages::textsUnder(*button->look(s)).contains(code->code)) << "episode " << episode;
         }
     }

@@ -46,3 +46,157 @@ TEST(PlayerWidget, MapsPointerAndPaintThroughTheScaleMode)
     EXPECT_NEAR(pressedAt.x(), 325, 1e-9);
     EXPECT_NEAR(pressedAt.y(), 250, 1e-9);
 }
+
+#include "ContextMenu.h"
+#include "MovieClip.h"
+#include "Sprite.h"
+#include "TextField.h"
+#include "widget/VirtualKeys.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+// A widget application for one test.
+struct App {
+    int argc = 1;
+    char name[20] = "player-widget-test";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+};
+
+void move(QWidget& w, QPointF at)
+{
+    QMouseEvent e(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+void key(QWidget& w, QEvent::Type type, int qtKey, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier,
+         bool autoRepeat = false)
+{
+    QKeyEvent e(type, qtKey, mods, text, autoRepeat);
+    QApplication::sendEvent(&w, &e);
+}
+
+}  // namespace
+
+TEST(VirtualKeys, QtKeysMapToWindowsKeyCodes)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, pad = Qt::KeypadModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        quint32 scanCode;
+        int code;
+    } cases[] = {
+        {Qt::Key_P, none, 0, 80},          {Qt::Key_P, shift, 0, 80},     {Qt::Key_M, none, 0, 77},
+        {Qt::Key_A, none, 0, 65},          {Qt::Key_Z, shift, 0, 90},     {Qt::Key_F1, none, 0, 112},
+        {Qt::Key_F12, none, 0, 123},       {Qt::Key_Minus, pad, 0, 109},  {Qt::Key_Minus, none, 0, 189},
+        {Qt::Key_Plus, pad, 0, 107},       {Qt::Key_Asterisk, pad, 0, 106}, {Qt::Key_Slash, pad, 0, 111},
+        {Qt::Key_5, pad, 0, 101},          {Qt::Key_Period, pad, 0, 110}, {Qt::Key_Enter, pad, 0, 13},
+        {Qt::Key_0, none, 0, 48},          {Qt::Key_9, none, 0, 57},      {Qt::Key_Exclam, shift, 0, 49},
+        {Qt::Key_Left, none, 0, 37},       {Qt::Key_Up, none, 0, 38},     {Qt::Key_Right, none, 0, 39},
+        {Qt::Key_Down, none, 0, 40},       {Qt::Key_Return, none, 0, 13}, {Qt::Key_Escape, none, 0, 27},
+        {Qt::Key_Backspace, none, 0, 8},   {Qt::Key_Delete, none, 0, 46}, {Qt::Key_Tab, none, 0, 9},
+        {Qt::Key_Backtab, shift, 0, 9},    {Qt::Key_Space, none, 0, 32},  {Qt::Key_Home, none, 0, 36},
+        {Qt::Key_End, none, 0, 35},        {Qt::Key_PageUp, none, 0, 33}, {Qt::Key_PageDown, none, 0, 34},
+        // A Cyrillic layout: the keys at P's and M's places are still P and M.
+        {0x0417, none, 33, 80},            {0x042c, shift, 58, 77},       {0x2116, shift, 12, 51},
+        {Qt::Key_unknown, none, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VirtualKeys::fromQt(c.key, c.mods, c.scanCode), c.code) << std::hex << c.key;
+}
+
+// Keys through the window: codes to the stage, typed text to a focused input field,
+// Tab kept for the movie, a held key repeating its key-down only.
+TEST(PlayerWidget, KeysReachTheMovie)
+{
+    App app;
+    Player player;
+    PlayerWidget widget(player);
+    widget.resize(650, 500);
+    std::vector<std::pair<std::string, int>> seen;
+    for (const char* type : {Event::KEY_DOWN, Event::KEY_UP}) {
+        player.stage().addEventListener(type, ListenerKey::token(&seen, type == Event::KEY_UP),
+                                        [&](Event& e) { seen.emplace_back(e.type, e.keyCode); });
+    }
+    key(widget, QEvent::KeyPress, Qt::Key_P, QStringLiteral("p"));
+    key(widget, QEvent::KeyRelease, Qt::Key_P, QStringLiteral("p"), Qt::NoModifier, true);
+    key(widget, QEvent::KeyPress, Qt::Key_P, QStringLiteral("p"), Qt::NoModifier, true);
+    key(widget, QEvent::KeyRelease, Qt::Key_P, QStringLiteral("p"));
+    key(widget, QEvent::KeyRelease, Qt::Key_Minus, QStringLiteral("-"), Qt::KeypadModifier);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {Event::KEY_DOWN, 80}, {Event::KEY_DOWN, 80}, {Event::KEY_UP, 80}, {Event::KEY_UP, 109}};
+    EXPECT_EQ(seen, expected);
+
+    auto a = std::make_shared<TextField>(), b = std::make_shared<TextField>();
+    for (auto& f : {a, b}) {
+        f->setType(TextField::Type::Input);
+        player.stage().addChild(f);
+    }
+    b->setY(200);
+    player.stage().setFocus(a.get());
+    key(widget, QEvent::KeyPress, 0x0416, QStringLiteral("Ж"));
+    key(widget, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier);  // select all, types nothing
+    key(widget, QEvent::KeyPress, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(a->text(), QStringLiteral("Ж"));
+    EXPECT_EQ(a->selectedText(), QStringLiteral("Ж"));
+    EXPECT_EQ(player.stage().focus(), b.get()) << "Tab moves the movie's focus, not the window's";
+}
+
+// The cursor: hand over a button, hidden when the movie hides it, the arrow in the
+// bands outside the stage and on a right press, whose menu carries the movie's entries.
+TEST(PlayerWidget, CursorAndContextMenu)
+{
+    App app;
+    Player player;  // showAll: in 1400 × 1000 the stage is 1300 × 1000 with 50 px bands
+    auto root = std::make_shared<MovieClip>();
+    auto button = std::make_shared<Sprite>();
+    button->graphics().beginFill(0x00ff00);
+    button->graphics().drawRect(0, 0, 100, 100);
+    button->setButtonMode(true);
+    root->addChild(button);
+    auto menu = std::make_shared<ContextMenu>();
+    menu->hideBuiltInItems();
+    auto home = std::make_shared<ContextMenuItem>(QStringLiteral("https://www.example.org"));
+    menu->customItems = {home};
+    root->setContextMenu(menu);
+    player.load(nullptr, [root](Player&) { return root; });
+    int chosen = 0;
+    home->addEventListener(Event::MENU_ITEM_SELECT, ListenerKey::token(&chosen), [&](Event&) { ++chosen; });
+
+    PlayerWidget widget(player);
+    widget.resize(1400, 1000);
+    const QPointF onButton = widget.toWidget(QPointF(50, 50)), onStage = widget.toWidget(QPointF(400, 300));
+    const QPointF inBand(20, 500);
+
+    move(widget, onButton);
+    EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
+    move(widget, onStage);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+    player.setPointerHidden(true);
+    EXPECT_EQ(widget.cursor().shape(), Qt::BlankCursor);
+    move(widget, inBand);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor) << "the bands are not the movie's";
+    move(widget, onStage);
+    EXPECT_EQ(widget.cursor().shape(), Qt::BlankCursor);
+
+    QStringList captions;
+    Qt::CursorShape whileOpen = Qt::BlankCursor;
+    widget.setMenuRunner([&](QMenu& m, QPoint) -> QAction* {
+        whileOpen = widget.cursor().shape();
+        for (QAction* a : m.actions())
+            captions << a->text();
+        return m.actions().value(0);
+    });
+    QMouseEvent right(QEvent::MouseButtonPress, onStage, widget.mapToGlobal(onStage), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &right);
+    EXPECT_EQ(whileOpen, Qt::ArrowCursor) << "a right press shows the cursor";
+    EXPECT_EQ(captions, QStringList{QStringLiteral("https://www.example.org")});
+    EXPECT_EQ(chosen, 1);
+    move(widget, onStage);
+    EXPECT_EQ(widget.cursor().shape(), Qt::BlankCursor) << "hidden again once the pointer moves";
+}
