@@ -10,6 +10,8 @@ std::shared_ptr<rt::DisplayObject> MochiBot::track(rt::MovieClip& parent, const 
 {
     if (settings_.sandboxType == LocalWithFile)
         return nullptr;
+    while (rt::DisplayObject* old = parent.getChildByName("mochibot"))
+        parent.removeChild(old);
     auto tracker = std::make_shared<rt::Sprite>();
     tracker->setName("mochibot");
     parent.addChild(tracker);

@@ -32,8 +32,9 @@ public:
     MochiBot(rt::HttpClient* http, Settings settings) : http_(http), settings_(std::move(settings)) {}
 
     // Adds a tracker (a display object with no content) under parent, posts the ping and
-    // returns the tracker; in the local-file sandbox does nothing and returns null. Every
-    // call adds one more tracker; none is removed.
+    // returns the tracker; in the local-file sandbox does nothing and returns null. The
+    // tracker of an earlier call under the same parent is taken away first, so a long session
+    // keeps one tracker, not one per game page.
     std::shared_ptr<rt::DisplayObject> track(rt::MovieClip& parent, const std::string& swfid);
 
     const Settings& settings() const { return settings_; }

@@ -116,8 +116,8 @@ TEST_P(PlayThrough, ThreeLevelsWonEndOnTheGameOverPageWithTheScore)
     EXPECT_EQ(g.textOf("gPage.score_txt"), QString::number(expected));
     EXPECT_FALSE(g.find(e.countdownAtLevel3 ? "gPage.tryAgain_btn" : "gPage.tAgain_btn")->visible());
     ASSERT_TRUE(g.game().gOver);
-    EXPECT_EQ(g.game().gOver->level(), 3);
-    EXPECT_EQ(g.game().gOver->gameId(), e.gameId);
+    EXPECT_EQ(g.game().gOver->gLevel, 3);
+    EXPECT_EQ(g.game().gOver->gId, e.gameId);
     EXPECT_TRUE(g.opened().empty());
 
     // Play again: back on the start page with a fresh score and the episode's own game id.
@@ -144,7 +144,7 @@ TEST_P(PlayThrough, ATimeOutAtLevelTwoOffersTheLevelAgainWithTheScoreKept)
     EXPECT_EQ(g.game().tim, 300);
     EXPECT_EQ(g.textOf("gPage.score_txt"), QString::number(expected));  // no bonus for a lost level
     ASSERT_TRUE(g.game().gOver);
-    EXPECT_EQ(g.game().gOver->level(), 2);
+    EXPECT_EQ(g.game().gOver->gLevel, 2);
     const char* again = e.countdownAtLevel3 ? "gPage.tryAgain_btn" : "gPage.tAgain_btn";
     ASSERT_NE(g.find(again), nullptr);
     ASSERT_TRUE(g.find(again)->visible());

@@ -429,6 +429,22 @@ INSTANTIATE_TEST_SUITE_P(GameOver, UsagePing,
                                            PingCase{"Embedded", "", "local"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A long session enters the game page at every level: each entry pings, and the root keeps
+// one tracker rather than one per entry.
+TEST_F(OnlineGameOver, EveryGamePageEntryPingsAndTheRootKeepsOneTracker)
+{
+    rig = std::make_unique<GameRig>(7, Outside{"http://games.test/zorvik7.swf", QStringLiteral("remote"),
+                                               server.url({})});
+    rig->toGamePage();
+    rig->hitNumbers(1, 20);
+    ASSERT_TRUE(rig->waitUntil([&] { return rig->game().level == 2 && rig->page() == "gamepage"; }, 8000));
+    ASSERT_TRUE(rig->settle([&] { return requestsTo("/ping") == 2 && rig->http()->inFlight() == 0; }));
+    int trackers = 0;
+    for (const auto& child : rig->game().children())
+        trackers += child->name() == "mochibot";
+    EXPECT_EQ(trackers, 1);
+}
+
 TEST_F(OnlineGameOver, AMovieInTheLocalFileSandboxSendsNoPingAndAddsNoTracker)
 {
     rig = std::make_unique<GameRig>(7, Outside{"file:///zorvik7.swf", QStringLiteral("localWithFile"), server.url({})});
