@@ -26,6 +26,13 @@ public:
     void clearInterval(TimerId id) { cancel(id); }
     void clearTimeout(TimerId id) { cancel(id); }
     bool isPending(TimerId id) const;
+    // Timers waiting to fire, and how many of them repeat: a long session must not pile
+    // them up.
+    int pendingCount() const { return int(timers_.size()); }
+    int intervalCount() const
+    {
+        return int(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.interval > 0; }));
+    }
 
     // A queued completion (network, sound). May be called from any thread; the
     // function runs on the movie thread at the next advance, in the order posted.
