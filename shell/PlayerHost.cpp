@@ -9,14 +9,19 @@
 
 #include <stdexcept>
 
-QWidget* PlayerHost::createPlayer(QWidget* parent, const QByteArray& movie,
-                                  const PlayerSettings& settings)
+void PlayerHost::checkMovie(const QByteArray& movie, const PlayerSettings& settings)
 {
     // Only the movie carried in the container can be played; no file is read from disk.
     if (!settings.embedMovie)
         throw std::runtime_error("The movie player can only play the movie embedded in the program.");
     if (movie.isEmpty())
         throw std::runtime_error("The embedded movie is empty.");
+}
+
+QWidget* PlayerHost::createPlayer(QWidget* parent, const QByteArray& movie,
+                                  const PlayerSettings& settings)
+{
+    checkMovie(movie, settings);
 
     // The sound goes to the default output; with no device, or when it fails, the mixer
     // falls back to silence and the game plays on.

@@ -11,6 +11,9 @@ class QWidget;
 // Throws std::runtime_error when the player cannot start.
 class PlayerHost {
 public:
+    // The checks createPlayer makes before any work: throws std::runtime_error when the
+    // settings or the movie rule the player out.
+    static void checkMovie(const QByteArray& movie, const PlayerSettings& settings);
     static QWidget* createPlayer(QWidget* parent, const QByteArray& movie,
                                  const PlayerSettings& settings);
 };

@@ -1,5 +1,6 @@
 #include "ShellProgram.h"
 
+#include "AfterFirstPaint.h"
 #include "ApplicationError.h"
 #include "ShownProbe.h"
 #include "Unit_Rivora1.h"
@@ -29,13 +30,34 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
     std::unique_ptr<TForm_Main> main;
     std::unique_ptr<TForm_Text> text;
     try {
-        main = std::make_unique<TForm_Main>(episodeTitle, containerResource);
+        // The container is read and checked now, so that a damaged one is reported before any
+        // window shows; the player itself is made once the intro window is on screen.
+        main = std::make_unique<TForm_Main>(episodeTitle, containerResource, nullptr,
+                                            TForm_Main::PlayerStart::OnRequest);
         text = std::make_unique<TForm_Text>(episodeTitle, introSpaces);
     } catch (const std::exception& e) {
         return ApplicationError::report(QString::fromUtf8(e.what()));
     }
     Form_Main = main.get();
     Form_Text = text.get();
+
+    // The movie's symbols and sounds are built while the intro window is up, after its first
+    // paint; should that fail, the intro window closes and the error is reported.
+    std::optional<QString> playerError;
+    const auto startPlayer = [&playerError] {
+        if (playerError)
+            return;
+        try {
+            Form_Main->startPlayer();
+        } catch (const std::exception& e) {
+            playerError = QString::fromUtf8(e.what());
+        }
+    };
+    const AfterFirstPaint playerAfterIntro(*Form_Text, [&] {
+        startPlayer();
+        if (playerError)
+            Form_Text->reject();
+    });
 
     // Timing the start-up: the program ends as soon as the intro window has been drawn.
     const bool exitWhenShown = ShownProbe::requested(QApplication::arguments());
@@ -45,8 +67,15 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
 
     // Whatever the intro window's result, the game window follows.
     Form_Text->exec();
-    if (!exitWhenShown)
+    if (!exitWhenShown) {
+        startPlayer();  // the intro window may have closed before its first paint's work ran
+        if (playerError) {
+            Form_Text = nullptr;
+            Form_Main = nullptr;
+            return ApplicationError::report(*playerError);
+        }
         Form_Main->exec();
+    }
 
     Form_Text = nullptr;
     Form_Main = nullptr;

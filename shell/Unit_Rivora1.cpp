@@ -36,7 +36,7 @@ QByteArray readContainer(const QString& resource)
 }  // namespace
 
 TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerResource,
-                       QWidget* parent)
+                       QWidget* parent, PlayerStart start)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -61,7 +61,20 @@ TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerReso
         throw ContainerError(std::string("The game's movie, carried in the program, is damaged: ") +
                              e.what());
     }
-    Flash = PlayerHost::createPlayer(this, container.movie, container.settings.playerSettings());
+    m_movie = container.movie;
+    m_playerSettings = container.settings.playerSettings();
+    if (start == PlayerStart::WithWindow)
+        startPlayer();
+    else
+        PlayerHost::checkMovie(m_movie, m_playerSettings);
+}
+
+void TForm_Main::startPlayer()
+{
+    if (Flash)
+        return;
+    Flash = PlayerHost::createPlayer(this, m_movie, m_playerSettings);
+    m_movie.clear();  // the session holds what it needs
     Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
                        height() - 2 * kPlayerMargin);
     Flash->setFocus();

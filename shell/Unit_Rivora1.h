@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameWatch.h"
+#include "PlayerSettings.h"
 
 #include <QDialog>
 #include <QMargins>
@@ -16,11 +17,19 @@ class QShowEvent;
 // ends the program.
 class TForm_Main : public QDialog {
 public:
-    // Reads the embedded-movie container into memory and creates the player with it. Throws
-    // when the container does not read back or the player cannot start.
+    // When the player is made: with the window, or on startPlayer(), so that the program can
+    // show its intro window before the movie's symbols are built and its sounds decoded.
+    enum class PlayerStart { WithWindow, OnRequest };
+
+    // Reads the embedded-movie container into memory and creates the player with it (or only
+    // checks that it can, with PlayerStart::OnRequest). Throws when the container does not read
+    // back or the player cannot start.
     explicit TForm_Main(const QString& episodeTitle,
                         const QString& containerResource = QStringLiteral(":/TFORM_MAIN"),
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, PlayerStart start = PlayerStart::WithWindow);
+
+    // Creates the player if it is not there yet. Throws std::runtime_error when it cannot start.
+    void startPlayer();
 
     QWidget* Flash = nullptr;
 
@@ -38,6 +47,8 @@ protected:
 private:
     void place();
 
+    QByteArray m_movie;
+    PlayerSettings m_playerSettings;
     bool m_shownBefore = false;
     FrameWatch m_frame;
     QMargins m_frameMargins;

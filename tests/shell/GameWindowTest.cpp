@@ -106,6 +106,38 @@ TEST_F(GameWindow, ContainerThatDoesNotReadBackFailsTheWindowsCreation)
     EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notAMovie)), std::runtime_error);
 }
 
+TEST_F(GameWindow, PlayerMadeOnRequestTakesItsPlaceOnceAndDamagedContainersStillFailAtOnce)
+{
+    using Start = TForm_Main::PlayerStart;
+    TForm_Main form(QStringLiteral("t"), writeContainer(dir, goodContainer()), nullptr, Start::OnRequest);
+    EXPECT_EQ(form.Flash, nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.startPlayer();
+    QWidget* const player = form.Flash;
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->objectName(), QStringLiteral("Flash"));
+    EXPECT_EQ(player->geometry(), QRect(3, 3, form.width() - 6, form.height() - 6));
+    form.startPlayer();
+    EXPECT_EQ(form.Flash, player) << "a second request made a second player";
+    EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("Flash")).size(), 1);
+
+    QByteArray badSignature = goodContainer();
+    badSignature[0] = 0;
+    SettingsBlock playFromFile = SettingsBlock::standard(QStringLiteral("m"));
+    playFromFile.at(SettingsBlock::EmbedMovie) = SettingsEntry::of(QStringLiteral("0"));
+    const QByteArray notEmbedded = MovieContainer{QByteArray("m"), playFromFile}.toBytes();
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, badSignature), nullptr, Start::OnRequest),
+                 ContainerError);
+    EXPECT_THROW(TForm_Main(QStringLiteral("t"), writeContainer(dir, notEmbedded), nullptr, Start::OnRequest),
+                 std::runtime_error);
+    // A movie the player cannot read is found when the player is made.
+    const QByteArray notAMovie = MovieContainer{QByteArray("movie bytes"), SettingsBlock::standard(QStringLiteral("m"))}.toBytes();
+    TForm_Main unplayable(QStringLiteral("t"), writeContainer(dir, notAMovie), nullptr, Start::OnRequest);
+    EXPECT_THROW(unplayable.startPlayer(), std::runtime_error);
+    EXPECT_EQ(unplayable.Flash, nullptr);
+}
+
 TEST_F(GameWindow, ApplicationIconIsThirtyPixelsSquareInAtMost256Colours)
 {
     const QImage icon(QStringLiteral(":/zorvik/icon.png"));
