@@ -21,11 +21,9 @@
 namespace reliability {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int DefaultSteps = 2000;
-#else
+// The same steps in every build: a run is deterministic, so the sanitizer build walks the very
+// games the normal build checks (fewer steps there would end before the page's try-again).
 constexpr int DefaultSteps = 6000;
-#endif
 
 // Steps on the game-over page after the last level before the player starts the program anew
 // (the page's own way back to the start page is not always there).
