@@ -42,6 +42,16 @@ void settle(rt::Player& player, int frames)
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The silent audio device this program opens loads a library with dynamic thread-local storage
+// that the leak checker's thread walker crashes on at exit; leaks are still checked, without
+// following that storage.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 TEST(ShellOffline, WithoutSoundOrNetworkALevelRunsOutAndIsPlayedAgain)
 {
     reliability::unreachablePort();
