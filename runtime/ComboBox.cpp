@@ -1,5 +1,6 @@
 #include "ComboBox.h"
 
+#include "KeyCodes.h"
 #include "DropDownList.h"
 #include "Shape.h"
 #include "Stage.h"
@@ -12,19 +13,7 @@ namespace rt {
 
 namespace {
 
-// Windows virtual-key codes.
-enum Key : int {
-    Enter = 13,
-    Escape = 27,
-    PageUp = 33,
-    PageDown = 34,
-    End = 35,
-    Home = 36,
-    Left = 37,
-    Up = 38,
-    Right = 39,
-    Down = 40,
-};
+using namespace KeyCode;
 
 // The character a key types for the letter jump: the typed character when the
 // player reports one, else the key of a letter or digit.

@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include "KeyCodes.h"
 #include "Clipboard.h"
 #include "Event.h"
 #include "Filter.h"
@@ -15,23 +16,7 @@ namespace rt {
 
 namespace {
 
-// Windows virtual-key codes of the editing keys.
-enum Key : int {
-    Backspace = 8,
-    Enter = 13,
-    End = 35,
-    Home = 36,
-    Left = 37,
-    Up = 38,
-    Right = 39,
-    Down = 40,
-    Insert = 45,
-    Delete = 46,
-    KeyA = 65,
-    KeyC = 67,
-    KeyV = 86,
-    KeyX = 88,
-};
+using namespace KeyCode;
 
 bool isLineBreak(QChar c)
 {
