@@ -68,6 +68,8 @@ public:
 
     void run()
     {
+        // Room for every sample up front, so the record itself does not grow the heap it measures.
+        starts_.reserve(400);
         rig_.frames(1);
         while (rig_.now() < SoakMs) {
             oneGame();
