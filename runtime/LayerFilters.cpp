@@ -73,6 +73,69 @@ void blurChannels(QImage& img, int rx, int ry, Channels channels = Channels::All
     }
 }
 
+// One plane of 8-bit values blurred as blurChannels blurs a channel: two box passes each
+// way, nothing beyond the edges. Rows are walked in memory order both ways.
+void blurPlane(std::vector<uchar>& plane, int w, int h, int rx, int ry)
+{
+    std::vector<uchar> quotient(size_t(255 * (2 * ry + 1)) + 1);  // sum → sum / window, down the columns
+    std::vector<int> tmp;
+    std::vector<int> sums;
+    std::vector<uchar> before;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (rx > 0) {
+            for (int y = 0; y < h; ++y) {
+                uchar* line = plane.data() + size_t(y) * size_t(w);
+                boxLine(
+                    w, rx, [&](int i) { return int(line[i]); }, [&](int i, int v) { line[i] = uchar(v); }, tmp);
+            }
+        }
+        if (ry > 0) {
+            // A sliding sum per column: add the row entering the window, drop the one leaving.
+            const int window = 2 * ry + 1;
+            for (int i = 0; i <= 255 * window; ++i)
+                quotient[size_t(i)] = uchar(i / window);
+            before = plane;
+            sums.assign(size_t(w), 0);
+            auto row = [&](int y) { return before.data() + size_t(y) * size_t(w); };
+            for (int y = 0; y <= std::min(ry, h - 1); ++y) {
+                const uchar* in = row(y);
+                for (int x = 0; x < w; ++x)
+                    sums[size_t(x)] += in[x];
+            }
+            for (int y = 0; y < h; ++y) {
+                uchar* out = plane.data() + size_t(y) * size_t(w);
+                for (int x = 0; x < w; ++x)
+                    out[x] = quotient[size_t(sums[size_t(x)])];
+                if (const int leaving = y - ry; leaving >= 0) {
+                    const uchar* in = row(leaving);
+                    for (int x = 0; x < w; ++x)
+                        sums[size_t(x)] -= in[x];
+                }
+                if (const int entering = y + ry + 1; entering < h) {
+                    const uchar* in = row(entering);
+                    for (int x = 0; x < w; ++x)
+                        sums[size_t(x)] += in[x];
+                }
+            }
+        }
+    }
+}
+
+// A premultiplied pixel laid over another.
+inline QRgb over(QRgb top, QRgb under)
+{
+    const uint keep = 255 - qAlpha(top);
+    if (keep == 0 || under == 0)
+        return top;
+    // Both pairs of channels at once, each multiplied by keep/255 with rounding.
+    auto scale = [keep](uint v) {
+        uint t = (v & 0xff00ff) * keep;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        return t & 0xff00ff;
+    };
+    return top + (scale(under) | (scale(under >> 8) << 8));
+}
+
 int radiusFor(double size)
 {
     return std::max(0, int(std::lround(size / 2)));
@@ -91,39 +154,47 @@ void LayerFilters::apply(QImage& layer, const Filter& f, double scale)
         blur(layer, f.blurX * scale, f.blurY * scale);
         return;
     }
-    // Glow and shadow: the layer's coverage, blurred, strengthened and coloured,
-    // laid under the layer (the shadow moved by its distance).
-    QImage shade(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    // Glow and shadow: the layer's coverage, blurred, strengthened and coloured, laid under
+    // the layer (the shadow moved by its distance, to the nearest pixel).
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = layer.width(), h = layer.height();
+    if (w == 0 || h == 0)
+        return;
+    std::vector<uchar> coverage(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        uchar* dst = coverage.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            dst[x] = uchar(qAlpha(src[x]));
+    }
+    blurPlane(coverage, w, h, radiusFor(f.blurX * scale), radiusFor(f.blurY * scale));
+
+    // The shade's colour for each blurred coverage.
     const QColor c = f.color;
     const double strength = std::max(0.0, f.strength) * c.alphaF();
-    for (int y = 0; y < layer.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        auto* dst = reinterpret_cast<QRgb*>(shade.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            const int a = qAlpha(src[x]);
-            dst[x] = qRgba(a, a, a, a);  // the coverage, blurred next
-        }
+    QRgb shadeOf[256];
+    for (int v = 0; v < 256; ++v) {
+        const int a = std::min(255, int(v * strength + 0.5));
+        shadeOf[v] = qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a);
     }
-    blurChannels(shade, radiusFor(f.blurX * scale), radiusFor(f.blurY * scale), Channels::AlphaOnly);
-    for (int y = 0; y < shade.height(); ++y) {
-        auto* px = reinterpret_cast<QRgb*>(shade.scanLine(y));
-        for (int x = 0; x < shade.width(); ++x) {
-            const int a = std::min(255, int(qAlpha(px[x]) * strength + 0.5));
-            px[x] = qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a);
-        }
-    }
-    QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    QPointF offset;
+    int dx = 0, dy = 0;
     if (f.kind == Filter::Kind::DropShadow) {
         const double rad = f.angle * M_PI / 180.0;
-        offset = QPointF(std::cos(rad), std::sin(rad)) * f.distance * scale;
+        dx = int(std::lround(std::cos(rad) * f.distance * scale));
+        dy = int(std::lround(std::sin(rad) * f.distance * scale));
     }
-    p.drawImage(offset, shade);
-    p.drawImage(0, 0, layer);
-    p.end();
-    layer = std::move(out);
+    // The layer over its shade, in place.
+    for (int y = 0; y < h; ++y) {
+        auto* px = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const int sy = y - dy;
+        const uchar* shadeRow = sy >= 0 && sy < h ? coverage.data() + size_t(sy) * size_t(w) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - dx;
+            const QRgb under = shadeRow && sx >= 0 && sx < w ? shadeOf[shadeRow[sx]] : 0;
+            px[x] = over(px[x], under);
+        }
+    }
 }
 
 QImage LayerFilters::transformed(const QImage& source, const ColorTransform& ct)

@@ -12,7 +12,7 @@ namespace rt {
 // While those stay the same, each frame copies the pixels to the whole-pixel
 // position the object's translation gives, instead of filling its paths again.
 struct RasterCache {
-    static constexpr int kMaxPixels = 320 * 320;
+    static constexpr int kMaxPixels = 512 * 512;
 
     QImage image;
     QPointF offset;                  // the image's top left relative to the object's origin, in device pixels
