@@ -46,7 +46,8 @@ struct Options {
 
 constexpr QSize kPlayerSize(1310, 1011);
 constexpr QSize kLargeSize(2560, 1440);
-constexpr int kHitEvery = 30;  // frames between two numbers found while the lens moves
+constexpr int kHitEvery = 30;
+constexpr int kHitTestRepeats = 10;  // hit-tests timed together, per press  // frames between two numbers found while the lens moves
 
 // The lens's fixed path over the picture, well inside the band where it shows.
 QPointF pathPoint(int k)
@@ -207,9 +208,14 @@ void hitTestFigure(BenchMovie& movie, const Options& o, Figure& figure)
         const QPointF p = k % 2 == 0 ? numbers[size_t(k / 2) % numbers.size()] : pathPoint(k);
         game.player().mouseMove(p);
         game.frames(1);
+        // One hit-test takes a few microseconds, about what reading the clock costs, and a
+        // tick of the machine's timer landing in it adds tens: each press is timed over a
+        // few repeats of the same test, so the figure is the test's own cost at that point.
         const double t0 = threadCpuMs();
-        rt::InteractiveObject* target = game.player().targetAt(p);
-        figure.add((threadCpuMs() - t0) * 1000.0);
+        rt::InteractiveObject* target = nullptr;
+        for (int r = 0; r < kHitTestRepeats; ++r)
+            target = game.player().targetAt(p);
+        figure.add((threadCpuMs() - t0) * 1000.0 / kHitTestRepeats);
         found += (k % 2 == 0 && target) ? 1 : 0;
     }
     if (found < (o.hitTests + 1) / 2)

@@ -8,11 +8,23 @@ namespace rt {
 
 namespace {
 
+// The point in the coordinates of an object placed by `m`; false when `m` flattens
+// everything onto a line (nothing can be hit then). Worked out directly: a hit-test
+// crosses every object of the page, and a general inverse costs several times this.
+bool toLocal(const QTransform& m, QPointF point, QPointF& out)
+{
+    const double det = m.m11() * m.m22() - m.m12() * m.m21();
+    if (qFuzzyIsNull(det))
+        return false;
+    const double x = point.x() - m.dx(), y = point.y() - m.dy();
+    out = QPointF((m.m22() * x - m.m21() * y) / det, (m.m11() * y - m.m12() * x) / det);
+    return true;
+}
+
 bool insideMask(const DisplayObject& mask, QPointF stagePoint)
 {
-    bool ok = false;
-    const QTransform inv = mask.globalMatrix().inverted(&ok);
-    return ok && mask.coversLocal(inv.map(stagePoint));
+    QPointF p;
+    return toLocal(mask.globalMatrix(), stagePoint, p) && mask.coversLocal(p);
 }
 
 // What a hit inside `obj` resolves to: a target, a plain hit on content that is
@@ -26,11 +38,9 @@ Hit hit(DisplayObject& obj, QPointF parentPoint, QPointF stagePoint)
 {
     if (!obj.visible() || obj.isMask())
         return {};
-    bool ok = false;
-    const QTransform inv = obj.matrix().inverted(&ok);
-    if (!ok)
+    QPointF p;
+    if (!toLocal(obj.matrix(), parentPoint, p))
         return {};
-    const QPointF p = inv.map(parentPoint);
     if (obj.mask() && !insideMask(*obj.mask(), stagePoint))
         return {};
 
