@@ -153,6 +153,20 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
 
 namespace {
 
+// A picture copied to whole device pixels: with nothing to resample, the smoothing hint is
+// dropped for the copy, which lets the painter blend it in one straight pass (with the
+// hint on, every picture goes through its general, threaded path).
+void copyAt(QPainter& p, const QTransform& base, QPoint at, const QImage& image, const QRect& part)
+{
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    const bool plain = smooth && base.type() <= QTransform::TxTranslate;
+    if (plain)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(at, image, part);
+    if (plain)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
 std::uint64_t mix(std::uint64_t h, std::uint64_t v)
 {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -537,7 +551,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
             p.setOpacity(1.0);
             return;
         }
-        p.drawImage(at + part.topLeft(), scaled, part);
+        copyAt(p, s.base, at + part.topLeft(), scaled, part);
     } else {
         // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
         bool ok = false;
@@ -588,7 +602,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
         return true;
     QPainter& p = *s.painter;
     p.setTransform(s.base);
-    p.drawImage(pos, cache.image);
+    copyAt(p, s.base, pos, cache.image, cache.image.rect());
     return true;
 }
 
@@ -729,7 +743,7 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
     kept.usedAt = renders_;
     QPainter& p = *s.painter;
     p.setTransform(s.base);
-    p.drawImage(area.topLeft(), kept.image);
+    copyAt(p, s.base, area.topLeft(), kept.image, kept.image.rect());
 }
 
 void Renderer::recordLayer(const DisplayObject& obj, std::vector<double>& out)
