@@ -135,7 +135,7 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repai
         game.frames(1);
         if (hit)
             game.pressAt(p);
-        repaint.add(repaintMs(game, shown));
+        { const double ms = repaintMs(game, shown); repaint.add(ms); if (qEnvironmentVariableIsSet("DUMP_FRAMES")) std::fprintf(stderr, "fr %d %d %.3f\n", size.width(), k, ms); }
         full.add(renderMs(game, whole));
         if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
             shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())

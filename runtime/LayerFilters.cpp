@@ -73,48 +73,69 @@ void blurChannels(QImage& img, int rx, int ry, Channels channels = Channels::All
     }
 }
 
+// The whole part of sum / window, as a multiplication: exact for the sums of a window of
+// bytes (the half added keeps a product just short of a whole number from dropping to the
+// one below, and is far too small to reach the next).
+struct Divide {
+    explicit Divide(int window) : inverse(1.0f / float(window)) {}
+    uchar operator()(int sum) const { return uchar(int((float(sum) + 0.5f) * inverse)); }
+    float inverse;
+};
+
 // One plane of 8-bit values blurred as blurChannels blurs a channel: two box passes each
 // way, nothing beyond the edges. Rows are walked in memory order both ways.
 void blurPlane(std::vector<uchar>& plane, int w, int h, int rx, int ry)
 {
-    std::vector<uchar> quotient(size_t(255 * (2 * ry + 1)) + 1);  // sum → sum / window, down the columns
-    std::vector<int> tmp;
+    std::vector<int> prefix;
     std::vector<int> sums;
     std::vector<uchar> before;
     for (int pass = 0; pass < 2; ++pass) {
         if (rx > 0) {
+            // Sums along the row first; each value is then the difference of two of them.
+            const Divide divide(2 * rx + 1);
+            prefix.resize(size_t(w) + 1);
+            int* const before = prefix.data();
             for (int y = 0; y < h; ++y) {
-                uchar* line = plane.data() + size_t(y) * size_t(w);
-                boxLine(
-                    w, rx, [&](int i) { return int(line[i]); }, [&](int i, int v) { line[i] = uchar(v); }, tmp);
+                uchar* const out = plane.data() + size_t(y) * size_t(w);
+                before[0] = 0;
+                for (int i = 0; i < w; ++i)
+                    before[i + 1] = before[i] + out[i];
+                const int inner0 = std::min(rx, w), inner1 = std::max(inner0, w - rx - 1);
+                for (int i = 0; i < inner0; ++i)
+                    out[i] = divide(before[std::min(i + rx + 1, w)]);
+                for (int i = inner0; i < inner1; ++i)
+                    out[i] = divide(before[i + rx + 1] - before[i - rx]);
+                for (int i = inner1; i < w; ++i)
+                    out[i] = divide(before[std::min(i + rx + 1, w)] - before[std::max(i - rx, 0)]);
             }
         }
         if (ry > 0) {
             // A sliding sum per column: add the row entering the window, drop the one leaving.
-            const int window = 2 * ry + 1;
-            for (int i = 0; i <= 255 * window; ++i)
-                quotient[size_t(i)] = uchar(i / window);
+            const Divide divide(2 * ry + 1);
             before = plane;
             sums.assign(size_t(w), 0);
+            int* sum = sums.data();
             auto row = [&](int y) { return before.data() + size_t(y) * size_t(w); };
             for (int y = 0; y <= std::min(ry, h - 1); ++y) {
                 const uchar* in = row(y);
                 for (int x = 0; x < w; ++x)
-                    sums[size_t(x)] += in[x];
+                    sum[x] += in[x];
             }
             for (int y = 0; y < h; ++y) {
                 uchar* out = plane.data() + size_t(y) * size_t(w);
                 for (int x = 0; x < w; ++x)
-                    out[x] = quotient[size_t(sums[size_t(x)])];
-                if (const int leaving = y - ry; leaving >= 0) {
-                    const uchar* in = row(leaving);
+                    out[x] = divide(sum[x]);
+                const uchar* leaving = y - ry >= 0 ? row(y - ry) : nullptr;
+                const uchar* entering = y + ry + 1 < h ? row(y + ry + 1) : nullptr;
+                if (leaving && entering) {
                     for (int x = 0; x < w; ++x)
-                        sums[size_t(x)] -= in[x];
-                }
-                if (const int entering = y + ry + 1; entering < h) {
-                    const uchar* in = row(entering);
+                        sum[x] += int(entering[x]) - int(leaving[x]);
+                } else if (leaving) {
                     for (int x = 0; x < w; ++x)
-                        sums[size_t(x)] += in[x];
+                        sum[x] -= leaving[x];
+                } else if (entering) {
+                    for (int x = 0; x < w; ++x)
+                        sum[x] += entering[x];
                 }
             }
         }
