@@ -78,9 +78,10 @@ double renderMs(BenchGame& game, QImage& image)
 
 // What the window does each frame: nothing when nothing changed, else the changed area
 // drawn over what the window shows.
-double repaintMs(BenchGame& game, QImage& shown)
+double repaintMs(BenchGame& game, QImage& shown, double* allThreadsMs = nullptr)
 {
     const double t0 = threadCpuMs();
+    const double p0 = processCpuMs();
     if (game.player().frameChanged()) {
         const QRegion area = game.player().damage(shown.size());
         if (qEnvironmentVariableIsSet("DEBUG_DAMAGE")) {
@@ -91,7 +92,10 @@ double repaintMs(BenchGame& game, QImage& shown)
         QPainter painter(&shown);
         game.player().render(painter, shown.size(), 1.0, area);
     }
-    return threadCpuMs() - t0;
+    const double spent = threadCpuMs() - t0;
+    if (allThreadsMs)
+        *allThreadsMs = processCpuMs() - p0;
+    return spent;
 }
 
 // Pixels that differ by more than a step of one channel.
@@ -115,7 +119,7 @@ int differingPixels(const QImage& a, const QImage& b)
 // a number found through it, so that a found animation plays most of the time. Each frame
 // is repainted as the window does it (the changed area), and drawn whole as after an
 // exposure; at the end the two pictures must agree.
-void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repaint, Figure& full)
+void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repaint, Figure& repaintAll, Figure& full)
 {
     BenchGame game(movie);
     game.toGamePage();
@@ -135,7 +139,9 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repai
         game.frames(1);
         if (hit)
             game.pressAt(p);
-        { const double ms = repaintMs(game, shown); repaint.add(ms); if (qEnvironmentVariableIsSet("DUMP_FRAMES")) std::fprintf(stderr, "fr %d %d %.3f\n", size.width(), k, ms); }
+        double allThreads = 0;
+        repaint.add(repaintMs(game, shown, &allThreads));
+        repaintAll.add(allThreads);
         full.add(renderMs(game, whole));
         if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
             shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
@@ -391,9 +397,11 @@ int main(int argc, char* argv[])
                 const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
                                        episodeName(e);
                 Figure repaint("frame " + at, "ms", budget);
+                Figure repaintAll("frame, all threads " + at, "ms", {});
                 Figure full("whole frame " + at, "ms", {});  // after an exposure or a resize
-                frameFigures(movieOf(e), size, o, repaint, full);
+                frameFigures(movieOf(e), size, o, repaint, repaintAll, full);
                 report(repaint);
+                report(repaintAll);
                 report(full);
             }
         }
