@@ -18,29 +18,18 @@ namespace {
 
 using Plane = std::vector<std::vector<int>>;  // [y][x]
 
-Plane boxAcross(const Plane& in, int r)
+// One box pass of radius r along the rows (across) or down the columns.
+Plane box(const Plane& in, int r, bool across)
 {
     Plane out = in;
     const int h = int(in.size()), w = int(in[0].size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int sum = 0;
-            for (int k = x - r; k <= x + r; ++k)
-                sum += k >= 0 && k < w ? in[size_t(y)][size_t(k)] : 0;
-            out[size_t(y)][size_t(x)] = sum / (2 * r + 1);
-        }
-    return out;
-}
-
-Plane boxDown(const Plane& in, int r)
-{
-    Plane out = in;
-    const int h = int(in.size()), w = int(in[0].size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int sum = 0;
-            for (int k = y - r; k <= y + r; ++k)
-                sum += k >= 0 && k < h ? in[size_t(k)][size_t(x)] : 0;
+            for (int k = -r; k <= r; ++k) {
+                const int sx = across ? x + k : x, sy = across ? y : y + k;
+                sum += sx >= 0 && sx < w && sy >= 0 && sy < h ? in[size_t(sy)][size_t(sx)] : 0;
+            }
             out[size_t(y)][size_t(x)] = sum / (2 * r + 1);
         }
     return out;
@@ -56,9 +45,9 @@ QImage expectedGlow(const QImage& layer, const Filter& f, double scale)
     const int rx = int(std::lround(f.blurX * scale / 2)), ry = int(std::lround(f.blurY * scale / 2));
     for (int pass = 0; pass < 2; ++pass) {
         if (rx > 0)
-            cover = boxAcross(cover, rx);
+            cover = box(cover, rx, true);
         if (ry > 0)
-            cover = boxDown(cover, ry);
+            cover = box(cover, ry, false);
     }
     int dx = 0, dy = 0;
     if (f.kind == Filter::Kind::DropShadow) {
