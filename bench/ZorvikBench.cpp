@@ -3,7 +3,7 @@
 // holds, and the machine's load beside it (other work on the machine skews every figure).
 //
 //   zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,5] [--no-programs]
-//                [--program-episode N] [--idle-seconds N] [--png DIR]
+//                [--program-episode N] [--idle-seconds N] [--screen WxH] [--png DIR]
 //
 // CPU time of the measuring thread is used wherever the figure allows it; the program
 // figures (start-up, memory, CPU use while still) run the episode programs in an X server of
@@ -40,6 +40,7 @@ struct Options {
     int hitsPlayed = 20;   // numbers the program finds in its level
     std::vector<int> episodes{2, 4, 5, 6, 7, 8, 9};
     int programEpisode = 5;
+    QSize screen{1920, 1080};  // the X screen the programs run on; their window is sized from it
     bool programs = true;
     QString pngDir;
 };
@@ -256,10 +257,11 @@ void programFigures(BenchMovie& movie, const QString& program, const Options& o,
 {
     Figure startUp("start-up to intro window (wall)", "ms", {{Figure::Stat::Median, 250}});
     Figure startUpCpu("start-up to intro window (CPU)", "ms", {{Figure::Stat::Median, 250}});
-    Figure memory("peak RSS playing a level", "MB", {{Figure::Stat::Peak, 150}});
+    const std::string on = " (" + std::to_string(o.screen.width()) + "x" + std::to_string(o.screen.height()) + ")";
+    Figure memory("peak RSS playing a level" + on, "MB", {{Figure::Stat::Peak, 150}});
     Figure idle("CPU still game page " + std::to_string(o.idleSeconds) + " s", "%", {{Figure::Stat::Mean, 5}});
     try {
-        ProgramProbe probe;
+        ProgramProbe probe(o.screen);
         for (int run = 0; run < o.runs; ++run) {
             if (std::optional<ProgramProbe::StartUp> s = probe.startUp(program)) {
                 startUp.add(s->wallMs);
@@ -348,6 +350,14 @@ int main(int argc, char* argv[])
             o.programEpisode = value.toInt(), ++i;
         } else if (a == "--idle-seconds") {
             o.idleSeconds = value.toInt(), ++i;
+        } else if (a == "--screen") {
+            const QStringList wh = value.split('x');
+            o.screen = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+            if (o.screen.width() < 320 || o.screen.height() < 200) {
+                std::fprintf(stderr, "zorvik-bench: --screen wants WxH, at least 320x200\n");
+                return 2;
+            }
+            ++i;
         } else if (a == "--no-programs") {
             o.programs = false;
         } else if (a == "--png") {
@@ -355,7 +365,8 @@ int main(int argc, char* argv[])
             QDir().mkpath(o.pngDir);
         } else {
             std::fprintf(stderr, "usage: zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,…] "
-                                 "[--no-programs] [--program-episode N] [--idle-seconds N] [--png DIR]\n");
+                                 "[--no-programs] [--program-episode N] [--idle-seconds N] [--screen WxH] "
+                                 "[--png DIR]\n");
             return 2;
         }
     }

@@ -115,6 +115,15 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
     record(stage, lastDrawn_);
     drawn_ = true;
+    // Copies of pictures no longer on the stage are let go before anything new is drawn: a
+    // page's pictures leave with the page, and at a large window each copy is tens of MB.
+    if (!resampled_.empty()) {
+        liveSources_.clear();
+        collectSources(stage, liveSources_);
+        std::erase_if(resampled_, [this](const Resampled& r) {
+            return std::find(liveSources_.begin(), liveSources_.end(), r.source) == liveSources_.end();
+        });
+    }
     // What this frame draws, for the next frame's damage.
     collectPieces(stage, deviceSize, lastPieces_);
     std::sort(lastPieces_.begin(), lastPieces_.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
@@ -604,6 +613,19 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     p.setTransform(s.base);
     copyAt(p, s.base, pos, cache.image, cache.image.rect());
     return true;
+}
+
+void Renderer::collectSources(const DisplayObject& obj, std::vector<qint64>& out)
+{
+    if (obj.kind() == DisplayObject::Kind::Bitmap) {
+        if (const QImage* image = static_cast<const Bitmap&>(obj).image())
+            out.push_back(image->cacheKey());
+    } else if (obj.kind() == DisplayObject::Kind::Container) {
+        for (const auto& child : static_cast<const Container&>(obj).children())
+            collectSources(*child, out);
+    }
+    if (const DisplayObject* mask = obj.mask())
+        collectSources(*mask, out);
 }
 
 const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)

@@ -123,7 +123,10 @@ private:
         bool smooth;
         QImage image;
     };
-    std::deque<Resampled> resampled_;  // most recent first, a few at most
+    std::deque<Resampled> resampled_;  // most recent first, a few at most, of pictures on the stage
+    std::vector<qint64> liveSources_;
+    // The pictures the objects under `obj` show.
+    static void collectSources(const DisplayObject& obj, std::vector<qint64>& out);
 
     void drawFiltered(State& s, DisplayObject& obj, const QTransform& parentWorld, const QTransform& world,
                       const ColorTransform& parentCt);

@@ -70,8 +70,9 @@ void startGame(zorvik::EmbeddedEpisode& g, const Episode& e)
 
 void waitForLiveLevel(zorvik::EmbeddedEpisode& g)
 {
-    if (g.options().later())
+    if (g.options().later()) {
         ASSERT_TRUE(g.waitUntil([&] { return g.game().timeStart; }, 8000));
+    }
 }
 
 // Finds the twenty numbers with the last one found when the clock shows `clock`; answers

@@ -130,8 +130,9 @@ TEST(GameOverPage, ThirdBonusCodeReplacesItsText)
                                     QStringLiteral("Game Over"), QStringLiteral("Message"), QStringLiteral("OK"),
                                     QStringLiteral("Data Send to Server"), QStringLiteral("Please wait"),
                                     QStringLiteral("For more games, log onto")}) {
-            if (kept != replaced.at(episode) && !(episode == 6 && kept == QLatin1String("Game Over")))
+            if (kept != replaced.at(episode) && !(episode == 6 && kept == QLatin1String("Game Over"))) {
                 EXPECT_TRUE(texts.contains(kept)) << "episode " << episode << " lacks " << kept.toStdString();
+            }
         }
         // The code shows in every look of the button that carries it.
         if (episode == 4 || episode == 9) {
