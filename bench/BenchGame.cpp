@@ -1,5 +1,7 @@
 #include "BenchGame.h"
 
+#include "HeadlessPlayer.h"
+
 #include "EpisodeMovie.h"
 #include "EpisodeSession.h"
 #include "EpisodeSymbols.h"
@@ -151,17 +153,7 @@ void BenchGame::pressAt(QPointF p)
 
 rt::DisplayObject* BenchGame::find(std::string_view path) const
 {
-    const rt::Container* from = player_.root();
-    rt::DisplayObject* current = nullptr;
-    while (from) {
-        const size_t dot = path.find('.');
-        current = from->getChildByName(path.substr(0, dot));
-        if (!current || dot == std::string_view::npos)
-            return current;
-        path.remove_prefix(dot + 1);
-        from = dynamic_cast<const rt::Container*>(current);
-    }
-    return nullptr;
+    return rt::findBelow(player_.root(), path);
 }
 
 void BenchGame::press(std::string_view path)
@@ -181,22 +173,13 @@ QPointF BenchGame::numberAt(int n)
     rt::DisplayObject* magnified = game_->bgObj ? game_->bgObj->getChildByName(name) : nullptr;
     if (!plain || !magnified)
         throw std::runtime_error("no number " + std::to_string(n) + " in the scene");
-    auto reaches = [&](QPointF p) {
-        for (rt::DisplayObject* o = player_.targetAt(p); o; o = o->parent()) {
-            if (o == magnified)
-                return true;
-        }
-        return false;
-    };
     const QRectF box = plain->getBounds(nullptr);
     std::vector<QPointF> candidates{plain->localToGlobal({0, 0})};
     for (double fy = 0.2; fy < 0.9; fy += 0.15)
         for (double fx = 0.2; fx < 0.9; fx += 0.15)
             candidates.emplace_back(box.left() + fx * box.width(), box.top() + fy * box.height());
-    for (QPointF p : candidates) {
-        pointTo(p);
-        if (reaches(p))
-            return p;
-    }
+    if (const std::optional<QPointF> p =
+            rt::firstPointReaching(player_, *magnified, candidates, [this](QPointF q) { return pointTo(q), true; }))
+        return *p;
     throw std::runtime_error("number " + std::to_string(n) + " cannot be reached through the lens");
 }

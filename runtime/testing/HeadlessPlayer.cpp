@@ -37,8 +37,7 @@ void HeadlessPlayer::advanceFrames(int frames)
     }
 }
 
-namespace {
-DisplayObject* walk(const Container* from, std::string_view path)
+DisplayObject* findBelow(const Container* from, std::string_view path)
 {
     DisplayObject* current = nullptr;
     while (from) {
@@ -52,13 +51,43 @@ DisplayObject* walk(const Container* from, std::string_view path)
     }
     return nullptr;
 }
-}  // namespace
+
+bool pressReaches(Player& player, QPointF p, const DisplayObject& target)
+{
+    for (const DisplayObject* o = player.targetAt(p); o; o = o->parent()) {
+        if (o == &target)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QPointF> firstPointReaching(Player& player, const DisplayObject& target,
+                                          const std::vector<QPointF>& candidates,
+                                          const std::function<bool(QPointF)>& pointTo)
+{
+    for (QPointF p : candidates) {
+        if (!pointTo(p))
+            return std::nullopt;
+        if (pressReaches(player, p, target))
+            return p;
+    }
+    return std::nullopt;
+}
 
 DisplayObject* HeadlessPlayer::find(std::string_view path) const
 {
-    if (DisplayObject* found = walk(player_->root(), path))
+    if (DisplayObject* found = findBelow(player_->root(), path))
         return found;
-    return walk(&player_->stage(), path);
+    return findBelow(&player_->stage(), path);
+}
+
+bool HeadlessPlayer::press(std::string_view path)
+{
+    DisplayObject* target = find(path);
+    if (!target)
+        return false;
+    click(target->getBounds(nullptr).center());
+    return true;
 }
 
 }  // namespace rt

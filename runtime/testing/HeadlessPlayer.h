@@ -3,13 +3,18 @@
 #include "Player.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QSize>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
+class Container;
 class DisplayObject;
 
 // Makes sure a QGuiApplication exists (fonts and painting need one); tests and
@@ -48,6 +53,9 @@ public:
         mouseDown(x, y);
         mouseUp(x, y);
     }
+    void click(QPointF p) { click(p.x(), p.y()); }
+    // A click in the middle of the object at `path` (see find()); false when there is none.
+    bool press(std::string_view path);
     void keyDown(int code, Qt::KeyboardModifiers mods = Qt::NoModifier) { player_->keyDown(code, 0, mods); }
     void keyUp(int code, Qt::KeyboardModifiers mods = Qt::NoModifier) { player_->keyUp(code, 0, mods); }
     // Text typed at the keyboard, to the focus.
@@ -69,5 +77,18 @@ public:
 private:
     std::unique_ptr<Player> player_;
 };
+
+// The object at a dotted path of instance names below `from`, or null.
+DisplayObject* findBelow(const Container* from, std::string_view path);
+
+// Whether a press at `p` lands on `target` or on something inside it.
+bool pressReaches(Player& player, QPointF p, const DisplayObject& target);
+
+// The first of `candidates` where a press reaches `target`, each tried after `pointTo` has
+// moved the pointer there (and let what follows the pointer catch up); a `pointTo` that
+// answers false ends the search.
+std::optional<QPointF> firstPointReaching(Player& player, const DisplayObject& target,
+                                          const std::vector<QPointF>& candidates,
+                                          const std::function<bool(QPointF)>& pointTo);
 
 }  // namespace rt

@@ -112,16 +112,13 @@ void GameRig::toGamePage()
 
 void GameRig::pressAt(QPointF p)
 {
-    player_.mouseDown(p.x(), p.y());
-    player_.mouseUp(p.x(), p.y());
+    player_.click(p);
 }
 
 void GameRig::press(std::string_view path)
 {
-    rt::DisplayObject* target = find(path);
-    if (!target)
+    if (!player_.press(path))
         throw std::runtime_error("nothing at " + std::string(path));
-    pressAt(target->getBounds(nullptr).center());
 }
 
 void GameRig::pointTo(QPointF p)
@@ -141,24 +138,14 @@ QPointF GameRig::numberAt(int n)
     const std::string name = "hit" + std::to_string(n);
     rt::DisplayObject* plain = game_->bg_mc->getChildByName(name);
     rt::DisplayObject* magnified = game_->bgObj->getChildByName(name);
-    const QPointF origin = plain->localToGlobal({0, 0});
-    auto reaches = [&](QPointF p) {
-        for (rt::DisplayObject* o = player_.player().targetAt(p); o; o = o->parent()) {
-            if (o == magnified)
-                return true;
-        }
-        return false;
-    };
     const QRectF box = plain->getBounds(nullptr);
-    std::vector<QPointF> candidates{origin};
+    std::vector<QPointF> candidates{plain->localToGlobal({0, 0})};
     for (double fy = 0.2; fy < 0.9; fy += 0.15)
         for (double fx = 0.2; fx < 0.9; fx += 0.15)
             candidates.emplace_back(box.left() + fx * box.width(), box.top() + fy * box.height());
-    for (QPointF p : candidates) {
-        pointTo(p);
-        if (reaches(p))
-            return p;
-    }
+    if (const std::optional<QPointF> p = rt::firstPointReaching(player_.player(), *magnified, candidates,
+                                                                [this](QPointF q) { return pointTo(q), true; }))
+        return *p;
     throw std::runtime_error("number " + std::to_string(n) + " cannot be reached through the lens");
 }
 

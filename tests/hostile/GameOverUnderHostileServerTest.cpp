@@ -1,5 +1,6 @@
 #include "GameRig.h"
 #include "HostileHttpServer.h"
+#include "ProcessGauges.h"
 
 #include "Bitmap.h"
 #include "ComboBox.h"
@@ -24,13 +25,6 @@ const QByteArray kFeedPath = "/othergames-xml/otherGame.xml";
 const QByteArray kScorePath = "/saveScore1.php";
 const QByteArray kThumbPath = "/thumb.png";
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // A well-formed feed of n games, every picture at the same address.
 QByteArray feedOf(int n, const QUrl& picture)
 {
@@ -39,16 +33,6 @@ QByteArray feedOf(int n, const QUrl& picture)
         xml += "<game><gName>Game " + QByteArray::number(i) + "</gName><gPath>http://127.0.0.1/g/" +
                QByteArray::number(i) + "</gPath><iPath>" + picture.toEncoded() + "</iPath></game>\n";
     return xml + "</games>\n";
-}
-
-// The first bytes of a PNG whose header claims width × height pixels.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a" "0000000d" "49484452");
-    for (quint32 v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png += char((v >> shift) & 0xff);
-    return png + QByteArray::fromHex("0806000000") + QByteArray(4, '\0') + QByteArray(4000, '\0');
 }
 
 // The game-over page of episode 5 with its score server, web site and tracking service on
@@ -161,11 +145,11 @@ TEST_F(GameOverUnderHostileServer, AThumbnailThatCannotBeHadShowsNothingAndStops
         Server::Reply reply;
     };
     const Case cases[] = {
-        {"PNG claiming 20000 x 20000", Server::stall(pngHeader(20000, 20000), 33, "image/png")},
-        {"100 MB picture", Server::stream(pngHeader(1000, 1000), QByteArray(4096, 'z'), kHundredMegabytes,
+        {"PNG claiming 20000 x 20000", Server::stall(Server::pngHeader(20000, 20000), 33, "image/png")},
+        {"100 MB picture", Server::stream(Server::pngHeader(1000, 1000), QByteArray(4096, 'z'), kHundredMegabytes,
                                           "image/png", Server::Length::Undeclared)},
-        {"picture reset mid-body", Server::reset(pngHeader(64, 64), 200, "image/png")},
-        {"slow picture", Server::drip(pngHeader(64, 64), 1000)},
+        {"picture reset mid-body", Server::reset(Server::pngHeader(64, 64), 200, "image/png")},
+        {"slow picture", Server::drip(Server::pngHeader(64, 64), 1000)},
         {"a page where a picture should be", Server::whole("<html></html>", "text/html")},
     };
     server.route(kFeedPath, Server::whole(feedOf(4, server.url(kThumbPath)), "text/xml"));

@@ -173,6 +173,15 @@ private:
     QTimer drip_;
 };
 
+QByteArray HostileHttpServer::pngHeader(quint32 width, quint32 height)
+{
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a" "0000000d" "49484452");
+    for (quint32 v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((v >> shift) & 0xff);
+    return png + QByteArray::fromHex("0806000000") + QByteArray(4, '\0') + QByteArray(4000, '\0');
+}
+
 HostileHttpServer::Reply HostileHttpServer::whole(QByteArray body, QByteArray contentType)
 {
     Reply r;

@@ -38,6 +38,9 @@ public:
 
     // A whole answer with its true length.
     static Reply whole(QByteArray body, QByteArray contentType);
+    // The first bytes of a PNG whose header claims width × height pixels (4000 bytes of
+    // nothing after it).
+    static QByteArray pngHeader(quint32 width, quint32 height);
     // The body a byte at a time, with its true length: only a total deadline ends it early.
     static Reply drip(QByteArray body, int intervalMs);
     // totalBytes of streamHead + streamUnit…; declared: a Content-Length of totalBytes.

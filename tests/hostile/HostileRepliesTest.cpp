@@ -1,7 +1,7 @@
 #include "HostileHttpServer.h"
 #include "HostileServerThread.h"
 #include "ManualTaskPoster.h"
-#include "ProcessMemory.h"
+#include "ProcessGauges.h"
 #include "TestApplication.h"
 
 #include "Scheduler.h"
@@ -51,16 +51,6 @@ QByteArray feed(int items)
     return out + "</games>\n";
 }
 
-// The first bytes of a PNG whose header claims width × height pixels.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a" "0000000d" "49484452");
-    for (quint32 v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png += char((v >> shift) & 0xff);
-    return png + QByteArray::fromHex("0806000000") + QByteArray(4, '\0') + QByteArray(4000, '\0');
-}
-
 // The start of a baseline JPEG whose frame header claims width × height pixels.
 QByteArray jpegHeader(quint16 width, quint16 height)
 {
@@ -86,14 +76,6 @@ QByteArray largestAllowedPng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// Processor time the calling thread has used, in milliseconds.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 enum class Kind { Feed, Picture };
@@ -123,16 +105,16 @@ std::vector<Case> hostileCases()
          Server::stream(kFeedHead, kFeedItem, hundredMegabytes, "text/xml", Server::Length::Declared),
          NetStatus::TooLarge, 16 * MiB},
         {"PNG header claiming 20000 x 20000, then silence", Kind::Picture,
-         Server::stall(pngHeader(20000, 20000), 33, "image/png"), NetStatus::TooLarge},
+         Server::stall(Server::pngHeader(20000, 20000), 33, "image/png"), NetStatus::TooLarge},
         {"JPEG header claiming 20000 x 20000, then silence", Kind::Picture,
          Server::stall(jpegHeader(20000, 20000), 40, "image/jpeg"), NetStatus::TooLarge},
         {"100 MB picture streamed, no length", Kind::Picture,
-         Server::stream(pngHeader(1000, 1000), QByteArray(4096, 'z'), hundredMegabytes, "image/png",
+         Server::stream(Server::pngHeader(1000, 1000), QByteArray(4096, 'z'), hundredMegabytes, "image/png",
                         Server::Length::Undeclared),
          NetStatus::TooLarge, 16 * MiB},
         {"feed cut short of its length", Kind::Feed, Server::cutShort(feed(40), 400, "text/xml"), NetStatus::Failed},
         {"feed reset mid-body", Kind::Feed, Server::reset(feed(400), 3000, "text/xml"), NetStatus::Failed},
-        {"picture reset mid-body", Kind::Picture, Server::reset(pngHeader(64, 64), 100, "image/png"),
+        {"picture reset mid-body", Kind::Picture, Server::reset(Server::pngHeader(64, 64), 100, "image/png"),
          NetStatus::Failed},
         {"a page labelled a picture", Kind::Picture, Server::whole("<html>hello</html>", "image/png"),
          NetStatus::BadImage},
@@ -250,7 +232,7 @@ TEST_F(HostileRepliesTest, RedirectsInALoopStopAtTheLimit)
 
 TEST_F(HostileRepliesTest, AddressesOfOtherSchemesAreNeverFetched)
 {
-    server.route("/t.png", Server::whole(pngHeader(8, 8), "image/png"));
+    server.route("/t.png", Server::whole(Server::pngHeader(8, 8), "image/png"));
     const QString port = QString::number(server.url("/").port());
     const QString addresses[] = {
         QStringLiteral("file:///etc/passwd"),

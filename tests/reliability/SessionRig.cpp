@@ -48,17 +48,12 @@ bool SessionRig::paused() const
 
 void SessionRig::pressAt(QPointF p)
 {
-    player_.mouseDown(p.x(), p.y());
-    player_.mouseUp(p.x(), p.y());
+    player_.click(p);
 }
 
 bool SessionRig::press(std::string_view path)
 {
-    rt::DisplayObject* target = find(path);
-    if (!target)
-        return false;
-    pressAt(target->getBounds(nullptr).center());
-    return true;
+    return player_.press(path);
 }
 
 std::vector<int> SessionRig::unfound() const
@@ -83,13 +78,6 @@ std::optional<QPointF> SessionRig::aimAt(int n)
     rt::DisplayObject* magnified = game_->bgObj->getChildByName(name);
     if (!plain || !magnified)
         return std::nullopt;
-    auto reaches = [&](QPointF p) {
-        for (rt::DisplayObject* o = player_.player().targetAt(p); o; o = o->parent()) {
-            if (o == magnified)
-                return true;
-        }
-        return false;
-    };
     // The number's origin lies about its middle; where page furniture stands over it,
     // another point of the number will do.
     const QRectF box = plain->getBounds(nullptr);
@@ -97,15 +85,11 @@ std::optional<QPointF> SessionRig::aimAt(int n)
     for (double fy = 0.2; fy < 0.9; fy += 0.3)
         for (double fx = 0.2; fx < 0.9; fx += 0.3)
             candidates.emplace_back(box.left() + fx * box.width(), box.top() + fy * box.height());
-    for (QPointF p : candidates) {
+    return rt::firstPointReaching(player_.player(), *magnified, candidates, [this](QPointF p) {
         player_.mouseMove(p.x(), p.y());
         frames(1);
-        if (!onGamePage() || !game_->bgObj)
-            return std::nullopt;
-        if (reaches(p))
-            return p;
-    }
-    return std::nullopt;
+        return onGamePage() && game_->bgObj;  // a page left meanwhile ends the aim
+    });
 }
 
 bool SessionRig::hitNumber(int n)

@@ -112,16 +112,13 @@ int EmbeddedEpisode::clockShown() const
 
 void EmbeddedEpisode::pressAt(QPointF p)
 {
-    player_.mouseDown(p.x(), p.y());
-    player_.mouseUp(p.x(), p.y());
+    player_.click(p);
 }
 
 void EmbeddedEpisode::press(std::string_view path)
 {
-    rt::DisplayObject* target = find(path);
-    if (!target)
+    if (!player_.press(path))
         throw std::runtime_error("nothing at " + std::string(path));
-    pressAt(target->getBounds(nullptr).center());
 }
 
 void EmbeddedEpisode::pointTo(QPointF p)
@@ -137,22 +134,16 @@ QPointF EmbeddedEpisode::numberAt(int n)
         throw std::runtime_error("no number " + std::to_string(n) + " in play");
     const HiddenNumber& number = package().scenes[level - 1].numbers[n - 1];
     rt::DisplayObject* magnified = game_->bgObj->getChildByName(number.name().toStdString());
-    auto reaches = [&](QPointF p) {
-        for (rt::DisplayObject* o = player_.player().targetAt(p); o; o = o->parent())
-            if (o == magnified)
-                return true;
-        return false;
-    };
     // The scene places the number's middle at its origin; its hit area is a rectangle round it.
     std::vector<QPointF> candidates{number.placement.map(QPointF(0, 0))};
     const QSizeF area = number.hitArea;
     for (double fy = -0.35; fy <= 0.36; fy += 0.175)
         for (double fx = -0.35; fx <= 0.36; fx += 0.175)
             candidates.push_back(number.placement.map(QPointF(fx * area.width(), fy * area.height())));
-    for (QPointF p : candidates) {
-        pointTo(p);
-        if (reaches(p))
-            return p;
+    if (magnified) {
+        if (const std::optional<QPointF> p = rt::firstPointReaching(player_.player(), *magnified, candidates,
+                                                                    [this](QPointF q) { return pointTo(q), true; }))
+            return *p;
     }
     throw std::runtime_error("number " + std::to_string(n) + " of level " + std::to_string(level) +
                              " cannot be reached through the lens");
