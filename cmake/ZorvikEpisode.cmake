@@ -66,6 +66,13 @@ function(zorvik_add_episode episode)
   configure_file("${PROJECT_SOURCE_DIR}/packaging/zorvik.desktop.in" "${entry}" @ONLY)
   install(FILES "${entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
+  # What a software centre shows of it; its screenshot is published on the web site
+  # (target zorvik_screenshots renders them).
+  set(ZORVIK_COMPONENT_ID "example.zorvik.Zorvik${episode}")
+  set(metainfo "${gen_dir}/${ZORVIK_COMPONENT_ID}.metainfo.xml")
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/zorvik.metainfo.xml.in" "${metainfo}" @ONLY)
+  install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
   # The episode's movie, painted and packed by the build (content/), wrapped and embedded.
   get_target_property(movie zorvik_movie_${episode} ZORVIK_MOVIE_FILE)
   zorvik_embed_movie(${target} "${movie}" DEPENDS zorvik_movie_${episode})

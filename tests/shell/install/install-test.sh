@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks what a desktop finds there:
 #   install-test.sh BUILD-DIR PREFIX EPISODE...
-# Each program in bin, its menu entry in share/applications naming it, the icon in the theme.
+# Each program in bin, its menu entry in share/applications naming it, its software-centre
+# description, the icon in the theme at each size.
 set -uo pipefail
 build=$1 prefix=$2
 shift 2
@@ -11,13 +12,15 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
 
-icon="$prefix/share/icons/hicolor/32x32/apps/zorvik.png"
-if [ ! -f "$icon" ]; then
-    fail "no icon at $icon"
-else
-    size=$(identify -format '%wx%h' "$icon" 2>/dev/null)
-    [ "$size" == 32x32 ] || fail "the icon is '$size', not 32x32"
-fi
+for want in 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${want}x${want}/apps/zorvik.png"
+    if [ ! -f "$icon" ]; then
+        fail "no icon at $icon"
+    else
+        size=$(identify -format '%wx%h' "$icon" 2>/dev/null)
+        [ "$size" == "${want}x${want}" ] || fail "the icon is '$size', not ${want}x${want}"
+    fi
+done
 
 entries=$(find "$prefix/share/applications" -name '*.desktop' 2>/dev/null | wc -l)
 [ "$entries" -eq $# ] || fail "$entries menu entries installed, expected $#"
@@ -37,6 +40,8 @@ for n in "$@"; do
     [ "$exec" == "Zorvik_$n" ] || fail "$entry: Exec '$exec' is another episode's program"
     [[ "$(field Name)" == "Зорвик $n - "* ]] || fail "$entry: Name '$(field Name)'"
     [ "$(field Icon)" == zorvik ] || fail "$entry: Icon '$(field Icon)'"
+    info="$prefix/share/metainfo/example.zorvik.Zorvik$n.metainfo.xml"
+    [ -f "$info" ] || fail "no software-centre description $info"
 done
 
 [ "$failures" -eq 0 ] && echo "install test passed"
