@@ -386,6 +386,8 @@ void Player::tabFocus(TabDirection direction)
 
 std::vector<ContextMenuEntry> Player::contextMenuAt(QPointF p)
 {
+    if (!settings_.contextMenu)
+        return {};
     std::shared_ptr<ContextMenu> menu;
     for (DisplayObject* o = targetAt(p); o && !menu; o = o->parent()) {
         if (auto* io = dynamic_cast<InteractiveObject*>(o))

@@ -47,6 +47,9 @@ struct MovieSettings {
     double bytesTotal = 0;  // the movie's size, reported as loaded at start
     std::string url;
     std::uint64_t seed = 1;  // Math.random
+    // Whether a right press opens the movie's context menu; without it a right press opens
+    // nothing.
+    bool contextMenu = true;
 };
 
 // Plays one movie: owns the stage, the clock, the tween kit, the library and the
