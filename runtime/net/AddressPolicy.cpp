@@ -8,6 +8,12 @@ bool AddressPolicy::isWebAddress(const QUrl& url)
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
+QUrl AddressPolicy::webAddress(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    return isWebAddress(url) ? url : QUrl();
+}
+
 bool AddressPolicy::redirectAllowed(const QUrl& from, const QUrl& to)
 {
     if (!isWebAddress(to))

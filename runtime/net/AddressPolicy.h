@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 namespace rt {
@@ -8,6 +9,9 @@ namespace rt {
 class AddressPolicy {
 public:
     static bool isWebAddress(const QUrl& url);
+    // An address written by hand (a feed's, say): blanks round it are dropped and blanks
+    // inside it encoded, as a browser's address bar does. Empty unless it is a web address.
+    static QUrl webAddress(const QString& text);
     // A redirect may keep its scheme or move up to https; never to anything else.
     static bool redirectAllowed(const QUrl& from, const QUrl& to);
 };

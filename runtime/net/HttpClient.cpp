@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace rt {
@@ -48,17 +49,19 @@ HttpClient::~HttpClient()
     // No decode may outlive the client: drop those not begun, wait for the one running.
     decoder_.clear();
     decoder_.waitForDone();
+    // The requests end first: their replies let go of our handlers, and the managers still
+    // draining a post retire with the others.
+    while (!inFlight_.empty()) {
+        std::shared_ptr<NetRequest> request = *inFlight_.begin();
+        end(*request, NetStatus::Cancelled);
+        request->client_ = nullptr;
+    }
     if (retiredAnchor_) {
         // Queued after every retired manager: once it has run, they are all gone.
         QMetaObject::invokeMethod(retiredAnchor_, [anchor = retiredAnchor_] { delete anchor; },
                                   Qt::BlockingQueuedConnection);
         retired_.quit();
         retired_.wait();
-    }
-    while (!inFlight_.empty()) {
-        std::shared_ptr<NetRequest> request = *inFlight_.begin();
-        end(*request, NetStatus::Cancelled);
-        request->client_ = nullptr;
     }
 }
 
@@ -309,11 +312,12 @@ void HttpClient::end(NetRequest& request, NetStatus status)
     request.status_ = status;
     poster_.clearTimeout(request.deadline_);
     request.deadline_ = 0;
-    const bool hostage = status == NetStatus::TimedOut && request.reply_ && !request.headersSeen_;
+    const bool hostage = status == NetStatus::TimedOut && request.reply_ && !request.headersSeen_ &&
+                         request.reply_->manager() == manager_.get();
     dropReply(request);
     // Headers that never end keep the network library's connection busy reading them even
     // after the request is given up, and with it every other request of the manager. Such
-    // a manager goes, and the requests still on it start again on a fresh one.
+    // a manager goes, and the gets still on it start again on a fresh one.
     if (hostage)
         replaceManager();
     if (request.options_.onFailure && status != NetStatus::Cancelled)
@@ -334,12 +338,44 @@ void HttpClient::replaceManager()
     manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     if (!old)
         return;
+    // A get asks again on the fresh manager. A post may already have reached its server (a
+    // score, a usage ping): it is never sent twice, and stays on the old manager to end there.
+    bool carriesPost = false;
     for (const std::shared_ptr<NetRequest>& request : inFlight_) {
-        if (request->reply_ && request->reply_->manager() == old.get()) {
-            dropReply(*request);
-            send(request);
+        if (!request->reply_ || request->reply_->manager() != old.get())
+            continue;
+        if (request->method_ == NetRequest::Method::Post) {
+            carriesPost = true;
+            continue;
         }
+        dropReply(*request);
+        send(request);
     }
+    if (carriesPost)
+        draining_.push_back(std::move(old));
+    else
+        retire(std::move(old));
+}
+
+void HttpClient::retireDrained()
+{
+    for (auto it = draining_.begin(); it != draining_.end();) {
+        QNetworkAccessManager* manager = it->get();
+        const bool busy = std::any_of(inFlight_.begin(), inFlight_.end(), [manager](const auto& request) {
+            return request->reply_ && request->reply_->manager() == manager;
+        });
+        if (busy) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<QNetworkAccessManager> done = std::move(*it);
+        it = draining_.erase(it);
+        retire(std::move(done));
+    }
+}
+
+void HttpClient::retire(std::unique_ptr<QNetworkAccessManager> old)
+{
     if (!retiredAnchor_) {
         retiredAnchor_ = new QObject;
         retiredAnchor_->moveToThread(&retired_);
@@ -360,6 +396,8 @@ void HttpClient::dropReply(NetRequest& request)
     if (reply->isRunning())
         reply->abort();
     reply->deleteLater();
+    if (!draining_.empty())
+        retireDrained();
 }
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace rt {
 
@@ -61,9 +62,14 @@ private:
 
     TaskPoster& poster_;
     void replaceManager();
+    void retire(std::unique_ptr<QNetworkAccessManager> manager);
+    void retireDrained();
 
     // Replaced when a server holds it hostage (see end()).
     std::unique_ptr<QNetworkAccessManager> manager_;
+    // Managers replaced while they still carried a post. A post is never sent twice, so it
+    // ends where it is (answered, failed or at its deadline); the manager retires after.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> draining_;
     std::set<std::shared_ptr<NetRequest>> inFlight_;
     // Decoded pictures come back to the movie's thread through this object's queue; calls
     // still queued when the client goes are dropped with it.

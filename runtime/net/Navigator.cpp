@@ -7,8 +7,8 @@ namespace rt {
 bool Navigator::navigateToURL(const QString& address, const QString& window)
 {
     (void)window;
-    const QUrl url(address, QUrl::StrictMode);
-    if (!AddressPolicy::isWebAddress(url))
+    const QUrl url = AddressPolicy::webAddress(address);
+    if (url.isEmpty())
         return false;
     opener_.open(url);
     return true;

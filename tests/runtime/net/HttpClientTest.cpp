@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -174,6 +175,48 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersEndsByTheDeadlineWithoutACompletio
     EXPECT_EQ(failures, std::vector<NetStatus>{NetStatus::TimedOut});
     EXPECT_EQ(client.inFlight(), 0);
     EXPECT_TRUE(pumpUntil([&] { return server.openConnections() == 0; })) << "the connection was left open";
+}
+
+// A request timed out before its headers gives its manager up; the gets still on it ask
+// again on a fresh one, but a post (a score, the usage ping) that may already have reached
+// its server is never sent a second time: it ends where it is.
+TEST_F(HttpClientTest, APostIsNeverSentTwiceWhenAnotherRequestTimesOut)
+{
+    Answer silent;
+    silent.silent = true;
+    routes["/othergames-xml/otherGame.xml"] = silent;  // a host that accepts and never answers
+    Answer slow = ok("result=success");
+    slow.held = true;
+    routes["/saveScore1.php"] = slow;
+    routes["/thumb.txt"] = slow;
+
+    std::optional<QString> reply, thumb;
+    auto post = client.postForm(server.url("/saveScore1.php"), {{"userScore", "2400"}},
+                                [&](const QString& text) { reply = text; });
+    auto get = client.loadText(server.url("/thumb.txt"), [&](const QString& text) { thumb = text; });
+    rt::RequestOptions feedOptions = recordingFailures();
+    feedOptions.timeoutMs = 3000;
+    auto feed = client.loadData(server.url("/othergames-xml/otherGame.xml"), [](const QByteArray&) {}, feedOptions);
+    auto count = [&](const QByteArray& path) {
+        return std::count_if(server.received().begin(), server.received().end(),
+                             [&](const auto& e) { return e.target == path; });
+    };
+    ASSERT_TRUE(pumpUntil([&] { return server.received().size() == 3; }));
+
+    poster.advance(3000);
+    EXPECT_EQ(feed->status(), NetStatus::TimedOut);
+    EXPECT_TRUE(pumpUntil([&] { return count("/thumb.txt") == 2; })) << "the get was not asked again";
+    EXPECT_FALSE(pumpUntil([&] { return count("/saveScore1.php") > 1; }, 300)) << "the post was sent again";
+
+    server.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return poster.pendingPosts() >= 2; }));
+    poster.runPosted();
+    EXPECT_EQ(reply, QString("result=success"));
+    EXPECT_EQ(post->status(), NetStatus::Succeeded);
+    EXPECT_EQ(thumb, QString("result=success"));
+    EXPECT_EQ(count("/saveScore1.php"), 1);
+    EXPECT_EQ(failures, std::vector<NetStatus>{NetStatus::TimedOut});
+    EXPECT_EQ(client.inFlight(), 0);
 }
 
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAddressesAreFetched)

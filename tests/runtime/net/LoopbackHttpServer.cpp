@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler))
 {
@@ -67,14 +68,31 @@ void LoopbackHttpServer::onConnection()
             const Answer answer = handler_(exchange);
             if (answer.silent)
                 return;
-            QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
-            for (const auto& [name, value] : answer.headers)
-                out += name + ": " + value + "\r\n";
-            if (answer.length == Answer::Length::Declared)
-                out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-            out += "Connection: close\r\n\r\n" + answer.body;
-            socket->write(out);
-            socket->disconnectFromHost();
+            if (answer.held) {
+                held_.emplace_back(socket, answer);
+                return;
+            }
+            send(socket, answer);
         });
+    }
+}
+
+void LoopbackHttpServer::send(QTcpSocket* socket, const Answer& answer)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n";
+    for (const auto& [name, value] : answer.headers)
+        out += name + ": " + value + "\r\n";
+    if (answer.length == Answer::Length::Declared)
+        out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n" + answer.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::releaseHeld()
+{
+    for (auto& [socket, answer] : std::exchange(held_, {})) {
+        if (socket)
+            send(socket, answer);
     }
 }

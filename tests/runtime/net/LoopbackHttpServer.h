@@ -4,7 +4,9 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <functional>
@@ -27,6 +29,7 @@ public:
         QByteArray body;
         Length length = Length::Declared;
         bool silent = false;  // never answer; keep the connection open
+        bool held = false;    // answer only when releaseHeld() is called (a slow server)
     };
     using Handler = std::function<Answer(const Exchange&)>;
 
@@ -38,12 +41,16 @@ public:
     int openConnections() const { return open_; }
 
     static Answer redirect(int status, const QByteArray& location);
+    // Sends the answers held back so far (those whose client is still there).
+    void releaseHeld();
 
 private:
     void onConnection();
+    static void send(QTcpSocket* socket, const Answer& answer);
 
     Handler handler_;
     QTcpServer server_;
     std::vector<Exchange> received_;
+    std::vector<std::pair<QPointer<QTcpSocket>, Answer>> held_;
     int open_ = 0;
 };
