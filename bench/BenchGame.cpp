@@ -35,6 +35,7 @@ rt::MovieSettings settingsFor(const BenchMovie& movie)
 {
     rt::MovieSettings settings;
     settings.bytesTotal = double(movie.bytes());
+    settings.seed = 1;  // every run draws the same games
     return settings;
 }
 

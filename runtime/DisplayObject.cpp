@@ -10,7 +10,8 @@ namespace rt {
 
 DisplayObject::~DisplayObject()
 {
-    if (mask_)
+    // A mask handed on to another object keeps its new owner's link.
+    if (mask_ && mask_->maskedObject_ == this)
         mask_->maskedObject_ = nullptr;
     if (maskedObject_ && maskedObject_->mask_.get() == this)
         maskedObject_->mask_.reset();
@@ -82,7 +83,7 @@ void DisplayObject::setMatrix(const QTransform& m)
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 {
-    if (mask_)
+    if (mask_ && mask_->maskedObject_ == this)
         mask_->maskedObject_ = nullptr;
     mask_ = std::move(mask);
     if (mask_)

@@ -1,6 +1,7 @@
 #include "HitTester.h"
 
 #include "Container.h"
+#include "MaskArea.h"
 #include "Stage.h"
 #include "TextField.h"
 
@@ -21,10 +22,11 @@ bool toLocal(const QTransform& m, QPointF point, QPointF& out)
     return true;
 }
 
+// Inside the area the mask lets the drawing through (fills only, as drawn).
 bool insideMask(const DisplayObject& mask, QPointF stagePoint)
 {
     QPointF p;
-    return toLocal(mask.globalMatrix(), stagePoint, p) && mask.coversLocal(p);
+    return toLocal(mask.globalMatrix(), stagePoint, p) && MaskArea::of(mask, QTransform()).contains(p);
 }
 
 // What a hit inside `obj` resolves to: a target, a plain hit on content that is

@@ -5,10 +5,13 @@
 #include "MovieClip.h"
 #include "MovieThread.h"
 #include "Sprite.h"
+#include "TextField.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 
@@ -31,13 +34,27 @@ InteractiveObject* alive(const std::weak_ptr<EventDispatcher>& w)
     return strong ? dynamic_cast<InteractiveObject*>(strong.get()) : nullptr;
 }
 
+// The object behind a hold while it is alive and still on a stage: a handler that took it
+// off the list (or freed it) between two events of a pair leaves nothing to send the
+// second one to.
+InteractiveObject* onStage(const std::weak_ptr<EventDispatcher>& w)
+{
+    InteractiveObject* obj = alive(w);
+    return obj && obj->stage() ? obj : nullptr;
+}
+
+std::weak_ptr<EventDispatcher> holdOf(InteractiveObject* obj)
+{
+    return obj ? obj->weak_from_this() : std::weak_ptr<EventDispatcher>();
+}
+
 }  // namespace
 
 Player::Player(MovieSettings settings)
     : settings_(std::move(settings)),
       stage_(std::make_shared<Stage>(settings_.width, settings_.height, settings_.background)),
       tweens_(scheduler_),
-      random_(settings_.seed),
+      random_(settings_.seed ? *settings_.seed : QRandomGenerator::system()->generate64()),
       library_(std::make_shared<Library>()),
       loaderInfo_(std::make_shared<LoaderInfo>())
 {
@@ -136,9 +153,9 @@ void Player::tick()
 
     // What lies under a still pointer may have changed.
     if (pointerInside_) {
-        InteractiveObject* target = targetAt(stage_->pointer());
-        updateOver(target, stage_->pointer());
-        updateCursor(target);
+        // The over/out handlers may change the list, so the cursor looks again after them.
+        updateOver(targetAt(stage_->pointer()), stage_->pointer());
+        updateCursor(targetAt(stage_->pointer()));
     }
 
     // 4. Render.
@@ -174,11 +191,17 @@ void Player::updateOver(InteractiveObject* target, QPointF p)
     InteractiveObject* old = alive(over_);
     if (old == target)
         return;
-    over_ = target ? target->weak_from_this() : std::weak_ptr<EventDispatcher>();
+    // The new target is held weakly: the old one's mouse-out handler may take it off the
+    // list or free it, and then it gets no mouse-over and is not the object under the
+    // pointer any more.
+    const std::weak_ptr<EventDispatcher> next = holdOf(target);
+    over_ = next;
     if (old)
         dispatchMouse(Event::MOUSE_OUT, old, p);
-    if (target)
-        dispatchMouse(Event::MOUSE_OVER, target, p);
+    if (InteractiveObject* t = onStage(next))
+        dispatchMouse(Event::MOUSE_OVER, t, p);
+    else
+        over_.reset();
 }
 
 void Player::updateCursor(InteractiveObject* target)
@@ -233,12 +256,14 @@ void Player::mouseDown(QPointF p, Qt::KeyboardModifiers mods)
         mouseMove(p);
     InteractiveObject* target = targetAt(p);
     buttonDown_ = true;
-    pressed_ = target ? target->weak_from_this() : std::weak_ptr<EventDispatcher>();
+    const std::weak_ptr<EventDispatcher> hold = holdOf(target);
+    pressed_ = hold;
     if (target && target->takesFocusOnPress())
         stage_->setFocus(target, FocusCause::Pointer);
-    std::weak_ptr<EventDispatcher> hold = pressed_;
-    dispatchMouse(Event::MOUSE_DOWN, target, p);
-    if (InteractiveObject* t = alive(hold)) {
+    // Focus handlers, and then the press's own handlers, may take the target off the list:
+    // what is gone is skipped.
+    dispatchMouse(Event::MOUSE_DOWN, onStage(hold), p);
+    if (InteractiveObject* t = onStage(hold)) {
         t->pressDefault(t->globalToLocal(p), mods);
         afterHandler();
     }
@@ -250,11 +275,14 @@ void Player::mouseUp(QPointF p)
         mouseMove(p);
     InteractiveObject* target = targetAt(p);
     buttonDown_ = false;
-    InteractiveObject* pressed = alive(pressed_);
-    pressed_.reset();
+    const std::weak_ptr<EventDispatcher> released = holdOf(target);
+    const std::weak_ptr<EventDispatcher> pressed = std::exchange(pressed_, {});
+    const bool onPressed = target && alive(pressed) == target;
     dispatchMouse(Event::MOUSE_UP, target, p);
-    if (pressed && pressed == target)
-        dispatchMouse(Event::CLICK, target, p);
+    // A mouse-up handler may take the object off the list (a root gotoAndStop does): then
+    // there is nothing left to click.
+    if (InteractiveObject* t = onStage(released); onPressed && t)
+        dispatchMouse(Event::CLICK, t, p);
 }
 
 void Player::mouseLeave()
@@ -365,6 +393,21 @@ void Player::textInput(const QString& text)
         return;
     keyTarget()->textInput(text);
     afterHandler();
+}
+
+bool Player::focusTakesText()
+{
+    auto* field = dynamic_cast<TextField*>(keyTarget());
+    return field && field->showsCaret();
+}
+
+QRectF Player::focusCaretRect()
+{
+    auto* field = dynamic_cast<TextField*>(keyTarget());
+    if (!field || !field->showsCaret())
+        return {};
+    const QLineF caret = field->globalMatrix().map(field->caretLine());
+    return QRectF(caret.p1(), caret.p2()).normalized().adjusted(0, 0, 1, 0);
 }
 
 void Player::tabFocus(TabDirection direction)

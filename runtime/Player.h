@@ -11,10 +11,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,9 @@ struct MovieSettings {
     ScaleMode scaleMode = ScaleMode::ShowAll;
     double bytesTotal = 0;  // the movie's size, reported as loaded at start
     std::string url;
-    std::uint64_t seed = 1;  // Math.random
+    // Math.random's seed. None: one from the system's random source, new at every start, so
+    // that no two runs of a program draw alike; tests and tools fix one to repeat a run.
+    std::optional<std::uint64_t> seed;
     // Whether a right press opens the movie's context menu; without it a right press opens
     // nothing.
     bool contextMenu = true;
@@ -100,6 +104,11 @@ public:
     void keyUp(int keyCode, int charCode = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Characters typed (what a key press produces as text), for the focus.
     void textInput(const QString& text);
+    // Whether the focus is an input field that takes typed text: a host lets input methods
+    // (dead keys, compose, the input methods of other scripts) commit text then, and only then.
+    bool focusTakesText();
+    // That field's caret, in stage coordinates (empty without one).
+    QRectF focusCaretRect();
     // The next (previous) object that takes the focus by Tab, in display order.
     void tabFocus(TabDirection direction);
 

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Container.h"
 #include "LayerFilters.h"
+#include "MaskArea.h"
 #include "Shape.h"
 #include "Sprite.h"
 #include "RasterCache.h"
@@ -18,35 +19,6 @@
 namespace rt {
 
 namespace {
-
-// The filled area of a mask in device space.
-void collectMaskPath(const DisplayObject& obj, const QTransform& world, QPainterPath& out)
-{
-    switch (obj.kind()) {
-    case DisplayObject::Kind::Shape: {
-        const QPainterPath area = static_cast<const Shape&>(obj).graphics().fillArea();
-        if (!area.isEmpty())
-            out.addPath(world.map(area));
-        return;
-    }
-    case DisplayObject::Kind::Bitmap:
-    case DisplayObject::Kind::Text: {
-        QPainterPath box;
-        box.addRect(obj.localBounds());
-        out.addPath(world.map(box));
-        return;
-    }
-    case DisplayObject::Kind::Container:
-        break;
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj)) {
-        const QPainterPath area = sprite->graphics().fillArea();
-        if (!area.isEmpty())
-            out.addPath(world.map(area));
-    }
-    for (const auto& child : static_cast<const Container&>(obj).children())
-        collectMaskPath(*child, child->matrix() * world, out);
-}
 
 QColor colourOf(const QColor& c, const ColorTransform& ct)
 {
@@ -249,9 +221,7 @@ void Renderer::collectPieces(const DisplayObject& obj, const QTransform& parentW
     std::uint64_t ch = clipHash;
     if (const DisplayObject* mask = obj.mask()) {
         const QTransform maskWorld = mask->globalMatrix() * view;
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        collectMaskPath(*mask, maskWorld, path);
+        const QPainterPath path = MaskArea::of(*mask, maskWorld);
         c &= path.boundingRect();
         if (c.isEmpty())
             return;
@@ -439,9 +409,7 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
     const QRectF savedClip = s.clip;
     bool clipped = false;
     if (DisplayObject* mask = obj.mask()) {
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        collectMaskPath(*mask, mask->globalMatrix() * s.stageToDevice, path);
+        const QPainterPath path = MaskArea::of(*mask, mask->globalMatrix() * s.stageToDevice);
         s.clip &= path.boundingRect();
         if (s.clip.isEmpty()) {
             s.clip = savedClip;

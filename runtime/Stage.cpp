@@ -40,16 +40,27 @@ void Stage::setFocus(InteractiveObject* obj, FocusCause cause)
         return;
     focus_ = obj;
     focusHold_ = obj ? obj->weak_from_this() : std::weak_ptr<EventDispatcher>();
+    const std::weak_ptr<EventDispatcher> hold = focusHold_;
+    const bool wasOnStage = obj && obj->stage();
     if (old) {
         old->focusOut();
         Event e(Event::FOCUS_OUT, true);
         old->dispatchEvent(e);
     }
-    if (obj) {
-        obj->focusIn();
-        Event e(Event::FOCUS_IN, true);
-        obj->dispatchEvent(e);
+    if (!obj)
+        return;
+    // The old focus's handlers may have moved the focus on, or taken the new one off the
+    // list or freed it: a focus that is gone is no focus.
+    if (focus_ != obj || hold.expired())
+        return;
+    if (wasOnStage && !obj->stage()) {
+        focus_ = nullptr;
+        focusHold_.reset();
+        return;
     }
+    obj->focusIn();
+    Event e(Event::FOCUS_IN, true);
+    obj->dispatchEvent(e);
 }
 
 }  // namespace rt

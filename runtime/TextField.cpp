@@ -416,7 +416,11 @@ void TextField::changed()
 
 void TextField::typeText(QString typed)
 {
-    typed.remove(u'\r');
+    // Every kind of line break is a line feed here ("\r\n" is one), whatever the pasting
+    // program used.
+    typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        typed.replace(c, u'\n');
     if (!multiline_) {
         // A one-line field keeps the first line of a paste.
         const int nl = int(typed.indexOf(u'\n'));

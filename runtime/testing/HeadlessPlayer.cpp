@@ -22,6 +22,10 @@ void ensureGuiApplication()
 HeadlessPlayer::HeadlessPlayer(MovieSettings settings)
 {
     ensureGuiApplication();
+    // Runs of the harness repeat themselves: Math.random starts from a fixed seed unless
+    // the caller names another.
+    if (!settings.seed)
+        settings.seed = 1;
     player_ = std::make_unique<Player>(std::move(settings));
 }
 

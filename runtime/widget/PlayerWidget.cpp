@@ -1,8 +1,10 @@
 #include "PlayerWidget.h"
 
 #include "Player.h"
+#include "Scheduler.h"
 #include "VirtualKeys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,8 +23,7 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), p
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
-    const double fps = player_.stage().frameRate();
-    timer_.setInterval(int(1000.0 / (fps > 0 ? fps : 24.0)));
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
     player_.setFrameReadyHandler([this] { frameReady(); });
     player_.setCursorHandler([this](CursorShape) { applyCursor(); });
@@ -32,10 +33,10 @@ PlayerWidget::PlayerWidget(Player& player, QWidget* parent) : QWidget(parent), p
 void PlayerWidget::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!timer_.isActive()) {
+    if (!clock_.isValid()) {
         clock_.start();
-        lastMs_ = 0;
-        timer_.start();
+        pacer_.start(0);
+        step();
     }
     // The movie takes the keyboard when its window opens, so the first key counts.
     setFocus(Qt::ActiveWindowFocusReason);
@@ -63,10 +64,46 @@ void PlayerWidget::frameReady()
 
 void PlayerWidget::step()
 {
-    const qint64 now = clock_.elapsed();
-    const double delta = std::min(kMaxStepMs, double(now - lastMs_));
-    lastMs_ = now;
-    player_.advance(delta);
+    player_.advance(pacer_.step(double(clock_.nsecsElapsed()) / 1e6));
+    syncInputMethod();
+    // The next wake-up comes when the next frame falls due (a movie without a frame rate
+    // still wakes at 24 per second for its timers and completions).
+    const Scheduler& scheduler = player_.scheduler();
+    double until = scheduler.nextFrameTime() - scheduler.now();
+    if (!std::isfinite(until))
+        until = 1000.0 / 24;
+    timer_.start(FramePacer::wait(until));
+}
+
+void PlayerWidget::syncInputMethod()
+{
+    const bool on = player_.focusTakesText();
+    if (testAttribute(Qt::WA_InputMethodEnabled) != on)
+        setAttribute(Qt::WA_InputMethodEnabled, on);  // tells the input method when focused
+}
+
+void PlayerWidget::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (player_.focusTakesText() && !e->commitString().isEmpty())
+        player_.textInput(e->commitString());
+    syncInputMethod();
+    e->accept();
+}
+
+QVariant PlayerWidget::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return player_.focusTakesText();
+    case Qt::ImCursorRectangle: {
+        const QRectF caret = player_.focusCaretRect();
+        if (caret.isNull())
+            return QRectF();
+        return QRectF(toWidget(caret.topLeft()), toWidget(caret.bottomRight())).normalized();
+    }
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
 }
 
 void PlayerWidget::paintEvent(QPaintEvent* e)
@@ -115,6 +152,7 @@ void PlayerWidget::mousePressEvent(QMouseEvent* e)
         player_.mouseDown(toStage(e->position()), e->modifiers());
     else if (e->button() == Qt::RightButton)
         openContextMenu(e->position(), e->globalPosition().toPoint());
+    syncInputMethod();  // a press may have given an input field the focus
 }
 
 void PlayerWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -178,6 +216,7 @@ void PlayerWidget::keyPressEvent(QKeyEvent* e)
     if (!text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127 &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         player_.textInput(text);
+    syncInputMethod();  // Tab may have moved the focus
     e->accept();
 }
 

@@ -1,4 +1,5 @@
 #include "MovieClip.h"
+#include "TextField.h"
 #include "Sprite.h"
 #include "testing/HeadlessPlayer.h"
 
@@ -144,3 +145,104 @@ TEST(FrameTick, ReachesEveryListenerOnOrOffTheListAndStoppedClips)
     h.advance(1000);
     EXPECT_EQ(on, 48);
 }
+
+namespace {
+
+// What keeps an object alive once a handler takes it off the list: a field of the movie
+// (it stays in memory, off the stage) or nothing (it is freed on the spot).
+enum class Kept { ByTheMovie, ByNothing };
+
+// stage ⊃ left (0..100 × 0..100) and right (100..200 × 0..100), side by side. Each
+// case lets a handler take one of them off the list halfway through a pair of events.
+//
+//   +--------+--------+
+//   |  left  | right  |
+//   +--------+--------+
+struct RemovedMidway : ::testing::TestWithParam<Kept> {
+    HeadlessPlayer h;
+    std::shared_ptr<Sprite> left = box("left", 100), right = box("right", 100);
+    std::vector<std::string> log;
+    std::weak_ptr<EventDispatcher> watch;
+
+    void SetUp() override
+    {
+        right->setX(100);
+        h.stage().addChild(left);
+        h.stage().addChild(right);
+    }
+    void record(EventDispatcher& d, const char* type)
+    {
+        d.addEventListener(type, ListenerKey::token(&log), [this](Event& e) {
+            log.push_back(e.type + ":" + Recorder::nameOf(e.target));
+        });
+    }
+    // Takes `victim` off the list; unless the movie keeps it, the last reference goes too.
+    void removeFromHandler(std::shared_ptr<Sprite>& victim)
+    {
+        watch = victim;
+        h.stage().removeChild(victim.get());
+        if (GetParam() == Kept::ByNothing)
+            victim.reset();
+    }
+};
+
+}  // namespace
+
+TEST_P(RemovedMidway, AMouseOutHandlerRemovingTheNewTargetSkipsItsMouseOver)
+{
+    record(*right, Event::MOUSE_OVER);
+    left->addEventListener(Event::MOUSE_OUT, ListenerKey::token(this), [this](Event&) { removeFromHandler(right); });
+    h.mouseMove(50, 50);
+    h.mouseMove(150, 50);  // left → right: out of left, whose handler removes right
+    h.advanceFrames(2);    // the tick checks what lies under the still pointer again
+    h.mouseMove(160, 50);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(GetParam() == Kept::ByNothing, watch.expired());
+}
+
+TEST_P(RemovedMidway, AMouseUpHandlerRemovingThePressedObjectGetsNoClick)
+{
+    record(*left, Event::CLICK);
+    left->addEventListener(Event::MOUSE_UP, ListenerKey::token(this), [this](Event&) { removeFromHandler(left); });
+    h.click(50, 50);
+    EXPECT_EQ(log, std::vector<std::string>{});
+
+    // Without the removal the same press is a click.
+    auto other = box("other", 50);
+    other->setY(200);
+    h.stage().addChild(other);
+    record(*other, Event::CLICK);
+    h.click(10, 210);
+    EXPECT_EQ(log, std::vector<std::string>{"click:other"});
+}
+
+TEST_P(RemovedMidway, AFocusHandlerRemovingThePressedFieldSkipsItsPress)
+{
+    auto makeField = [](const char* name, double y) {
+        auto f = std::make_shared<TextField>();
+        f->setName(name);
+        f->setType(TextField::Type::Input);
+        f->setBoxSize(100, 20);
+        f->setY(y);
+        return f;
+    };
+    auto first = makeField("first", 200), second = makeField("second", 300);
+    h.stage().addChild(first);
+    h.stage().addChild(second);
+    h.stage().setFocus(first.get());
+    record(*second, Event::MOUSE_DOWN);
+    record(*second, Event::FOCUS_IN);
+    first->addEventListener(Event::FOCUS_OUT, ListenerKey::token(this), [this, &second](Event&) {
+        watch = second;
+        h.stage().removeChild(second.get());
+        if (GetParam() == Kept::ByNothing)
+            second.reset();
+    });
+    h.mouseDown(50, 310);  // on `second`: the focus leaves `first`, whose handler removes it
+    h.mouseUp(50, 310);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(h.stage().focus(), nullptr) << "a removed field took the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, RemovedMidway, ::testing::Values(Kept::ByTheMovie, Kept::ByNothing),
+                         [](const auto& info) { return info.param == Kept::ByTheMovie ? "KeptByTheMovie" : "Freed"; });

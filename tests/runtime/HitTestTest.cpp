@@ -124,3 +124,37 @@ TEST_F(HitFixture, HitTestPointUsesBoundsOrFills)
     EXPECT_FALSE(skewed->hitTestPoint(305, 135, DisplayObject::ShapeFlag::Shape));
     EXPECT_TRUE(skewed->hitTestPoint(320, 130, DisplayObject::ShapeFlag::Shape));
 }
+
+TEST_F(HitFixture, AMaskHandedToAnotherObjectStaysAMaskWhenItsFormerOwnerChangesOrGoes)
+{
+    auto former = std::make_shared<Sprite>();
+    former->setMask(disc);
+    lensed->setMask(disc);  // handed back to the magnified copy
+    auto other = std::make_shared<Sprite>();
+    other->setMask(disc);
+    lensed->setMask(disc);
+    other->setMask(nullptr);  // the former owners let go of a mask that is no longer theirs
+    former.reset();
+    EXPECT_TRUE(disc->isMask());
+    EXPECT_EQ(at(215, 310), "num") << "the disc was hit as a shape of `holder`";
+    EXPECT_EQ(at(201, 301), "stage") << "the number outside the disc was hit";
+}
+
+TEST_F(HitFixture, AMaskClipsHitsByItsFillAloneAsItClipsDrawing)
+{
+    // A stroke 6 wide round the disc's edge: 5..11 from the centre.
+    disc->graphics().clear();
+    disc->graphics().lineStyle(6, 0x000000);
+    disc->graphics().beginFill(0x000000);
+    disc->graphics().drawCircle(215, 310, 8);
+    disc->graphics().endFill();
+    EXPECT_EQ(at(222, 310), "lensArea");  // 7 from the centre: inside the fill
+    EXPECT_EQ(at(225, 310), "stage");     // 10 from the centre: on the stroke alone
+    // Outside masks a stroke still takes the pointer.
+    auto strokeOnly = std::make_shared<Sprite>();
+    strokeOnly->setName("strokeOnly");
+    strokeOnly->graphics().lineStyle(6, 0x000000);
+    strokeOnly->graphics().drawCircle(500, 400, 20);
+    stage.addChild(strokeOnly);
+    EXPECT_EQ(at(521, 400), "strokeOnly");
+}

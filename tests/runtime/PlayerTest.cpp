@@ -72,3 +72,23 @@ TEST_F(PageMovie, LoadProgressAndCompletionArriveAtTheFirstAdvance)
     movie.advance(0);
     EXPECT_EQ(log, (std::vector<std::string>{"progress 1780303/1780303", "complete 1780303/1780303"}));
 }
+
+// A program builds its player without a seed and gets a fresh Math.random sequence at every
+// start; a seed, and the harness's fixed one, repeat a run.
+TEST(MathRandom, NoSeedDrawsAFreshSequenceAtEveryStartAndASeedRepeatsOne)
+{
+    auto draws = [](Player& player) {
+        std::vector<double> v;
+        for (int i = 0; i < 4; ++i)
+            v.push_back(player.random().next());
+        return v;
+    };
+    HeadlessPlayer harness, again;
+    EXPECT_EQ(draws(harness.player()), draws(again.player()));
+    Player first, second;  // as the programs make theirs
+    EXPECT_NE(draws(first), draws(second));
+    MovieSettings seeded;
+    seeded.seed = 42;
+    Player third(seeded), fourth(seeded);
+    EXPECT_EQ(draws(third), draws(fourth));
+}

@@ -200,3 +200,44 @@ TEST(PlayerWidget, CursorAndContextMenu)
     move(widget, onStage);
     EXPECT_EQ(widget.cursor().shape(), Qt::BlankCursor) << "hidden again once the pointer moves";
 }
+
+// Dead keys, compose and the input methods of other scripts commit their text through the
+// input method: the window takes it for a focused input field only, and tells the input
+// method where that field's caret is.
+TEST(PlayerWidget, InputMethodsTypeIntoAFocusedInputField)
+{
+    App app;
+    Player player;
+    PlayerWidget widget(player);
+    widget.resize(650, 500);
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::Type::Input);
+    field->setBoxSize(200, 24);
+    field->setX(100);
+    field->setY(300);
+    player.stage().addChild(field);
+    auto commit = [&](const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(&widget, &e);
+    };
+    auto enabled = [&] { return widget.inputMethodQuery(Qt::ImEnabled).toBool(); };
+
+    EXPECT_FALSE(enabled()) << "no field has the focus: keys are the game's";
+    commit(QStringLiteral("x"));
+    EXPECT_EQ(field->text(), QString());
+
+    player.stage().setFocus(field.get());
+    EXPECT_TRUE(enabled());
+    commit(QStringLiteral("é"));          // a dead key then e
+    EXPECT_TRUE(widget.testAttribute(Qt::WA_InputMethodEnabled));
+    commit(QStringLiteral("ñ"));          // compose
+    commit(QStringLiteral("日本語"));     // an input method's candidate
+    key(widget, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(field->text(), QStringLiteral("éñ日本語a"));
+    const QRectF caret = widget.inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    EXPECT_TRUE(QRectF(100, 300, 200, 24).adjusted(-1, -1, 1, 1).contains(caret)) << "caret far from the field";
+
+    player.stage().setFocus(nullptr);
+    EXPECT_FALSE(enabled());
+}

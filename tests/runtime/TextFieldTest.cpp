@@ -135,6 +135,37 @@ TEST(TextFieldInput, MaxCharsHoldsTypingAndPasting)
     }
 }
 
+// Every kind of line break ends the first line of a paste into a one-line field; a
+// multiline field keeps them all, as plain line feeds.
+TEST(TextFieldInput, APasteBreaksLinesAtEveryKindOfLineBreak)
+{
+    const struct {
+        const char* what;
+        QString pasted;
+        QString oneLine;
+        QString multiline;
+    } cases[] = {
+        {"line feed", QStringLiteral("abc\ndef"), QStringLiteral("abc"), QStringLiteral("abc\ndef")},
+        {"carriage return alone", QStringLiteral("abc\rdef"), QStringLiteral("abc"), QStringLiteral("abc\ndef")},
+        {"both, as one break", QStringLiteral("abc\r\ndef\r\n"), QStringLiteral("abc"),
+         QStringLiteral("abc\ndef\n")},
+        {"line separator", QStringLiteral("abc\u2028def"), QStringLiteral("abc"), QStringLiteral("abc\ndef")},
+        {"paragraph separator", QStringLiteral("abc\u2029def"), QStringLiteral("abc"), QStringLiteral("abc\ndef")},
+        {"no break; a tab types nothing", QStringLiteral("ab\tc"), QStringLiteral("abc"), QStringLiteral("abc")},
+    };
+    for (const auto& c : cases) {
+        Clipboard::setText(c.pasted);
+        InputFixture one;
+        one.key(kV, Qt::ControlModifier);
+        EXPECT_EQ(one.field->text(), c.oneLine) << c.what;
+        EXPECT_EQ(one.field->numLines(), 1) << c.what;
+        InputFixture multi;
+        multi.field->setMultiline(true);
+        multi.key(kV, Qt::ControlModifier);
+        EXPECT_EQ(multi.field->text(), c.multiline) << c.what;
+    }
+}
+
 TEST(TextFieldInput, CopyCutAndPasteGoThroughTheClipboard)
 {
     InputFixture f(QStringLiteral("copy me"));
