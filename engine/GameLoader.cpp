@@ -116,6 +116,14 @@ bool GameLoader::onGamePage() const
     return currentFrame() == GameFrame;
 }
 
+std::function<void()> GameLoader::onThisVisit(std::function<void()> work)
+{
+    return [this, visit = pageVisit_, work = std::move(work)] {
+        if (visit == pageVisit_ && onGamePage())
+            work();
+    };
+}
+
 bool GameLoader::paused() const
 {
     const rt::MovieClip* pause = clip("pause_btn");
@@ -294,6 +302,10 @@ void GameLoader::gamePage()
     if (services_.track)
         services_.track(*this, options_.trackingId);
     stop();
+    // A new visit: whatever an earlier one left pending does nothing here.
+    ++pageVisit_;
+    clock.clearTimeout(tweenTid);
+    clock.clearTimeout(hideFun);
 
     zoomLevel = 2;
     totalHits = 20;
@@ -315,7 +327,7 @@ void GameLoader::gamePage()
         showInstruction();
     }
 
-    tid = clock.setInterval([this] { stimer(); }, ClockIntervalMs);
+    tid = clock.setInterval(onThisVisit([this] { stimer(); }), ClockIntervalMs);
     stimer();
 
     if (options_.clockUnselectable) {
@@ -393,6 +405,11 @@ void GameLoader::gamePage()
     stage.addEventListener(rt::Event::ENTER_FRAME, this, &GameLoader::moveTip);
     stid = 0;
     stage.addEventListener(rt::Event::MOUSE_LEAVE, this, &GameLoader::gotoSleep);
+    // A pointer that left during the previous level's banners, or is still away, finds the
+    // automatic pause armed as if it had just left: a player who walked away comes back to
+    // a paused game, not to a time-out.
+    if (!player_.pointerInside())
+        armAutoPause();
 
     nbgsnd = player_.library().createSound("bgsnd");
     startMusic();
@@ -417,7 +434,7 @@ void GameLoader::showInstruction()
     in.scaleY = 1;
     in.y = StageHeight / 2.0;
     player_.tweens().to(message, 1, in);
-    hideFun = player_.scheduler().setTimeout([this] { hideMsg(); }, 5000);
+    hideFun = player_.scheduler().setTimeout(onThisVisit([this] { hideMsg(); }), 5000);
 }
 
 void GameLoader::hideMsg()
@@ -433,7 +450,7 @@ void GameLoader::hideMsg()
     out.y = -100;
     out.scaleX = 0.5;
     out.scaleY = 0.5;
-    out.onComplete = [this] { setVariable(); };
+    out.onComplete = onThisVisit([this] { setVariable(); });
     player_.tweens().to(message, 1, out);
 }
 
@@ -605,13 +622,13 @@ void GameLoader::nextlevel()
         rise.y = StageHeight / 2.0;
         rise.alpha = 1;
         rise.ease = &rt::Back::easeOut;
-        rise.onComplete = [this] { nxtlevel(); };
+        rise.onComplete = onThisVisit([this] { nxtlevel(); });
         tweens.to(object("levelmsg"), options_.bannerTweenSeconds, rise);
     } else if (level == 3) {
         gameFinish = true;
         rt::TweenVars rise;
         rise.y = StageHeight / 2.0;
-        rise.onComplete = [this] { gameoverfun(); };
+        rise.onComplete = onThisVisit([this] { gameoverfun(); });
         tweens.to(object("gamecomp"), options_.bannerTweenSeconds, rise);
     }
 }
@@ -621,7 +638,7 @@ void GameLoader::nxtlevel()
     rt::TweenVars slide;
     slide.x = StageWidth / 2.0 + 50;
     player_.tweens().to(object("nxlevelmsg"), options_.nextLevelSlideSeconds, slide);
-    tweenTid = player_.scheduler().setTimeout([this] { resetbtn(); }, 1000);
+    tweenTid = player_.scheduler().setTimeout(onThisVisit([this] { resetbtn(); }), 1000);
 }
 
 void GameLoader::resetbtn()
@@ -634,7 +651,7 @@ void GameLoader::resetbtn()
     rt::TweenVars drop;
     drop.y = StageHeight + 100;
     drop.ease = &rt::Back::easeIn;
-    drop.onComplete = [this] { NextLevelUp(); };
+    drop.onComplete = onThisVisit([this] { NextLevelUp(); });
     tweens.to(object("nxlevelmsg"), 1, drop);
 }
 
@@ -662,6 +679,14 @@ void GameLoader::resetStage()
     }
     clock.clearTimeout(stid);
     clock.clearInterval(tid);
+    clock.clearTimeout(tweenTid);
+    clock.clearTimeout(hideFun);
+    stid = 0;
+    tid = 0;
+    tweenTid = 0;
+    hideFun = 0;
+    // The visit ends here.
+    ++pageVisit_;
     // The copies are the second children of their containers, after a placeholder.
     if (auto* magnified = child<rt::Container>("cont_mc"); magnified && magnified->numChildren() > 1)
         magnified->removeChildAt(1);
@@ -723,7 +748,7 @@ void GameLoader::timeOverFun()
     clockDone_ = true;
     rt::TweenVars slide;
     slide.x = StageWidth / 2.0 + 50;
-    slide.onComplete = [this] { gameoverfun(); };
+    slide.onComplete = onThisVisit([this] { gameoverfun(); });
     player_.tweens().to(object("timeOverMsg"), 1, slide);
 }
 
@@ -764,7 +789,7 @@ void GameLoader::pauseGameFun()
         clock.clearInterval(tid);
         tid = 0;
         if (!clockDone_)
-            tid = clock.setInterval([this] { stimer(); }, ClockIntervalMs);
+            tid = clock.setInterval(onThisVisit([this] { stimer(); }), ClockIntervalMs);
     }
 }
 
@@ -795,12 +820,17 @@ void GameLoader::callPause()
 
 void GameLoader::gotoSleep(rt::Event&)
 {
+    armAutoPause();
+}
+
+void GameLoader::armAutoPause()
+{
     rt::Scheduler& clock = player_.scheduler();
     if (options_.later())
         clock.clearTimeout(stid);
     // The earlier engine overwrites a pending timeout; callPause's guard makes the
     // older one harmless when it fires.
-    stid = clock.setTimeout([this] { callPause(); }, options_.autoPauseDelayMs);
+    stid = clock.setTimeout(onThisVisit([this] { callPause(); }), options_.autoPauseDelayMs);
     player_.stage().addEventListener(rt::Event::MOUSE_MOVE, this, &GameLoader::checkMouse);
 }
 

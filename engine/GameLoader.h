@@ -12,6 +12,7 @@
 #include "audio/SoundChannel.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,7 +163,11 @@ private:
     void startMusic();
     void stopAllSounds();
     void showClock();
+    void armAutoPause();
     bool onGamePage() const;
+    // Work the game page leaves pending (tween completions, timeouts, the clock): it runs
+    // only while the visit of the page that scheduled it lasts.
+    std::function<void()> onThisVisit(std::function<void()> work);
     bool paused() const;
     std::string tryAgainName() const;
 
@@ -177,6 +182,9 @@ private:
     // Set when the level's clock has stopped for good (all numbers found, or the time
     // is over): a resume then leaves it stopped.
     bool clockDone_ = false;
+    // Every visit of the game page has a number of its own; it changes when the page is set
+    // up and when it is torn down, so work left by an earlier visit finds another number.
+    unsigned pageVisit_ = 0;
 };
 
 }  // namespace game

@@ -200,17 +200,19 @@ void gameOver::sendScore(rt::Event&)
 
 void gameOver::getAck(const QString& reply)
 {
-    if (gPage) {
-        if (auto* wait = gPage->child<rt::Container>("serverMsg")) {
-            if (auto* ring = wait->getChildByName("circleLoader"))
-                ring->setVisible(false);
-            if (services_.player) {
-                rt::TweenVars shrink;
-                shrink.scaleX = 0;
-                shrink.scaleY = 0;
-                shrink.ease = rt::Back::easeIn;
-                services_.player->tweens().to(wait, PanelSeconds, shrink);
-            }
+    // A reply that comes once the player has left the page (a second submission's, say,
+    // arriving in the middle of a new game) belongs to nothing on screen: it is ignored.
+    if (!pageShown())
+        return;
+    if (auto* wait = gPage->child<rt::Container>("serverMsg")) {
+        if (auto* ring = wait->getChildByName("circleLoader"))
+            ring->setVisible(false);
+        if (services_.player) {
+            rt::TweenVars shrink;
+            shrink.scaleX = 0;
+            shrink.scaleY = 0;
+            shrink.ease = rt::Back::easeIn;
+            services_.player->tweens().to(wait, PanelSeconds, shrink);
         }
     }
     // Only the word matters, anywhere in the reply and in small letters ("unsuccessful"
@@ -245,6 +247,11 @@ void gameOver::showMessage(const QString& text)
     if (auto* msg = box->child<rt::TextField>("msg_txt"))
         msg->setText(text);
     box->setVisible(true);
+}
+
+bool gameOver::pageShown() const
+{
+    return gPage && gPage->stage();
 }
 
 void gameOver::playGame(rt::Event&)

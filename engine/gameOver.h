@@ -27,8 +27,8 @@ namespace game {
 // The game-over page's controller, made at every visit of the page and replaced at the
 // next. It shows the final score, checks and sends the score form, fills up to four
 // holders with other games of the publisher's feed and leads back to the start page.
-// Every network exchange fails silently; a reply or a picture that arrives after the page
-// has gone lands on the kept, detached page and shows nowhere.
+// Every network exchange fails silently; a submission's reply that arrives after the page has
+// gone is ignored, and a picture lands on the kept, detached page and shows nowhere.
 class gameOver {
 public:
     // What the page reaches outside itself.
@@ -92,6 +92,8 @@ private:
     void showMessage(const QString& text);
     void startChase(rt::MovieClip* circle);
     void goToStartPage();
+    // Whether the page this controller was made with is still the one on the stage.
+    bool pageShown() const;
     std::weak_ptr<int> lifeToken() const { return life_; }
 
     Services services_;

@@ -149,6 +149,55 @@ TEST(AutoPause, LeavingAPausedGameKeepsItPaused)
     EXPECT_TRUE(paused(rig));
 }
 
+// The pointer leaves during the level-complete banners and stays away: the next level starts
+// with the pointer outside, and its automatic pause is armed from the set-up, as though the
+// pointer had just left.
+struct AwayAtLevelUpCase {
+    int episode;
+    double delayMs;
+};
+
+class AwayAtLevelUp : public ::testing::TestWithParam<AwayAtLevelUpCase> {};
+
+TEST_P(AwayAtLevelUp, TheNextLevelPausesAfterTheDelay)
+{
+    const AwayAtLevelUpCase c = GetParam();
+    GameRig rig(c.episode);
+    rig.toGamePage();
+    if (rig.options().later())
+        rig.waitForLiveLevel();
+    rig.hitNumbers(1, 20);
+    rig.wait(500);
+    rig.player().mouseLeave();
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.game().level == 2; }, 5000));
+    const double setUp = rig.now();
+    EXPECT_FALSE(paused(rig));
+    const double frame = 1000.0 / 24;
+    ASSERT_TRUE(rig.waitUntil([&] { return paused(rig); }, c.delayMs + 2 * frame));
+    EXPECT_NEAR(rig.now() - setUp, c.delayMs, 2 * frame);
+    // The player comes back to the paused level, which stays paused.
+    rig.pointTo({300, 250});
+    rig.wait(2000);
+    EXPECT_TRUE(paused(rig));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, AwayAtLevelUp,
+                         ::testing::Values(AwayAtLevelUpCase{5, 1500}, AwayAtLevelUpCase{6, 5000}),
+                         [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
+
+TEST(AutoPause, APointerBackBeforeTheNextLevelArmsNothing)
+{
+    GameRig rig(5);
+    rig.toGamePage();
+    rig.hitNumbers(1, 20);
+    rig.player().mouseLeave();
+    rig.wait(200);
+    rig.pointTo({300, 250});  // back well within the delay
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.game().level == 2; }, 5000));
+    rig.wait(4000);
+    EXPECT_FALSE(paused(rig));
+}
+
 TEST(Sound, MutedMusicStaysOffThroughPauseAndResume)
 {
     GameRig rig(5);

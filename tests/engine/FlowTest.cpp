@@ -182,6 +182,71 @@ TEST(Flow, LaterEngineNamesItsTryAgainButtonAndHandsOverTheHighScorePage)
     EXPECT_EQ(rig.page(), "gamepage");
 }
 
+// Episode 6: the last number is found while "TIME OVER" slides in, so a level-complete
+// sequence is still running (banners, a timeout, the drop that moves on to the next level)
+// when the game-over page comes. The page is then left at once, by try again or by a new game.
+struct LeftEarlyCase {
+    const char* name;
+    double foundMs;  // from the start of the slide to the last number found
+    double afterMs;  // from the game-over page's appearance to the press
+    bool newGame;    // play again, start, play; else try again
+};
+
+class LeftEarly : public ::testing::TestWithParam<LeftEarlyCase> {};
+
+TEST_P(LeftEarly, TheOldLevelCompleteSequenceDoesNothingOnTheNextVisit)
+{
+    const LeftEarlyCase c = GetParam();
+    GameRig rig(6);
+    rig.toGamePage();
+    rig.waitForLiveLevel();
+    rig.hitNumbers(1, 19);
+    ASSERT_TRUE(rig.waitForClock(300));
+    rig.wait(c.foundMs);
+    rig.hitNumber(20);
+    ASSERT_EQ(rig.page(), "gamepage");
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.page() == "gameover"; }, 1500));
+    rig.wait(c.afterMs);
+    if (c.newGame) {
+        rig.press("gPage.pAgain_btn");
+        rig.press("start_btn");
+        rig.press("ply_btn");
+    } else {
+        rig.press("gPage.tryAgain_btn");
+    }
+    ASSERT_EQ(rig.page(), "gamepage");
+    ASSERT_EQ(rig.game().level, 1);
+    const double setUp = rig.now();
+    const double bannerY = rig.find("levelmsg")->y();
+    const double slideX = rig.find("nxlevelmsg")->x();
+
+    // The new visit's own instruction goes after about 6 s; meanwhile no banner of the old
+    // sequence moves and the level stays.
+    double bannersMovedAt = -1;
+    ASSERT_TRUE(rig.waitUntil(
+        [&] {
+            if (rig.game().level != 1 || rig.page() != "gamepage")
+                return true;
+            if (bannersMovedAt < 0 && (rig.find("levelmsg")->y() != bannerY || rig.find("nxlevelmsg")->x() != slideX))
+                bannersMovedAt = rig.now() - setUp;
+            return rig.game().timeStart;
+        },
+        8000));
+    EXPECT_LT(bannersMovedAt, 0) << "the old banners moved " << bannersMovedAt << " ms into the visit";
+    EXPECT_EQ(rig.game().level, 1);
+    EXPECT_EQ(rig.page(), "gamepage");
+    EXPECT_NEAR(rig.now() - setUp, 6000, 2 * 1000.0 / 24 + 1);
+    rig.wait(3000);
+    EXPECT_EQ(rig.game().level, 1);
+    EXPECT_EQ(rig.page(), "gamepage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Episode6, LeftEarly,
+                         ::testing::Values(LeftEarlyCase{"TryAgainAfterHalfASecond", 0, 500, false},
+                                           LeftEarlyCase{"TryAgainAfterOneAndAHalfSeconds", 800, 1500, false},
+                                           LeftEarlyCase{"NewGameAtOnce", 0, 300, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Flow, BackOnTheStartPageANewGameBeginsAndEverySoundStops)
 {
     GameRig rig(9);

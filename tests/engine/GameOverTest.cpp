@@ -4,12 +4,14 @@
 #include "Bitmap.h"
 #include "ComboBox.h"
 #include "ContextMenu.h"
-#include "CountryList.h"
 #include "MovieClip.h"
 #include "TextField.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -154,25 +156,60 @@ TEST_F(OnlineGameOver, TheNameIsAskedForFirstThenTheCountryAndNothingIsSentUntil
     reachGameOver();
     settleNetwork();
     EXPECT_EQ(rig->textOf("gPage.score_txt"), "100");
-    // The list: "All Countries" selected, then the names in code-unit order.
-    QStringList expected = CountryList::names();
-    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-        return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
-    });
-    expected.prepend(QStringLiteral("All Countries"));
+    // The list: "All Countries" selected, then the 204 names in code-unit order (capitals
+    // before small letters, "Guinea" before "Guinea-Bissau").
+    const QStringList expected{
+        "All Countries",
+        "Afghanistan", "Albania", "Algeria", "Andorra", "Angola", "Antigua and Barbuda", "Arabia",
+        "Argentina", "Armenia", "Australia", "Austria", "Azerbaijan", "Bahamas", "Bahrain",
+        "Bangladesh", "Barbados", "Belarus", "Belgium", "Belize", "Benin", "Bhutan", "Bolivia",
+        "Bosnia and Herzegovina", "Botswana", "Brazil", "Brunei", "Bulgaria", "Burkina",
+        "Burma (Myanmar)", "Burundi", "Cambodia", "Cameroon", "Canada", "Cape",
+        "Central African Republic", "Chad", "Chile", "China", "Colombia", "Comoros", "Congo",
+        "Costa Rica", "Croatia", "Cuba", "Cyprus", "Czech Republic", "Darussalam", "Denmark",
+        "Djibouti", "Dominica", "Dominican Republic", "East", "Ecuador", "Egypt", "England",
+        "Equatorial Guinea", "Eritrea", "Estonia", "Ethiopia", "Faso", "Fiji", "Finland", "France",
+        "Gabon", "Gambia", "Georgia", "Germany", "Ghana", "Great Britain", "Greece", "Grenada",
+        "Guatemala", "Guinea", "Guinea-Bissau", "Guyana", "Haiti", "Honduras", "Hungary", "Iceland",
+        "India", "Indonesia", "Iran", "Iraq", "Ireland", "Israel", "Italy", "Jamaica", "Japan",
+        "Jordan", "Kazakhstan", "Kenya", "Kiribati", "Korea (North)", "Korea (South)", "Kosovo",
+        "Kuwait", "Kyrgyzstan", "Laos", "Latvia", "Lebanon", "Leone", "Lesotho", "Liberia", "Libya",
+        "Liechtenstein", "Lithuania", "Lucia Vincent", "Luxembourg", "Macedonia", "Madagascar",
+        "Malawi", "Malaysia", "Maldives", "Mali", "Malta", "Marshall Islands", "Mauritania",
+        "Mauritius", "Mexico", "Micronesia", "Moldova", "Monaco", "Mongolia", "Montenegro",
+        "Morocco", "Mozambique", "Myanmar", "Namibia", "Nauru", "Nepal", "Netherlands", "Nevis",
+        "New Zealand", "Nicaragua", "Niger", "Nigeria", "Northern Ireland", "Norway", "Oman",
+        "Pakistan", "Palau", "Palestinian", "Panama", "Papua new Guinea", "Paraguay", "Peru",
+        "Philippines", "Poland", "Portugal", "Qatar", "Romania", "Russia", "Rwanda", "Salvador",
+        "Scotland", "Senegal", "Serbia", "Seychelles", "Sierra", "Singapore", "Slovakia",
+        "Slovenia", "Solomon Islands", "Somalia", "South Africa", "Spain", "Sri Lanka", "Sudan",
+        "Suriname", "Swaziland", "Sweden", "Switzerland", "Syria", "Taiwan", "Tajikistan",
+        "Tanzania", "Thailand", "Timor", "Tobago", "Togo", "Tonga", "Trinidad", "Tunisia", "Turkey",
+        "Turkmenistan", "Tuvalu", "Uganda", "Ukraine", "United Arab Emirates", "United Kingdom",
+        "United States", "Uruguay", "Uzbekistan", "Vanuatu", "Vatican", "Venezuela", "Verde",
+        "Vietnam", "Wales", "Western Sahara*", "Yemen", "Zaire", "Zambia", "Zimbabwe",
+    };
+    ASSERT_EQ(expected.size(), 205);
     EXPECT_EQ(combo()->items(), expected);
-    EXPECT_EQ(combo()->items().size(), 205);
     EXPECT_EQ(combo()->selectedIndex(), 0);
 
     EXPECT_FALSE(messageShown());
     rig->press("gPage.submit_btn");
     EXPECT_TRUE(messageShown());
     EXPECT_EQ(rig->textOf("gPage.msgBox_mc.msg_txt"), "Enter your name");
-    rig->press("gPage.submit_btn");  // the box covers the page: the press lands on it
+    // The box covers the page: with the form now filled in, a press where the submit button
+    // lies lands on the box, and nothing is sent.
+    nameField()->setText(QStringLiteral("Ann"));
+    chooseCountry(QStringLiteral("Chad"));
+    rig->press("gPage.submit_btn");
+    settleNetwork();
+    EXPECT_EQ(requestsTo("/saveScore1.php"), 0);
+    EXPECT_EQ(rig->textOf("gPage.msgBox_mc.msg_txt"), "Enter your name");
+    EXPECT_EQ(panelScale(), 0);
     rig->press("gPage.msgBox_mc.ok_btn");
     EXPECT_FALSE(messageShown());
 
-    nameField()->setText(QStringLiteral("Ann"));
+    chooseCountry(QStringLiteral("All Countries"));
     rig->press("gPage.submit_btn");
     EXPECT_EQ(rig->textOf("gPage.msgBox_mc.msg_txt"), "Select your country");
     rig->press("gPage.msgBox_mc.ok_btn");
@@ -224,6 +261,88 @@ TEST_F(OnlineGameOver, EpisodesWithAPageOfTheirOwnOpenIt)
         ASSERT_FALSE(rig->options().highScorePath.empty());
         EXPECT_EQ(rig->opened(), std::vector<QUrl>{QUrl(QString::fromStdString(rig->options().highScorePath))});
     }
+}
+
+// A score server that holds every submission until the test answers it; everything else
+// gets an empty answer at once.
+class HeldReplies {
+public:
+    HeldReplies()
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray& in = buffers_[socket];
+                    in += socket->readAll();
+                    const qsizetype headEnd = in.indexOf("\r\n\r\n");
+                    if (headEnd < 0 || in.isEmpty())
+                        return;
+                    const QByteArray head = in.left(headEnd).toLower();
+                    const qsizetype at = head.indexOf("content-length:");
+                    const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                    if (in.size() < headEnd + 4 + length)
+                        return;
+                    const bool submission = in.startsWith("POST /saveScore1.php ");
+                    in.clear();
+                    if (submission)
+                        held_.push_back(socket);
+                    else
+                        answer(socket, "");
+                });
+            }
+        });
+        if (!server_.listen(QHostAddress::LocalHost, 0))
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+    int held() const { return int(held_.size()); }
+    void answerHeld(int i, const QByteArray& body) { answer(held_.at(std::size_t(i)), body); }
+
+private:
+    static void answer(QTcpSocket* socket, const QByteArray& body)
+    {
+        if (!socket)
+            return;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    std::map<QTcpSocket*, QByteArray> buffers_;
+    std::vector<QPointer<QTcpSocket>> held_;
+};
+
+// Two presses of the submit button send the score twice. The first "success" leads to the
+// start page and the player starts a new game; the second "success" arrives mid-level.
+TEST(GameOverReplies, AReplyArrivingAfterThePageWasLeftIsIgnored)
+{
+    HeldReplies server;
+    GameRig rig(5, Outside{{}, QStringLiteral("remote"), server.url()});
+    rig.toGamePage();
+    rig.hitNumber(1);
+    endGame(rig);
+    ASSERT_EQ(rig.page(), "gameover");
+    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
+    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
+    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
+    rig.press("gPage.submit_btn");
+    rig.press("gPage.submit_btn");  // at once, before the wait panel has grown over the page
+    ASSERT_TRUE(rig.settle([&] { return server.held() == 2; }));
+
+    server.answerHeld(0, "success");
+    ASSERT_TRUE(rig.settle([&] { return rig.page() == "startpage"; }));
+    EXPECT_EQ(rig.opened().size(), 1u);
+    rig.press("start_btn");
+    rig.press("ply_btn");
+    ASSERT_EQ(rig.page(), "gamepage");
+
+    server.answerHeld(1, "success");
+    ASSERT_TRUE(rig.settle([&] { return rig.http()->inFlight() == 0; }));
+    rig.frames(2);
+    EXPECT_EQ(rig.page(), "gamepage");
+    EXPECT_EQ(rig.opened().size(), 1u) << "the high-score page opened twice";
 }
 
 struct ReplyCase {
