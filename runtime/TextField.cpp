@@ -195,7 +195,17 @@ void TextField::layout() const
     layout_->endLayout();
     textHeight_ = y - kGutter;
     if (!shown.isEmpty()) {
-        const auto runs = layout_->glyphRuns();
+        // A wrapped field draws the lines its box holds whole, and always the first.
+        int drawnLength = -1;
+        if (wordWrap_) {
+            for (size_t i = 1; i < lines_.size(); ++i) {
+                if (lines_[i].y + lines_[i].height > boxHeight_ + 0.01) {
+                    drawnLength = lines_[i].from;
+                    break;
+                }
+            }
+        }
+        const auto runs = layout_->glyphRuns(0, drawnLength);
         runs_.assign(runs.begin(), runs.end());
     }
 }

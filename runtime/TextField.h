@@ -107,8 +107,9 @@ public:
     int numLines() const;
     // The text shown after the glyph set has dropped what it cannot draw.
     QString shownText() const;
-    // Input fields draw only inside their box (a long name scrolls under it).
-    bool clipsToBox() const { return type_ == Type::Input; }
+    // Input fields draw only inside their box (a long name scrolls under it), and so do
+    // wrapped fields, which show only the lines the box holds whole.
+    bool clipsToBox() const { return type_ == Type::Input || wordWrap_; }
 
     // Caret and selection, as indices into text(); the selection runs from the
     // anchor to the caret.

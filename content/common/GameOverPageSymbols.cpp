@@ -117,9 +117,11 @@ std::shared_ptr<rt::DisplayObject> named(std::shared_ptr<rt::DisplayObject> obj,
     return obj;
 }
 
+// A feed title: wrapped within its box, and cut at the box (two lines) when longer.
 std::shared_ptr<rt::TextField> gameName(const TextMaker& text, QSizeF box)
 {
     auto t = text.field({QStringLiteral("Arial Black"), 12, 0xffffffff}, box, rt::TextField::Align::Left);
+    t->setWordWrap(true);
     return t;
 }
 
@@ -177,6 +179,7 @@ void defineMessageBox(SymbolKit& kit)
         auto msg = text->field({QStringLiteral("Arial Black"), 18, 0xffffffff}, QSizeF(290, 28), rt::TextField::Align::Left);
         msg->setMatrix(0.76, 0, 0, 0.76, -103.05, -12.35 - 4);
         msg->setName("msg_txt");
+        msg->setWordWrap(true);
         // The message face carries Latin letters, blank, comma, hyphen, 0 and 1 only.
         msg->setEmbeddedGlyphs(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-01"));
         c->addChild(msg);

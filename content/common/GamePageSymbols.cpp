@@ -29,6 +29,27 @@ std::shared_ptr<rt::MovieClip> containerWithPlaceholder()
     return c;
 }
 
+// How light a colour looks (relative luminance, 0 black … 1 white).
+double luminance(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Number n's colour in episode 6's row: hues spread round the wheel, each made light enough
+// to stand out of the teal bar (a deep blue would sink into it).
+QColor rowColour(int n)
+{
+    const double hue = double((n * 137) % 360) / 360.0;
+    QColor c;
+    for (double lightness = 0.5; lightness <= 0.95; lightness += 0.01) {
+        c = QColor::fromHslF(hue, 0.95, lightness);
+        if (luminance(c) >= 0.62)
+            break;
+    }
+    return c;
+}
+
 // Decoration that must never stand between the pointer and the controls.
 void ringOfGlass(rt::Graphics& g, QRgb rim, QRgb shine)
 {
@@ -370,25 +391,28 @@ void defineControls(SymbolKit& kit)
     }
 
     // Episode 6's row of the twenty numbers, each in a colour of its own.
-    if (L.numberRow) {
-        for (int n = 1; n <= 20; ++n) {
-            const QColor colour = QColor::fromHsv((n * 137) % 360, 200, 255);
-            kit.library.define("game.row" + std::to_string(n), [text, n, colour] {
-                auto c = std::make_shared<rt::MovieClip>();
-                // The row is laid out from each number's left edge. Our stand-in face is wider
-                // than the row's own: narrowed, the numbers keep apart. A dark copy underneath
-                // lifts each number off the bar (a filter would cost a layer per number per frame).
-                for (const QRgb ink : {QRgb(0xc0000000), colour.rgba()}) {
-                    auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, ink}, TextAnchor::Centre);
-                    label->setScaleX(0.8);
-                    const double shift = ink == colour.rgba() ? 0 : 1.2;
-                    label->setX(label->width() / 2 - 2 + shift);
-                    label->setY(shift);
-                    c->addChild(label);
-                }
-                return c;
-            });
-        }
+    const std::vector<double>& row = L.numberRow;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const int n = int(i) + 1;
+        // Room up to the next number's left edge, less a gap that keeps them apart.
+        const double room = (i + 1 < row.size() ? row[i + 1] : row[i] + 30) - row[i] - 3;
+        const QColor colour = rowColour(n);
+        kit.library.define("game.row" + std::to_string(n), [text, n, colour, room] {
+            auto c = std::make_shared<rt::MovieClip>();
+            // The row is laid out from each number's left edge. Our stand-in face is wider than
+            // the row's own: narrowed to its room, the numbers keep apart. A dark copy underneath
+            // lifts each number off the bar (a filter would cost a layer per number per frame).
+            for (const QRgb ink : {QRgb(0xc0000000), colour.rgba()}) {
+                auto label = text->label(QString::number(n), {QStringLiteral("Windsor BT"), 22, ink}, TextAnchor::Centre);
+                const double advance = label->width() - 2 * rt::TextField::kGutter;
+                label->setScaleX(std::min(0.8, room / advance));
+                const double shift = ink == colour.rgba() ? 0 : 1.2;
+                label->setX(label->width() / 2 - rt::TextField::kGutter * label->scaleX() + shift);
+                label->setY(shift);
+                c->addChild(label);
+            }
+            return c;
+        });
     }
 }
 
@@ -525,6 +549,7 @@ void defineMessages(SymbolKit& kit)
         auto t = text->field({QStringLiteral("Times New Roman"), 15, 0xff000000}, QSizeF(128, 20.6),
                             rt::TextField::Align::Center);
         t->setName("text_txt");
+        t->setWordWrap(true);
         t->setX(-88.95 + (150.45 - 128) / 2);
         t->setY(-44 + (38.25 - 20.6) / 2);
         c->addChild(t);

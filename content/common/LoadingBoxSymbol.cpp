@@ -23,13 +23,15 @@ void defineLion(SymbolKit& kit)
     kit.library.define("loading.lion.head", [] {
         auto s = std::make_shared<rt::Shape>();
         auto& g = s->graphics();
-        g.beginGradientFill(rt::Graphics::GradientType::Radial, {0xffb030, 0xc0600a}, {1, 1}, {0, 255},
-                            rt::Graphics::gradientBox(220, 220, 0, -110, -110));
+        // Each tuft of the mane is a fill of its own: overlapping circles in one fill would
+        // cancel where they overlap. One gradient box for all keeps the mane one shade.
         for (int i = 0; i < 14; ++i) {
             const double a = 2 * M_PI * i / 14.0;
+            g.beginGradientFill(rt::Graphics::GradientType::Radial, {0xffb030, 0xc0600a}, {1, 1}, {0, 255},
+                                rt::Graphics::gradientBox(220, 220, 0, -110, -110));
             g.drawCircle(std::cos(a) * 72, std::sin(a) * 72, 34);
+            g.endFill();
         }
-        g.endFill();
         g.beginFill(0xffd77a, 1.0);
         g.drawCircle(0, 0, 70);
         g.endFill();

@@ -15,13 +15,12 @@ constexpr int kDots = 18;
 
 void defineCorrectHit(SymbolKit& kit)
 {
-    // Episodes 6, 2 and 9 set the number a little larger.
+    // Episodes 6, 2 and 9 set the number a little smaller.
     const int ep = kit.layout.episode;
-    const bool large = ep == 6 || ep == 2 || ep == 9;
-    const QPointF fieldAt = large ? QPointF(-5.65, -6.25) : QPointF(-6.4, -7.15);
-    const double fieldScale = large ? 0.6358 : 0.7137;
+    const bool small = ep == 6 || ep == 2 || ep == 9;
+    const double fieldScale = small ? 0.6358 : 0.7137;
     auto text = kit.text;
-    kit.library.define("correctHit", [text, fieldAt, fieldScale] {
+    kit.library.define("correctHit", [text, fieldScale] {
         auto c = std::make_shared<rt::MovieClip>();
         auto disc = std::make_shared<rt::Shape>();
         disc->graphics().beginFill(0xffffff, 0.0);
@@ -39,7 +38,12 @@ void defineCorrectHit(SymbolKit& kit)
                                  rt::TextField::Align::Center, QStringLiteral("88"));
         hitbox->setName("hitbox");
         hitbox->setEmbeddedGlyphs(QStringLiteral("0123456789.:"));
-        hitbox->setMatrix(fieldScale, 0, 0, fieldScale, fieldAt.x(), fieldAt.y());
+        // The digits stand in the middle of the frame's opening, whatever the face's ascent
+        // and descent make of the box round them.
+        const QPointF opening(0.025, 0.45);
+        const QPointF ink = hitbox->inkBounds().center();
+        hitbox->setMatrix(fieldScale, 0, 0, fieldScale, opening.x() - fieldScale * ink.x(),
+                          opening.y() - fieldScale * ink.y());
         c->addChild(hitbox);
 
         auto frame = std::make_shared<rt::Shape>();

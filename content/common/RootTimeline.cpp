@@ -56,11 +56,9 @@ void gamePage(SymbolKit& kit, rt::ClipDefinition& def)
     s.put("game.bar", "");
     if (!G.stripAboveControls)
         s.put("game.strip", "");
-    if (G.numberRow) {
-        const double xs[20] = {17.45, 33.4,  51,    68.95, 86.35, 103.85, 119.6, 135.6,  152.05, 171.3,
-                               195.5, 217.95, 244.1, 269.5, 293.7, 318.05, 342.6, 367.45, 392.6,  419.8};
-        for (int n = 1; n <= 20; ++n)
-            s.put("game.row" + std::to_string(n), "hit" + std::to_string(n), {xs[n - 1], n == 10 ? 486.8 : 486.25});
+    for (size_t i = 0; i < G.numberRow.size(); ++i) {
+        const int n = int(i) + 1;
+        s.put("game.row" + std::to_string(n), "hit" + std::to_string(n), {G.numberRow[i], n == 10 ? 486.8 : 486.25});
     }
     s.put("game.pause_btn", "pause_btn", G.pause);
     s.put("game.mute_btn", "mute_btn", G.mute);

@@ -44,7 +44,7 @@ std::shared_ptr<rt::TextField> TextMaker::field(const TextStyle& style, QSizeF b
 }
 
 std::shared_ptr<rt::Sprite> TextMaker::label(const QString& text, const TextStyle& style, TextAnchor anchor,
-                                             LineAlign align, double lineSpacing) const
+                                             LineAlign align, double lineSpacing, double blockWidth) const
 {
     auto block = std::make_shared<rt::Sprite>();
     // Static text is part of the drawing: it is never a mouse target of its own.
@@ -64,7 +64,8 @@ std::shared_ptr<rt::Sprite> TextMaker::label(const QString& text, const TextStyl
         widest = std::max(widest, f->textWidth());
         fields.push_back(f);
     }
-    const double blockWidth = widest + 2 * gutter;
+    widest = std::max(widest, blockWidth - 2 * gutter);
+    blockWidth = widest + 2 * gutter;
     const double blockHeight = step * double(lines.size() - 1) + lineHeight + 2 * gutter;
     const QPointF origin = anchor == TextAnchor::Centre ? QPointF(-blockWidth / 2, -blockHeight / 2) : QPointF(0, 0);
 
@@ -74,7 +75,13 @@ std::shared_ptr<rt::Sprite> TextMaker::label(const QString& text, const TextStyl
         double x = 0;
         if (align == LineAlign::Centre)
             x = (widest - w) / 2;
+        // The box holds the ink too, where a letter reaches past its advance or below the
+        // face's descent.
         f->setBoxSize(w + 2 * gutter, lineHeight + 2 * gutter);
+        const QRectF ink = f->inkBounds();
+        if (!ink.isEmpty())
+            f->setBoxSize(std::max(f->boxWidth(), std::ceil(ink.right() + 0.5)),
+                          std::max(f->boxHeight(), std::ceil(ink.bottom() + 0.5)));
         // A justified block stretches every line but the last to the block's width.
         if (align == LineAlign::Justify && i + 1 < fields.size() && w > 0 && widest / w < 1.25)
             f->setScaleX(widest / w);
@@ -92,31 +99,55 @@ QPainterPath TextMaker::outline(const QString& text, const TextStyle& style) con
     return path.translated(-path.boundingRect().center());
 }
 
-QStringList TextMaker::balancedLines(const QString& text, int lines)
+TextMaker::FittedLines TextMaker::fitLines(const QString& text, const TextStyle& style, double width, int lines,
+                                           double minSize) const
 {
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (lines <= 1 || words.size() <= 1)
-        return {words.join(QLatin1Char(' '))};
-    // Greedy packing at a width limit; the smallest limit that fits in `lines` lines gives
-    // lines of about equal length.
-    auto pack = [&words](int limit) {
+    // Widths as a text box of this face measures them.
+    auto measure = [&](double size) {
+        TextStyle sized = style;
+        sized.size = size;
+        const QFontMetricsF metrics(field(sized, QSizeF(), rt::TextField::Align::Left)->font());
+        return [metrics](const QString& line) { return metrics.horizontalAdvance(line); };
+    };
+    // Greedy packing under a width limit.
+    auto pack = [&words](const auto& widthOf, double limit) {
         QStringList out;
         QString current;
         for (const QString& w : words) {
-            if (!current.isEmpty() && current.size() + 1 + w.size() > limit) {
+            const QString longer = current.isEmpty() ? w : current + QLatin1Char(' ') + w;
+            if (!current.isEmpty() && widthOf(longer) > limit) {
                 out << current;
                 current = w;
             } else {
-                current = current.isEmpty() ? w : current + QLatin1Char(' ') + w;
+                current = longer;
             }
         }
-        out << current;
+        if (!current.isEmpty())
+            out << current;
         return out;
     };
-    int limit = 1;
-    while (pack(limit).size() > lines)
-        ++limit;
-    return pack(limit);
+    FittedLines fitted;
+    for (double size = std::round(style.size); size >= std::max(1.0, minSize); size -= 1) {
+        const auto widthOf = measure(size);
+        // The smallest limit that still packs into `lines` lines gives the most even lines.
+        double low = 0, high = widthOf(words.join(QLatin1Char(' ')));
+        for (const QString& w : words)
+            low = std::max(low, widthOf(w));
+        if (low > width)
+            continue;
+        while (high - low > 0.5) {
+            const double mid = (low + high) / 2;
+            (pack(widthOf, mid).size() <= lines ? high : low) = mid;
+        }
+        if (high <= width)
+            return {pack(widthOf, high), size};
+        fitted = {pack(widthOf, width), size};
+    }
+    // Nothing fits in so few lines: as many lines as the width needs at the smallest size.
+    if (fitted.lines.isEmpty())
+        fitted = {words, std::max(1.0, minSize)};
+    return fitted;
 }
 
 } // namespace zorvik

@@ -27,10 +27,12 @@ class TextMaker {
 public:
     explicit TextMaker(fonts::FontTable fonts) : fonts_(std::move(fonts)) {}
 
-    // The lines of `text` (split at '\n'), one under the other.
+    // The lines of `text` (split at '\n'), one under the other. Centred lines are centred in
+    // the widest line, or in `blockWidth` when that is wider. Each line's box holds its ink.
     std::shared_ptr<rt::Sprite> label(const QString& text, const TextStyle& style,
                                       TextAnchor anchor = TextAnchor::TopLeft,
-                                      LineAlign align = LineAlign::Left, double lineSpacing = 1.12) const;
+                                      LineAlign align = LineAlign::Left, double lineSpacing = 1.12,
+                                      double blockWidth = 0) const;
     // A text field with its box at the origin; read-only and not selectable unless changed.
     std::shared_ptr<rt::TextField> field(const TextStyle& style, QSizeF box, rt::TextField::Align align,
                                          const QString& text = {}) const;
@@ -44,8 +46,15 @@ public:
 
     const fonts::FontTable& fonts() const { return fonts_; }
 
-    // Splits a text into `lines` lines of about equal length at word breaks.
-    static QStringList balancedLines(const QString& text, int lines);
+    // A text broken at its blanks into lines as even as the face's measured widths allow.
+    struct FittedLines {
+        QStringList lines;
+        double size = 0;  // the style's size, or less where the words would not fit otherwise
+    };
+    // At most `lines` lines, none wider than `width` px; the size shrinks a pixel at a time
+    // (to no less than `minSize`) until they fit.
+    FittedLines fitLines(const QString& text, const TextStyle& style, double width, int lines,
+                         double minSize) const;
 
 private:
     fonts::FontTable fonts_;

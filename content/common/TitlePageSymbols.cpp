@@ -16,7 +16,7 @@ namespace {
 
 std::shared_ptr<rt::Sprite> placedText(const TextMaker& text, const PlacedText& t, bool glow)
 {
-    auto label = text.label(t.text, t.style);
+    auto label = text.label(t.text, t.style, t.anchor);
     label->setX(t.at.x());
     label->setY(t.at.y());
     if (glow)
@@ -165,11 +165,25 @@ void defineAbout(SymbolKit& kit)
                              EpisodeMovie::kPictureDensity);
     kit.library.define("about.rules", [text, A] {
         auto s = decoration();
-        auto rules = text->label(A.rules.join(QLatin1Char('\n')), A.rulesStyle, TextAnchor::TopLeft, LineAlign::Centre, 1.15);
+        // The lines are broken where the face's measured widths fill the panel evenly.
+        const TextMaker::FittedLines fitted = text->fitLines(A.rulesText, A.rulesStyle, A.rulesWidth,
+                                                             A.rulesLines, A.rulesStyle.size * 0.7);
+        QStringList lines = fitted.lines;
+        if (A.blankAfterFirstLine && lines.size() > 1)
+            lines.insert(1, QString());
+        TextStyle style = A.rulesStyle;
+        style.size = fitted.size;
+        auto rules = text->label(lines.join(QLatin1Char('\n')), style, TextAnchor::TopLeft, LineAlign::Centre, 1.15,
+                                 A.rulesWidth);
         rules->setX(A.rulesAt.x());
         rules->setY(A.rulesAt.y());
-        const QRectF box = QRectF(rules->x(), rules->y(), rules->width(), rules->height()).adjusted(-22, -16, 22, 16);
-        auto& g = s->graphics();
+        if (A.rulesGlow)
+            rules->setFilters({rt::Filter::glow(Qt::white, 3, 3)});
+        // The panel's margin round the width the lines are centred across.
+        const QRectF box = QRectF(A.rulesAt.x(), A.rulesAt.y(), A.rulesWidth, rules->height()).adjusted(-22, -16, 22, 16);
+        // The panel holds the rules.
+        auto panel = decoration();
+        auto& g = panel->graphics();
         switch (A.panel) {
         case AboutPageLayout::Panel::Bevelled:
             // A bevelled panel 396 × 282 and a glowing inner one 372 × 260 round (303, 286).
@@ -197,11 +211,10 @@ void defineAbout(SymbolKit& kit)
         case AboutPageLayout::Panel::None:
             break;
         }
-        if (A.rulesGlow)
-            rules->setFilters({rt::Filter::glow(Qt::white, 3, 3)});
+        panel->addChild(rules);
+        s->addChild(panel);
         if (A.heading)
             s->addChild(placedText(*text, *A.heading, true));
-        s->addChild(rules);
         return s;
     });
     const TitleButton ply = A.ply;

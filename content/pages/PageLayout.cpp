@@ -1,6 +1,5 @@
 #include "PageLayout.h"
 
-#include "TextMaker.h"
 
 #include <stdexcept>
 
@@ -16,6 +15,12 @@ QString variantRules(const QString& filmTitle)
 {
     return QStringLiteral("Assess your observing skill by finding the hidden numbers which are in ") + filmTitle +
            QStringLiteral(" pictures. Avoid clicking unnecessarily, as otherwise your score will get reduced.");
+}
+
+// The width of a rules text whose left edge stands at `at` and which is centred on the stage.
+double acrossTheMiddle(QPointF at)
+{
+    return 2 * (325 - at.x());
 }
 
 constexpr QRgb kBlack = 0xff000000;
@@ -45,9 +50,11 @@ PageLayout episode5(const QString& title)
     s.titles.push_back({title.toUpper(), {QStringLiteral("Tempus Sans ITC"), 46, 0xfffe78ae}, {180.05, 142.1}});
 
     auto& a = p.about;
-    a.rules = TextMaker::balancedLines(kGenericRules, 7);
+    a.rulesText = kGenericRules;
     a.rulesStyle = {QStringLiteral("LibertyD"), 25, kBlack};
     a.rulesAt = {138.75, 169.55};
+    // Centred on the panel, which stands round (303, 286).
+    a.rulesWidth = 2 * (303 - 138.75);
     a.rulesGlow = true;
     a.panel = AboutPageLayout::Panel::Bevelled;
     a.ply = {{572.55, 471.75}, {102.8, 33.5}, QStringLiteral("PLAY"), {QStringLiteral("rounded display face"), 22, kBlack},
@@ -84,9 +91,10 @@ PageLayout episode8(const QString& title)
 
     auto& a = p.about;
     a.heading = PlacedText{QStringLiteral("ABOUT THE GAME"), {QStringLiteral("Wizardry"), 40, kWhite}, {8.95, 51.5}};
-    a.rules = TextMaker::balancedLines(kGenericRules, 7);
+    a.rulesText = kGenericRules;
     a.rulesStyle = {QStringLiteral("Lesser Concern"), 34, kBlack};
     a.rulesAt = {72.75, 148.55};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::Translucent;
     a.ply = {{521.3, 458.15}, {68.8, 23.1}, QStringLiteral("PLAY"), {QStringLiteral("True Crimes"), 35, kWhite},
              TitleButton::Look::Lettering, {}};
@@ -106,7 +114,8 @@ PageLayout episode6(const QString& title)
     g.refpoint = {4, 486.6, 0.8333, 0.8333};
     g.disptime = {495.75, 477.15};
     g.walkThrough = GamePageLayout::WalkKey{{466.8, 488.15, 0.99, 0.99}, QStringLiteral("Hint"), {QStringLiteral("Avalon"), 15, kBlack}};
-    g.numberRow = true;
+    g.numberRow = {17.45, 33.4,  51,    68.95, 86.35, 103.85, 119.6, 135.6,  152.05, 171.3,
+                   195.5, 217.95, 244.1, 269.5, 293.7, 318.05, 342.6, 367.45, 392.6,  419.8};
     g.pause = {625.2, 486.95, 1.1547, 1.1547};
     g.mute = {587.05, 484.75, 1.0392, 1.0392};
     g.muteLook = GamePageLayout::MuteLook::StillPicture;
@@ -127,9 +136,11 @@ PageLayout episode6(const QString& title)
     s.titles.push_back({title.toUpper(), {QStringLiteral("Candy Store BV"), 64, 0xffffd23c}, {150, 150}});
 
     auto& a = p.about;
-    a.rules = TextMaker::balancedLines(variantRules(title.toUpper()), 5);
+    a.rulesText = variantRules(title.toUpper());
+    a.rulesLines = 5;
     a.rulesStyle = {QStringLiteral("Candy Store BV"), 31, kWhite};
     a.rulesAt = {127, 228.25};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::Translucent;
     a.heading = PlacedText{title.toUpper(), {QStringLiteral("Candy Store BV"), 56, 0xffffd23c}, {200, 120}};
     a.ply = {{578.4, 464.95}, {127.5, 38.5}, QStringLiteral("play"), {QStringLiteral("Accent SF"), 30, kWhite},
@@ -163,10 +174,13 @@ PageLayout episode4(const QString& title)
     s.titles.push_back({title, {QStringLiteral("Divona"), 79, 0xff8b0000}, {329, 233.4}});
 
     auto& a = p.about;
-    a.heading = PlacedText{QStringLiteral("About The Game "), {QStringLiteral("Divona"), 51, 0xffffe600}, {340.8, 74.8}};
-    a.rules = TextMaker::balancedLines(kGenericRules, 7);
+    // The heading is a decorative button, placed by its centre as buttons are.
+    a.heading = PlacedText{QStringLiteral("About The Game "), {QStringLiteral("Divona"), 51, 0xffffe600}, {340.8, 74.8},
+                           TextAnchor::Centre};
+    a.rulesText = kGenericRules;
     a.rulesStyle = {QStringLiteral("Divona"), 20, kBlack};
     a.rulesAt = {194.8, 143.25};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::RedPanel;
     a.ply = {{562.1, 427.85, 0.5599, 0.5599}, {162.7, 69.1}, QStringLiteral("Play"), {QStringLiteral("decorative display face"), 79, 0xffffe600},
              TitleButton::Look::Lettering, {}};
@@ -188,11 +202,12 @@ PageLayout episode7(const QString& title)
     s.titles.push_back({title.toUpper(), {QStringLiteral("Neuropol"), 56, 0xffffffff}, {120, 150}});
 
     auto& a = p.about;
-    QStringList rules = TextMaker::balancedLines(kGenericRules, 6);
-    rules.insert(1, QString());
-    a.rules = rules;
+    a.rulesText = kGenericRules;
+    a.rulesLines = 6;
+    a.blankAfterFirstLine = true;
     a.rulesStyle = {QStringLiteral("Bullpen 3D"), 25, kBlack};
     a.rulesAt = {86.75, 153.55};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::Translucent;
     a.heading = PlacedText{title.toUpper(), {QStringLiteral("Neuropol"), 44, 0xffffffff}, {190, 60}};
     a.ply = {{553.65, 465.65}, {98.1, 30.2}, QStringLiteral("PLAY"), {QStringLiteral("No consequence"), 25, kBlack},
@@ -226,9 +241,10 @@ PageLayout episode2(const QString& title)
 
     auto& a = p.about;
     a.heading = PlacedText{QStringLiteral("about the game"), {QStringLiteral("UNDER ATTACK"), 65, 0xff009de0}, {50, 31.55}};
-    a.rules = TextMaker::balancedLines(variantRules(title.toLower()), 7);
+    a.rulesText = variantRules(title.toLower());
     a.rulesStyle = {QStringLiteral("Insomnia 4"), 33, 0xff0000ff};
     a.rulesAt = {137, 158.25};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::Translucent;
     a.ply = {{557.2, 464.5}, {80, 34}, QStringLiteral("play"), {QStringLiteral("Bassoon"), 30, kBlack},
              TitleButton::Look::Lettering, 0xffe00000};
@@ -249,9 +265,11 @@ PageLayout episode9(const QString& title)
 
     auto& a = p.about;
     a.heading = PlacedText{title.toUpper(), {QStringLiteral("Transformers"), 44, 0xffffffff}, {220, 120}};
-    a.rules = TextMaker::balancedLines(kGenericRules, 6);
+    a.rulesText = kGenericRules;
+    a.rulesLines = 6;
     a.rulesStyle = {QStringLiteral("Divona"), 20, kWhite};
     a.rulesAt = {134, 210.25};
+    a.rulesWidth = acrossTheMiddle(a.rulesAt);
     a.panel = AboutPageLayout::Panel::Translucent;
     a.ply = {{574.8, 467.75}, {90, 34}, QStringLiteral("PLAY"), {QStringLiteral("Transformers"), 30, 0xffe00000},
              TitleButton::Look::Plaque, {}};

@@ -19,11 +19,13 @@ struct Spot {
     double scaleX = 1, scaleY = 1;
 };
 
-// A text standing on a page: its wording, look and the top left of its box.
+// A text standing on a page: its wording, look and where it stands (the top left of its box,
+// or its centre).
 struct PlacedText {
     QString text;
     TextStyle style;
     QPointF at;
+    TextAnchor anchor = TextAnchor::TopLeft;
 };
 
 // The look of a start or about page button; its origin is the button's centre.
@@ -72,7 +74,8 @@ struct GamePageLayout {
     std::optional<Banner> instrMsg;
     Sparkle sparkle = Sparkle::Ring;
     int sparkleFrames = 16;
-    bool numberRow = false;       // twenty fixed number clips along the bar
+    // Twenty fixed number clips along the bar: the left edge of each; empty when there are none.
+    std::vector<double> numberRow;
     bool scenesOffStage = false;  // the three scenes placed far left, never seen
     Spot pauseBg{325.1, 251.4, 1.05, 1.05};
     Spot logo{600.15, 30, 0.704, 0.704};
@@ -92,9 +95,15 @@ struct StartPageLayout {
 struct AboutPageLayout {
     enum class Panel { Bevelled, RedPanel, Translucent, None };
     std::optional<PlacedText> heading;
-    QStringList rules;  // the lines of the rules text
+    // The rules are broken into at most `rulesLines` lines by their measured width, each line
+    // centred across the `rulesWidth` px from the left edge at `rulesAt`; a face too wide for
+    // that is set smaller.
+    QString rulesText;
+    int rulesLines = 7;
+    bool blankAfterFirstLine = false;
     TextStyle rulesStyle;
     QPointF rulesAt;
+    double rulesWidth = 0;
     bool rulesGlow = false;
     Panel panel = Panel::None;
     TitleButton ply;

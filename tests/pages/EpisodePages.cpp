@@ -126,6 +126,23 @@ void EpisodePages::setUpLevel(int level, QPointF m)
     player_->mouseMove(m.x(), m.y());
 }
 
+void EpisodePages::showFeedTitles(const QStringList& titles)
+{
+    for (int i = 0; i < 4 && i < titles.size(); ++i)
+        findAs<rt::TextField>("gPage.gName" + std::to_string(i))->setText(titles[i]);
+}
+
+const QStringList& EpisodePages::longFeedTitles()
+{
+    static const QStringList titles{
+        QStringLiteral("Mystery Manor: The Long Lost Hidden Numbers"),
+        QStringLiteral("Lighthouse Keeper's Secret Numbers of the Forgotten Northern Bay"),
+        QStringLiteral("Тайна старого маяка: потерянные числа северной бухты"),
+        QStringLiteral("Supercalifragilisticexpialidocious Numbers Return"),
+    };
+    return titles;
+}
+
 QStringList EpisodePages::textsUnder(const rt::DisplayObject& object)
 {
     QStringList out;

@@ -31,6 +31,10 @@ public:
     // The game page as the level set-up leaves it: the veil and the tip hidden, the level's scene
     // plain in `mbg_cont` and doubled in `cont_mc` under the lens disc, the lens at a point.
     void setUpLevel(int level, QPointF pointer);
+    // Writes the titles into the game-over page's gName0 … gName3, as the feed's loads do.
+    void showFeedTitles(const QStringList& titles);
+    // Feed titles longer than any holder's two lines, one in Cyrillic, one with a word longer than a line.
+    static const QStringList& longFeedTitles();
     rt::DisplayObject* find(std::string_view path) const { return player_->find(path); }
     template <class T>
     T* findAs(std::string_view path) const

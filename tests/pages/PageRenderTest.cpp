@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <cmath>
+
 #include <Library.h>
 #include <Stage.h>
 #include <TextField.h>
@@ -62,15 +64,25 @@ TEST(PageRender, LoadingBoxHalfway)
     const QColor unlit = pixelAt(pages, image, centre - QPointF(35, 0));
     EXPECT_GT(lit.red(), 200);
     EXPECT_LT(unlit.red(), 200);
+
+    // The lion's mane is whole where its tufts overlap (between two tufts, outside the face).
+    const auto* lion = pages.findAs<rt::Container>("box.lion_mc");
+    const rt::DisplayObject* head = lion->children().back().get();
+    for (int k = 0; k < 14; ++k) {
+        const double a = 2 * M_PI * (k + 0.5) / 14.0;
+        const QColor mane = pixelAt(pages, image, head->localToGlobal(QPointF(std::cos(a) * 85, std::sin(a) * 85)));
+        EXPECT_TRUE(mane.red() > 150 && mane.blue() < 100) << "between tufts " << k << " and " << k + 1 << ": "
+                                                           << mane.name().toStdString();
+    }
 }
 
 } // namespace
 
-// Each page of episodes 5, 6 and 8 at the game window's size, written out to be looked at.
-TEST(PageRender, WritesEveryPageOfThreeEpisodes)
+// Each page of every episode at the game window's size, written out to be looked at.
+TEST(PageRender, WritesEveryPageOfEveryEpisode)
 {
     QDir().mkpath(QStringLiteral(PAGES_RENDER_DIR));
-    for (int episode : {5, 6, 8}) {
+    for (int episode : EpisodePages::episodes()) {
         EpisodePages pages(episode);
         for (const char* label : {"startpage", "aboutGame", "gameover"}) {
             const QImage image = renderPage(pages, label);
@@ -79,6 +91,7 @@ TEST(PageRender, WritesEveryPageOfThreeEpisodes)
                 pages.find("gPage.msgBox_mc")->setVisible(false);
                 pages.find("gPage.serverMsg")->setScaleX(0);
                 pages.find("gPage.serverMsg")->setScaleY(0);
+                pages.showFeedTitles(EpisodePages::longFeedTitles());
                 const QImage over = pages.player().render(kWindow);
                 over.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover.png").arg(episode));
                 // The white labels of the buttons stand out of their dark plates.
