@@ -81,7 +81,7 @@ std::optional<ProgramProbe::StartUp> ProgramProbe::startUp(const QString& progra
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    p.start(program, {QStringLiteral("--exit-when-shown")});
+    p.start(program, {});
     QByteArray out;
     std::optional<StartUp> shown;
     while (clock.elapsed() < 20000 && p.state() != QProcess::NotRunning) {

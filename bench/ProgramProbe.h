@@ -19,9 +19,9 @@ public:
 
     QString display() const { return display_; }
 
-    // Wall time in ms from starting the program with --exit-when-shown to its word that the
-    // intro window has been drawn, and the CPU time it says it had spent by then; nothing when
-    // the word did not come within the timeout.
+    // Wall time in ms from starting an episode's start-up probe (Zorvik_N_startup, the program
+    // ending once its intro window is drawn) to its word that the window has been drawn, and
+    // the CPU time it says it had spent by then; nothing when the word did not come in time.
     struct StartUp {
         double wallMs;
         double cpuMs;

@@ -252,7 +252,7 @@ ProgramPoints pointsOf(BenchMovie& movie)
     return pts;
 }
 
-void programFigures(BenchMovie& movie, const QString& program, const Options& o,
+void programFigures(BenchMovie& movie, const QString& program, const QString& startupProbe, const Options& o,
                     const std::function<void(const Figure&)>& report)
 {
     Figure startUp("start-up to intro window (wall)", "ms", {{Figure::Stat::Median, 250}});
@@ -263,7 +263,7 @@ void programFigures(BenchMovie& movie, const QString& program, const Options& o,
     try {
         ProgramProbe probe(o.screen);
         for (int run = 0; run < o.runs; ++run) {
-            if (std::optional<ProgramProbe::StartUp> s = probe.startUp(program)) {
+            if (std::optional<ProgramProbe::StartUp> s = probe.startUp(startupProbe)) {
                 startUp.add(s->wallMs);
                 startUpCpu.add(s->cpuMs);
             } else {
@@ -433,7 +433,8 @@ int main(int argc, char* argv[])
 
         if (o.programs) {
             const QString program = programDir + QStringLiteral("/Zorvik_%1").arg(o.programEpisode);
-            programFigures(movieOf(o.programEpisode), program, o, report);
+            const QString startupProbe = program + QStringLiteral("_startup");
+            programFigures(movieOf(o.programEpisode), program, startupProbe, o, report);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zorvik-bench: %s\n", e.what());

@@ -10,7 +10,9 @@
 
 #include <stdexcept>
 
-EpisodeSession::EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt::AudioSink> sink)
+EpisodeSession::EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt::AudioSink> sink,
+                               rt::MovieSettings settings, NetworkAccess network)
+    : network_(network)
 {
     QString error;
     std::optional<zorvik::EpisodeMovie> movie = zorvik::EpisodeMovie::fromBytes(movieBytes, &error);
@@ -24,7 +26,6 @@ EpisodeSession::EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt:
     }();
     zorvik::EpisodeSymbols symbols = zorvik::EpisodeSymbols::build(*movie, fonts);
 
-    rt::MovieSettings settings;
     settings.bytesTotal = double(movieBytes.size());
     player_ = std::make_unique<rt::Player>(settings);
     poster_ = std::make_unique<game::SchedulerTaskPoster>(player_->scheduler());
@@ -46,16 +47,18 @@ EpisodeSession::EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt:
 
     const rt::ServiceAddresses addresses = rt::ServiceAddresses::fromBuild();
     game::EngineOptions options = optionsFor(movie->package(), addresses);
-    http_ = std::make_unique<rt::HttpClient>(*poster_);
-    // The movie is part of the program itself, so it plays as a trusted local movie with
-    // network access: the usage ping goes out.
-    tracker_ = std::make_unique<game::MochiBot>(
-        http_.get(), game::MochiBot::Settings{addresses.trackingService, QStringLiteral("localTrusted"),
-                                              QStringLiteral("Zorvik 1.0"), QString::fromStdString(settings.url)});
-    game::EngineServices services{mixer_.get(), &navigator_, {}, {}};
-    services.http = http_.get();
-    game::MochiBot* tracker = tracker_.get();
-    services.track = [tracker](rt::MovieClip& root, const std::string& swfid) { tracker->track(root, swfid); };
+    game::EngineServices services{mixer_.get(), navigator(), {}, {}};
+    if (network_ != NetworkAccess::None) {
+        http_ = std::make_unique<rt::HttpClient>(*poster_);
+        // The movie is part of the program itself, so it plays as a trusted local movie with
+        // network access: the usage ping goes out.
+        tracker_ = std::make_unique<game::MochiBot>(
+            http_.get(), game::MochiBot::Settings{addresses.trackingService, QStringLiteral("localTrusted"),
+                                                  QStringLiteral("Zorvik 1.0"), QString::fromStdString(settings.url)});
+        services.http = http_.get();
+        game::MochiBot* tracker = tracker_.get();
+        services.track = [tracker](rt::MovieClip& root, const std::string& swfid) { tracker->track(root, swfid); };
+    }
     services.setLensId = [](rt::MovieClip& lens, int n) {
         if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
             glass->setId(n);

@@ -17,15 +17,26 @@
 
 #include <memory>
 
+// How far the movie may reach outside: everything; its own exchanges but no page opened in
+// the browser; nothing at all.
+enum class NetworkAccess { All, Internal, None };
+
 // Everything the game window's player runs on: the movie read from the container, its
 // symbols, the clock, the sound mixer and the browser. It lives as long as the player widget.
 class EpisodeSession : public QObject {
 public:
-    // Throws std::runtime_error when the movie cannot be read.
-    explicit EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt::AudioSink> sink);
+    // Plays the movie with the player's settings (scale mode, background, context menu) and
+    // the network access the container allows. Throws std::runtime_error when the movie
+    // cannot be read.
+    EpisodeSession(const QByteArray& movieBytes, std::unique_ptr<rt::AudioSink> sink,
+                   rt::MovieSettings settings = {}, NetworkAccess network = NetworkAccess::All);
     ~EpisodeSession() override;
 
     rt::Player& player() { return *player_; }
+    // What the movie reaches the network and the browser with; null where it may not.
+    rt::HttpClient* http() const { return http_.get(); }
+    rt::Navigator* navigator() { return network_ == NetworkAccess::All ? &navigator_ : nullptr; }
+    NetworkAccess networkAccess() const { return network_; }
 
     // The engine's options for an episode: its catalogue values, and the outside addresses
     // chosen when the programs were built.
@@ -36,6 +47,7 @@ private:
     std::unique_ptr<rt::Player> player_;
     std::unique_ptr<game::SchedulerTaskPoster> poster_;
     std::unique_ptr<rt::SoundMixer> mixer_;
+    NetworkAccess network_ = NetworkAccess::All;
     rt::DesktopBrowserOpener opener_;
     rt::Navigator navigator_{opener_};
     std::unique_ptr<rt::HttpClient> http_;

@@ -181,6 +181,7 @@ PlayerSettings SettingsBlock::playerSettings() const
     s.quality = at(Quality2).text.value_or(QString());
     s.windowMode = at(WMode).text.value_or(QString());
     s.allowNetworking = at(AllowNetworking).text.value_or(QString());
+    s.background = at(BGColor).text.value_or(QString());
     s.allowFullScreen = yesNo(at(AllowFullScreen), AllowFullScreen);
     s.embedMovie = yesNo(at(EmbedMovie), EmbedMovie);
     s.menu = yesNo(at(Menu), Menu);

@@ -14,7 +14,7 @@
 #include <optional>
 
 int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int introSpaces,
-                      const QString& containerResource)
+                      const QString& containerResource, Purpose purpose)
 {
     std::optional<QApplication> app;
     {
@@ -59,8 +59,8 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
             Form_Text->reject();
     });
 
-    // Timing the start-up: the program ends as soon as the intro window has been drawn.
-    const bool exitWhenShown = ShownProbe::requested(QApplication::arguments());
+    // Timing the start-up: the probe ends as soon as the intro window has been drawn.
+    const bool exitWhenShown = purpose == Purpose::EndWhenIntroShown;
     std::optional<ShownProbe> probe;
     if (exitWhenShown)
         probe.emplace(*Form_Text);

@@ -13,11 +13,6 @@ ShownProbe::ShownProbe(QWidget& window) : window_(window)
     window_.installEventFilter(this);
 }
 
-bool ShownProbe::requested(const QStringList& arguments)
-{
-    return arguments.contains(QStringLiteral("--exit-when-shown"));
-}
-
 bool ShownProbe::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Paint && !shown_) {

@@ -5,13 +5,11 @@
 class QWidget;
 
 // For timing the start-up from outside: when the watched window has painted for the first
-// time, writes "shown cpu N ms" (the CPU time spent so far) on standard output and closes it. The program is run with
-// --exit-when-shown and ends there.
+// time, writes "shown cpu N ms" (the CPU time spent so far) on standard output and closes it.
+// Only the start-up probe programs use it; the shipped programs never do.
 class ShownProbe : public QObject {
 public:
     explicit ShownProbe(QWidget& window);
-
-    static bool requested(const QStringList& arguments);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -82,35 +82,27 @@ void TForm_Main::startPlayer()
 
 void TForm_Main::FormShow()
 {
+    sizeAndPlace(m_shownBefore ? Placing::AtTheCorner : Placing::Centred);
+}
+
+void TForm_Main::sizeAndPlace(Placing placing)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 714, 560);
     const QRect desktop = screen ? screen->virtualGeometry() : work;
     // The frame as it is at this moment: none yet when the window has never been mapped under
-    // a window manager; the watch below sizes the window again once the frame is there.
-    m_frameMargins = FrameWatch::frameOf(*this);
-    const QMargins& frame = m_frameMargins;
+    // a window manager; the first showing is completed once the frame is there.
+    const QMargins frame = FrameWatch::frameOf(*this);
     const auto p = window_sizing::formShow(work.width(), work.height(),
                                            frame.left() + frame.right(), desktop.x(), desktop.y(),
                                            frame.top() + frame.bottom());
     setWindowState(Qt::WindowNoState);
     setFixedSize(p.clientWidth, p.clientHeight);
     // The window goes to 0, 0; only the first showing is then centred across the screen.
-    m_left = m_shownBefore ? 0 : p.left;
-    m_top = m_shownBefore ? 0 : p.top;
-    place();
-}
-
-void TForm_Main::place()
-{
+    const int left = placing == Placing::Centred ? p.left : 0;
+    const int top = placing == Placing::Centred ? p.top : 0;
     // Placed by its client area, whose corner sits inside the frame's.
-    setGeometry(m_left + m_frameMargins.left(), m_top + m_frameMargins.top(), width(), height());
-    m_frame.watch(*this, [this] {
-        // The first showing's centring still applies.
-        const bool shownBefore = m_shownBefore;
-        m_shownBefore = false;
-        FormShow();
-        m_shownBefore = shownBefore;
-    });
+    setGeometry(left + frame.left(), top + frame.top(), width(), height());
 }
 
 void TForm_Main::FormClose()
@@ -122,10 +114,16 @@ void TForm_Main::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The show event reaches us before the window is mapped: sized before it becomes visible.
-    if (!event->spontaneous()) {
-        FormShow();
-        m_shownBefore = true;
-    }
+    if (event->spontaneous())
+        return;
+    const bool first = !m_shownBefore;
+    FormShow();
+    m_shownBefore = true;
+    // Under a window manager the frame comes after the window is mapped: the first showing
+    // is sized and centred again with it, once. Any later change of the frame (a title bar
+    // taken away, say) leaves the window where it is, which may be where the user moved it.
+    if (first)
+        m_frame.watch(*this, [this] { sizeAndPlace(Placing::Centred); });
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event)

@@ -4,7 +4,6 @@
 #include "PlayerSettings.h"
 
 #include <QDialog>
-#include <QMargins>
 #include <QString>
 
 class QCloseEvent;
@@ -13,8 +12,9 @@ class QResizeEvent;
 class QShowEvent;
 
 // The game window: its whole client area, less a 3-pixel margin, is the movie player. It is
-// sized to the work area's height at a 630:500 client ratio each time it is shown; closing it
-// ends the program.
+// sized to the work area's height at a 630:500 client ratio each time it is shown, and centred
+// at the first showing (completed when a window manager's frame arrives); closing it ends the
+// program.
 class TForm_Main : public QDialog {
 public:
     // When the player is made: with the window, or on startPlayer(), so that the program can
@@ -45,15 +45,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void place();
+    enum class Placing { Centred, AtTheCorner };
+    // Sizes the window from the work area and the frame it has now, and places it.
+    void sizeAndPlace(Placing placing);
 
     QByteArray m_movie;
     PlayerSettings m_playerSettings;
     bool m_shownBefore = false;
     FrameWatch m_frame;
-    QMargins m_frameMargins;
-    int m_left = 0;
-    int m_top = 0;
 };
 
 // The one reference to the game window, alive from start-up to exit.

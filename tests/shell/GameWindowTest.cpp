@@ -1,5 +1,7 @@
 #include "ContainerError.h"
+#include "EpisodeSession.h"
 #include "MovieContainer.h"
+#include "Player.h"
 #include "QtApplicationEnvironment.h"
 #include "Unit_Rivora1.h"
 
@@ -77,8 +79,11 @@ TEST_F(GameWindow, KeysDoNotCloseItButClosingItEndsTheProgram)
     int outcome = -1;
     QTimer::singleShot(0, &form, [&] {
         QTimer::singleShot(0, &form, [&] {
-            QTest::keyClick(form.Flash, Qt::Key_Escape);
-            QTest::keyClick(form.Flash, Qt::Key_Return);
+            // The player takes the keys it is given; these go to the window itself, whose own
+            // rule is that neither Escape nor Enter closes it.
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QTest::keyClick(&form, Qt::Key_Return);
+            QTest::keyClick(&form, Qt::Key_Enter);
             EXPECT_TRUE(form.isVisible()) << "a key closed the game window";
             form.close();
         });
@@ -136,6 +141,76 @@ TEST_F(GameWindow, PlayerMadeOnRequestTakesItsPlaceOnceAndDamagedContainersStill
     TForm_Main unplayable(QStringLiteral("t"), writeContainer(dir, notAMovie), nullptr, Start::OnRequest);
     EXPECT_THROW(unplayable.startPlayer(), std::runtime_error);
     EXPECT_EQ(unplayable.Flash, nullptr);
+}
+
+// The settings in the container are the ones the player plays by: the stage's scale mode and
+// background, its context menu, and how far the movie reaches the network.
+TEST_F(GameWindow, PlayerIsHandedTheSettingsItPlaysBy)
+{
+    QByteArray movie;
+    {
+        QFile f(QStringLiteral(ZORVIK_EPISODE5_MOVIE));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        movie = f.readAll();
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::pair<SettingsBlock::Position, QString>> entries;
+        rt::ScaleMode scale;
+        QColor background;
+        bool menu;
+        NetworkAccess network;
+    };
+    const Case cases[] = {
+        {"as shipped", {}, rt::ScaleMode::ShowAll, Qt::white, true, NetworkAccess::All},
+        {"exact fit, a blue background, no menu, no network",
+         {{SettingsBlock::Scale, "ExactFit"}, {SettingsBlock::BGColor, "#336699"}, {SettingsBlock::Menu, "0"},
+          {SettingsBlock::AllowNetworking, "none"}},
+         rt::ScaleMode::ExactFit, QColor(0x33, 0x66, 0x99), false, NetworkAccess::None},
+        {"no scaling, its own exchanges only",
+         {{SettingsBlock::Scale, "noscale"}, {SettingsBlock::BGColor, "000000"}, {SettingsBlock::AllowNetworking, "internal"},
+          {SettingsBlock::Quality2, "Best"}},
+         rt::ScaleMode::NoScale, Qt::black, true, NetworkAccess::Internal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsBlock settings = SettingsBlock::standard(QStringLiteral("m"));
+        for (const auto& [position, value] : c.entries)
+            settings.at(position) = SettingsEntry::of(value);
+        TForm_Main form(QStringLiteral("t"), writeContainer(dir, MovieContainer{movie, settings}.toBytes()));
+        ASSERT_NE(form.Flash, nullptr);
+        EpisodeSession* session = nullptr;
+        for (QObject* child : form.Flash->children())
+            session = session ? session : dynamic_cast<EpisodeSession*>(child);
+        ASSERT_NE(session, nullptr);
+        rt::Player& player = session->player();
+        EXPECT_EQ(player.stage().scaleMode(), c.scale);
+        EXPECT_EQ(player.stage().backgroundColor(), c.background);
+        // A right press over the stage offers the movie's entries, or nothing at all.
+        EXPECT_EQ(player.contextMenuAt({325, 250}).empty(), !c.menu);
+        EXPECT_EQ(session->networkAccess(), c.network);
+        EXPECT_EQ(session->http() != nullptr, c.network != NetworkAccess::None);
+        EXPECT_EQ(session->navigator() != nullptr, c.network == NetworkAccess::All);
+        if (c.scale == rt::ScaleMode::ShowAll) {
+            // The bands beside the uniformly scaled stage show the background.
+            const QImage frame = player.renderImage(QSize(800, 500));
+            EXPECT_EQ(frame.pixelColor(10, 250), c.background);
+        }
+    }
+
+    // Settings this player cannot play by stop the start.
+    const std::pair<SettingsBlock::Position, QString> unplayable[] = {
+        {SettingsBlock::Scale, "NoBorder"},     {SettingsBlock::Quality2, "Low"},
+        {SettingsBlock::AllowNetworking, "some"}, {SettingsBlock::BGColor, "blue"},
+    };
+    for (const auto& [position, value] : unplayable) {
+        SettingsBlock settings = SettingsBlock::standard(QStringLiteral("m"));
+        settings.at(position) = SettingsEntry::of(value);
+        const QString path = writeContainer(dir, MovieContainer{movie, settings}.toBytes());
+        EXPECT_THROW(TForm_Main(QStringLiteral("t"), path, nullptr, TForm_Main::PlayerStart::OnRequest),
+                     std::runtime_error)
+            << value.toStdString();
+    }
 }
 
 TEST_F(GameWindow, ApplicationIconIsThirtyPixelsSquareInAtMost256Colours)

@@ -92,7 +92,7 @@ TEST(MovieContainer, RoundTripKeepsMovieAndEverySetting)
     }
 }
 
-TEST(MovieContainer, PlayerIsHandedTheSettingsItPlaysBy)
+TEST(MovieContainer, SettingsBlockReadsThePlayersSettingsAndRejectsOddYesNoValues)
 {
     const auto c = MovieContainer::fromBytes(
         MovieContainer{movieOf(10), SettingsBlock::standard(QStringLiteral("m.zpk"))}.toBytes());
@@ -101,6 +101,7 @@ TEST(MovieContainer, PlayerIsHandedTheSettingsItPlaysBy)
     EXPECT_EQ(s.quality, QStringLiteral("High"));
     EXPECT_EQ(s.windowMode, QStringLiteral("Window"));
     EXPECT_EQ(s.allowNetworking, QStringLiteral("all"));
+    EXPECT_EQ(s.background, QString());
     EXPECT_FALSE(s.allowFullScreen);
     EXPECT_TRUE(s.embedMovie);
     EXPECT_TRUE(s.menu);

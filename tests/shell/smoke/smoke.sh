@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X server (run under xvfb-run with a 1920 × 1080 screen):
-#   smoke.sh PROGRAM BROKEN-PROGRAM CLOSE-REQUEST TITLE INTRO-SPACES SHOTS-DIR
+#   smoke.sh PROGRAM BROKEN-CONTAINER-PROGRAM BROKEN-MOVIE-PROGRAM CLOSE-REQUEST TITLE INTRO-SPACES SHOTS-DIR
 # First with no window manager: windows have no frame, and they are closed by sending them the
 # close request a window manager's close box sends. Then under a window manager, whose frame
 # arrives after the windows are mapped, closing the game window with Alt+F4.
+# BROKEN-CONTAINER-PROGRAM carries a container that does not read back; BROKEN-MOVIE-PROGRAM one
+# that reads back but whose movie cannot be played, which is found once the intro window is up.
 set -uo pipefail
-program=$1 broken=$2 close_request=$3 title=$4 spaces=$5 shots=$6
+program=$1 broken=$2 broken_movie=$3 close_request=$4 title=$5 spaces=$6 shots=$7
 mkdir -p "$shots"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -65,6 +67,9 @@ run_sequence() {
         [ -n "$shot" ] && shoot "$intro" "${shot}intro.png"
         if [ "$leave" == enter ]; then
             xdotool windowfocus --sync "$intro" key Escape
+            sleep 0.5
+            [ -n "$(visible 'Интро$')" ] || fail "Escape closed the intro window"
+            [ -z "$(visible "^$title\$")" ] || fail "Escape opened the game window"
             xdotool windowfocus --sync "$intro" key Return
         else
             "$close_request" "$intro" || fail "could not send the close request"
@@ -114,6 +119,80 @@ fi
 wait_exit "$pid"
 expect_eq "exit status after a start-up failure" "$?" 1
 
+echo "== a movie that cannot be played: the intro window shows, closes, error box, exit status 1"
+# The intro window is up only for a moment before the movie is found unplayable: the windows
+# mapped on the screen are read from the root's events.
+xev -root -event substructure >"$shots/maps.log" 2>&1 &
+xev_pid=$!
+sleep 0.5
+"$broken_movie" &
+pid=$!
+box=$(wait_window '^Application Error$')
+if [ -z "$box" ]; then
+    fail "no Application Error box for the unplayable movie"
+else
+    [ -z "$(visible 'Интро$')" ] || fail "the intro window stayed open beside the error"
+    [ -z "$(visible '^Зорвик 0 - Проба$')" ] || fail "the game window showed despite the error"
+    sleep 0.3
+    mapped=$(awk '/^MapNotify/ { getline; for (i = 1; i < NF; i++) if ($i == "window") { w = $(i + 1); sub(",", "", w); print w } }' \
+             "$shots/maps.log" | tr '\n' ' ')
+    box_hex=$(printf '0x%x' "$box")
+    read -r first _ <<<"$mapped"
+    [[ " $mapped" == *" $box_hex "* ]] || fail "the error box's mapping was not seen: $mapped"
+    [ -n "$first" ] && [ "$first" != "$box_hex" ] || fail "no window was mapped before the error box: $mapped"
+    xdotool windowfocus --sync "$box" key Return
+fi
+wait_exit "$pid"
+expect_eq "exit status after an unplayable movie" "$?" 1
+kill "$xev_pid"
+
+# Starts the program and leaves the intro window with Enter: the program's pid in $pid, the
+# game window's id in $game (empty when it did not appear).
+open_game_window() {
+    "$program" &
+    pid=$!
+    local intro
+    intro=$(wait_window 'Интро$')
+    [ -n "$intro" ] && xdotool windowfocus --sync "$intro" key Return
+    game=$(wait_window "^$title\$")
+}
+
+echo "== the shipped program takes no options: the old timing option does not end it"
+"$program" --exit-when-shown >"$shots/options.out" &
+pid=$!
+intro=$(wait_window 'Интро$')
+sleep 1
+if [ -z "$intro" ] || [ -z "$(visible 'Интро$')" ]; then
+    fail "the intro window did not stay with an option given"
+    wait_exit "$pid"
+else
+    [ ! -s "$shots/options.out" ] || fail "the program wrote: $(cat "$shots/options.out")"
+    "$close_request" "$intro"
+    game=$(wait_window "^$title\$")
+    [ -n "$game" ] && "$close_request" "$game"
+    wait_exit "$pid"
+fi
+
+echo "== sized and centred once: a later change of the frame leaves a moved window where it is"
+open_game_window
+if [ -z "$game" ]; then
+    fail "the game window did not appear"
+else
+    expect_geometry "game window before any frame" "$game" "$(( (screen_w - w) / 2 )),0 ${w}x$screen_h"
+    # The frame arrives (left, right, top, bottom): the first showing is completed with it.
+    xprop -id "$game" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "2, 2, 20, 2"
+    expect_geometry "game window once its frame arrived" "$game" \
+        "$(( (screen_w - w - 4) / 2 + 2 )),20 ${w}x$(( screen_h - 22 ))"
+    xdotool windowmove --sync "$game" 40 60
+    expect_geometry "game window moved by the user" "$game" "40,60 ${w}x$(( screen_h - 22 ))"
+    # The title bar goes: the window stays where the user put it, at the size it had.
+    xprop -id "$game" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "2, 2, 2, 2"
+    sleep 1
+    expect_eq "game window after its frame changed" "$(geometry "$game")" "40,60 ${w}x$(( screen_h - 22 ))"
+    "$close_request" "$game"
+fi
+wait_exit "$pid"
+
 echo "== under a window manager"
 wm_log="$shots/openbox.log"
 for _ in 1 2 3; do
@@ -127,6 +206,30 @@ if [ -z "$wm" ]; then
     fail "the window manager did not start: $(cat "$wm_log")"
 else
     run_sequence enter alt-f4 wm-
+
+    echo "== under a window manager, a panel at the top: sized to the work area, placed from the screen's corner"
+    xmessage -geometry 300x30+0+0 panel >/dev/null 2>&1 &
+    panel_pid=$!
+    panel=$(wait_window '^xmessage$')
+    xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 40, 0"
+    timeout 10 bash -c 'until xprop -root _NET_WORKAREA | grep -q "= 0, 40,"; do sleep 0.1; done' ||
+        fail "the window manager did not take the panel off the work area: $(xprop -root _NET_WORKAREA)"
+    open_game_window
+    if [ -z "$game" ]; then
+        fail "the game window did not appear beside a panel"
+    else
+        h=$(( screen_h - 40 )); product=$(( h * 630 )); pw=$(( product / 500 )); rest=$(( product % 500 ))
+        if (( 2 * rest > 500 || (2 * rest == 500 && pw % 2 == 1) )); then pw=$(( pw + 1 )); fi
+        sleep 0.5
+        read -r l r t b < <(frame "$game")
+        # The outer height is the work area's; top = (work-area height − outer height) div 2 = 0,
+        # measured from the screen's corner: the work area's offset is not added.
+        expect_geometry "game window beside a panel" "$game" \
+            "$(( (screen_w - pw - l - r) / 2 + l )),$t ${pw}x$(( h - t - b ))"
+        xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
+    fi
+    wait_exit "$pid"
+    kill "$panel_pid"
     kill "$wm"
 fi
 
