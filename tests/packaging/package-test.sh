@@ -40,7 +40,7 @@ dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
 listing=$(dpkg-deb -c "$deb")
 [[ "$listing" != *" ./usr/local/"* ]] || fail "the package installs under /usr/local"
 for n in "$@"; do
-    [ -x "$root/usr/bin/Zorvik_$n" ] || fail "no program /usr/bin/Zorvik_$n"
+    [ -x "$root/usr/games/Zorvik_$n" ] || fail "no program /usr/games/Zorvik_$n"
     entry="$root/usr/share/applications/zorvik-$n.desktop"
     [ -f "$entry" ] && desktop-file-validate "$entry" || fail "menu entry zorvik-$n.desktop missing or invalid"
     info="$root/usr/share/metainfo/example.zorvik.Zorvik$n.metainfo.xml"
