@@ -4,34 +4,45 @@
 
 #include <QAudioDevice>
 #include <QObject>
+#include <QThread>
 
+#include <functional>
 #include <memory>
-
-class QAudioSink;
 
 namespace rt {
 
-class MixerDevice;
-
-// Plays the mix on an audio output device through QAudioSink, which pulls from the mixer.
+// Plays the mix on an audio output. The output is opened, fed and closed on a thread of its
+// own: the device pulls the mix there, so a movie thread held up by a level's set-up or a
+// long frame never leaves it waiting (the mixer's lock is held only for a mix or a start or
+// stop of a voice, never across the movie's work).
 class DeviceAudioSink : public QObject, public AudioSink {
 public:
-    // A small buffer keeps the latency short; left to itself the sound server may pick
+    // About 90 ms buffered: a busy machine's stalls are ridden out, and a hit still sounds
+    // well within a tenth of a second of its press. Left to itself the sound server may pick
     // close to two seconds.
-    static constexpr int DefaultBufferMs = 60;
+    static constexpr int DefaultBufferMs = 90;
 
+    // Opens an output on the audio thread and starts it pulling from the mixer; returns what
+    // keeps it going (destroyed on that thread), or null when it cannot open. onFailure may be
+    // called from the audio thread when the output fails later.
+    using Opener = std::function<std::unique_ptr<QObject>(Mixer& mixer, std::function<void()> onFailure)>;
+
+    // The device, through QAudioSink in pull mode.
     explicit DeviceAudioSink(QAudioDevice device, int bufferMs = DefaultBufferMs);
+    // Any output (a test's stand-in for the device).
+    explicit DeviceAudioSink(Opener opener);
     ~DeviceAudioSink() override;
 
+    // onFailure runs on the thread that called start() (the movie's), from its event loop.
     bool start(Mixer& mixer, std::function<void()> onFailure) override;
 
-private:
-    void release();
+    static Opener deviceOpener(QAudioDevice device, int bufferMs);
 
-    QAudioDevice device_;
-    int bufferMs_;
-    std::unique_ptr<MixerDevice> source_;
-    std::unique_ptr<QAudioSink> sink_;
+private:
+    Opener opener_;
+    QThread thread_;
+    QObject* anchor_ = nullptr;  // lives on thread_; calls are queued to it
+    std::unique_ptr<QObject> output_;  // made, used and destroyed on thread_
 };
 
 }  // namespace rt
