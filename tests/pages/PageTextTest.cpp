@@ -27,7 +27,7 @@ const QRectF kStage(0, 0, 650, 500);
 // Ink may reach this far past an edge (antialiasing of an outline lying on the edge).
 constexpr double kSlack = 0.5;
 // The least room between two texts, in stage px.
-constexpr double kGap = 2;
+constexpr double kGap = 3;
 
 // A text the player reads as one: a field, or the lines of a static text block.
 struct ShownText {
@@ -120,6 +120,12 @@ void expectEveryTextReads(const rt::DisplayObject& scope)
         for (const rt::TextField* f : t.fields) {
             EXPECT_TRUE(inside(f->inkBounds(), f->localBounds()))
                 << what << " runs out of its box: ink " << show(f->inkBounds()) << " box " << show(f->localBounds());
+            // A wrapped text is cut at a line's end, never through a line.
+            if (f->wordWrap()) {
+                const QRectF whole = f->outline().boundingRect().translated(f->textOrigin());
+                EXPECT_TRUE(inside(whole, f->localBounds()))
+                    << what << " is cut through a line: ink " << show(whole) << " box " << show(f->localBounds());
+            }
             // Each glyph in the face's own stand-in, not one fontconfig picked for a missing glyph.
             for (const QGlyphRun& run : f->glyphRuns()) {
                 EXPECT_EQ(run.rawFont().familyName().toStdString(), f->fontFamily().toStdString()) << what;
