@@ -2,7 +2,6 @@
 
 #include "AfterFirstPaint.h"
 #include "ApplicationError.h"
-#include "ShownProbe.h"
 #include "Unit_Rivora1.h"
 #include "Unit_Text1.h"
 
@@ -14,7 +13,7 @@
 #include <optional>
 
 int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int introSpaces,
-                      const QString& containerResource, Purpose purpose)
+                      const QString& containerResource, const IntroWatch& introWatch)
 {
     std::optional<QApplication> app;
     {
@@ -59,11 +58,10 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
             Form_Text->reject();
     });
 
-    // Timing the start-up: the probe ends as soon as the intro window has been drawn.
-    const bool exitWhenShown = purpose == Purpose::EndWhenIntroShown;
-    std::optional<ShownProbe> probe;
+    // Timing the start-up: a probe watches the intro window and ends with it.
+    const bool exitWhenShown = bool(introWatch);
     if (exitWhenShown)
-        probe.emplace(*Form_Text);
+        introWatch(*Form_Text);
 
     // Whatever the intro window's result, the game window follows.
     Form_Text->exec();

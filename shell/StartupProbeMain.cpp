@@ -3,10 +3,16 @@
 // took. Built for the bench only; never installed.
 #include "EpisodeIdentity.h"
 #include "ShellProgram.h"
+#include "ShownProbe.h"
+
+#include <QDialog>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
+    std::optional<ShownProbe> probe;
     return ShellProgram::run(argc, argv, QString::fromUtf8(episode_identity::kTitle),
                              episode_identity::kIntroSpaces, QStringLiteral(":/TFORM_MAIN"),
-                             ShellProgram::Purpose::EndWhenIntroShown);
+                             [&probe](QDialog& intro) { probe.emplace(intro); });
 }
