@@ -26,6 +26,13 @@ public:
             p.setBrush(QColor(255, 250, 200, 28));
             p.drawPath(ray);
         }
+        // Depth: far canopy in blue-green haze, then the middle layer, each of single leaves.
+        for (int i = 0; i < 30; ++i)
+            s.foliageMass({rng.range(-20, w + 20), rng.range(-10, h * 0.55)}, rng.range(40, 80), rng.range(30, 60),
+                          {QColor(110, 160, 120), QColor(130, 175, 130), QColor(95, 145, 110)}, 2.2, {}, 0.7);
+        for (int i = 0; i < 24; ++i)
+            s.foliageMass({rng.range(-20, w + 20), rng.range(h * 0.2, h * 0.75)}, rng.range(35, 70), rng.range(25, 50),
+                          {QColor(60, 120, 70), QColor(80, 140, 70), QColor(50, 105, 60)}, 3.2, {}, 0.8);
         const std::vector<QColor> deep{QColor(40, 90, 50), QColor(50, 110, 60), QColor(30, 80, 45)};
         const std::vector<QColor> bright{QColor(70, 150, 60), QColor(100, 170, 60), QColor(50, 130, 55), QColor(130, 190, 70)};
         for (int i = 0; i < 12; ++i)
@@ -65,6 +72,13 @@ public:
             s.palm({rng.range(0, w), h * rng.range(0.65, 0.85)}, rng.range(120, 220), bright, QColor(120, 95, 60));
         for (int i = 0; i < 18; ++i)
             s.vine({rng.range(0, w), 0}, rng.range(h * 0.25, h * 0.6), QColor(60, 90, 40), Colours::pick(bright, rng));
+        // Ferns and undergrowth over the forest floor.
+        s.grassField({0, h * 0.62, w, h * 0.38}, 0.7, {QColor(40, 110, 40), QColor(70, 140, 50), QColor(30, 90, 35), QColor(110, 150, 50)}, 3, 18);
+        for (int i = 0; i < 30; ++i) {
+            const QPointF c(rng.range(0, w), h * rng.range(0.6, 1.0));
+            const double depth = (c.y() / h - 0.6) / 0.4;
+            s.foliageMass(c, 14 + 30 * depth, 8 + 16 * depth, {QColor(50, 120, 50), QColor(90, 150, 60), QColor(40, 95, 45)}, 2.5 + 3 * depth, {}, 0.9);
+        }
         s.grass({0, h * 0.7, w, h * 0.3}, 2500, {QColor(40, 110, 40), QColor(70, 140, 50), QColor(30, 90, 35)}, 14);
         for (int i = 0; i < 26; ++i)
             s.bigLeaf({rng.range(-20, w + 20), h * rng.range(0.72, 1.05)}, rng.range(40, 95), rng.range(-160, -20),
@@ -85,6 +99,8 @@ public:
             p.setBrush(Qt::white);
             p.drawEllipse(at + QPointF(1, -4), 1.3, 1.3);
         }
+        // Mossy stones and leaf litter.
+        s.pebbleField({0, h * 0.75, w, h * 0.25}, 300, {QColor(110, 110, 90), QColor(90, 100, 70), QColor(130, 120, 100)}, 1.5, 6);
         s.leaves({0, h * 0.85, w, h * 0.15}, 500, {QColor(60, 120, 40), QColor(120, 100, 40), QColor(90, 140, 50)}, 2.5);
         for (int i = 0; i < 5; ++i)
             s.butterfly({rng.range(0, w), rng.range(h * 0.3, h * 0.9)}, rng.range(3, 5), QColor(60, 150, 255));

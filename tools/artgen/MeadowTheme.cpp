@@ -484,6 +484,12 @@ private:
         }
         const auto front = s.ridge(h * 0.64, 14, 0.6, QColor(120, 180, 60), QColor(80, 140, 40), h, hillSpeck, 2500);
         (void)front;
+        s.fence(h * 0.7, rng.range(-20, w * 0.2), rng.range(w * 0.4, w * 0.6), QColor(190, 150, 100));
+        // Dapples of sun and shade on the meadow.
+        for (int i = 0; i < 12; ++i)
+            s.pool({rng.range(0, w), rng.range(h * 0.66, h)}, rng.range(40, 110), rng.range(10, 24),
+                   rng.chance(0.5) ? QColor(10, 50, 0, 60) : QColor(255, 250, 180, 45));
+        s.grassField({0, h * 0.62, w, h * 0.38}, 0.9, kGrass, 4, 20, {});
         if (variant == 1 || variant == 4) {
             const QRectF water(w * rng.range(0.45, 0.6), h * 0.66, w * 0.3, h * 0.12);
             s.pond(water, QColor(40, 120, 180), QColor(140, 210, 240));
@@ -494,12 +500,6 @@ private:
             s.ripples(water, 260, {QColor(200, 235, 250), QColor(30, 90, 140), QColor(90, 160, 200)}, 3, 8);
             p.restore();
         }
-        s.fence(h * 0.7, rng.range(-20, w * 0.2), rng.range(w * 0.4, w * 0.6), QColor(190, 150, 100));
-        // Dapples of sun and shade on the meadow.
-        for (int i = 0; i < 12; ++i)
-            s.pool({rng.range(0, w), rng.range(h * 0.66, h)}, rng.range(40, 110), rng.range(10, 24),
-                   rng.chance(0.5) ? QColor(10, 50, 0, 60) : QColor(255, 250, 180, 45));
-        s.grassField({0, h * 0.62, w, h * 0.38}, 0.9, kGrass, 4, 20, {});
         for (int i = 0; i < 6 + variant % 3; ++i) {
             const double x = rng.range(0, w);
             s.leafyTree({x, h * rng.range(0.68, 0.82)}, rng.range(90, 170), kLeaves, bark);
