@@ -230,7 +230,10 @@ Scene ScenePlacer::place(Report* report)
                 continue;
 
             // The tint: a colour of the picture there, at a contrast inside the band.
-            const Band b = band(level_, texture);
+            Band b = band(level_, texture);
+            b.high = std::min(b.high, ceiling_);
+            if (b.high - b.low < 1)
+                continue;
             const NumberSpot plain = NumberSpot::measure(picture, glyph, m, {0, 0, 0});
             if (plain.strokePixels < 20)
                 continue;

@@ -36,6 +36,10 @@ public:
 
     ScenePlacer(const EpisodePackage& package, int level, const QImage& picture, double density);
 
+    // No number of this scene may differ from its ground by more than `contrast`: levels 2
+    // and 3 stay below level 1, whose median contrast the caller passes on.
+    void setContrastCeiling(double contrast) { ceiling_ = contrast; }
+
     Scene place(Report* report = nullptr);
 
     // The vanishing frames of a number in an episode: final scale and the alphas of frames 2 … 5.
@@ -48,6 +52,7 @@ private:
     int level_;
     const QImage& picture_;
     double density_;
+    double ceiling_ = 1e9;
 };
 
 } // namespace zorvik::place

@@ -56,12 +56,24 @@ int main(int argc, char** argv)
             levels << args[i].toInt();
         if (levels.isEmpty())
             levels = {1, 2, 3};
-        for (int level : levels) {
+        std::sort(levels.begin(), levels.end());
+        auto pictureOf = [&](int level) {
             const QImage picture = QImage(QDir(args[2]).filePath(QStringLiteral("level%1.jpg").arg(level)))
                                        .convertToFormat(QImage::Format_RGB32);
             if (picture.isNull())
                 throw std::runtime_error("cannot read the picture of level " + std::to_string(level));
-            const QString out = QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level));
+            return picture;
+        };
+        auto sceneFile = [&](int level) { return QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level)); };
+        // Levels 2 and 3 are harder than level 1: their numbers keep below its median contrast.
+        auto levelOneMedian = [&] {
+            const Scene first = EpisodeSchema::loadSceneFile(sceneFile(1), 1, package.art.levelSizes[0]);
+            const place::LabPicture lab(pictureOf(1), 2.0);
+            return place::SceneDifficulty(lab, first.pictureSize).measure(first, package.numberFace).medianContrast;
+        };
+        for (int level : levels) {
+            const QImage picture = pictureOf(level);
+            const QString out = sceneFile(level);
             if (std::find(package.art.suitTints.begin(), package.art.suitTints.end(), level) != package.art.suitTints.end()) {
                 const Scene scene = EpisodeSchema::loadSceneFile(out, level, package.art.levelSizes[std::size_t(level - 1)]);
                 const place::LabPicture lab(picture, 2.0);
@@ -73,7 +85,10 @@ int main(int argc, char** argv)
                 continue;
             }
             place::ScenePlacer::Report report;
-            const Scene scene = place::ScenePlacer(package, level, picture, 2.0).place(&report);
+            place::ScenePlacer placer(package, level, picture, 2.0);
+            if (level > 1)
+                placer.setContrastCeiling(levelOneMedian() * (level == 2 ? 0.95 : 0.88));
+            const Scene scene = placer.place(&report);
             QFile file(out);
             if (!file.open(QIODevice::WriteOnly) || file.write(sceneText(scene)) < 0)
                 throw std::runtime_error("cannot write " + out.toStdString());
