@@ -40,6 +40,15 @@ QColor towards(const std::vector<Spot>& spots, QPointF at, const QColor& base, S
     return base;
 }
 
+// How strongly the spots hold at a place (1 inside a spot, falling to 0 at its edge).
+double holdOf(const std::vector<Spot>& spots, QPointF at)
+{
+    double best = 0;
+    for (const Spot& s : spots)
+        best = std::max(best, 1 - smooth(s.inner, s.outer, QLineF(at, s.at).length()));
+    return best;
+}
+
 const std::vector<QColor> kLeaves{QColor(70, 140, 40), QColor(110, 170, 50), QColor(50, 110, 35), QColor(140, 190, 70)};
 const std::vector<QColor> kGrass{QColor(90, 160, 40), QColor(130, 190, 60), QColor(60, 120, 30), QColor(160, 200, 80)};
 const std::vector<QColor> kPetals{QColor(250, 250, 250), QColor(240, 80, 90), QColor(250, 210, 60), QColor(180, 120, 230),
@@ -74,7 +83,7 @@ private:
     {
         // The composition's own places and colours…
         std::map<int, Feature> f{
-            {SunlitLeaves, {{43, 47}, QColor(130, 180, 60)}},  {Nest, {{467, 125}, QColor(150, 110, 60)}},
+            {SunlitLeaves, {{43, 47}, QColor(160, 215, 60)}},  {Nest, {{467, 125}, QColor(150, 110, 60)}},
             {RapeField, {{450, 223}, QColor(230, 190, 60)}},   {SkyGap, {{356, 20}, QColor(60, 140, 225)}},
             {TrunkBark, {{601, 142}, QColor(110, 80, 60)}},    {Roof, {{421, 313}, QColor(170, 80, 40)}},
             {Hedge, {{14, 275}, QColor(55, 85, 35)}},          {DarkWood, {{109, 238}, QColor(70, 100, 80)}},
@@ -95,13 +104,15 @@ private:
                     continue;
                 // Elements whose own shading darkens or brightens them on average start a little
                 // nearer or further, so that what the eye averages lands where it should.
-                const double shift = n.number == Roof ? 10 : n.number == RapeField ? 18 : (n.number == Nest || n.number == SunlitLeaves || n.number == Limb) ? 12 : kShift;
+                const double shift = kShiftFor.count(n.number) ? kShiftFor.at(n.number) : kShift;
                 it->second = {n.placement.map(QPointF(0, 0)), near(n.tint, it->second.colour, shift)};
             }
         }
         return f;
     }
     static constexpr double kShift = 14.0;
+    inline static const std::map<int, double> kShiftFor{{Roof, 10}, {RapeField, 18}, {Nest, 12}, {Limb, 12}, {SunlitLeaves, 21},
+                                                        {BacklitLeaves, 20}, {Hedge, 5}, {MainBough, 11}, {ShadedLeaves, 16}, {UpperTrunk, 12}, {Molehill, 11}};
 
     static QColor near(const QColor& tint, const QColor& natural, double shift)
     {
@@ -122,13 +133,22 @@ private:
         const double w = s.width(), h = s.height();
         const auto f = layout();
         auto at = [&](int role) { return f.at(role).at; };
+        // Each part of the picture draws from its own stream, so that reworking one part leaves
+        // the others as they are.
+        const SeededRandom start = rng;
+        auto part = [&](std::uint64_t salt) {
+            rng = start;
+            rng = rng.fork(salt);
+        };
         auto colour = [&](int role) { return f.at(role).colour; };
 
+        part(1);
         // Sky: deep blue overhead, pale at the horizon, small clouds low down.
         const QColor zenith = colour(SkyGap);
         s.verticalGradient({0, 0, w, h * 0.5}, {zenith, Colours::mix(zenith, QColor(200, 230, 250), 0.55), QColor(225, 240, 250)});
         s.cloudField({0, h * 0.3, w, h * 0.12}, 14, QColor(255, 255, 255), QColor(195, 212, 230), 5, 12);
 
+        part(2);
         // Far hills in the haze, a patchwork of fields, a dark wood and a field in flower.
         const QColor haze = colour(HazyHill);
         const auto far = s.ridge(at(HazyHill).y() - 26, 8, 0.55, Colours::shade(haze, 1.04), Colours::shade(haze, 0.97), h,
@@ -183,6 +203,7 @@ private:
             p.restore();
         }
 
+        part(3);
         // The near meadow, from the hedgerows down to the long grass at our feet.
         const double meadowTop = at(HazyHill).y() + 24;
         std::vector<Spot> ground{
@@ -207,6 +228,7 @@ private:
             s.pool({rng.range(0, w), rng.range(h * 0.78, h)}, rng.range(60, 120), rng.range(14, 26), QColor(10, 40, 0, 70));
         s.grassField({0, meadowTop, w, h - meadowTop + 4}, 1.0, kGrass, 2.5, 22, groundTone);
 
+        part(4);
         // A hedgerow along the far edge of the meadow, in the shade of the trees.
         for (int i = 0; i < 10; ++i) {
             const QPointF c(i * 70.0 + rng.spread(10), meadowTop + rng.range(-2, 6));
@@ -218,9 +240,11 @@ private:
         {
             std::vector<Spot> hedge{{at(Hedge), colour(Hedge), 26, 50}};
             s.foliageMass(at(Hedge) + QPointF(4, -2), 44, 22, kLeaves, 3.0,
-                          [&](QPointF q, const QColor& b) { return towards(hedge, q, Colours::shade(b, 0.8), rng); });
+                          [&](QPointF q, const QColor& b) { return towards(hedge, q, Colours::shade(b, 0.8), rng); }, 1.0,
+                          [&](QPointF q) { return holdOf(hedge, q); });
         }
 
+        part(5);
         // The farm: a pond in the hollow, the farmhouse with its tiled roof, a woodshed.
         {
             const QPointF pc = at(Pond);
@@ -282,26 +306,36 @@ private:
                                   open.topRight() + QPointF(4, -10), open.topRight() + QPointF(12, 0)});
             s.roofTiles(roof, QColor(110, 85, 65), 3.5, 3);
         }
+        part(6);
         // Molehills in the near meadow.
         for (int i = 0; i < 4; ++i) {
             const QPointF c = i == 0 ? at(Molehill) : QPointF(rng.range(60, w - 60), rng.range(h * 0.78, h * 0.95));
             const double r = i == 0 ? 21 : rng.range(9, 14);
             p.setPen(Qt::NoPen);
-            p.setBrush(Colours::shade(colour(Molehill), 0.85));
-            p.drawEllipse(c + QPointF(0, r * 0.1), r * 1.15, r * 0.72);
-            for (int k = 0; k < int(r * 9); ++k) {
+            p.setBrush(QColor(20, 40, 10, 70));
+            p.drawEllipse(c + QPointF(r * 0.3, r * 0.45), r * 1.2, r * 0.4);
+            p.setBrush(Colours::shade(colour(Molehill), 0.9));
+            p.drawEllipse(c + QPointF(0, r * 0.1), r * 1.15, r * 0.7);
+            // Crumbs of earth, lighter on top where the sun dries them; grass creeping back at the foot.
+            for (int k = 0; k < int(r * 14); ++k) {
                 const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
-                p.setBrush(Colours::shade(colour(Molehill), rng.range(0.8, 1.25)));
-                p.drawEllipse(c + QPointF(std::cos(a) * d * r, std::sin(a) * d * r * 0.62), rng.range(0.7, 1.8), rng.range(0.5, 1.2));
+                const QPointF q = c + QPointF(std::cos(a) * d * r * 1.05, std::sin(a) * d * r * 0.65 + r * 0.1);
+                const double up = (c.y() - q.y()) / r;
+                p.setBrush(Colours::shade(colour(Molehill), rng.range(0.8, 1.1) + 0.12 * up));
+                p.drawEllipse(q, rng.range(0.6, 1.7), rng.range(0.5, 1.1));
             }
+            s.grassField({c.x() - r * 1.2, c.y() + r * 0.6, r * 2.4, r * 0.3}, 0.8, kGrass, 3 + r * 0.2, 4 + r * 0.3);
         }
+        part(7);
         // A dark bush in the foreground shade.
         {
             std::vector<Spot> bush{{at(DarkBush), colour(DarkBush), 26, 60}};
             s.foliageMass(at(DarkBush) + QPointF(0, 4), 58, 30, kLeaves, 4.5,
-                          [&](QPointF q, const QColor& b) { return towards(bush, q, Colours::shade(b, 0.7), rng); });
+                          [&](QPointF q, const QColor& b) { return towards(bush, q, Colours::shade(b, 0.7), rng); }, 1.0,
+                          [&](QPointF q) { return holdOf(bush, q); });
         }
 
+        part(8);
         // The old trees at the edge of the wood: trunks, then the canopy, then the boughs in front.
         const QColor bark(95, 70, 50);
         const QPointF left(55, 430), middle(322, 412);
@@ -310,12 +344,13 @@ private:
         s.pool(QPointF(610, 420), 90, 14, QColor(0, 20, 0, 90));
         s.bough(left, QPointF(66, 40), 44, 24, bark, 6);
         s.bough(middle, QPointF(310, 150), 52, 36, bark, -5);
+        part(9);
         // The canopy: crowns of the three trees with light pools and shade in them, and a gap
         // where the sky shows through.
         std::vector<Spot> canopy{
-            {at(SunlitLeaves), colour(SunlitLeaves), 24, 55},
-            {at(ShadedLeaves), colour(ShadedLeaves), 24, 50},
-            {at(BacklitLeaves), colour(BacklitLeaves), 22, 44},
+            {at(SunlitLeaves), colour(SunlitLeaves), 30, 60},
+            {at(ShadedLeaves), colour(ShadedLeaves), 30, 58},
+            {at(BacklitLeaves), colour(BacklitLeaves), 28, 52},
         };
         // More light and shade where the sun falls through.
         for (int i = 0; i < 40; ++i) {
@@ -335,9 +370,10 @@ private:
                 return QColor();
             return towards(canopy, q, c, rng);
         };
-        for (int i = 0; i < 64; ++i) {
-            const QPointF c(rng.range(-20, w + 20), rng.range(-10, h * 0.33));
-            s.foliageMass(c, rng.range(40, 70), rng.range(28, 44), kLeaves, 4.2, canopyTone, 0.7);
+        for (int i = 0; i < 110; ++i) {
+            const QPointF c(rng.range(-20, w + 20), rng.range(-10, h * 0.34));
+            s.foliageMass(c, rng.range(40, 70), rng.range(28, 44), kLeaves, 4.2, canopyTone, 0.8,
+                          [&](QPointF q) { return holdOf(canopy, q); });
         }
         // The big tree on the right: lit higher up where the sun reaches its trunk.
         const QPointF trunkMid = at(TrunkBark), trunkTop = at(UpperTrunk);
@@ -346,24 +382,27 @@ private:
         s.bough(trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 46, 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
         s.bough(trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 42, 40, colour(UpperTrunk));
 
+        part(10);
         // Boughs across the canopy; the nest sits on the lower one.
         s.bough(trunkMid + QPointF(-10, 10), QPointF(at(Nest).x() - 40, at(Nest).y() + 16), 16, 7, Colours::shade(colour(MainBough), 1.3), 8);
         s.bough(trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 50, 32, colour(MainBough));
         s.bough(QPointF(312, 160), at(Limb) + QPointF(-40, -90), 40, 30, colour(Limb), 8);
         {
             const QPointF nc = at(Nest);
+            // A big nest of twigs: a shadowed cup, then twigs woven round it and poking out.
             p.setPen(Qt::NoPen);
-            p.setBrush(colour(Nest));
-            p.drawEllipse(nc, 26, 16);
-            for (int i = 0; i < 160; ++i) {
+            p.setBrush(Colours::shade(colour(Nest), 0.9));
+            p.drawEllipse(nc + QPointF(0, 2), 25, 14);
+            for (int i = 0; i < 320; ++i) {
                 const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
-                const QPointF q = nc + QPointF(std::cos(a) * d * 24, std::sin(a) * d * 14);
-                const double ang = rng.spread(0.7);
-                p.setPen(QPen(Colours::shade(colour(Nest), rng.range(0.85, 1.25)), rng.range(0.5, 1.1), Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(q, q + QPointF(std::cos(ang), std::sin(ang)) * rng.range(4, 9));
+                const QPointF q = nc + QPointF(std::cos(a) * d * 27, std::sin(a) * d * 16 + 2);
+                const double ang = rng.spread(0.9) + (rng.chance(0.5) ? 0 : kPi);
+                p.setPen(QPen(Colours::shade(colour(Nest), rng.range(0.8, 1.22)), rng.range(0.5, 1.2), Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(q, q + QPointF(std::cos(ang), std::sin(ang) * 0.6) * rng.range(4, 11));
             }
             p.setPen(Qt::NoPen);
         }
+        part(11);
         // Sprigs of leaves on the boughs and round the sky gap.
         std::vector<Spot> keepClear;
         for (int role : {MainBough, Limb, Nest, UpperTrunk, TrunkBark})
@@ -380,6 +419,7 @@ private:
                 s.leaf(q, rng.range(3.5, 6), rng.range(0, 2 * kPi), c);
         }
 
+        part(12);
         // Flowers, butterflies and birds.
         s.flowers({0, h * 0.8, w, h * 0.2}, 120, kPetals, QColor(250, 220, 80), 2.0);
         for (int i = 0; i < 4; ++i)

@@ -28,37 +28,49 @@ void Scenery::leaf(QPointF at, double length, double angle, const QColor& colour
 }
 
 void Scenery::foliageMass(QPointF centre, double rx, double ry, const std::vector<QColor>& palette, double leafSize,
-                          const Tone& tone, double density)
+                          const Tone& tone, double density, const std::function<double(QPointF)>& hold)
 {
+    auto held = [&](QPointF at) { return hold ? std::clamp(hold(at), 0.0, 1.0) : 0.0; };
     painter_.setPen(Qt::NoPen);
-    // Shaded lobes give the crown its body; the leaves on top give it texture at every point.
-    const int lobes = 6 + int(rx * ry / 300);
+    // Deep shade inside the crown gives it body.
+    const int lobes = 4 + int(rx * ry / 400);
     for (int i = 0; i < lobes; ++i) {
         const double a = rng_.range(0, 2 * kPi);
-        const double d = std::sqrt(rng_.unit()) * 0.7;
+        const double d = std::sqrt(rng_.unit()) * 0.4;
         const QPointF p = centre + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = std::min(rx, ry) * rng_.range(0.3, 0.5);
-        const QColor base = Colours::shade(Colours::pick(palette, rng_), 0.55);
-        const QColor c = toned(tone, p, base);
+        const double r = std::min(rx, ry) * rng_.range(0.25, 0.4);
+        const QColor c = toned(tone, p, Colours::pick(palette, rng_));
         if (!c.isValid())
             continue;
-        painter_.setBrush(c);
+        painter_.setBrush(Colours::shade(c, 0.5 + 0.45 * held(p)));
         painter_.drawEllipse(p, r * 1.1, r * 0.9);
     }
-    const int count = int(density * 2.2 * kPi * rx * ry / (leafSize * leafSize));
-    for (int i = 0; i < count; ++i) {
+    // Then clumps of leaves, each lit on its upper left with its own shadow beneath, and lit
+    // as a whole by where it sits in the crown: the upper left in sun, the lower right in shade.
+    const double clumpR = leafSize * 3.0;
+    const int clumps = std::max(1, int(density * 1.5 * rx * ry / (clumpR * clumpR)));
+    for (int i = 0; i < clumps; ++i) {
         const double a = rng_.range(0, 2 * kPi);
         const double d = std::sqrt(rng_.unit());
         const double ux = std::cos(a) * d, uy = std::sin(a) * d;
-        const QPointF p = centre + QPointF(ux * rx, uy * ry);
-        // Light from the upper left; the inside and the lower right fall into shade. Later
-        // leaves lie on top and are on average a little lighter, as the outer leaves catch light.
-        const double light = 0.72 + 0.28 * (-ux * 0.6 - uy * 0.8) + 0.22 * double(i) / count + rng_.spread(0.14);
-        QColor c = Colours::shade(Colours::pick(palette, rng_), std::clamp(light, 0.35, 1.35));
-        c = toned(tone, p, c);
-        if (!c.isValid())
-            continue;   // the tone keeps this spot open (a gap in the leaves)
-        leaf(p, leafSize * rng_.range(0.7, 1.3), rng_.range(0, 2 * kPi), c);
+        const QPointF c = centre + QPointF(ux * (rx - clumpR * 0.5), uy * (ry - clumpR * 0.5));
+        const double soften = 1 - 0.75 * held(c);
+        const double light = 1 + soften * (0.24 * (-ux * 0.6 - uy * 0.8) + 0.12 * double(i) / clumps - 0.06 + rng_.spread(0.1));
+        const QColor toneColour = toned(tone, c, Colours::pick(palette, rng_));
+        if (!toneColour.isValid())
+            continue;
+        const QColor own = Colours::shade(toneColour, std::clamp(light, 0.4, 1.3));
+        const double r = clumpR * rng_.range(0.75, 1.25);
+        painter_.setBrush(Colours::alpha(Colours::shade(own, 0.55), 0.6 * soften));
+        painter_.drawEllipse(c + QPointF(r * 0.15, r * 0.45), r * 0.8, r * 0.5);
+        const int leaves = int(7.0 * (r / leafSize) * (r / leafSize));
+        for (int k = 0; k < leaves; ++k) {
+            const double la = rng_.range(0, 2 * kPi);
+            const double ld = std::sqrt(rng_.unit());
+            const double dx = std::cos(la) * ld, dy = std::sin(la) * ld;
+            const double l = 1 + soften * (0.3 * (-dx * 0.6 - dy * 0.8) + rng_.spread(0.1));
+            leaf(c + QPointF(dx * r, dy * r * 0.85), leafSize * rng_.range(0.75, 1.25), rng_.range(0, 2 * kPi), Colours::shade(own, l));
+        }
     }
 }
 
