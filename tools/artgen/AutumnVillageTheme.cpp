@@ -17,7 +17,7 @@ public:
         s.glow({w * rng.range(0.2, 0.8), h * 0.2}, 100, QColor(255, 230, 170, 200));
         for (int i = 0; i < 5; ++i)
             s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.22)}, rng.range(40, 80), QColor(255, 240, 225), QColor(210, 170, 160));
-        s.cloudField({0, h * 0.03, w, h * 0.3}, 55, QColor(255, 238, 220), QColor(205, 165, 160), 5, 20);
+        s.cloudField({0, h * 0.03, w, h * 0.36}, 90, QColor(255, 238, 220), QColor(205, 165, 160), 5, 20);
         for (int i = 0; i < 9; ++i)
             s.bird({rng.range(0, w), rng.range(h * 0.05, h * 0.3)}, rng.range(3, 5), QColor(60, 40, 40));
         const std::vector<QColor> field{QColor(170, 140, 60), QColor(200, 160, 80), QColor(140, 110, 50)};
@@ -35,6 +35,27 @@ public:
         for (int i = 0; i < 18; ++i) {
             const double x = rng.range(0, w);
             s.leafyTree({x, Scenery::heightAt(hill, x) + 5}, rng.range(25, 45), autumn, bark);
+        }
+        // Cottages further up the lane, their roofs and chimneys among the trees, and stooks in the fields.
+        for (int i = 0; i < 9; ++i) {
+            const double bx = rng.range(0, w), by = Scenery::heightAt(hill, bx) + rng.range(14, 40);
+            const double bw = rng.range(18, 30), bh = bw * 0.6;
+            s.bricks({bx, by - bh, bw, bh}, Colours::pick({QColor(230, 215, 180), QColor(200, 130, 90), QColor(240, 235, 220)}, rng), 2.5, 1.6,
+                     QColor(150, 130, 110));
+            s.roofTiles(QPolygonF({QPointF(bx - 3, by - bh), QPointF(bx + bw * 0.5, by - bh - bw * 0.45), QPointF(bx + bw + 3, by - bh)}),
+                        Colours::pick({QColor(150, 60, 40), QColor(110, 70, 60), QColor(170, 90, 50)}, rng), 2.4, 2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(80, 110, 150));
+            p.drawRect(QRectF(bx + bw * 0.2, by - bh * 0.7, 3, 3));
+            p.drawRect(QRectF(bx + bw * 0.65, by - bh * 0.7, 3, 3));
+        }
+        for (int i = 0; i < 40; ++i) {
+            const double bx = rng.range(0, w), by = Scenery::heightAt(hill, bx) + rng.range(6, 60);
+            const double size = 2 + 4 * (by - h * 0.45) / (h * 0.2);
+            p.setBrush(QColor(60, 40, 10, 60));
+            p.drawEllipse(QPointF(bx + size * 0.5, by), size * 0.9, size * 0.25);
+            p.setBrush(Colours::shade(QColor(215, 180, 90), rng.range(0.85, 1.1)));
+            p.drawPolygon(QPolygonF({QPointF(bx - size * 0.6, by), QPointF(bx, by - size * 1.6), QPointF(bx + size * 0.6, by)}));
         }
         // A church on the hill for the village's skyline.
         const double cx = w * rng.range(0.2, 0.8), cy = Scenery::heightAt(hill, cx) + 6;

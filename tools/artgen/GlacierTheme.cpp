@@ -49,7 +49,7 @@ public:
         auto& p = s.painter();
         p.setPen(Qt::NoPen);
         for (const auto* line : {&far, &near}) {
-            for (int i = 0; i < 600; ++i) {
+            for (int i = 0; i < 300; ++i) {
                 const double x = rng.range(0, w);
                 const double y = Scenery::heightAt(*line, x) + rng.range(2, 70);
                 const double len = rng.range(6, 26);
@@ -66,16 +66,23 @@ public:
         }
         p.setPen(Qt::NoPen);
         // Rock buttresses and snowfields on the near range.
-        for (int i = 0; i < 260; ++i) {
-            const double x = rng.range(0, w);
-            const double y = Scenery::heightAt(near, x) + rng.range(6, 70);
-            const double size = rng.range(1.5, 4);
-            QPolygonF face({QPointF(x, y - size * 2), QPointF(x + size, y + size), QPointF(x - size * 1.2, y + size)});
-            p.setBrush(Colours::shade(QColor(95, 105, 130), dim * rng.range(0.75, 1.05)));
-            p.drawPolygon(face);
-            p.setBrush(Colours::alpha(QColor(245, 250, 255), 0.85 * dim));
-            p.drawPolygon(QPolygonF({QPointF(x, y - size * 2), QPointF(x - size * 0.6, y - size * 0.4), QPointF(x + size * 0.1, y - size * 0.8)}));
+        for (const auto* line : {&far, &near}) {
+            for (int i = 0; i < 150; ++i) {
+                const double x = rng.range(0, w);
+                const double y = Scenery::heightAt(*line, x) + rng.range(4, 80);
+                const double len = rng.range(6, 24);
+                const double slope = rng.spread(0.25);
+                QPolygonF ledge;
+                for (int k = 0; k <= 4; ++k)
+                    ledge << QPointF(x + len * k / 4, y + len * k / 4 * slope + rng.spread(0.7));
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(Colours::alpha(Colours::shade(QColor(70, 80, 110), dim), 0.6), rng.range(0.5, 1.1), Qt::SolidLine, Qt::RoundCap));
+                p.drawPolyline(ledge);
+                p.setPen(QPen(Colours::alpha(QColor(245, 250, 255), 0.8 * dim), rng.range(0.4, 0.9), Qt::SolidLine, Qt::RoundCap));
+                p.drawPolyline(ledge.translated(0, -1.1));
+            }
         }
+        p.setPen(Qt::NoPen);
         // Crevasses on the glacier tongue.
         p.setPen(QPen(QColor(70, 110, 160, 160), 0.6));
         for (int i = 0; i < 50; ++i) {

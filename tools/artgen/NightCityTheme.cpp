@@ -86,13 +86,17 @@ public:
                 p.setBrush(QColor(30, 25, 40));
                 p.drawRect(front);
                 const QRectF window = front.adjusted(3, 8, -3, -2);
-                p.setBrush(Colours::alpha(glass, 0.85));
+                p.setBrush(Colours::shade(glass, 0.72));
                 p.drawRect(window);
+                s.pool(QPointF(window.center().x(), window.top() + 2), window.width() * 0.5, window.height() * 0.6, Colours::alpha(glass, 0.5));
                 for (int k = 0; k < int(fw / 2.5); ++k) {
                     p.setBrush(Colours::shade(Colours::pick({QColor(200, 60, 60), QColor(60, 60, 90), QColor(230, 200, 80), QColor(90, 150, 200), QColor(240, 240, 240)}, rng), 0.85));
                     const double gx = rng.range(window.left(), window.right() - 3), gy = rng.range(window.top() + 2, window.bottom() - 2);
                     p.drawRect(QRectF(gx, gy, rng.range(1.2, 3.5), rng.range(1.5, 4)));
                 }
+                p.setBrush(QColor(30, 25, 40));
+                for (double mx = window.left() + 9; mx < window.right() - 2; mx += 10)
+                    p.drawRect(QRectF(mx, window.top(), 0.8, window.height()));
                 const QColor awning = Colours::pick({QColor(170, 40, 60), QColor(40, 110, 90), QColor(60, 60, 140), QColor(190, 110, 30)}, rng);
                 for (int k = 0; k < int(fw / 4); ++k) {
                     p.setBrush(k % 2 ? awning : Colours::shade(awning, 1.5));

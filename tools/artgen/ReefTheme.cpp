@@ -108,7 +108,9 @@ public:
                 const double depth = rng.unit();
                 const QPointF c(rng.range(-10, w + 10), h * (0.6 + 0.4 * depth));
                 const double size = 1.5 + 6 * depth * rng.range(0.6, 1.3);
-                const QColor col = Colours::shade(Colours::pick(reefColours, rng), 0.75 + 0.35 * depth);
+                // Further back the water's blue veils the colours.
+                const QColor col = Colours::mix(Colours::shade(Colours::pick(reefColours, rng), 0.75 + 0.35 * depth), QColor(40, 115, 155),
+                                                0.7 * std::max(0.0, 1 - depth * 2.2));
                 const int kind = rng.integer(0, 3);
                 p.setPen(Qt::NoPen);
                 if (kind == 0) {   // a sponge tube

@@ -208,10 +208,10 @@ void Scenery::leafyTree(QPointF base, double height, const std::vector<QColor>& 
         bough(fork, fork + QPointF(rng_.spread(height * 0.3), -height * rng_.range(0.15, 0.3)), height * 0.05, height * 0.015, bark);
     const QPointF crown = base + QPointF(0, -height * 0.68);
     const double r = height * 0.34;
-    const double leafSize = std::clamp(height / 28, 1.6, 7.0);
+    const double leafSize = std::clamp(height / 30, 1.6, 4.5);
     for (int i = 0; i < 4; ++i) {
         const QPointF c = crown + QPointF(rng_.spread(r * 0.5), rng_.spread(r * 0.35));
-        foliageMass(c, r * rng_.range(0.55, 0.8), r * rng_.range(0.5, 0.7), leaves, leafSize, tone, 0.7);
+        foliageMass(c, r * rng_.range(0.55, 0.8), r * rng_.range(0.5, 0.7), leaves, leafSize, tone, 1.0);
     }
 }
 
