@@ -35,6 +35,13 @@ public:
         } else {
             s.verticalGradient({0, 0, w, h * 0.6}, {QColor(110, 170, 230), QColor(180, 215, 240), QColor(235, 245, 252)});
             s.glow({w * rng.range(0.1, 0.9), h * 0.12}, 80, QColor(255, 255, 240, 200));
+            // High streaks of ice cloud, then small cumulus lower down.
+            auto& p = s.painter();
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 70; ++i) {
+                p.setBrush(QColor(255, 255, 255, int(rng.range(30, 90))));
+                p.drawEllipse(QPointF(rng.range(0, w), rng.range(h * 0.02, h * 0.25)), rng.range(15, 60), rng.range(0.8, 2.5));
+            }
             s.cloudField({0, h * 0.03, w, h * 0.28}, 50, QColor(252, 253, 255), QColor(190, 205, 228), 5, 20);
             for (int i = 0; i < 3; ++i)
                 s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.2)}, rng.range(40, 80), QColor(250, 252, 255), QColor(190, 210, 230));

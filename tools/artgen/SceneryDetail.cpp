@@ -119,13 +119,13 @@ void Scenery::cloudField(const QRectF& area, int count, const QColor& light, con
     for (int i = 0; i < count; ++i) {
         const double depth = rng_.unit();   // 0 at the top (near), 1 at the horizon (far)
         const QPointF c(rng_.range(area.left() - 20, area.right() + 20), area.top() + area.height() * depth);
-        const double size = nearSize + (farSize - nearSize) * depth;
-        const int puffs = rng_.integer(4, 8);
+        const double size = (nearSize + (farSize - nearSize) * depth) * rng_.range(0.5, 1.5);
+        const int puffs = rng_.integer(3, 10);
         std::vector<std::pair<QPointF, double>> parts;
         for (int k = 0; k < puffs; ++k) {
             const double t = double(k) / (puffs - 1) - 0.5;
             const double r = size * rng_.range(0.25, 0.45) * (1.1 - std::abs(t));
-            parts.push_back({c + QPointF(t * size * 2.2, -r * 0.4 + rng_.spread(size * 0.1)), r});
+            parts.push_back({c + QPointF(t * size * (1.6 + 0.25 * puffs), -r * 0.4 + rng_.spread(size * 0.12)), r});
         }
         const QColor sh = Colours::mix(shadow, light, depth * 0.4);
         for (const auto& [p, r] : parts) {
