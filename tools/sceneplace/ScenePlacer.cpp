@@ -32,7 +32,7 @@ constexpr double kMinX = 12.35, kMaxX = 638.1, kMinY = 11.6, kMaxY = 460.65;
 constexpr int kColumns = 5, kRows = 4;
 
 // A candidate may go this far (a share of a cell) past its cell's edges.
-constexpr double kCellSlack = 0.3;
+constexpr double kCellSlack = 0.15;
 
 // Attempts a number makes in its own cell, then anywhere; the best of them is kept.
 constexpr int kCellAttempts = 1500, kAnyAttempts = 2500, kEnoughFound = 40;
