@@ -135,10 +135,11 @@ int main(int argc, char** argv)
                 for (const auto& n : row.result.numbers) {
                     row.maxContrast = std::max(row.maxContrast, n.spot.contrast);
                     const QPointF at = QRectF(n.spot.box).center() / EpisodeMovie::kPictureDensity;
-                    std::printf("  hit%-4d (%3.0f, %3.0f) %8.1f %8.1f %11.2f %8.1f %7.1f %6.2f%s\n", n.number, at.x(), at.y(), n.spot.contrast,
+                    std::printf("  hit%-4d (%3.0f, %3.0f) %8.1f %8.1f %11.2f %8.1f %7.1f %6.2f%s%s\n", n.number, at.x(), at.y(), n.spot.contrast,
                                 n.spot.texture, n.spot.visibility(), n.spot.marking, n.typicalMarking,
                                 n.typicalMarking > 0 ? n.spot.marking / n.typicalMarking : 0.0,
-                                n.spot.texture < SceneDifficulty::kPlainTexture ? "  plain ground" : "");
+                                n.spot.texture < SceneDifficulty::kPlainTexture ? "  plain ground" : "",
+                                n.spot.marking > SceneDifficulty::kMarkingRatioLimit * n.typicalMarking ? "  marked" : "");
                 }
                 std::printf("  median contrast %.1f, texture %.1f, visibility %.2f; marking %.2f × random; "
                             "%d on plain ground, %d standing out\n\n",

@@ -63,9 +63,18 @@ LabPicture::LabPicture(const QImage& source, double density)
         }
     // Each pixel's detail against its neighbourhood's mean, then its running sums.
     const int r = kDetailRadius;
+    auto neighbourhood = [&](int x, int y) {
+        const int x0 = std::max(0, x - r), y0 = std::max(0, y - r);
+        const int x1 = std::min(width_, x + r + 1), y1 = std::min(height_, y + r + 1);
+        auto area = [&](const std::vector<double>& t) {
+            return t[index(x1, y1)] - t[index(x0, y1)] - t[index(x1, y0)] + t[index(x0, y0)];
+        };
+        const double n = double(x1 - x0) * (y1 - y0);
+        return Lab{area(sumL_) / n, area(sumA_) / n, area(sumB_) / n};
+    };
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            const Lab around = mean(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
+            const Lab around = neighbourhood(x, y);
             const double d = LabColour::deltaE(at(x, y), around);
             const std::size_t i = index(x + 1, y + 1);
             sumDetail_[i] = d + sumDetail_[index(x, y + 1)] + sumDetail_[index(x + 1, y)] - sumDetail_[index(x, y)];
@@ -91,7 +100,7 @@ LabPicture::Sums LabPicture::sums(QRect box) const
     s.l = area(sumL_);
     s.a = area(sumA_);
     s.b = area(sumB_);
-    s.detail = sumDetail_.empty() ? 0 : area(sumDetail_);
+    s.detail = area(sumDetail_);
     s.pixels = double(box.width()) * box.height();
     return s;
 }
