@@ -27,17 +27,44 @@ struct Spot {
 };
 
 // Mixes a piece's colour towards the spots around it, keeping the piece's own variation.
-QColor towards(const std::vector<Spot>& spots, QPointF at, const QColor& base, SeededRandom& rng)
+QColor towards(const std::vector<Spot>& spots, QPointF at, const QColor& base, SeededRandom& rng, bool keepColour = false)
 {
     for (const Spot& s : spots) {
         const double d = QLineF(at, s.at).length();
         if (d >= s.outer)
             continue;
         const double w = 1 - smooth(s.inner, s.outer, d + rng.spread(s.outer * 0.25));
-        const QColor own = Colours::shade(s.colour, 1 + rng.spread(0.16));
+        // Lighter and darker pieces; in the leaves each keeps the spot's hue and strength of colour.
+        const QColor own = keepColour ? LabColour::shiftLightness(s.colour, rng.spread(11)) : Colours::shade(s.colour, 1 + rng.spread(0.32));
         return Colours::mix(base, own, w);
     }
     return base;
+}
+
+// Deep furrows, ridges and flecks of lichen over a stretch of bark from `from` to `to`.
+void barkGrain(Scenery& s, QPointF from, QPointF to, double width, const QColor& bark)
+{
+    auto& rng = s.rng();
+    auto& p = s.painter();
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1)
+        return;
+    const QPointF along = d / len, across(-along.y(), along.x());
+    const int count = int(len * width / 5);
+    for (int i = 0; i < count; ++i) {
+        const QPointF q = from + d * rng.unit() + across * rng.spread(width * 0.42);
+        const double l = rng.range(3, 10);
+        const bool ridge = rng.chance(0.45);
+        p.setPen(QPen(Colours::shade(bark, ridge ? rng.range(1.2, 1.45) : rng.range(0.45, 0.7)), rng.range(0.5, 1.3), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(q, q + along * l + across * rng.spread(0.8));
+    }
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count / 10; ++i) {
+        const QPointF q = from + d * rng.unit() + across * rng.spread(width * 0.4);
+        p.setBrush(Colours::pick({QColor(150, 160, 120, 150), QColor(110, 130, 80, 150), QColor(60, 50, 40, 150)}, rng));
+        p.drawEllipse(q, rng.range(0.6, 1.8), rng.range(0.5, 1.4));
+    }
 }
 
 // How strongly the spots hold at a place (1 inside a spot, falling to 0 at its edge).
@@ -71,7 +98,7 @@ private:
     // numbers are fixed data, the element that lies under a number takes a colour near its tint
     // (the canopy's light pools, the bark, the roof, the pond, the field on the hill).
     enum Role {
-        SunlitLeaves = 1, Nest, RapeField, SkyGap, TrunkBark, Roof, Hedge, DarkWood, ShadedLeaves, DarkBush, MeadowGrass,
+        SunlitLeaves = 1, Nest, RapeField, SkyGap, TrunkBark, Roof, Hedge, DarkWood, BeechBough, DarkBush, MeadowGrass,
         Limb, Molehill, BacklitLeaves, Pond, LushGrass, MainBough, ShedDoorway, UpperTrunk, HazyHill
     };
     struct Feature {
@@ -83,16 +110,16 @@ private:
     {
         // The composition's own places and colours…
         std::map<int, Feature> f{
-            {SunlitLeaves, {{43, 47}, QColor(160, 215, 60)}},  {Nest, {{467, 125}, QColor(150, 110, 60)}},
+            {SunlitLeaves, {{43, 47}, QColor(140, 200, 20)}},  {Nest, {{467, 125}, QColor(150, 110, 60)}},
             {RapeField, {{450, 223}, QColor(230, 190, 60)}},   {SkyGap, {{356, 20}, QColor(60, 140, 225)}},
             {TrunkBark, {{601, 142}, QColor(110, 80, 60)}},    {Roof, {{421, 313}, QColor(170, 80, 40)}},
             {Hedge, {{14, 275}, QColor(55, 85, 35)}},          {DarkWood, {{109, 238}, QColor(70, 100, 80)}},
-            {ShadedLeaves, {{123, 82}, QColor(45, 80, 40)}},   {DarkBush, {{498, 455}, QColor(45, 80, 35)}},
+            {BeechBough, {{123, 82}, QColor(100, 108, 102)}},   {DarkBush, {{498, 455}, QColor(45, 80, 35)}},
             {MeadowGrass, {{220, 368}, QColor(110, 160, 60)}}, {Limb, {{292, 98}, QColor(100, 70, 50)}},
-            {Molehill, {{257, 432}, QColor(95, 70, 55)}},      {BacklitLeaves, {{221, 98}, QColor(160, 175, 70)}},
+            {Molehill, {{257, 432}, QColor(95, 70, 55)}},      {BacklitLeaves, {{221, 98}, QColor(150, 165, 70)}},
             {Pond, {{490, 293}, QColor(150, 200, 225)}},       {LushGrass, {{39, 437}, QColor(100, 150, 40)}},
             {MainBough, {{512, 70}, QColor(80, 66, 60)}},      {ShedDoorway, {{516, 351}, QColor(50, 45, 40)}},
-            {UpperTrunk, {{628, 12}, QColor(125, 85, 50)}},    {HazyHill, {{220, 236}, QColor(150, 175, 130)}},
+            {UpperTrunk, {{628, 12}, QColor(130, 75, 25)}},    {HazyHill, {{220, 236}, QColor(150, 175, 130)}},
         };
         // …or, where the level's numbers are fixed, their places, and each element's colour moved
         // to kShift ΔE from the number's tint, straight towards the colour it would have anyway:
@@ -111,8 +138,10 @@ private:
         return f;
     }
     static constexpr double kShift = 14.0;
-    inline static const std::map<int, double> kShiftFor{{Roof, 10}, {RapeField, 18}, {Nest, 12}, {Limb, 12}, {SunlitLeaves, 21},
-                                                        {BacklitLeaves, 20}, {Hedge, 5}, {MainBough, 11}, {ShadedLeaves, 16}, {UpperTrunk, 12}, {Molehill, 11}};
+    inline static const std::map<int, double> kShiftFor{
+        {Roof, 10},          {RapeField, 18},   {Nest, 12},       {Limb, 5},         {SunlitLeaves, 4}, {BacklitLeaves, 10},
+        {Hedge, 5},          {MainBough, 11},   {BeechBough, 12}, {UpperTrunk, 3},  {Molehill, 11},     {SkyGap, 3},
+        {TrunkBark, 10},     {ShedDoorway, 9},  {MeadowGrass, 19}, {HazyHill, 9}};
 
     static QColor near(const QColor& tint, const QColor& natural, double shift)
     {
@@ -167,12 +196,35 @@ private:
                 QPolygonF field({QPointF(x0, y0), QPointF(x0 + rng.range(40, 90), y0 - rng.range(0, 5)),
                                  QPointF(x0 + rng.range(50, 100), y0 + rng.range(8, 14)), QPointF(x0 - rng.range(0, 14), y0 + rng.range(7, 13))});
                 p.setPen(QPen(Colours::shade(haze, 0.85), 0.7));
-                p.setBrush(Colours::shade(Colours::jitter(haze, rng, 0.025), rng.range(0.95, 1.05)));
+                const QColor crop = Colours::shade(Colours::jitter(haze, rng, 0.025), rng.range(0.95, 1.05));
+                p.setBrush(crop);
                 p.drawPolygon(field);
+                // Furrows and rows of crops across the field.
+                p.setPen(QPen(Colours::shade(crop, rng.chance(0.5) ? 0.78 : 1.2), 0.5));
+                for (double t = 0.08; t < 1; t += 0.08)
+                    p.drawLine(field[0] + (field[3] - field[0]) * t, field[1] + (field[2] - field[1]) * t);
+            }
+            // Hedgerows and lone trees dot the far fields.
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 7000; ++i) {
+                const QPointF q(rng.range(0, w), at(HazyHill).y() + rng.range(-34, 30));
+                p.setBrush(Colours::shade(haze, rng.chance(0.5) ? rng.range(0.62, 0.82) : rng.range(1.12, 1.28)));
+                p.drawEllipse(q, rng.range(0.5, 1.3), rng.range(0.4, 1.0));
             }
             // The field in flower: rows of bright yellow running over the hill.
             const QPointF rc = at(RapeField);
-            QPolygonF rape({rc + QPointF(-62, -12), rc + QPointF(48, -17), rc + QPointF(66, 14), rc + QPointF(-55, 17)});
+            // Stubble round the field in flower, then the field itself.
+            QPolygonF stubble({rc + QPointF(-125, -30), rc + QPointF(110, -34), rc + QPointF(130, 34), rc + QPointF(-115, 36)});
+            p.setPen(QPen(Colours::shade(haze, 0.85), 0.7));
+            p.setBrush(Colours::mix(haze, colour(RapeField), 0.45));
+            p.drawPolygon(stubble);
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 1800; ++i) {
+                const QPointF q = rc + QPointF(rng.range(-125, 130), rng.range(-34, 36));
+                p.setBrush(Colours::shade(Colours::mix(haze, colour(RapeField), 0.45), rng.range(0.75, 1.2)));
+                p.drawEllipse(q, rng.range(0.5, 1.3), rng.range(0.4, 0.8));
+            }
+            QPolygonF rape({rc + QPointF(-90, -22), rc + QPointF(70, -26), rc + QPointF(95, 24), rc + QPointF(-80, 28)});
             p.setPen(QPen(Colours::shade(colour(RapeField), 0.8), 0.8));
             p.setBrush(colour(RapeField));
             p.drawPolygon(rape);
@@ -181,22 +233,22 @@ private:
             rapeClip.addPolygon(rape);
             p.setClipPath(rapeClip);
             p.setPen(QPen(Colours::shade(colour(RapeField), 0.9), 0.5));
-            for (double t = -20; t < 20; t += 2.2)
-                p.drawLine(rc + QPointF(-70, t + 4), rc + QPointF(70, t - 4));
-            for (int i = 0; i < 700; ++i) {
-                const QPointF q = rc + QPointF(rng.range(-66, 66), rng.range(-18, 18));
+            for (double t = -30; t < 30; t += 2.2)
+                p.drawLine(rc + QPointF(-100, t + 4), rc + QPointF(100, t - 4));
+            for (int i = 0; i < 4500; ++i) {
+                const QPointF q = rc + QPointF(rng.range(-95, 95), rng.range(-28, 28));
                 p.setPen(Qt::NoPen);
-                p.setBrush(Colours::shade(colour(RapeField), rng.range(0.88, 1.1)));
-                p.drawEllipse(q, rng.range(0.6, 1.4), rng.range(0.4, 0.9));
+                p.setBrush(Colours::shade(colour(RapeField), rng.chance(0.5) ? rng.range(0.6, 0.85) : rng.range(1.08, 1.25)));
+                p.drawEllipse(q, rng.range(0.6, 1.6), rng.range(0.4, 1.0));
             }
             p.restore();
             // The dark wood: crowded spruce tops on the far hillside.
             const QPointF wc = at(DarkWood);
             p.setPen(Qt::NoPen);
-            for (int i = 0; i < 260; ++i) {
+            for (int i = 0; i < 420; ++i) {
                 const double x = wc.x() + rng.spread(60), y = wc.y() + rng.spread(14) + 4;
                 const double t = rng.range(5, 11);
-                p.setBrush(Colours::shade(colour(DarkWood), rng.range(0.82, 1.15)));
+                p.setBrush(Colours::shade(colour(DarkWood), rng.chance(0.5) ? rng.range(0.6, 0.85) : rng.range(1.1, 1.35)));
                 const QPointF tree[3] = {QPointF(x, y - t), QPointF(x - t * 0.3, y), QPointF(x + t * 0.3, y)};
                 p.drawPolygon(tree, 3);
             }
@@ -241,14 +293,14 @@ private:
             std::vector<Spot> hedge{{at(Hedge), colour(Hedge), 26, 50}};
             s.foliageMass(at(Hedge) + QPointF(4, -2), 44, 22, kLeaves, 3.0,
                           [&](QPointF q, const QColor& b) { return towards(hedge, q, Colours::shade(b, 0.8), rng); }, 1.0,
-                          [&](QPointF q) { return holdOf(hedge, q); });
+                          [&](QPointF q) { return 0.4 * holdOf(hedge, q); });
         }
 
         part(5);
         // The farm: a pond in the hollow, the farmhouse with its tiled roof, a woodshed.
         {
             const QPointF pc = at(Pond);
-            const QRectF water(pc.x() - 64, pc.y() - 24, 132, 52);
+            const QRectF water(pc.x() - 88, pc.y() - 32, 180, 66);
             p.setPen(QPen(QColor(90, 110, 60), 1.4));
             p.setBrush(colour(Pond));
             p.drawEllipse(water);
@@ -257,13 +309,14 @@ private:
             clip.addEllipse(water);
             p.setClipPath(clip);
             // The far bank's reflection along the top, sky in the middle, ripples throughout.
-            s.pool(QPointF(pc.x(), water.top()), 80, 8, Colours::alpha(QColor(70, 110, 60), 0.7));
-            s.ripples(water, 180, {Colours::shade(colour(Pond), 1.12), Colours::shade(colour(Pond), 0.9), QColor(255, 255, 255, 150)}, 3, 7);
+            s.pool(QPointF(pc.x(), water.top()), 110, 9, Colours::alpha(QColor(70, 110, 60), 0.7));
+            s.ripples(water, 2600, {Colours::shade(colour(Pond), 1.25), Colours::shade(colour(Pond), 0.78), QColor(255, 255, 255, 170),
+                                    Colours::shade(colour(Pond), 0.88)}, 4, 9);
             p.restore();
             // Reeds at the water's edge.
-            for (int i = 0; i < 70; ++i) {
+            for (int i = 0; i < 120; ++i) {
                 const double a = rng.range(0, 2 * kPi);
-                const QPointF q = pc + QPointF(std::cos(a) * 66, std::sin(a) * 26 + 2);
+                const QPointF q = pc + QPointF(std::cos(a) * 90, std::sin(a) * 33 + 2);
                 if (std::sin(a) < -0.2)
                     continue;
                 p.setPen(QPen(Colours::pick({QColor(80, 120, 40), QColor(120, 150, 60), QColor(60, 90, 30)}, rng), 0.6));
@@ -287,30 +340,56 @@ private:
             p.drawRect(QRectF(walls.left() + walls.width() * 0.4, walls.top() + 12, 10, 22));
             const QPolygonF roof({rc + QPointF(-46, 18), rc + QPointF(-24, -20), rc + QPointF(24, -20), rc + QPointF(46, 18)});
             s.roofTiles(roof, colour(Roof), 4.2, 3.4);
+            // Weathered tiles: moss, lichen and dark gaps.
+            p.save();
+            QPainterPath roofClip;
+            roofClip.addPolygon(roof);
+            p.setClipPath(roofClip);
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 260; ++i) {
+                p.setBrush(Colours::shade(colour(Roof), rng.chance(0.5) ? rng.range(0.55, 0.75) : rng.range(1.2, 1.4)));
+                p.drawEllipse(rc + QPointF(rng.range(-46, 46), rng.range(-20, 18)), rng.range(0.5, 1.4), rng.range(0.4, 1.0));
+            }
+            p.restore();
             p.setBrush(QColor(150, 90, 70));
             p.drawRect(QRectF(rc.x() + 12, rc.y() - 30, 7, 14));
         }
         {
             const QPointF dc = at(ShedDoorway);
-            const QRectF open(dc.x() - 26, dc.y() - 20, 52, 40);
-            s.bricks(open.adjusted(-6, -4, 6, 0), QColor(150, 110, 80), 7, 3, QColor(110, 85, 60));
+            const QRectF open(dc.x() - 34, dc.y() - 24, 68, 46);
+            // Weathered planks round a wide opening; inside, in the dark, a stack of logs.
+            const QRectF walls = open.adjusted(-7, -5, 7, 0);
             p.setPen(Qt::NoPen);
+            p.setBrush(QColor(90, 70, 55));
+            p.drawRect(walls);
+            for (double x = walls.left(); x < walls.right(); x += 3.2) {
+                p.setBrush(Colours::shade(QColor(90, 70, 55), rng.range(0.75, 1.2)));
+                p.drawRect(QRectF(x, walls.top(), 2.8, walls.height()));
+            }
             p.setBrush(colour(ShedDoorway));
             p.drawRect(open);
-            // Logs stacked in the dark, only just seen.
-            for (int i = 0; i < 14; ++i) {
-                p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(0.9, 1.2)));
-                p.drawEllipse(QPointF(open.left() + 4 + (i % 7) * 7, open.bottom() - 4 - (i / 7) * 6), 3, 2.6);
-            }
+            for (int row = 0; row < 5; ++row)
+                for (int i = 0; i < 11; ++i) {
+                    const QPointF c(open.left() + 4 + i * 6 + (row % 2) * 3, open.bottom() - 3.5 - row * 5.2);
+                    p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(0.7, 0.9)));
+                    p.drawEllipse(c, 3, 2.6);
+                    p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(1.15, 1.45)));
+                    p.drawEllipse(c, 2.1, 1.8);
+                    p.setBrush(Colours::shade(colour(ShedDoorway), 0.75));
+                    p.drawEllipse(c, 0.5, 0.5);
+                }
             const QPolygonF roof({open.topLeft() + QPointF(-12, 0), open.topLeft() + QPointF(-4, -14),
                                   open.topRight() + QPointF(4, -10), open.topRight() + QPointF(12, 0)});
             s.roofTiles(roof, QColor(110, 85, 65), 3.5, 3);
         }
         part(6);
         // Molehills in the near meadow.
-        for (int i = 0; i < 4; ++i) {
-            const QPointF c = i == 0 ? at(Molehill) : QPointF(rng.range(60, w - 60), rng.range(h * 0.78, h * 0.95));
-            const double r = i == 0 ? 21 : rng.range(9, 14);
+        // A mole's run: a row of heaps, the nearest the largest, and a few more across the meadow.
+        const QPointF run[] = {{-44, 12}, {40, -8}, {6, 34}, {-20, -28}};
+        for (int i = 0; i < 7; ++i) {
+            const QPointF c = i == 0 ? at(Molehill) : i <= 4 ? at(Molehill) + run[i - 1] + QPointF(rng.spread(4), rng.spread(3))
+                                                            : QPointF(rng.range(60, w - 60), rng.range(h * 0.78, h * 0.95));
+            const double r = i == 0 ? 24 : i <= 4 ? rng.range(12, 17) : rng.range(9, 14);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(20, 40, 10, 70));
             p.drawEllipse(c + QPointF(r * 0.3, r * 0.45), r * 1.2, r * 0.4);
@@ -332,7 +411,7 @@ private:
             std::vector<Spot> bush{{at(DarkBush), colour(DarkBush), 26, 60}};
             s.foliageMass(at(DarkBush) + QPointF(0, 4), 58, 30, kLeaves, 4.5,
                           [&](QPointF q, const QColor& b) { return towards(bush, q, Colours::shade(b, 0.7), rng); }, 1.0,
-                          [&](QPointF q) { return holdOf(bush, q); });
+                          [&](QPointF q) { return 0.15 * holdOf(bush, q); });
         }
 
         part(8);
@@ -342,15 +421,22 @@ private:
         s.pool(left + QPointF(40, 0), 90, 14, QColor(0, 20, 0, 90));
         s.pool(middle + QPointF(40, 0), 90, 14, QColor(0, 20, 0, 90));
         s.pool(QPointF(610, 420), 90, 14, QColor(0, 20, 0, 90));
-        s.bough(left, QPointF(66, 40), 44, 24, bark, 6);
+        const QColor beech = Colours::mix(colour(BeechBough), QColor(120, 125, 118), 0.4);
+        s.bough(left, QPointF(66, 40), 44, 24, beech, 6);
         s.bough(middle, QPointF(310, 150), 52, 36, bark, -5);
+        barkGrain(s, left, QPointF(66, 40), 34, beech);
+        barkGrain(s, middle, QPointF(310, 150), 44, bark);
         part(9);
         // The canopy: crowns of the three trees with light pools and shade in them, and a gap
         // where the sky shows through.
         std::vector<Spot> canopy{
             {at(SunlitLeaves), colour(SunlitLeaves), 30, 60},
-            {at(ShadedLeaves), colour(ShadedLeaves), 30, 58},
+            {at(BeechBough), QColor(50, 75, 45), 22, 50},
             {at(BacklitLeaves), colour(BacklitLeaves), 28, 52},
+            // Deep shade round the big limbs, dry and yellowing leaves round the old nest.
+            {at(Limb), Colours::mix(colour(Limb), QColor(40, 60, 30), 0.5), 20, 50},
+            {at(MainBough), Colours::mix(colour(MainBough), QColor(40, 60, 30), 0.5), 24, 56},
+            {at(Nest), Colours::mix(colour(Nest), QColor(110, 120, 50), 0.5), 30, 58},
         };
         // More light and shade where the sun falls through.
         for (int i = 0; i < 40; ++i) {
@@ -366,14 +452,14 @@ private:
         }
         const QPointF gap = at(SkyGap);
         auto canopyTone = [&](QPointF q, const QColor& c) {
-            if (QLineF(q, gap).length() < 30 + 6 * std::sin(std::atan2(q.y() - gap.y(), q.x() - gap.x()) * 5))
+            if (QLineF(q, gap).length() < 36 + 6 * std::sin(std::atan2(q.y() - gap.y(), q.x() - gap.x()) * 5))
                 return QColor();
-            return towards(canopy, q, c, rng);
+            return towards(canopy, q, c, rng, true);
         };
         for (int i = 0; i < 110; ++i) {
             const QPointF c(rng.range(-20, w + 20), rng.range(-10, h * 0.34));
-            s.foliageMass(c, rng.range(40, 70), rng.range(28, 44), kLeaves, 4.2, canopyTone, 0.8,
-                          [&](QPointF q) { return holdOf(canopy, q); });
+            s.foliageMass(c, rng.range(40, 70), rng.range(28, 44), kLeaves, 4.2, canopyTone, 1.3,
+                          [&](QPointF q) { return 0.7 * holdOf(canopy, q); }, 0.18);
         }
         // The big tree on the right: lit higher up where the sun reaches its trunk.
         const QPointF trunkMid = at(TrunkBark), trunkTop = at(UpperTrunk);
@@ -381,23 +467,35 @@ private:
         s.bough(trunkMid + QPointF(0, 44), trunkMid + QPointF(4, -30), 48, 46, colour(TrunkBark));
         s.bough(trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 46, 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
         s.bough(trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 42, 40, colour(UpperTrunk));
+        barkGrain(s, QPointF(trunkMid.x() - 6, 425), trunkMid + QPointF(0, 40), 56, colour(TrunkBark));
+        barkGrain(s, trunkMid + QPointF(0, 44), trunkMid + QPointF(4, -30), 44, colour(TrunkBark));
+        barkGrain(s, trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
+        barkGrain(s, trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 38, colour(UpperTrunk));
 
         part(10);
         // Boughs across the canopy; the nest sits on the lower one.
         s.bough(trunkMid + QPointF(-10, 10), QPointF(at(Nest).x() - 40, at(Nest).y() + 16), 16, 7, Colours::shade(colour(MainBough), 1.3), 8);
         s.bough(trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 50, 32, colour(MainBough));
         s.bough(QPointF(312, 160), at(Limb) + QPointF(-40, -90), 40, 30, colour(Limb), 8);
+        barkGrain(s, trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 40, colour(MainBough));
+        barkGrain(s, QPointF(312, 160), at(Limb) + QPointF(-40, -90), 34, colour(Limb));
+        // The beech's grey bough, reaching up and out from its trunk.
+        {
+            const QPointF from(64, 150), to = at(BeechBough) + QPointF(70, -76);
+            s.bough(from, to, 32, 16, colour(BeechBough), -6);
+            barkGrain(s, from, to, 22, colour(BeechBough));
+        }
         {
             const QPointF nc = at(Nest);
             // A big nest of twigs: a shadowed cup, then twigs woven round it and poking out.
             p.setPen(Qt::NoPen);
             p.setBrush(Colours::shade(colour(Nest), 0.9));
-            p.drawEllipse(nc + QPointF(0, 2), 25, 14);
-            for (int i = 0; i < 320; ++i) {
+            p.drawEllipse(nc + QPointF(0, 2), 32, 18);
+            for (int i = 0; i < 650; ++i) {
                 const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
-                const QPointF q = nc + QPointF(std::cos(a) * d * 27, std::sin(a) * d * 16 + 2);
+                const QPointF q = nc + QPointF(std::cos(a) * d * 34, std::sin(a) * d * 20 + 2);
                 const double ang = rng.spread(0.9) + (rng.chance(0.5) ? 0 : kPi);
-                p.setPen(QPen(Colours::shade(colour(Nest), rng.range(0.8, 1.22)), rng.range(0.5, 1.2), Qt::SolidLine, Qt::RoundCap));
+                p.setPen(QPen(Colours::shade(colour(Nest), rng.range(0.65, 1.35)), rng.range(0.5, 1.3), Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(q, q + QPointF(std::cos(ang), std::sin(ang) * 0.6) * rng.range(4, 11));
             }
             p.setPen(Qt::NoPen);
@@ -405,7 +503,7 @@ private:
         part(11);
         // Sprigs of leaves on the boughs and round the sky gap.
         std::vector<Spot> keepClear;
-        for (int role : {MainBough, Limb, Nest, UpperTrunk, TrunkBark})
+        for (int role : {MainBough, Limb, Nest, UpperTrunk, TrunkBark, BeechBough})
             keepClear.push_back({at(role), QColor(), 28, 28});
         for (int i = 0; i < 700; ++i) {
             const QPointF q(rng.range(0, w), rng.range(0, h * 0.3));
@@ -419,6 +517,36 @@ private:
                 s.leaf(q, rng.range(3.5, 6), rng.range(0, 2 * kPi), c);
         }
 
+        // Glints of sun and dark gaps between the leaves of the lit and shaded parts of the crowns.
+        p.setPen(Qt::NoPen);
+        for (int role : {SunlitLeaves, BacklitLeaves}) {
+            for (int i = 0; i < 900; ++i) {
+                const double a = rng.range(0, 2 * kPi), d = 52 * std::sqrt(rng.unit());
+                if (rng.unit() > 1 - smooth(20, 52, d))
+                    continue;
+                const QPointF q = at(role) + QPointF(std::cos(a) * d, std::sin(a) * d * 0.8);
+                p.setBrush(LabColour::shiftLightness(colour(role), rng.chance(0.5) ? rng.range(12, 22) : -rng.range(12, 22)));
+                p.drawEllipse(q, rng.range(0.5, 1.2), rng.range(0.4, 0.9));
+            }
+        }
+        // Twigs reach across the gap in the leaves, dark against the sky.
+        for (int k = 0; k < 2; ++k) {
+            const double a = rng.range(0, 2 * kPi);
+            const QPointF from = gap + QPointF(std::cos(a), std::sin(a)) * 44;
+            const QPointF to = gap + QPointF(std::cos(a + kPi + rng.spread(0.8)), std::sin(a + kPi + rng.spread(0.8))) * rng.range(10, 40);
+            QPainterPath twig;
+            twig.moveTo(from);
+            twig.quadTo((from + to) / 2 + QPointF(rng.spread(10), rng.spread(10)), to);
+            p.setPen(QPen(QColor(70, 55, 40), rng.range(0.6, 1.1), Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(twig);
+            p.setPen(Qt::NoPen);
+            for (int i = 1; i < 8; ++i) {
+                const QPointF q = twig.pointAtPercent(i / 8.0);
+                s.leaf(q + QPointF(rng.spread(3), rng.spread(3)), rng.range(3, 4.5), rng.range(0, 2 * kPi),
+                       Colours::shade(Colours::pick(kLeaves, rng), rng.range(0.55, 0.85)));
+            }
+        }
         part(12);
         // Flowers, butterflies and birds.
         s.flowers({0, h * 0.8, w, h * 0.2}, 120, kPetals, QColor(250, 220, 80), 2.0);

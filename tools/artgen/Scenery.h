@@ -83,7 +83,8 @@ public:
     // `hold` (0 to 1) says how strongly the tone holds at a place: there the crown's own light
     // and shade are softened, so that the tone's colour is what the eye takes in.
     void foliageMass(QPointF centre, double rx, double ry, const std::vector<QColor>& palette, double leafSize,
-                     const Tone& tone = {}, double density = 1.0, const std::function<double(QPointF)>& hold = {});
+                     const Tone& tone = {}, double density = 1.0, const std::function<double(QPointF)>& hold = {},
+                     double leafJitter = 0.1);
     // Blades of grass over an area, short and fine far away (top), long and broad near (bottom).
     void grassField(const QRectF& area, double density, const std::vector<QColor>& palette, double farLength,
                     double nearLength, const Tone& tone = {});

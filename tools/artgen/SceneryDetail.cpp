@@ -28,7 +28,7 @@ void Scenery::leaf(QPointF at, double length, double angle, const QColor& colour
 }
 
 void Scenery::foliageMass(QPointF centre, double rx, double ry, const std::vector<QColor>& palette, double leafSize,
-                          const Tone& tone, double density, const std::function<double(QPointF)>& hold)
+                          const Tone& tone, double density, const std::function<double(QPointF)>& hold, double leafJitter)
 {
     auto held = [&](QPointF at) { return hold ? std::clamp(hold(at), 0.0, 1.0) : 0.0; };
     painter_.setPen(Qt::NoPen);
@@ -68,7 +68,7 @@ void Scenery::foliageMass(QPointF centre, double rx, double ry, const std::vecto
             const double la = rng_.range(0, 2 * kPi);
             const double ld = std::sqrt(rng_.unit());
             const double dx = std::cos(la) * ld, dy = std::sin(la) * ld;
-            const double l = 1 + soften * (0.3 * (-dx * 0.6 - dy * 0.8) + rng_.spread(0.1));
+            const double l = 1 + soften * (0.3 * (-dx * 0.6 - dy * 0.8) + rng_.spread(leafJitter));
             leaf(c + QPointF(dx * r, dy * r * 0.85), leafSize * rng_.range(0.75, 1.25), rng_.range(0, 2 * kPi), Colours::shade(own, l));
         }
     }
