@@ -42,7 +42,7 @@ QColor towards(const std::vector<Spot>& spots, QPointF at, const QColor& base, S
 }
 
 // Deep furrows, ridges and flecks of lichen over a stretch of bark from `from` to `to`.
-void barkGrain(Scenery& s, QPointF from, QPointF to, double width, const QColor& bark)
+void barkGrain(Scenery& s, QPointF from, QPointF to, double startWidth, double endWidth, const QColor& bark)
 {
     auto& rng = s.rng();
     auto& p = s.painter();
@@ -51,17 +51,22 @@ void barkGrain(Scenery& s, QPointF from, QPointF to, double width, const QColor&
     if (len < 1)
         return;
     const QPointF along = d / len, across(-along.y(), along.x());
+    const double width = (startWidth + endWidth) / 2;
     const int count = int(len * width / 5);
+    auto half = [&](double t) { return (startWidth + (endWidth - startWidth) * t) * 0.42; };
     for (int i = 0; i < count; ++i) {
-        const QPointF q = from + d * rng.unit() + across * rng.spread(width * 0.42);
-        const double l = rng.range(3, 10);
+        const double t = rng.unit();
+        const double l = std::min(rng.range(3, 10), len * (1 - t));
+        const double off = std::clamp(rng.spread(half(t)), -half(t), half(t));
+        const QPointF q = from + d * t + across * off;
         const bool ridge = rng.chance(0.45);
         p.setPen(QPen(Colours::shade(bark, ridge ? rng.range(1.2, 1.45) : rng.range(0.45, 0.7)), rng.range(0.5, 1.3), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(q, q + along * l + across * rng.spread(0.8));
     }
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count / 10; ++i) {
-        const QPointF q = from + d * rng.unit() + across * rng.spread(width * 0.4);
+        const double t = rng.unit();
+        const QPointF q = from + d * t + across * std::clamp(rng.spread(half(t)), -half(t), half(t));
         p.setBrush(Colours::pick({QColor(150, 160, 120, 150), QColor(110, 130, 80, 150), QColor(60, 50, 40, 150)}, rng));
         p.drawEllipse(q, rng.range(0.6, 1.8), rng.range(0.5, 1.4));
     }
@@ -214,16 +219,21 @@ private:
             // The field in flower: rows of bright yellow running over the hill.
             const QPointF rc = at(RapeField);
             // Stubble round the field in flower, then the field itself.
-            QPolygonF stubble({rc + QPointF(-125, -30), rc + QPointF(110, -34), rc + QPointF(130, 34), rc + QPointF(-115, 36)});
-            p.setPen(QPen(Colours::shade(haze, 0.85), 0.7));
-            p.setBrush(Colours::mix(haze, colour(RapeField), 0.45));
-            p.drawPolygon(stubble);
-            p.setPen(Qt::NoPen);
-            for (int i = 0; i < 1800; ++i) {
-                const QPointF q = rc + QPointF(rng.range(-125, 130), rng.range(-34, 36));
-                p.setBrush(Colours::shade(Colours::mix(haze, colour(RapeField), 0.45), rng.range(0.75, 1.2)));
-                p.drawEllipse(q, rng.range(0.5, 1.3), rng.range(0.4, 0.8));
+            // Wheat and stubble fields round the field in flower, each its own shape and shade.
+            for (int i = 0; i < 7; ++i) {
+                const QPointF c = rc + QPointF((i - 3) * 38 + rng.spread(8), (i % 2 ? -22 : 22) + rng.spread(6));
+                QPolygonF field({c + QPointF(-rng.range(24, 36), -rng.range(10, 16)), c + QPointF(rng.range(24, 36), -rng.range(10, 16)),
+                                 c + QPointF(rng.range(26, 38), rng.range(10, 16)), c + QPointF(-rng.range(26, 38), rng.range(10, 16))});
+                const QColor crop = Colours::mix(haze, Colours::pick({colour(RapeField), QColor(200, 170, 90), QColor(180, 160, 100)}, rng),
+                                                 rng.range(0.25, 0.5));
+                p.setPen(QPen(Colours::shade(haze, 0.8), 0.7));
+                p.setBrush(crop);
+                p.drawPolygon(field);
+                p.setPen(QPen(Colours::shade(crop, rng.chance(0.5) ? 0.8 : 1.18), 0.5));
+                for (double t = 0.08; t < 1; t += 0.08)
+                    p.drawLine(field[0] + (field[3] - field[0]) * t, field[1] + (field[2] - field[1]) * t);
             }
+            p.setPen(Qt::NoPen);
             QPolygonF rape({rc + QPointF(-90, -22), rc + QPointF(70, -26), rc + QPointF(95, 24), rc + QPointF(-80, 28)});
             p.setPen(QPen(Colours::shade(colour(RapeField), 0.8), 0.8));
             p.setBrush(colour(RapeField));
@@ -370,11 +380,12 @@ private:
             p.drawRect(open);
             for (int row = 0; row < 5; ++row)
                 for (int i = 0; i < 11; ++i) {
-                    const QPointF c(open.left() + 4 + i * 6 + (row % 2) * 3, open.bottom() - 3.5 - row * 5.2);
+                    const QPointF c(open.left() + 4 + i * 6 + (row % 2) * 3 + rng.spread(1.2), open.bottom() - 3.5 - row * 5.2 + rng.spread(0.8));
+                    const double r = rng.range(2.2, 3.3);
                     p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(0.7, 0.9)));
-                    p.drawEllipse(c, 3, 2.6);
-                    p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(1.15, 1.45)));
-                    p.drawEllipse(c, 2.1, 1.8);
+                    p.drawEllipse(c, r, r * 0.88);
+                    p.setBrush(Colours::shade(colour(ShedDoorway), rng.range(1.1, 1.4)));
+                    p.drawEllipse(c + QPointF(rng.spread(0.4), rng.spread(0.4)), r * 0.7, r * 0.6);
                     p.setBrush(Colours::shade(colour(ShedDoorway), 0.75));
                     p.drawEllipse(c, 0.5, 0.5);
                 }
@@ -424,8 +435,8 @@ private:
         const QColor beech = Colours::mix(colour(BeechBough), QColor(120, 125, 118), 0.4);
         s.bough(left, QPointF(66, 40), 44, 24, beech, 6);
         s.bough(middle, QPointF(310, 150), 52, 36, bark, -5);
-        barkGrain(s, left, QPointF(66, 40), 34, beech);
-        barkGrain(s, middle, QPointF(310, 150), 44, bark);
+        barkGrain(s, left, QPointF(66, 40), 44, 24, beech);
+        barkGrain(s, middle, QPointF(310, 150), 52, 36, bark);
         part(9);
         // The canopy: crowns of the three trees with light pools and shade in them, and a gap
         // where the sky shows through.
@@ -447,7 +458,7 @@ private:
             for (const Spot& c : canopy)
                 clear = clear && QLineF(q, c.at).length() > 50;
             if (clear)
-                canopy.push_back({q, Colours::pick({QColor(150, 185, 60), QColor(40, 70, 35), QColor(150, 150, 80), QColor(70, 90, 75),
+                canopy.push_back({q, Colours::pick({QColor(150, 185, 60), QColor(40, 70, 35), QColor(150, 150, 80), QColor(55, 85, 50),
                                                     QColor(120, 170, 50)}, rng), rng.range(10, 22), rng.range(34, 50)});
         }
         const QPointF gap = at(SkyGap);
@@ -467,24 +478,27 @@ private:
         s.bough(trunkMid + QPointF(0, 44), trunkMid + QPointF(4, -30), 48, 46, colour(TrunkBark));
         s.bough(trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 46, 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
         s.bough(trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 42, 40, colour(UpperTrunk));
-        barkGrain(s, QPointF(trunkMid.x() - 6, 425), trunkMid + QPointF(0, 40), 56, colour(TrunkBark));
-        barkGrain(s, trunkMid + QPointF(0, 44), trunkMid + QPointF(4, -30), 44, colour(TrunkBark));
-        barkGrain(s, trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
-        barkGrain(s, trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 38, colour(UpperTrunk));
+        barkGrain(s, QPointF(trunkMid.x() - 6, 425), trunkMid + QPointF(0, 40), 64, 48, colour(TrunkBark));
+        barkGrain(s, trunkMid + QPointF(0, 44), trunkMid + QPointF(4, -30), 48, 46, colour(TrunkBark));
+        barkGrain(s, trunkMid + QPointF(4, -26), trunkTop + QPointF(0, 30), 46, 42, Colours::mix(colour(TrunkBark), colour(UpperTrunk), 0.5));
+        barkGrain(s, trunkTop + QPointF(0, 34), trunkTop + QPointF(4, -24), 42, 40, colour(UpperTrunk));
 
         part(10);
         // Boughs across the canopy; the nest sits on the lower one.
         s.bough(trunkMid + QPointF(-10, 10), QPointF(at(Nest).x() - 40, at(Nest).y() + 16), 16, 7, Colours::shade(colour(MainBough), 1.3), 8);
-        s.bough(trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 50, 32, colour(MainBough));
-        s.bough(QPointF(312, 160), at(Limb) + QPointF(-40, -90), 40, 30, colour(Limb), 8);
-        barkGrain(s, trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 40, colour(MainBough));
-        barkGrain(s, QPointF(312, 160), at(Limb) + QPointF(-40, -90), 34, colour(Limb));
+        s.bough(trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 50, 18, colour(MainBough), 14);
+        s.bough(QPointF(314, 186), at(Limb) + QPointF(-30, -90), 34, 22, colour(Limb), 12);
+        barkGrain(s, trunkMid + QPointF(-8, -2), at(MainBough) + QPointF(-70, -70), 50, 18, colour(MainBough));
+        barkGrain(s, QPointF(314, 186), at(Limb) + QPointF(-30, -90), 34, 22, colour(Limb));
         // The beech's grey bough, reaching up and out from its trunk.
         {
-            const QPointF from(64, 150), to = at(BeechBough) + QPointF(70, -76);
-            s.bough(from, to, 32, 16, colour(BeechBough), -6);
-            barkGrain(s, from, to, 22, colour(BeechBough));
+            const QPointF from(64, 184), to = at(BeechBough) + QPointF(58, -90);
+            s.bough(from, to, 28, 10, colour(BeechBough), -6);
+            barkGrain(s, from, to, 28, 10, colour(BeechBough));
         }
+        // The boughs' far ends disappear into the leaves.
+        for (const QPointF end : {at(MainBough) + QPointF(-70, -70), at(Limb) + QPointF(-30, -90), at(BeechBough) + QPointF(58, -90)})
+            s.foliageMass(end + QPointF(0, 4), 46, 36, kLeaves, 4.2, canopyTone, 1.6, {}, 0.18);
         {
             const QPointF nc = at(Nest);
             // A big nest of twigs: a shadowed cup, then twigs woven round it and poking out.
