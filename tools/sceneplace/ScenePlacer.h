@@ -16,9 +16,6 @@ namespace zorvik::place {
 // contrast keeps to the level's band against the local texture.
 class ScenePlacer {
 public:
-    // Numbers stay above this stage y: below it lies the game page's bottom bar.
-    static constexpr double kBarTop = 460.0;
-
     // The contrast (ΔE against the picture beneath) a number may have on ground of a given
     // texture in a level: a number in leaves needs far more to show than one on plain
     // ground, and level 1 is a little easier than level 3.
