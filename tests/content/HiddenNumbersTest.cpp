@@ -1,21 +1,30 @@
 #include "ContentPaths.h"
 #include "EpisodeMovie.h"
 #include "HitGeometry.h"
+#include "LabPicture.h"
 #include "NumberContrast.h"
 #include "NumberGlyph.h"
+#include "SceneDifficulty.h"
+#include "ScenePlacer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 
 using zorvik::EpisodeMovie;
 using zorvik::HiddenNumber;
 using zorvik::place::HitGeometry;
+using zorvik::place::LabPicture;
 using zorvik::place::NumberContrast;
+using zorvik::place::SceneDifficulty;
+using zorvik::place::ScenePlacer;
 
 namespace {
 
@@ -34,6 +43,30 @@ EpisodeMovie loadMovie(int episode)
 }
 
 double angleOf(double x, double y) { return std::atan2(y, x) * kDegree; }
+
+// A scene of a built movie, measured once for all the tests that read it.
+struct MeasuredScene {
+    QImage picture;
+    std::unique_ptr<LabPicture> lab;
+    SceneDifficulty::Result result;
+};
+
+const MeasuredScene& measuredScene(int episode, int level)
+{
+    static std::map<std::pair<int, int>, MeasuredScene> cache;
+    MeasuredScene& m = cache[{episode, level}];
+    if (!m.lab) {
+        const EpisodeMovie movie = loadMovie(episode);
+        const zorvik::Scene& scene = movie.package().scenes[std::size_t(level - 1)];
+        m.picture = movie.picture(EpisodeMovie::levelPictureEntry(level)).convertToFormat(QImage::Format_RGB32);
+        if (m.picture.isNull())
+            throw std::runtime_error("the movie of episode " + std::to_string(episode) + " has no picture for level " +
+                                     std::to_string(level));
+        m.lab = std::make_unique<LabPicture>(m.picture, EpisodeMovie::kPictureDensity);
+        m.result = SceneDifficulty(*m.lab, scene.pictureSize).measure(scene, movie.package().numberFace);
+    }
+    return m;
+}
 
 } // namespace
 
@@ -103,28 +136,113 @@ TEST(HiddenNumbers, EveryNumberLiesWithinTheRangesAboveTheBarAndClearOfTheOthers
     }
 }
 
-TEST(HiddenNumbers, EveryNumberShowsThroughItsPictureWithinTheContrastBand)
+TEST(HiddenNumbers, EveryNumberCanBeReadAndKeepsToItsLevelsBandAgainstTheLocalTexture)
 {
     for (int episode : content_paths::kEpisodes) {
         const EpisodeMovie movie = loadMovie(episode);
         const auto& package = movie.package();
+        const auto& fixed = package.art.suitTints;
         for (const zorvik::Scene& scene : package.scenes) {
-            const QImage picture = movie.picture(EpisodeMovie::levelPictureEntry(scene.level)).convertToFormat(QImage::Format_RGB32);
-            ASSERT_FALSE(picture.isNull());
+            const QImage& picture = measuredScene(episode, scene.level).picture;
+            const auto& measured = measuredScene(episode, scene.level).result;
             for (const HiddenNumber& n : scene.numbers) {
                 SCOPED_TRACE(QStringLiteral("episode %1 level %2 %3").arg(episode).arg(scene.level).arg(n.name()).toStdString());
                 const QPainterPath glyph = zorvik::NumberGlyph::path(n.number, package.numberFace, n.fontSize);
-                // Drawn into its crop of the picture, most of the number differs from what lies beneath,
-                // and its tint keeps to the band against its surroundings (fixed tints included: their
-                // picture is painted to suit them).
+                // Drawn into its crop of the picture, most of the number differs from what lies
+                // beneath, so that it can be read once the lens is over it (fixed tints included).
                 EXPECT_GE(NumberContrast::visibleShare(picture, EpisodeMovie::kPictureDensity, glyph, n.placement, n.tint, 5), 0.5);
-                const auto around = NumberContrast::sample(picture, EpisodeMovie::kPictureDensity, glyph, n.hitArea, n.placement);
-                const double d = NumberContrast::deltaE(n.tint, around.surroundMean);
-                EXPECT_GE(d, NumberContrast::kBandLow - 0.5);
-                EXPECT_LE(d, NumberContrast::kBandHigh + 0.5);
+                if (std::count(fixed.begin(), fixed.end(), scene.level))
+                    continue;
+                // Placed numbers keep to their level's band for the texture they lie in.
+                const auto& spot = measured.numbers[std::size_t(n.number - 1)].spot;
+                const ScenePlacer::Band band = ScenePlacer::band(scene.level, spot.texture);
+                EXPECT_GE(spot.contrast, band.low - 0.5) << "texture " << spot.texture;
+                EXPECT_LE(spot.contrast, band.high + 0.5) << "texture " << spot.texture;
             }
         }
     }
+}
+
+TEST(HiddenNumbers, EverySceneHidesItsNumbersAndLevelOneIsTheEasiest)
+{
+    for (int episode : content_paths::kEpisodes) {
+        double medianContrast[3] = {};
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(QStringLiteral("episode %1 level %2").arg(episode).arg(level).toStdString());
+            const SceneDifficulty::Result& r = measuredScene(episode, level).result;
+            // The picture alone does not give the numbers' places away: their boxes differ from
+            // the ring round them no more than random spots of the same size do, give or take.
+            EXPECT_LE(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
+            // On plain ground any shape shows, however well tinted.
+            for (const auto& n : r.numbers)
+                EXPECT_FALSE(n.spot.texture < SceneDifficulty::kPlainTexture && n.spot.contrast > SceneDifficulty::kPlainContrastLimit)
+                    << "hit" << n.number << " stands out from plain ground: contrast " << n.spot.contrast << ", texture "
+                    << n.spot.texture;
+            medianContrast[level - 1] = r.medianContrast;
+        }
+        EXPECT_GT(medianContrast[0], medianContrast[2]) << "episode " << episode << ": level 3 is no harder than level 1";
+    }
+}
+
+TEST(SceneDifficulty, SeesAPatchUnderANumberAndANumberOnPlainGround)
+{
+    // A 650 × 474 scene at twice the density:
+    //
+    //   x 0 … 325: plain sky            x 325 … 650: leaves (a fine checker of two greens)
+    //     hit1 at (160, 200)              hit2 at (480, 120), tinted like the leaves' mean
+    //                                     hit3 at (480, 340), on a flat disc of another green,
+    //                                     tinted close to the disc
+    constexpr double k = EpisodeMovie::kPictureDensity;
+    const QColor sky(127, 176, 224), dark(58, 107, 42), light(93, 143, 60), patch(140, 170, 60);
+    QImage picture(int(650 * k), int(474 * k), QImage::Format_RGB32);
+    picture.fill(sky);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = int(325 * k); x < picture.width(); ++x)
+            picture.setPixelColor(x, y, ((x / 4) + (y / 4)) % 2 ? dark : light);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(patch);
+        p.drawEllipse(QPointF(480 * k, 340 * k), 16 * k, 16 * k);
+    }
+    const zorvik::NumberFace face{QStringLiteral("DejaVu Sans"), true};
+    const auto darkLab = zorvik::LabColour::toLab(dark), lightLab = zorvik::LabColour::toLab(light);
+    const zorvik::LabColour::Lab leaves{(darkLab[0] + lightLab[0]) / 2, (darkLab[1] + lightLab[1]) / 2,
+                                        (darkLab[2] + lightLab[2]) / 2};
+    zorvik::Scene scene;
+    scene.level = 1;
+    scene.pictureSize = QSize(650, 474);
+    auto number = [](int n, QPointF at, QColor tint) {
+        HiddenNumber h;
+        h.number = n;
+        h.placement = QTransform::fromTranslate(at.x(), at.y());
+        h.tint = tint;
+        return h;
+    };
+    scene.numbers = {number(1, {160, 200}, zorvik::LabColour::shiftLightness(sky, -12)),
+                     number(2, {480, 120}, zorvik::LabColour::fromLab(leaves)),
+                     number(3, {480, 340}, zorvik::LabColour::shiftLightness(patch, -4))};
+
+    const LabPicture lab(picture, k);
+    const SceneDifficulty::Result r = SceneDifficulty(lab, scene.pictureSize).measure(scene, face);
+    ASSERT_EQ(r.numbers.size(), 3u);
+    const auto& onSky = r.numbers[0];
+    const auto& inLeaves = r.numbers[1];
+    const auto& onPatch = r.numbers[2];
+    EXPECT_NEAR(onSky.spot.contrast, 12, 0.5);
+    EXPECT_LT(onSky.spot.texture, SceneDifficulty::kPlainTexture);
+    EXPECT_GT(inLeaves.spot.texture, SceneDifficulty::kPlainTexture);
+    // The disc is plain ground too, but its number keeps close to it.
+    EXPECT_EQ(r.onPlainGround, 2);
+    EXPECT_EQ(r.standingOut, 1);
+    // Tinted like the leaves' mean, a number among them is barely there; on the sky it shows.
+    EXPECT_LT(inLeaves.spot.contrast, 3);
+    EXPECT_GT(onSky.spot.visibility(), 5 * inLeaves.spot.visibility());
+    // The patch marks its number's spot; the checker marks nothing in particular.
+    EXPECT_GT(onPatch.spot.marking, 3 * onPatch.typicalMarking);
+    EXPECT_LT(inLeaves.spot.marking, 1.5 * inLeaves.typicalMarking);
+    EXPECT_GT(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
 }
 
 TEST(HiddenNumbers, VanishingFramesFollowEachEpisodesScheme)

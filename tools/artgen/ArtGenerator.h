@@ -15,8 +15,6 @@ class ArtGenerator {
 public:
     static constexpr double kDensity = 2.0;
     static constexpr int kJpegQuality = 90;
-    // How far (ΔE) a fixed-tint number's bed lies from its tint.
-    static constexpr double kBedDifference = 14.0;
 
     explicit ArtGenerator(const EpisodePackage& package);
 
@@ -32,8 +30,6 @@ public:
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
 
 private:
-    void paintTintBeds(Scenery& scenery, const Scene& scene) const;
-    static void fringe(Scenery& scenery, QPointF centre, double radius);
     void paintCode(QImage& image, const BonusCode& code) const;
 
     const EpisodePackage& package_;

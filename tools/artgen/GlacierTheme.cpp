@@ -35,22 +35,30 @@ public:
         } else {
             s.verticalGradient({0, 0, w, h * 0.6}, {QColor(110, 170, 230), QColor(180, 215, 240), QColor(235, 245, 252)});
             s.glow({w * rng.range(0.1, 0.9), h * 0.12}, 80, QColor(255, 255, 240, 200));
-            for (int i = 0; i < 4; ++i)
+            // High streaks of ice cloud, then small cumulus lower down.
+            auto& p = s.painter();
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 70; ++i) {
+                p.setBrush(QColor(255, 255, 255, int(rng.range(30, 90))));
+                p.drawEllipse(QPointF(rng.range(0, w), rng.range(h * 0.02, h * 0.25)), rng.range(15, 60), rng.range(0.8, 2.5));
+            }
+            s.cloudField({0, h * 0.03, w, h * 0.28}, 50, QColor(252, 253, 255), QColor(190, 205, 228), 5, 20);
+            for (int i = 0; i < 3; ++i)
                 s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.2)}, rng.range(40, 80), QColor(250, 252, 255), QColor(190, 210, 230));
         }
         const std::vector<QColor> iceSpeck{QColor(150, 180, 210), QColor(200, 220, 240), QColor(110, 140, 180)};
         const double dim = night ? 0.62 : 1.0;
-        const auto far = s.ridge(h * 0.32, 60, 0.6, Colours::shade(QColor(150, 175, 210), dim), Colours::shade(QColor(120, 150, 190), dim), h, iceSpeck, 600);
+        const auto far = s.ridge(h * 0.32, 60, 0.6, Colours::shade(QColor(150, 175, 210), dim), Colours::shade(QColor(120, 150, 190), dim), h, iceSpeck, 4000);
         s.snowCaps(far, 30, QColor(245, 250, 255, 230));
-        const auto near = s.ridge(h * 0.42, 45, 0.62, Colours::shade(QColor(120, 150, 190), dim), Colours::shade(QColor(90, 120, 165), dim), h, iceSpeck, 1200);
+        const auto near = s.ridge(h * 0.42, 45, 0.62, Colours::shade(QColor(120, 150, 190), dim), Colours::shade(QColor(90, 120, 165), dim), h, iceSpeck, 7000);
         s.snowCaps(near, 22, QColor(240, 248, 255));
         // Rock faces and shadowed gullies on the slopes.
         auto& p = s.painter();
         p.setPen(Qt::NoPen);
         for (const auto* line : {&far, &near}) {
-            for (int i = 0; i < 140; ++i) {
+            for (int i = 0; i < 300; ++i) {
                 const double x = rng.range(0, w);
-                const double y = Scenery::heightAt(*line, x) + rng.range(2, 40);
+                const double y = Scenery::heightAt(*line, x) + rng.range(2, 70);
                 const double len = rng.range(6, 26);
                 const double lean = rng.spread(len * 0.5);
                 QPainterPath gully;
@@ -61,6 +69,24 @@ public:
                               rng.range(0.5, 1.8), Qt::SolidLine, Qt::RoundCap));
                 p.setBrush(Qt::NoBrush);
                 p.drawPath(gully);
+            }
+        }
+        p.setPen(Qt::NoPen);
+        // Rock buttresses and snowfields on the near range.
+        for (const auto* line : {&far, &near}) {
+            for (int i = 0; i < 150; ++i) {
+                const double x = rng.range(0, w);
+                const double y = Scenery::heightAt(*line, x) + rng.range(4, 80);
+                const double len = rng.range(6, 24);
+                const double slope = rng.spread(0.25);
+                QPolygonF ledge;
+                for (int k = 0; k <= 4; ++k)
+                    ledge << QPointF(x + len * k / 4, y + len * k / 4 * slope + rng.spread(0.7));
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(Colours::alpha(Colours::shade(QColor(70, 80, 110), dim), 0.6), rng.range(0.5, 1.1), Qt::SolidLine, Qt::RoundCap));
+                p.drawPolyline(ledge);
+                p.setPen(QPen(Colours::alpha(QColor(245, 250, 255), 0.8 * dim), rng.range(0.4, 0.9), Qt::SolidLine, Qt::RoundCap));
+                p.drawPolyline(ledge.translated(0, -1.1));
             }
         }
         p.setPen(Qt::NoPen);
@@ -79,15 +105,32 @@ public:
             const double x = rng.range(0, w), y = rng.range(shore, shore + h * 0.14);
             p.drawLine(QPointF(x, y), QPointF(x + rng.range(3, 14), y));
         }
-        for (int i = 0; i < 6; ++i)
+        s.ripples({0, shore, w, h * 0.14}, 1400, {QColor(150, 200, 235, 170), QColor(25, 60, 100, 160), QColor(90, 150, 200, 170)}, 2, 9);
+        // Drifting floes, small far out and larger by the shore.
+        s.pebbleField({0, shore + 2, w, h * 0.13}, 260, {QColor(235, 245, 252), QColor(200, 225, 245), QColor(170, 205, 235)}, 0.8, 6,
+                      [](QPointF, const QColor& c) { return c; });
+        for (int i = 0; i < 8; ++i)
             s.iceberg({rng.range(0, w), shore + rng.range(h * 0.03, h * 0.12)}, rng.range(30, 80), rng.range(15, 45),
                       QColor(250, 253, 255), QColor(130, 180, 220));
         // Snowfield in front.
         const auto field = s.ridge(h * 0.73, 12, 0.5, QColor(235, 243, 252), QColor(200, 220, 240), h,
                                    {QColor(180, 205, 235), QColor(255, 255, 255), QColor(160, 190, 225)}, 2500);
         (void)field;
+        // Wind-carved snow: drifts in blue shadow, crusted ridges, lumps of ice, stones through the snow.
+        for (int i = 0; i < 20; ++i)
+            s.pool({rng.range(0, w), h * rng.range(0.76, 1.0)}, rng.range(40, 100), rng.range(8, 18), QColor(110, 140, 200, 70));
+        s.ripples({0, h * 0.73, w, h * 0.27}, 3600, {QColor(255, 255, 255, 220), QColor(150, 175, 215, 170), QColor(190, 210, 240, 200)}, 3, 18);
+        s.pebbleField({0, h * 0.74, w, h * 0.26}, 700, {QColor(245, 250, 255), QColor(205, 222, 245), QColor(180, 200, 230)}, 1, 7);
+        s.pebbleField({0, h * 0.74, w, h * 0.26}, 120, {QColor(110, 115, 130), QColor(85, 90, 105), QColor(140, 140, 150)}, 0.8, 4.5);
+        // A far line of snowy firs along the shore.
+        {
+            const std::vector<QColor> farNeedles{QColor(60, 95, 100), QColor(70, 110, 110)};
+            for (int i = 0; i < 60; ++i)
+                s.conifer({rng.range(0, w), h * rng.range(0.735, 0.76)}, rng.range(10, 22), farNeedles, QColor(80, 70, 60),
+                          QColor(240, 248, 255));
+        }
         const std::vector<QColor> needles{QColor(30, 80, 70), QColor(40, 100, 80), QColor(25, 65, 60)};
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 14; ++i)
             s.conifer({rng.range(0, w), h * rng.range(0.72, 0.95)}, rng.range(60, 130), needles, QColor(80, 60, 40),
                       QColor(245, 250, 255));
         if (picture != Picture::Level2)
@@ -118,7 +161,7 @@ public:
             p.setPen(QPen(QColor(220, 220, 220), 0.3));
             p.drawLine(sled + QPointF(-40, -14), sled + QPointF(-56, 4));
         }
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 16; ++i)
             s.penguin({rng.range(0, w), h * rng.range(0.78, 0.98)}, rng.range(12, 22));
         s.pebbles({0, h * 0.8, w, h * 0.2}, 80, {QColor(120, 130, 150), QColor(90, 100, 120)}, 2.5);
         // Snowflakes at every scale.

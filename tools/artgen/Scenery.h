@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
 #include <vector>
 
 namespace zorvik::art {
@@ -72,10 +73,39 @@ public:
     void penguin(QPointF base, double height);
     void igloo(QPointF base, double radius);
 
-    // A patch of scenery in nearly one colour, for a number of a fixed tint to rest on: a leafy
-    // clump, a stone, a flower bed, a puddle or a glimpse of sky through leaves.
-    enum class Bed { Leafy, Stone, Petals, Water, Sky };
-    void bed(QPointF centre, double radius, const QColor& colour, Bed style);
+    // Dense detail at the scale of a hidden number (SceneryDetail.cpp). A Tone lets a picture
+    // light and shade its pieces by place: sun pools, shadows, the colour of a roof or a field.
+    using Tone = std::function<QColor(QPointF at, const QColor& base)>;
+    // One leaf, a pointed oval; no painter state is saved, so thousands stay cheap.
+    void leaf(QPointF at, double length, double angle, const QColor& colour);
+    // A crown of leaves round `centre`: shaded lobes at the back, then single leaves lit from the
+    // upper left, darker towards the lower right and inside.
+    // `hold` (0 to 1) says how strongly the tone holds at a place: there the crown's own light
+    // and shade are softened, so that the tone's colour is what the eye takes in.
+    void foliageMass(QPointF centre, double rx, double ry, const std::vector<QColor>& palette, double leafSize,
+                     const Tone& tone = {}, double density = 1.0, const std::function<double(QPointF)>& hold = {},
+                     double leafJitter = 0.1);
+    // Blades of grass over an area, short and fine far away (top), long and broad near (bottom).
+    void grassField(const QRectF& area, double density, const std::vector<QColor>& palette, double farLength,
+                    double nearLength, const Tone& tone = {});
+    // Stones in perspective: small at the top of the area, large at the bottom.
+    void pebbleField(const QRectF& area, int count, const std::vector<QColor>& palette, double farSize, double nearSize,
+                     const Tone& tone = {});
+    // Rows of small cumulus over a band of sky, smaller towards the horizon (bottom).
+    void cloudField(const QRectF& area, int count, const QColor& light, const QColor& shadow, double farSize, double nearSize);
+    // Short horizontal glints and dark ripples over water, finer far away.
+    void ripples(const QRectF& area, int count, const std::vector<QColor>& palette, double farLength, double nearLength);
+    // A wall of bricks or stones; every brick its own shade.
+    void bricks(const QRectF& area, const QColor& colour, double brickWidth, double brickHeight, const QColor& mortar);
+    // Overlapping rows of tiles clipped to a roof's outline.
+    void roofTiles(const QPolygonF& roof, const QColor& colour, double tileWidth, double tileHeight);
+    // A broad-leaved tree: a trunk and boughs, then a crown of single leaves in light and shade.
+    void leafyTree(QPointF base, double height, const std::vector<QColor>& leaves, const QColor& bark,
+                   const Tone& tone = {});
+    // A soft shadow or light pool (alpha in the colour).
+    void pool(QPointF centre, double rx, double ry, const QColor& colour);
+    // A bough from `from` to `to`, tapering, bark lit from above; returns its path.
+    void bough(QPointF from, QPointF to, double startWidth, double endWidth, const QColor& bark, double bend = 0);
 
     // Fine grain over the whole picture, so every area has texture under the lens.
     void grain(double amount, std::uint64_t seed);

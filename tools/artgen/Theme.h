@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EpisodePackage.h"
 #include "Scenery.h"
 
 #include <QString>
@@ -16,6 +17,11 @@ class Theme {
 public:
     virtual ~Theme() = default;
     virtual void paint(Scenery& scenery, Picture picture) = 0;
+
+    // A level whose numbers' places and tints are fixed data: the theme composes that picture so
+    // that something natural at each place carries a colour near the tint. Null for every other
+    // picture, which never depends on where numbers lie.
+    const Scene* fixedScene = nullptr;
 
     // Throws std::invalid_argument for a name the package schema would not accept either.
     static std::unique_ptr<Theme> create(const QString& name);

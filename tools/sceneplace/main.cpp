@@ -1,12 +1,13 @@
 // sceneplace: chooses where each scene's numbers hide, and writes content/epN/sceneK.json.
-//   sceneplace <episode.json> <pictures folder> [level …] [--preview=<folder>]
+//   sceneplace <episode.json> <pictures folder> [level …]
 // Run by hand after the pictures change; the build only reads the JSON it writes, so a
-// designer can adjust any number afterwards. Scenes whose tints are fixed (the package's
+// designer can adjust any number afterwards. zorvik-difficulty shows and measures the result. Scenes whose tints are fixed (the package's
 // art.suitTints) are only measured, never rewritten.
 
 #include "EpisodeSchema.h"
-#include "NumberContrast.h"
+#include "LabPicture.h"
 #include "NumberGlyph.h"
+#include "SceneDifficulty.h"
 #include "ScenePlacer.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,25 +37,6 @@ QByteArray sceneText(const Scene& scene)
     return out + "  ]\n}\n";
 }
 
-// The picture with its numbers drawn as the game draws them, for a designer to look at.
-void writePreview(const QImage& picture, const Scene& scene, const NumberFace& face, const QString& path)
-{
-    QImage out = picture.copy();
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    for (const HiddenNumber& n : scene.numbers) {
-        p.save();
-        p.setTransform(n.placement, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(n.tint);
-        p.drawPath(NumberGlyph::path(n.number, face, n.fontSize));
-        p.restore();
-    }
-    p.end();
-    out.save(path);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,42 +52,48 @@ int main(int argc, char** argv)
         const EpisodePackage package = EpisodeSchema::loadFile(args[1], EpisodeSchema::Scenes::Skip);
         const QString dir = QFileInfo(args[1]).absolutePath();
         QList<int> levels;
-        QString previewDir;
-        for (int i = 3; i < args.size(); ++i) {
-            if (args[i].startsWith(QLatin1String("--preview=")))
-                previewDir = args[i].mid(10);
-            else
-                levels << args[i].toInt();
-        }
+        for (int i = 3; i < args.size(); ++i)
+            levels << args[i].toInt();
         if (levels.isEmpty())
             levels = {1, 2, 3};
-        for (int level : levels) {
+        std::sort(levels.begin(), levels.end());
+        auto pictureOf = [&](int level) {
             const QImage picture = QImage(QDir(args[2]).filePath(QStringLiteral("level%1.jpg").arg(level)))
                                        .convertToFormat(QImage::Format_RGB32);
             if (picture.isNull())
                 throw std::runtime_error("cannot read the picture of level " + std::to_string(level));
-            const QString out = QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level));
+            return picture;
+        };
+        auto sceneFile = [&](int level) { return QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level)); };
+        // Levels 2 and 3 are harder than level 1: their numbers keep below its median contrast.
+        auto levelOneMedian = [&] {
+            const Scene first = EpisodeSchema::loadSceneFile(sceneFile(1), 1, package.art.levelSizes[0]);
+            const place::LabPicture lab(pictureOf(1), 2.0);
+            return place::SceneDifficulty(lab, first.pictureSize).measure(first, package.numberFace).medianContrast;
+        };
+        for (int level : levels) {
+            const QImage picture = pictureOf(level);
+            const QString out = sceneFile(level);
             if (std::find(package.art.suitTints.begin(), package.art.suitTints.end(), level) != package.art.suitTints.end()) {
                 const Scene scene = EpisodeSchema::loadSceneFile(out, level, package.art.levelSizes[std::size_t(level - 1)]);
-                for (const HiddenNumber& n : scene.numbers) {
-                    const auto glyph = NumberGlyph::path(n.number, package.numberFace, n.fontSize);
-                    const auto s = place::NumberContrast::sample(picture, 2.0, glyph, n.hitArea, n.placement);
-                    std::printf("episode %d level %d %s: fixed tint %s, ΔE %.1f against %s\n", package.episode, level,
-                                qPrintable(n.name()), qPrintable(n.tint.name()),
-                                place::NumberContrast::deltaE(n.tint, s.surroundMean), qPrintable(s.surroundMean.name()));
-                }
-                if (!previewDir.isEmpty())
-                    writePreview(picture, scene, package.numberFace, QDir(previewDir).filePath(QStringLiteral("preview%1.png").arg(level)));
+                const place::LabPicture lab(picture, 2.0);
+                const auto measured = place::SceneDifficulty(lab, scene.pictureSize).measure(scene, package.numberFace);
+                for (const auto& m : measured.numbers)
+                    std::printf("episode %d level %d hit%d: fixed tint %s, contrast %.1f against %s, texture %.1f\n",
+                                package.episode, level, m.number, qPrintable(scene.numbers[std::size_t(m.number - 1)].tint.name()),
+                                m.spot.contrast, qPrintable(LabColour::fromLab(m.spot.beneath).name()), m.spot.texture);
                 continue;
             }
             place::ScenePlacer::Report report;
-            const Scene scene = place::ScenePlacer(package, level, picture, 2.0).place(&report);
+            place::ScenePlacer placer(package, level, picture, 2.0);
+            if (level > 1)
+                placer.setContrastCeiling(levelOneMedian() * (level == 2 ? 0.95 : 0.88));
+            const Scene scene = placer.place(&report);
             QFile file(out);
             if (!file.open(QIODevice::WriteOnly) || file.write(sceneText(scene)) < 0)
                 throw std::runtime_error("cannot write " + out.toStdString());
-            if (!previewDir.isEmpty())
-                writePreview(picture, scene, package.numberFace, QDir(previewDir).filePath(QStringLiteral("preview%1.png").arg(level)));
-            std::printf("episode %d level %d: ΔE %.1f … %.1f\n", package.episode, level, report.minDeltaE, report.maxDeltaE);
+            std::printf("episode %d level %d: contrast %.1f … %.1f ΔE, texture from %.1f\n", package.episode, level,
+                        report.minContrast, report.maxContrast, report.minTexture);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sceneplace: %s\n", e.what());

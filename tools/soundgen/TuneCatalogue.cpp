@@ -1,5 +1,7 @@
 #include "TuneCatalogue.h"
 
+#include "EpisodeMusic.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -34,53 +36,58 @@ const std::vector<std::vector<int>> harmonicMinorProgressions{
 
 const std::vector<int>& TuneCatalogue::episodes()
 {
-    static const std::vector<int> all{2, 4, 5, 6, 7, 8, 9};
+    static const std::vector<int> all = [] {
+        std::vector<int> episodes;
+        for (const EpisodeMusic& m : EpisodeMusic::all())
+            episodes.push_back(m.episode);
+        return episodes;
+    }();
     return all;
+}
+
+MusicStyle TuneCatalogue::mood(const std::string& theme, std::uint64_t seed, double seconds)
+{
+    MusicStyle s;
+    if (theme == "frost") { // ice and snow: slow E minor, bells over a wide pad
+        s = {"frost", seed, seconds, PlayMode::Loop, 64, Scale::Minor, 92, 0.0, Groove::HalfTime,
+             ChordStyle::Pad, BassStyle::Syncopated, Timbre::Bell, Timbre::Flute, Timbre::Pad,
+             Timbre::SubBass, 0.35, minorProgressions};
+    } else if (theme == "jungle") { // the jungle: A dorian, pan flute and marimba answering over a clave
+        s = {"jungle", seed, seconds, PlayMode::Loop, 57, Scale::Dorian, 116, 0.0, Groove::Latin,
+             ChordStyle::OffbeatStabs, BassStyle::Syncopated, Timbre::Flute, Timbre::Marimba,
+             Timbre::ElectricPiano, Timbre::SubBass, 0.2, dorianProgressions};
+    } else if (theme == "meadow") { // a sunny meadow: bright D major, marimba over plucked arpeggios
+        s = {"meadow", seed, seconds, PlayMode::Loop, 62, Scale::Major, 112, 0.0, Groove::Pop,
+             ChordStyle::Arpeggio, BassStyle::Bounce, Timbre::Marimba, Timbre::Flute, Timbre::Pluck,
+             Timbre::SubBass, 0.22, majorProgressions};
+    } else if (theme == "nightCity") { // a city at night: C minor on four to the floor, square lead and saw bass
+        s = {"night city", seed, seconds, PlayMode::Loop, 60, Scale::Minor, 124, 0.0, Groove::FourOnTheFloor,
+             ChordStyle::Pad, BassStyle::Eighths, Timbre::SquareLead, Timbre::Bell, Timbre::Pad,
+             Timbre::SawBass, 0.25, minorProgressions};
+    } else if (theme == "desert") { // the desert: B harmonic minor, plucked strings over toms
+        s = {"desert", seed, seconds, PlayMode::Loop, 59, Scale::HarmonicMinor, 100, 0.0, Groove::HalfTime,
+             ChordStyle::Pad, BassStyle::Bounce, Timbre::Pluck, Timbre::Flute, Timbre::Pad,
+             Timbre::SubBass, 0.3, harmonicMinorProgressions};
+    } else if (theme == "reef") { // a coral reef: relaxed G major, electric piano arpeggios and bells
+        s = {"reef", seed, seconds, PlayMode::Loop, 67, Scale::Major, 90, 0.0, Groove::Pop,
+             ChordStyle::Arpeggio, BassStyle::Syncopated, Timbre::Bell, Timbre::Flute,
+             Timbre::ElectricPiano, Timbre::SubBass, 0.3, majorProgressions};
+    } else if (theme == "autumn") { // an autumn village: F major with a swing, reed organ and walking bass
+        s = {"autumn", seed, seconds, PlayMode::Loop, 65, Scale::Major, 104, 1.0 / 3.0, Groove::Shuffle,
+             ChordStyle::Comp, BassStyle::Walking, Timbre::Organ, Timbre::Marimba, Timbre::ElectricPiano,
+             Timbre::Pluck, 0.18, majorProgressions};
+    } else {
+        throw std::invalid_argument("no music theme \"" + theme + "\"");
+    }
+    return s;
 }
 
 MusicStyle TuneCatalogue::background(int episode)
 {
-    MusicStyle s;
-    switch (episode) {
-    case 5: // a sunny meadow: bright D major, marimba over plucked arpeggios
-        s = {"meadow", 0x5A11, 58.4, PlayMode::Loop, 62, Scale::Major, 112, 0.0, Groove::Pop,
-             ChordStyle::Arpeggio, BassStyle::Bounce, Timbre::Marimba, Timbre::Flute, Timbre::Pluck,
-             Timbre::SubBass, 0.22, majorProgressions};
-        break;
-    case 8: // ice and snow: slow E minor, bells over a wide pad
-        s = {"glacier", 0x8F05, 43.0, PlayMode::Loop, 64, Scale::Minor, 92, 0.0, Groove::HalfTime,
-             ChordStyle::Pad, BassStyle::Syncopated, Timbre::Bell, Timbre::Flute, Timbre::Pad,
-             Timbre::SubBass, 0.35, minorProgressions};
-        break;
-    case 6: // the jungle: A dorian, pan flute and marimba answering over a clave
-        s = {"jungle", 0x6A66, 35.6, PlayMode::Loop, 57, Scale::Dorian, 116, 0.0, Groove::Latin,
-             ChordStyle::OffbeatStabs, BassStyle::Syncopated, Timbre::Flute, Timbre::Marimba,
-             Timbre::ElectricPiano, Timbre::SubBass, 0.2, dorianProgressions};
-        break;
-    case 4: // an autumn village: F major with a swing, reed organ and walking bass
-        s = {"village", 0x4A07, 35.6, PlayMode::Loop, 65, Scale::Major, 104, 1.0 / 3.0, Groove::Shuffle,
-             ChordStyle::Comp, BassStyle::Walking, Timbre::Organ, Timbre::Marimba, Timbre::ElectricPiano,
-             Timbre::Pluck, 0.18, majorProgressions};
-        break;
-    case 7: // a city at night: C minor on four to the floor, square lead and saw bass
-        s = {"night city", 0x7C17, 29.3, PlayMode::Loop, 60, Scale::Minor, 124, 0.0, Groove::FourOnTheFloor,
-             ChordStyle::Pad, BassStyle::Eighths, Timbre::SquareLead, Timbre::Bell, Timbre::Pad,
-             Timbre::SawBass, 0.25, minorProgressions};
-        break;
-    case 2: // the desert: B harmonic minor, plucked strings over toms
-        s = {"desert", 0x2D35, 35.2, PlayMode::Loop, 59, Scale::HarmonicMinor, 100, 0.0, Groove::HalfTime,
-             ChordStyle::Pad, BassStyle::Bounce, Timbre::Pluck, Timbre::Flute, Timbre::Pad,
-             Timbre::SubBass, 0.3, harmonicMinorProgressions};
-        break;
-    case 9: // a coral reef: relaxed G major, electric piano arpeggios and bells
-        s = {"reef", 0x9C0A, 67.5, PlayMode::Loop, 67, Scale::Major, 90, 0.0, Groove::Pop,
-             ChordStyle::Arpeggio, BassStyle::Syncopated, Timbre::Bell, Timbre::Flute,
-             Timbre::ElectricPiano, Timbre::SubBass, 0.3, majorProgressions};
-        break;
-    default:
-        throw std::invalid_argument("no episode " + std::to_string(episode) + " in the series");
-    }
-    return s;
+    for (const EpisodeMusic& m : EpisodeMusic::all())
+        if (m.episode == episode)
+            return mood(m.theme, m.seed, m.seconds);
+    throw std::invalid_argument("no episode " + std::to_string(episode) + " in the series");
 }
 
 MusicStyle TuneCatalogue::loader()
