@@ -9,8 +9,6 @@ namespace zorvik::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double smooth(double edge0, double edge1, double x)
 {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);

@@ -10,8 +10,6 @@ namespace zorvik::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 QPointF polar(QPointF c, double r, double angle)
 {
     return c + QPointF(r * std::cos(angle), r * std::sin(angle));

@@ -8,9 +8,12 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace zorvik::art {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // The painter's toolbox: scenery pieces drawn in stage pixels onto a picture held at twice
 // that density, so that the lens (which doubles the picture) still shows real detail.

@@ -10,8 +10,6 @@ namespace zorvik::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 QColor toned(const Scenery::Tone& tone, QPointF at, const QColor& base) { return tone ? tone(at, base) : base; }
 
 } // namespace
