@@ -153,11 +153,14 @@ TEST(HiddenNumbers, EveryNumberCanBeReadAndKeepsToItsLevelsBandAgainstTheLocalTe
                 EXPECT_GE(NumberContrast::visibleShare(picture, EpisodeMovie::kPictureDensity, glyph, n.placement, n.tint, 5), 0.5);
                 if (std::count(fixed.begin(), fixed.end(), scene.level))
                     continue;
-                // Placed numbers keep to their level's band for the texture they lie in.
+                // Placed numbers keep to their level's band for the texture they lie in, in a colour
+                // common round them (a grey amid bright coral shows by its hue alone).
                 const auto& spot = measured.numbers[std::size_t(n.number - 1)].spot;
                 const ScenePlacer::Band band = ScenePlacer::band(scene.level, spot.texture);
                 EXPECT_GE(spot.contrast, band.low - 0.5) << "texture " << spot.texture;
                 EXPECT_LE(spot.contrast, band.high + 0.5) << "texture " << spot.texture;
+                EXPECT_GE(measuredScene(episode, scene.level).lab->shareNear(spot.box, zorvik::LabColour::toLab(n.tint), 12), 0.1)
+                    << "tint " << n.tint.name().toStdString();
             }
         }
     }

@@ -126,6 +126,18 @@ LabPicture::Lab LabPicture::ringMean(const QRect& outer, const QRect& inner, dou
     return {(o.l - i.l) / n, (o.a - i.a) / n, (o.b - i.b) / n};
 }
 
+double LabPicture::shareNear(const QRect& box, const Lab& colour, double within) const
+{
+    const QRect inside = box.intersected(QRect(0, 0, width_, height_));
+    if (inside.isEmpty())
+        return 0;
+    int near = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            near += LabColour::deltaE(at(x, y), colour) <= within ? 1 : 0;
+    return double(near) / (double(inside.width()) * inside.height());
+}
+
 double LabPicture::detail(const QRect& box) const
 {
     const Sums s = sums(box);

@@ -35,6 +35,9 @@ public:
     // neighbourhood. Plain ground scores a few units (grain and compression), leaves and
     // pebbles ten and more.
     double detail(const QRect& box) const;
+    // The share of the pixels of `box` within `within` ΔE of `colour`: how common the colour
+    // is there.
+    double shareNear(const QRect& box, const Lab& colour, double within) const;
 
 private:
     struct Sums {

@@ -34,6 +34,10 @@ constexpr int kColumns = 5, kRows = 4;
 // A candidate may go this far (a share of a cell) past its cell's edges.
 constexpr double kCellSlack = 0.15;
 
+// A tint is a colour common round the number: at least this share of its box lies within
+// kCommonWithin ΔE of it.
+constexpr double kCommonShare = 0.12, kCommonWithin = 12;
+
 // Attempts a number makes in its own cell, then anywhere; the best of them is kept.
 constexpr int kCellAttempts = 1500, kAnyAttempts = 2500, kEnoughFound = 40;
 
@@ -244,6 +248,10 @@ Scene ScenePlacer::place(Report* report)
                 continue;
             // No part of it may glare where it straddles lighter or darker ground.
             if (spot.worstPart > b.high + 6)
+                continue;
+            // Its colour belongs to the spot: a grey amid bright coral would show by its hue
+            // however close it lies to the spot's mean.
+            if (picture.shareNear(pixels, LabColour::toLab(colour), kCommonWithin) < kCommonShare)
                 continue;
             // Most of the number must differ from what lies beneath it, or it could not be read.
             if (NumberContrast::visibleShare(picture_, density_, glyph, m, colour, 5) < 0.6)
