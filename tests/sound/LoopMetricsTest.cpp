@@ -37,7 +37,9 @@ TEST(LoopMetrics, SeamStepSeesAClickAndPassesAWholeCycleLoop)
 
 TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
-    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep7/bgsnd.ogg").samples;
+    // A dense tune (the night city's): in a sparse one, a rest can change the sound more than
+    // padding does.
+    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep6/bgsnd.ogg").samples;
     const auto clean = LoopMetrics::seamSpectrum(tune, 22050, 1024);
     EXPECT_LE(clean.seam, clean.insidePercentile(0.99));
 
