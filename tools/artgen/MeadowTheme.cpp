@@ -216,7 +216,6 @@ private:
             }
             // The field in flower: rows of bright yellow running over the hill.
             const QPointF rc = at(RapeField);
-            // Stubble round the field in flower, then the field itself.
             // Wheat and stubble fields round the field in flower, each its own shape and shade.
             for (int i = 0; i < 7; ++i) {
                 const QPointF c = rc + QPointF((i - 3) * 38 + rng.spread(8), (i % 2 ? -22 : 22) + rng.spread(6));
