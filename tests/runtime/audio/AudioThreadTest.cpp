@@ -76,7 +76,7 @@ private:
     qint64 fed_ = 0;
 };
 
-std::shared_ptr<const rt::SoundData> constantSound(float value, double ms)
+std::shared_ptr<const rt::SoundData> steadyTone(float value, double ms)
 {
     auto data = std::make_shared<rt::SoundData>();
     data->samples.assign(size_t(std::llround(ms * 44.1)) * 2, value);
@@ -94,11 +94,11 @@ TEST(AudioThread, AStalledMovieThreadLeavesNoGapInTheSound)
     auto tape = std::make_shared<Tape>();
     QThread* movieThread = QThread::currentThread();
     auto sink = std::make_unique<rt::DeviceAudioSink>([tape, movieThread](rt::Mixer& mixer, std::function<void()>) {
-        return std::make_unique<PacedDevice>(mixer, tape, rt::DeviceAudioSink::DefaultBufferMs, movieThread);
+        return std::make_unique<PacedDevice>(mixer, tape, 80, movieThread);  // the least the server holds
     });
     rt::SoundMixer mixer(poster, std::move(sink));
     ASSERT_EQ(mixer.nullSink(), nullptr) << "the device did not open";
-    rt::Sound music("bgsnd", constantSound(0.25f, 1000), mixer);
+    rt::Sound music("bgsnd", steadyTone(0.25f, 1000), mixer);
     rt::SoundChannel channel = music.play(0, 2147483647);
     pumpUntil([] { return false; }, 100);
 

@@ -18,7 +18,7 @@ std::shared_ptr<const rt::SoundData> countingSound(int frames)
     return data;
 }
 
-std::shared_ptr<const rt::SoundData> constantSound(float value, int frames)
+std::shared_ptr<const rt::SoundData> constantFrames(float value, int frames)
 {
     auto data = std::make_shared<rt::SoundData>();
     data->samples.assign(size_t(frames) * 2, value);
@@ -88,7 +88,7 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
 
     rt::Mixer mixer;
     for (int i = 0; i < 6; ++i)
-        mixer.start(constantSound(i % 2 ? -0.2f : 0.6f, 64), 0, 1);  // sums to 1.2
+        mixer.start(constantFrames(i % 2 ? -0.2f : 0.6f, 64), 0, 1);  // sums to 1.2
     std::vector<float> out(64 * 2);
     mixer.render(out.data(), 64);
     for (float sample : out) {
@@ -102,7 +102,7 @@ TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
     struct Case { QAudioFormat::SampleFormat format; int bytesPerSample; };
     for (const Case c : {Case{QAudioFormat::Int16, 2}, Case{QAudioFormat::Float, 4}}) {
         rt::Mixer mixer;
-        mixer.start(constantSound(0.5f, 10), 0, 1);
+        mixer.start(constantFrames(0.5f, 10), 0, 1);
         rt::MixerDevice device(mixer, c.format);
         ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         EXPECT_GE(device.bytesAvailable(), 16 * 2 * c.bytesPerSample) << "the stream never runs dry";
