@@ -11,20 +11,29 @@ Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, std::int64_t 
     std::lock_guard lock(mutex_);
     const VoiceId id = nextId_++;
     startFrame = std::max<std::int64_t>(startFrame, 0);
-    voices_.push_back(Voice{id, std::move(data), startFrame, startFrame, std::max<std::int64_t>(plays, 1)});
+    Voice voice{id, std::move(data), startFrame, startFrame, std::max<std::int64_t>(plays, 1)};
+    // A start inside the waveform fades in; a sound starts at its beginning as it was made.
+    voice.fadeIn = startFrame > 0 ? FadeFrames : 0;
+    voices_.push_back(std::move(voice));
     return id;
 }
 
 void Mixer::stop(VoiceId id)
 {
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+    for (Voice& v : voices_) {
+        if (v.id == id && v.fadeOut < 0)
+            v.fadeOut = FadeFrames;
+    }
 }
 
 void Mixer::stopAll()
 {
     std::lock_guard lock(mutex_);
-    voices_.clear();
+    for (Voice& v : voices_) {
+        if (v.fadeOut < 0)
+            v.fadeOut = FadeFrames;
+    }
 }
 
 void Mixer::render(float* out, std::int64_t frames)
@@ -33,49 +42,73 @@ void Mixer::render(float* out, std::int64_t frames)
     if (out)
         std::fill(out, out + frames * SoundData::Channels, 0.0f);
     for (auto it = voices_.begin(); it != voices_.end();) {
-        if (advance(*it, out, frames)) {
-            ended_.push_back(it->id);
-            it = voices_.erase(it);
-        } else {
+        const Outcome outcome = advance(*it, out, frames);
+        if (outcome == Outcome::Playing) {
             ++it;
+            continue;
         }
+        if (outcome == Outcome::Ended)
+            ended_.push_back(it->id);
+        it = voices_.erase(it);
     }
     if (out)
-        std::transform(out, out + frames * SoundData::Channels, out, limit);
+        std::transform(out, out + frames * SoundData::Channels, out,
+                       [](float sample) { return limit(sample * MixGain); });
 }
 
-// Moves one voice on by `frames`, adding its samples to out when there is one.
-// Returns true when the voice has played its last repetition.
-bool Mixer::advance(Voice& v, float* out, std::int64_t frames)
+// Moves one voice on by `frames`, adding its samples to out when there is one: whole
+// repetitions, a fade-in at a start inside the waveform, and a fade-out once stopped.
+Mixer::Outcome Mixer::advance(Voice& v, float* out, std::int64_t frames)
 {
     const std::int64_t end = v.data->frames();
     const std::int64_t loopLength = end - v.startFrame;
     if (loopLength <= 0)
-        return true;  // started at or past its end: nothing to play
+        return Outcome::Ended;  // started at or past its end: nothing to play
+    const bool stopped = v.fadeOut >= 0;
+    if (stopped)
+        frames = std::min(frames, v.fadeOut);  // a stopped voice sounds only while it fades
     std::int64_t done = 0;
     while (done < frames) {
         const std::int64_t n = std::min(end - v.position, frames - done);
         if (out) {
             const float* from = v.data->samples.data() + v.position * SoundData::Channels;
             float* to = out + done * SoundData::Channels;
-            for (std::int64_t i = 0; i < n * SoundData::Channels; ++i)
-                to[i] += from[i];
+            if (v.fadeIn == 0 && !stopped) {
+                for (std::int64_t i = 0; i < n * SoundData::Channels; ++i)
+                    to[i] += from[i];
+            } else {
+                for (std::int64_t f = 0; f < n; ++f) {
+                    float gain = 1.0f;
+                    if (f < v.fadeIn)
+                        gain = float(FadeFrames - v.fadeIn + f + 1) / float(FadeFrames + 1);
+                    if (stopped)
+                        gain *= float(v.fadeOut - done - f) / float(FadeFrames + 1);
+                    for (int c = 0; c < SoundData::Channels; ++c)
+                        to[f * SoundData::Channels + c] += from[f * SoundData::Channels + c] * gain;
+                }
+            }
         }
+        v.fadeIn = std::max<std::int64_t>(0, v.fadeIn - n);
         v.position += n;
         done += n;
         if (v.position < end)
             continue;
         if (--v.playsLeft == 0)
-            return true;
+            return Outcome::Ended;
         v.position = v.startFrame;
-        if (!out) {
+        if (!out && !stopped) {
             // Skip whole repetitions at once; the last one is left to the loop to finish.
             const std::int64_t whole = std::min((frames - done) / loopLength, v.playsLeft - 1);
             v.playsLeft -= whole;
             done += whole * loopLength;
         }
     }
-    return false;
+    if (stopped) {
+        v.fadeOut -= done;
+        if (v.fadeOut <= 0)
+            return Outcome::FadedOut;
+    }
+    return Outcome::Playing;
 }
 
 std::vector<Mixer::VoiceId> Mixer::takeEnded()

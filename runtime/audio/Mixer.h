@@ -17,7 +17,8 @@ public:
 
     // plays: how many times the sound is played from startFrame to its end (at least 1).
     VoiceId start(std::shared_ptr<const SoundData> data, std::int64_t startFrame, std::int64_t plays);
-    void stop(VoiceId id);  // an unknown or ended voice is ignored
+    // A stopped voice fades out over FadeFrames; an unknown or ended voice is ignored.
+    void stop(VoiceId id);
     void stopAll();
 
     // Produces the next `frames` frames. With out == nullptr the voices only move on (time
@@ -28,9 +29,17 @@ public:
     std::vector<VoiceId> takeEnded();
     int voiceCount() const;
 
+    // The sum is mixed this much below full scale (-4 dB). The sounds are stored close to
+    // full scale (music peaks at -1.4 dBFS, a hit at -2.6 dBFS), so a hit over the music
+    // reaches +2.6 dBFS unscaled; mixed down it stays under the limiter's knee, and only
+    // hits in quick succession are bent.
+    static constexpr float MixGain = 0.63f;
     // Sums above this level are bent smoothly towards full scale instead of clipping.
-    static constexpr float LimiterKnee = 0.8f;
+    static constexpr float LimiterKnee = 0.9f;
     static float limit(float sample);
+    // A voice stopped, or started inside its waveform, fades over this many frames (5 ms)
+    // instead of jumping to or from silence, which clicks.
+    static constexpr std::int64_t FadeFrames = SoundData::SampleRate / 200;
 
 private:
     struct Voice {
@@ -39,8 +48,11 @@ private:
         std::int64_t startFrame;
         std::int64_t position;
         std::int64_t playsLeft;
+        std::int64_t fadeIn = 0;    // frames of its fade-in still to play
+        std::int64_t fadeOut = -1;  // stopped: frames of its fade-out still to play
     };
-    static bool advance(Voice& voice, float* out, std::int64_t frames);
+    enum class Outcome { Playing, Ended, FadedOut };
+    static Outcome advance(Voice& voice, float* out, std::int64_t frames);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

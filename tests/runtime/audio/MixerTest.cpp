@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
     for (float x : {0.0f, 0.3f, -0.5f, rt::Mixer::LimiterKnee, -rt::Mixer::LimiterKnee})
         EXPECT_EQ(rt::Mixer::limit(x), x);
     float previous = rt::Mixer::LimiterKnee;
-    for (float x : {0.81f, 0.9f, 1.0f, 1.5f, 3.0f, 100.0f}) {
+    for (float x : {0.91f, 0.95f, 1.0f, 1.5f, 3.0f, 100.0f}) {
         const float y = rt::Mixer::limit(x);
         EXPECT_GE(y, previous) << x;  // louder never turns quieter
         EXPECT_LE(y, 1.0f) << x;
@@ -86,15 +87,57 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
         previous = y;
     }
 
-    rt::Mixer mixer;
-    for (int i = 0; i < 6; ++i)
-        mixer.start(constantFrames(i % 2 ? -0.2f : 0.6f, 64), 0, 1);  // sums to 1.2
-    std::vector<float> out(64 * 2);
-    mixer.render(out.data(), 64);
-    for (float sample : out) {
-        EXPECT_GT(sample, 0.95f);
-        EXPECT_LT(sample, 1.0f);
+    // Mixed down by the headroom first: a sum of 1.2 stays under the knee, untouched; one of
+    // 1.8 is bent below full scale.
+    for (const auto& [value, lowest, below] : {std::tuple{0.2f, 0.756f, 0.7561f}, std::tuple{0.3f, 0.95f, 1.0f}}) {
+        rt::Mixer mixer;
+        for (int i = 0; i < 6; ++i)
+            mixer.start(constantFrames(i % 2 ? -value : 3 * value, 64), 0, 1);  // sums to 6 × value
+        std::vector<float> out(64 * 2);
+        mixer.render(out.data(), 64);
+        for (float sample : out) {
+            EXPECT_GE(sample, lowest - 1e-6f) << value;
+            EXPECT_LT(sample, below) << value;
+        }
     }
+}
+
+// A stop, or a start inside the waveform, ramps over a few milliseconds instead of jumping
+// between the waveform and silence; a start at the beginning is left as the sound was made.
+TEST(MixerTest, StopsAndStartsInsideTheWaveformFadeInsteadOfJumping)
+{
+    const float level = 0.5f * rt::Mixer::MixGain;
+    rt::Mixer mixer;
+    const rt::Mixer::VoiceId atStart = mixer.start(constantFrames(0.5f, 10'000), 0, 1);
+    std::vector<float> out(1000 * 2);
+    mixer.render(out.data(), 1000);
+    EXPECT_FLOAT_EQ(out[0], level) << "a sound made to start so starts at once";
+    mixer.stop(atStart);
+    mixer.render(out.data(), 1000);
+    const auto fade = rt::Mixer::FadeFrames;
+    EXPECT_NEAR(out[0], level, level / 50);
+    EXPECT_GT(out[size_t(fade / 2) * 2], level * 0.4f);
+    EXPECT_LT(out[size_t(fade / 2) * 2], level * 0.6f);
+    EXPECT_FLOAT_EQ(out[size_t(fade) * 2], 0.0f);
+    for (std::int64_t f = 1; f < fade; ++f)
+        EXPECT_LE(out[size_t(f) * 2], out[size_t(f - 1) * 2]) << f;
+    EXPECT_LE(fade * 1000 / 44100, 6);
+    EXPECT_EQ(mixer.voiceCount(), 0) << "a faded voice is gone";
+    EXPECT_TRUE(mixer.takeEnded().empty()) << "a stop is not an end";
+
+    mixer.start(constantFrames(0.5f, 10'000), 4000, 1);  // inside the waveform
+    mixer.render(out.data(), 1000);
+    EXPECT_LT(out[0], level / 50);
+    EXPECT_NEAR(out[size_t(fade / 2) * 2], level / 2, level / 20);
+    EXPECT_FLOAT_EQ(out[size_t(fade + 1) * 2], level);
+
+    // Stopping everything fades every voice the same way.
+    mixer.start(constantFrames(0.25f, 10'000), 0, 1);
+    mixer.render(out.data(), 10);
+    mixer.stopAll();
+    mixer.render(out.data(), 1000);
+    EXPECT_GT(out[0], 0.5f * level);
+    EXPECT_FLOAT_EQ(out[size_t(fade) * 2], 0.0f);
 }
 
 TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
@@ -118,7 +161,8 @@ TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
             } else {
                 std::memcpy(&value, bytes.constData() + i * 4, 4);
             }
-            EXPECT_NEAR(value, i < 20 ? 0.5f : 0.0f, 1e-4) << "sample " << i;  // 10 frames of sound, then silence
+            // 10 frames of sound, mixed down by the headroom, then silence.
+            EXPECT_NEAR(value, i < 20 ? 0.5f * rt::Mixer::MixGain : 0.0f, 1e-4) << "sample " << i;
         }
     }
 }

@@ -82,10 +82,12 @@ TEST_F(SoundMixerTest, OverlappingSoundsAreSummedAndStopAllSilencesThemAll)
     poster.advance(100);
     mixer.update();
 
-    EXPECT_FLOAT_EQ(sampleAt(sink, 50), 0.1f);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 150), 0.3f);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 250), 0.5f);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 301), 0.0f);
+    // Mixed down by the mix's headroom; silent once the stop's fade has passed.
+    const float g = rt::Mixer::MixGain;
+    EXPECT_FLOAT_EQ(sampleAt(sink, 50), 0.1f * g);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 150), 0.3f * g);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 250), 0.5f * g);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 306), 0.0f);
     EXPECT_FLOAT_EQ(sampleAt(sink, 399), 0.0f);
     for (const rt::SoundChannel& channel : {background, first, second})
         EXPECT_FALSE(channel.isPlaying());
@@ -135,7 +137,7 @@ TEST_F(SoundMixerTest, AnEndlessLoopNeverEnds)
     poster.advance(30'000);
     EXPECT_TRUE(channel.isPlaying());
     EXPECT_FALSE(completed);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 29'999), 0.1f);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 29'999), 0.1f * rt::Mixer::MixGain);
     EXPECT_EQ(soundingFrames(sink), int(sink.framesRendered()));
 }
 
@@ -158,8 +160,8 @@ TEST_F(SoundMixerTest, StoppingOneChannelLeavesTheOthersAndNeverReportsAnEnd)
     rt::SoundChannel().stop();
     mixer.update();
 
-    EXPECT_FLOAT_EQ(sampleAt(sink, 20), 0.4f);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 60), 0.2f);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 20), 0.4f * rt::Mixer::MixGain);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 60), 0.2f * rt::Mixer::MixGain);
     EXPECT_FLOAT_EQ(sampleAt(sink, 120), 0.0f);
     EXPECT_EQ(completions, 1);
     std::vector<Kind> kinds;
