@@ -5,8 +5,102 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
+#include <numeric>
 
 namespace rt {
+
+namespace {
+
+// Changes a plane of samples from one rate to another through a Kaiser-windowed sinc
+// filter, one set of taps for each of the L positions an output sample can fall at between
+// two input samples (the rates' ratio reduced to L / M). The filter passes up to 88 % of the
+// lower of the two Nyquist frequencies and is down 80 dB from that frequency on.
+class Resampler {
+public:
+    Resampler(int inRate, int outRate)
+    {
+        const int g = std::gcd(inRate, outRate);
+        up_ = outRate / g;
+        down_ = inRate / g;
+        constexpr double attenuation = 80;  // dB
+        const double beta = 0.1102 * (attenuation - 8.7);
+        // In fractions of the input's Nyquist frequency.
+        const double stopEdge = std::min(1.0, double(up_) / double(down_));
+        const double passEdge = 0.88 * stopEdge;
+        const double cutoff = (passEdge + stopEdge) / 2;
+        const double transition = (stopEdge - passEdge) * std::numbers::pi;  // radians per input sample
+        half_ = int(std::ceil((attenuation - 8) / (2.285 * transition) / 2));
+        taps_ = 2 * half_;
+        const double norm = besselI0(beta);
+        table_.resize(size_t(up_) * size_t(taps_));
+        for (int phase = 0; phase < up_; ++phase) {
+            const double frac = double(phase) / up_;
+            double sum = 0;
+            float* h = &table_[size_t(phase) * size_t(taps_)];
+            for (int k = 0; k < taps_; ++k) {
+                const double t = double(k - half_ + 1) - frac;  // input samples from the output's position
+                const double x = cutoff * t;
+                const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+                const double r = t / half_;
+                const double window = std::abs(r) >= 1 ? 0.0 : besselI0(beta * std::sqrt(1 - r * r)) / norm;
+                h[k] = float(cutoff * sinc * window);
+                sum += h[k];
+            }
+            for (int k = 0; k < taps_; ++k)
+                h[k] = float(h[k] / sum);  // every position passes a constant unchanged
+        }
+    }
+
+    std::int64_t outputFrames(std::int64_t inFrames) const { return (inFrames * up_ + down_ / 2) / down_; }
+
+    std::vector<float> run(const std::vector<float>& in, std::int64_t outFrames) const
+    {
+        const auto inFrames = static_cast<std::int64_t>(in.size());
+        // Padded with silence on both sides, so every output sample reads whole taps.
+        std::vector<float> padded(size_t(inFrames + 2 * taps_), 0.0f);
+        std::copy(in.begin(), in.end(), padded.begin() + taps_);
+        std::vector<float> out(static_cast<size_t>(outFrames));
+        for (std::int64_t n = 0; n < outFrames; ++n) {
+            const std::int64_t position = n * down_;
+            const std::int64_t base = position / up_;
+            const int phase = int(position % up_);
+            const float* h = &table_[size_t(phase) * size_t(taps_)];
+            const float* x = &padded[size_t(base - half_ + 1 + taps_)];
+            float a = 0, b = 0, c = 0, d = 0;
+            int k = 0;
+            for (; k + 4 <= taps_; k += 4) {
+                a += h[k] * x[k];
+                b += h[k + 1] * x[k + 1];
+                c += h[k + 2] * x[k + 2];
+                d += h[k + 3] * x[k + 3];
+            }
+            for (; k < taps_; ++k)
+                a += h[k] * x[k];
+            out[static_cast<size_t>(n)] = (a + b) + (c + d);
+        }
+        return out;
+    }
+
+private:
+    static double besselI0(double x)
+    {
+        double sum = 1, term = 1;
+        for (int k = 1; k < 50; ++k) {
+            term *= (x / (2 * k)) * (x / (2 * k));
+            sum += term;
+            if (term < sum * 1e-12)
+                break;
+        }
+        return sum;
+    }
+
+    int up_ = 1, down_ = 1;
+    int half_ = 0, taps_ = 0;
+    std::vector<float> table_;  // up_ rows of taps_
+};
+
+}  // namespace
 
 namespace {
 
@@ -107,18 +201,23 @@ std::vector<float> SoundDecoder::toMixerFormat(const std::vector<float>& in, int
         return out;
     }
 
-    // Linear interpolation between neighbouring frames: enough for short game sounds.
-    const double step = static_cast<double>(sampleRate) / SoundData::SampleRate;
-    const auto outFrames = static_cast<std::int64_t>(std::llround(inFrames / step));
+    // A band-limited change of rate: nothing of the sound's mirror images (or, going down,
+    // of what the lower rate cannot hold) reaches the mix.
+    const Resampler resampler(sampleRate, SoundData::SampleRate);
+    const std::int64_t outFrames = resampler.outputFrames(inFrames);
     out.resize(static_cast<size_t>(outFrames) * SoundData::Channels);
-    for (std::int64_t f = 0; f < outFrames; ++f) {
-        const double at = f * step;
-        const auto left = std::min<std::int64_t>(static_cast<std::int64_t>(at), inFrames - 1);
-        const auto right = std::min<std::int64_t>(left + 1, inFrames - 1);
-        const auto t = static_cast<float>(at - static_cast<double>(left));
-        for (int side = 0; side < SoundData::Channels; ++side)
-            out[static_cast<size_t>(f * SoundData::Channels + side)] =
-                sample(left, side) * (1.0f - t) + sample(right, side) * t;
+    std::vector<float> plane(static_cast<size_t>(inFrames));
+    const int planes = std::min(channels, SoundData::Channels);
+    for (int side = 0; side < planes; ++side) {
+        for (std::int64_t f = 0; f < inFrames; ++f)
+            plane[static_cast<size_t>(f)] = sample(f, side);
+        const std::vector<float> converted = resampler.run(plane, outFrames);
+        for (std::int64_t f = 0; f < outFrames; ++f) {
+            const float v = converted[static_cast<size_t>(f)];
+            out[static_cast<size_t>(f * SoundData::Channels + side)] = v;
+            if (planes == 1)
+                out[static_cast<size_t>(f * SoundData::Channels + 1)] = v;  // mono on both sides
+        }
     }
     return out;
 }

@@ -109,6 +109,57 @@ TEST(SoundDecoderTest, DecodesFilesIntoTheMixerRateAndLayout)
     }
 }
 
+// The amplitude of one frequency in the left channel, over a whole number of its periods.
+double amplitudeAt(const std::vector<float>& stereo, double hz, std::int64_t from, std::int64_t frames)
+{
+    double re = 0, im = 0;
+    for (std::int64_t f = 0; f < frames; ++f) {
+        const double phase = 2 * std::numbers::pi * hz * double(f) / 44100;
+        re += stereo[size_t((from + f) * 2)] * std::cos(phase);
+        im += stereo[size_t((from + f) * 2)] * std::sin(phase);
+    }
+    return 2 * std::hypot(re, im) / double(frames);
+}
+
+// A rate raised to the mixer's leaves no mirror image of the sound above the old Nyquist
+// frequency, and one lowered keeps nothing the new rate cannot hold; what lies well inside
+// the band passes unchanged.
+TEST(SoundDecoderTest, ChangesOfRateAreBandLimited)
+{
+    const struct {
+        int rate;
+        double hz;       // a tone of the input
+        double ghostHz;  // where its image or alias would land at 44.1 kHz
+    } cases[] = {
+        {22050, 5000, 22050 - 5000},  // the game's own sounds: images mirror round 11025 Hz
+        {22050, 9000, 22050 - 9000},
+        {11025, 3000, 11025 - 3000},
+        {48000, 8000, 0},  // its image lies above what the mixer holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, a tone of " << c.hz);
+        std::vector<float> mono(size_t(2 * c.rate));
+        for (size_t i = 0; i < mono.size(); ++i)
+            mono[i] = 0.5f * float(std::sin(2 * std::numbers::pi * c.hz * double(i) / c.rate));
+        const std::vector<float> out = rt::SoundDecoder::toMixerFormat(mono, 1, c.rate);
+        ASSERT_EQ(out.size(), size_t(2 * 44100 * 2));
+        // The middle second, away from the edges.
+        const double tone = amplitudeAt(out, c.hz, 22050, 44100);
+        EXPECT_NEAR(20 * std::log10(tone / 0.5), 0, 0.1) << "the tone";
+        if (c.ghostHz > 0) {
+            const double ghost = amplitudeAt(out, c.ghostHz, 22050, 44100);
+            EXPECT_LT(20 * std::log10(ghost / tone + 1e-12), -70) << "its image at " << c.ghostHz;
+        }
+    }
+
+    // A tone the lower rate cannot hold is gone, not folded back into the band.
+    std::vector<float> high(size_t(2 * 48000));
+    for (size_t i = 0; i < high.size(); ++i)
+        high[i] = 0.5f * float(std::sin(2 * std::numbers::pi * 23000 * double(i) / 48000));
+    const std::vector<float> out = rt::SoundDecoder::toMixerFormat(high, 1, 48000);
+    EXPECT_LT(amplitudeAt(out, 44100 - 23000, 22050, 44100), 0.5 * 1e-3) << "folded to 21.1 kHz";
+}
+
 TEST(SoundDecoderTest, RefusesBytesThatAreNoSound)
 {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("RIFF\x10\0\0\0WAVEjunk", 16), QByteArray(4096, '\x7f')}) {
