@@ -16,13 +16,18 @@
 
 #include "GameLoader.h"
 #include "MovieClip.h"
+#include "Sprite.h"
+#include "widget/PlayerWidget.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QStringList>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -38,6 +43,7 @@ struct Options {
     int hitTests = 400;    // presses hit-tested per episode
     int idleSeconds = 10;  // the still game page
     int hitsPlayed = 20;   // numbers the program finds in its level
+    int paceSeconds = 60;  // the game page shown in a player window, its frame ticks timed
     std::vector<int> episodes{2, 4, 5, 6, 7, 8, 9};
     int programEpisode = 5;
     QSize screen{1920, 1080};  // the X screen the programs run on; their window is sized from it
@@ -252,6 +258,33 @@ ProgramPoints pointsOf(BenchMovie& movie)
     return pts;
 }
 
+// The window's pace: the game page shown in a player window for some seconds of real time,
+// and the time between every two frame ticks on the clock. At a steady 24 a second none is
+// skipped while the longest stays under a frame and a half.
+void framePaceFigure(BenchMovie& movie, int seconds, Figure& figure)
+{
+    BenchGame game(movie);
+    game.toGamePage();
+    game.waitForLiveLevel();
+    rt::PlayerWidget widget(game.player());
+    widget.resize(kPlayerSize);
+    QElapsedTimer clock;
+    std::vector<double> ticks;
+    // The frame tick reaches a listener off the list as well.
+    auto ticker = std::make_shared<rt::Sprite>();
+    ticker->addEventListener(rt::Event::ENTER_FRAME, rt::ListenerKey::token(&ticks),
+                             [&](rt::Event&) { ticks.push_back(double(clock.nsecsElapsed()) / 1e6); });
+    clock.start();
+    widget.show();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    for (size_t i = 1; i < ticks.size(); ++i)
+        figure.add(ticks[i] - ticks[i - 1]);
+    if (ticks.size() < 2)
+        figure.fail("no frame ticked");
+}
+
 void programFigures(BenchMovie& movie, const QString& program, const QString& startupProbe, const Options& o,
                     const std::function<void(const Figure&)>& report)
 {
@@ -339,6 +372,7 @@ int main(int argc, char* argv[])
             o.hitTests = 20;
             o.idleSeconds = 2;
             o.hitsPlayed = 3;
+            o.paceSeconds = 10;
             o.episodes = {5};
         } else if (a == "--frames") {
             o.frames = value.toInt(), ++i;
@@ -348,6 +382,8 @@ int main(int argc, char* argv[])
             o.episodes = parseEpisodes(value), ++i;
         } else if (a == "--program-episode") {
             o.programEpisode = value.toInt(), ++i;
+        } else if (a == "--pace-seconds") {
+            o.paceSeconds = value.toInt(), ++i;
         } else if (a == "--idle-seconds") {
             o.idleSeconds = value.toInt(), ++i;
         } else if (a == "--screen") {
@@ -365,7 +401,7 @@ int main(int argc, char* argv[])
             QDir().mkpath(o.pngDir);
         } else {
             std::fprintf(stderr, "usage: zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,…] "
-                                 "[--no-programs] [--program-episode N] [--idle-seconds N] [--screen WxH] "
+                                 "[--no-programs] [--program-episode N] [--idle-seconds N] [--pace-seconds N] [--screen WxH] "
                                  "[--png DIR]\n");
             return 2;
         }
@@ -430,6 +466,12 @@ int main(int argc, char* argv[])
         for (int e : o.episodes)
             hitTestFigure(movieOf(e), o, hits);
         report(hits);
+        {
+            Figure pace("time between frames, window " + std::to_string(o.paceSeconds) + " s", "ms",
+                        {{S::Peak, 1000.0 / 24 * 1.5}});
+            framePaceFigure(movieOf(o.programEpisode), o.paceSeconds, pace);
+            report(pace);
+        }
 
         if (o.programs) {
             const QString program = programDir + QStringLiteral("/Zorvik_%1").arg(o.programEpisode);
