@@ -154,8 +154,10 @@ TEST(TextFieldInput, APasteBreaksLinesAtEveryKindOfLineBreak)
         {"no break; a tab types nothing", QStringLiteral("ab\tc"), QStringLiteral("abc"), QStringLiteral("abc")},
     };
     for (const auto& c : cases) {
-        Clipboard::setText(c.pasted);
+        // The fixture's player makes the application whose clipboard the paste reads: the
+        // text goes there once it exists.
         InputFixture one;
+        Clipboard::setText(c.pasted);
         one.key(kV, Qt::ControlModifier);
         EXPECT_EQ(one.field->text(), c.oneLine) << c.what;
         EXPECT_EQ(one.field->numLines(), 1) << c.what;
