@@ -261,7 +261,7 @@ ProgramPoints pointsOf(BenchMovie& movie)
 // The window's pace: the game page shown in a player window for some seconds of real time,
 // and the time between every two frame ticks on the clock. At a steady 24 a second none is
 // skipped while the longest stays under a frame and a half.
-void framePaceFigure(BenchMovie& movie, int seconds, Figure& figure)
+void framePaceFigure(BenchMovie& movie, int seconds, Figure& figure, Figure& skipped)
 {
     BenchGame game(movie);
     game.toGamePage();
@@ -279,8 +279,12 @@ void framePaceFigure(BenchMovie& movie, int seconds, Figure& figure)
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    for (size_t i = 1; i < ticks.size(); ++i)
+    int late = 0;
+    for (size_t i = 1; i < ticks.size(); ++i) {
         figure.add(ticks[i] - ticks[i - 1]);
+        late += ticks[i] - ticks[i - 1] > 1000.0 / 24 * 1.5;
+    }
+    skipped.add(late);
     if (ticks.size() < 2)
         figure.fail("no frame ticked");
 }
@@ -469,8 +473,13 @@ int main(int argc, char* argv[])
         {
             Figure pace("time between frames, window " + std::to_string(o.paceSeconds) + " s", "ms",
                         {{S::Peak, 1000.0 / 24 * 1.5}});
-            framePaceFigure(movieOf(o.programEpisode), o.paceSeconds, pace);
+            // A gap over a frame and a half is a tick the window missed (or a stall of the
+            // whole machine: the load beside it tells).
+            Figure skipped("gaps over 1.5 frames, window " + std::to_string(o.paceSeconds) + " s", "",
+                           {{S::Peak, 0}});
+            framePaceFigure(movieOf(o.programEpisode), o.paceSeconds, pace, skipped);
             report(pace);
+            report(skipped);
         }
 
         if (o.programs) {
