@@ -153,10 +153,15 @@ private:
             p.mouseLeave();
             what << "pointer leaves";
         } else if (roll < 72) {
+            // A level lost to the clock is rare once the automatic pause holds it whenever the
+            // pointer is away, and the page it leads to is left by "play again" as often as by
+            // "try again": so "try again" is pressed three times as often as the rest.
             static const char* const buttons[] = {"start_btn", "ply_btn", "pause_btn", "mute_btn",
-                                                  "pauseBg.resume_btn", "walkThrough_mc", "gPage.tAgain_btn",
-                                                  "gPage.tryAgain_btn", "gPage.pAgain_btn"};
-            const char* button = buttons[uniform(0, 8)];
+                                                  "pauseBg.resume_btn", "walkThrough_mc",
+                                                  "gPage.tAgain_btn", "gPage.tAgain_btn", "gPage.tAgain_btn",
+                                                  "gPage.tryAgain_btn", "gPage.tryAgain_btn", "gPage.tryAgain_btn",
+                                                  "gPage.pAgain_btn"};
+            const char* button = buttons[uniform(0, 12)];
             what << "press " << button << (rig_->press(button) ? "" : " (not there)");
         } else {
             // Time: mostly a few frames, sometimes seconds, now and then long enough for the clock to run out.
