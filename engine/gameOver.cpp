@@ -325,10 +325,10 @@ void gameOver::loadImages(int index)
     }
     if (auto* title = gPage->child<rt::TextField>("gName" + std::to_string(gameCount)))
         title->setText(game.gName);
-    // Only web addresses from the feed are fetched; any other reads as a picture that
-    // never arrives.
-    const QUrl picture(game.iPath, QUrl::StrictMode);
-    if (!services_.http || !rt::AddressPolicy::isWebAddress(picture))
+    // The feed's address is read as written by hand (blanks round it dropped, inside it
+    // encoded); only web addresses are fetched, any other reads as a picture that never arrives.
+    const QUrl picture = rt::AddressPolicy::webAddress(game.iPath);
+    if (!services_.http || picture.isEmpty())
         return;
     std::weak_ptr<int> alive = lifeToken();
     services_.http->loadPicture(

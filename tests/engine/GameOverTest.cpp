@@ -515,6 +515,20 @@ TEST_F(OnlineGameOver, AddressesFromTheFeedThatAreNotWebAddressesAreNeverFetched
     EXPECT_EQ(requestsTo("/thumb/2"), 0);
 }
 
+TEST_F(OnlineGameOver, AddressesOfAPrettyPrintedFeedAreReadAsWrittenByHand)
+{
+    // A feed laid out over several lines: blanks and line breaks round each address.
+    const QByteArray base = server.url({}).toString().toUtf8();
+    feed = "<games>\n  <game>\n    <gName>Laid out</gName>\n    <gPath>\n      " + base +
+           "/game/0\n    </gPath>\n    <iPath>\n      " + base + "/thumb/0.png\n    </iPath>\n  </game>\n</games>\n";
+    reachGameOver();
+    settleNetwork();
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_EQ(ring(0), 0);
+    rig->press("gPage.iHolder0");
+    EXPECT_EQ(rig->opened(), std::vector<QUrl>{server.url(QStringLiteral("/game/0"))});
+}
+
 struct PingCase {
     const char* name;
     std::string movieUrl;
