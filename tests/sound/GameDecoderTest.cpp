@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 using zorvik::soundgen::SoundFile;
 
-TEST(GameDecoder, PlaysTheGeneratedLoopSampleForSample)
+TEST(GameDecoder, PlaysTheGeneratedLoopAtTheMixersRate)
 {
     const std::string path = std::string(ZORVIK_SOUND_DIR) + "/ep5/bgsnd.ogg";
     QFile file(QString::fromStdString(path));
@@ -20,15 +22,24 @@ TEST(GameDecoder, PlaysTheGeneratedLoopSampleForSample)
     const auto sound = rt::SoundDecoder::decode(file.readAll(), &error);
     ASSERT_TRUE(sound) << error.toStdString();
 
-    // The file is mono at half the mixer's rate: every second mixer frame is one of the
-    // file's samples, on both sides, and the length is exactly twice the file's.
+    // The file is mono at half the mixer's rate: it is raised to the mixer's rate through a
+    // band-limited filter, so the length is exactly twice the file's, both sides carry the same
+    // signal, and every second mixer frame is the file's sample but for what the filter takes
+    // away above the file's own band: a small part of the music's power.
     const auto source = SoundFile::read(path);
     ASSERT_EQ(source.sampleRate * 2, rt::SoundData::SampleRate);
     ASSERT_EQ(sound->frames(), 2 * std::int64_t(source.samples.size()));
-    std::size_t mismatches = 0;
+    double signal = 0, difference = 0;
+    std::size_t sidesApart = 0;
     for (std::size_t i = 0; i < source.samples.size(); ++i) {
         const float left = sound->samples[4 * i], right = sound->samples[4 * i + 1];
-        mismatches += left != source.samples[i] || right != source.samples[i];
+        sidesApart += left != right;
+        signal += double(source.samples[i]) * source.samples[i];
+        difference += double(left - source.samples[i]) * (left - source.samples[i]);
     }
-    EXPECT_EQ(mismatches, 0u);
+    EXPECT_EQ(sidesApart, 0u);
+    ASSERT_GT(signal, 0);
+    const double differenceDb = 10 * std::log10(difference / signal);
+    std::printf("decoded against the file: %.1f dB\n", differenceDb);
+    EXPECT_LT(differenceDb, -30.0);
 }
