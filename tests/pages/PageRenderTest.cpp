@@ -17,6 +17,13 @@ namespace {
 
 const QSize kWindow(1310, 1011);
 
+// The pictures are for people to look at: the quickest deflate level keeps writing them from
+// taking most of the test's time.
+bool writePng(const QImage& image, const QString& file)
+{
+    return image.save(file, "PNG", 80);
+}
+
 QColor pixelAt(EpisodePages& pages, const QImage& image, QPointF stagePoint)
 {
     const QPointF d = pages.player().stage().viewTransform(QSizeF(kWindow)).map(stagePoint);
@@ -57,7 +64,7 @@ TEST(PageRender, LoadingBoxHalfway)
     pages.player().player().runHandler([&] { pages.findAs<rt::MovieClip>("box.loadBar_mc")->gotoAndStop(81); });
     pages.tick(30);
     const QImage image = pages.player().render(kWindow);
-    image.save(QStringLiteral(PAGES_RENDER_DIR "/loadingbox.png"));
+    writePng(image, QStringLiteral(PAGES_RENDER_DIR "/loadingbox.png"));
     // Half the ring is lit (to the right of its centre), half is not.
     const QPointF centre = pages.find("box.loadBar_mc")->localToGlobal(QPointF(0, 0));
     const QColor lit = pixelAt(pages, image, centre + QPointF(35, 0));
@@ -93,27 +100,27 @@ TEST(PageRender, WritesEveryPageOfEveryEpisode)
                 pages.find("gPage.serverMsg")->setScaleY(0);
                 pages.showFeedTitles(EpisodePages::longFeedTitles());
                 const QImage over = pages.player().render(kWindow);
-                over.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover.png").arg(episode));
+                writePng(over, QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover.png").arg(episode));
                 // The white labels of the buttons stand out of their dark plates.
                 const QPointF submit = pages.find("gPage.submit_btn")->localToGlobal(QPointF(0, 0));
                 EXPECT_GT(whitePixelsNear(pages, over, submit, 8), 20) << "episode " << episode;
                 pages.find("gPage.msgBox_mc")->setVisible(true);
                 pages.findAs<rt::TextField>("gPage.msgBox_mc.msg_txt")->setText(QStringLiteral("Enter your name"));
-                pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover-message.png").arg(episode));
+                writePng(pages.player().render(kWindow), QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover-message.png").arg(episode));
                 pages.find("gPage.msgBox_mc")->setVisible(false);
                 pages.find("gPage.serverMsg")->setScaleX(1);
                 pages.find("gPage.serverMsg")->setScaleY(1);
-                pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover-wait.png").arg(episode));
+                writePng(pages.player().render(kWindow), QStringLiteral(PAGES_RENDER_DIR "/ep%1-gameover-wait.png").arg(episode));
                 continue;
             }
             ASSERT_EQ(image.size(), kWindow);
             const QString file = QStringLiteral(PAGES_RENDER_DIR "/ep%1-%2.png").arg(episode).arg(QLatin1String(label));
-            EXPECT_TRUE(image.save(file));
+            EXPECT_TRUE(writePng(image, file));
         }
         pages.setUpLevel(1, QPointF(150, 380));
         pages.tick(1);
         const QImage game = pages.player().render(kWindow);
-        game.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
+        writePng(game, QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
         // The status bar: red, or teal in episode 6.
         const QColor bar = pixelAt(pages, game, QPointF(448, 494));
         if (episode == 6)
@@ -145,10 +152,10 @@ TEST(PageRender, WritesEveryPageOfEveryEpisode)
                 QStringLiteral(PAGES_RENDER_DIR "/ep%1-lens-found.png").arg(episode));
         }
         pages.tick(1);
-        pages.player().render(kWindow).save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-banners.png").arg(episode));
+        writePng(pages.player().render(kWindow), QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-banners.png").arg(episode));
         pages.find("pauseBg")->setVisible(true);
         const QImage paused = pages.player().render(kWindow);
-        paused.save(QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-paused.png").arg(episode));
+        writePng(paused, QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage-paused.png").arg(episode));
         // The veil darkens the whole stage, the bar included.
         for (QPointF p : {QPointF(20, 20), QPointF(630, 20), QPointF(300, 494), QPointF(20, 480)})
             EXPECT_LT(qGray(pixelAt(pages, paused, p).rgb()), 60) << "episode " << episode;
