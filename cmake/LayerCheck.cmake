@@ -1,4 +1,5 @@
-# Fails when a source of a lower layer includes a header of a higher one.
+# Fails when a source of a lower layer includes a header of a higher one, or when the
+# runtime's sources name the game.
 #   cmake -DSOURCE_DIR=<project> -P cmake/LayerCheck.cmake
 #
 # The layers, lowest first, and what each may include besides itself (README, "Layers"):
@@ -71,7 +72,17 @@ foreach(layer IN LISTS layers)
   endforeach()
 endforeach()
 
+# The runtime could host another movie: none of its sources names this game.
+file(GLOB_RECURSE runtime_sources "${SOURCE_DIR}/runtime/*.h" "${SOURCE_DIR}/runtime/*.cpp")
+foreach(source IN LISTS runtime_sources)
+  file(STRINGS "${source}" named REGEX "[Zz][Oo][Rr][Vv][Ii][Kk]")
+  if(named)
+    file(RELATIVE_PATH where "${SOURCE_DIR}" "${source}")
+    string(APPEND faults "  ${where} (runtime) names the game\n")
+  endif()
+endforeach()
+
 if(faults)
-  message(FATAL_ERROR "A lower layer includes a higher one:\n${faults}")
+  message(FATAL_ERROR "The layers are crossed:\n${faults}")
 endif()
 message(STATUS "Layers: every include points down")
