@@ -2,34 +2,14 @@
 
 #include "HeadlessPlayer.h"
 
-#include "EpisodeMovie.h"
-#include "EpisodeSession.h"
-#include "EpisodeSymbols.h"
-#include "FontTable.h"
-#include "LensClip.h"
-
 #include "Container.h"
-#include "Library.h"
 #include "MovieClip.h"
-#include "audio/Sound.h"
-#include "audio/SoundDecoder.h"
-#include "net/ServiceAddresses.h"
 
 #include <QFile>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-const zorvik::fonts::FontTable& fontTable()
-{
-    static const zorvik::fonts::FontTable fonts = [] {
-        auto table = zorvik::fonts::FontTable::builtIn();
-        table.registerExtraFonts();
-        return table;
-    }();
-    return fonts;
-}
 
 rt::MovieSettings settingsFor(const BenchMovie& movie)
 {
@@ -39,9 +19,18 @@ rt::MovieSettings settingsFor(const BenchMovie& movie)
     return settings;
 }
 
+// Nothing leaves the machine: no addresses, no exchanges, and pages only recorded.
+zorvik::GameSession::Outside offline(rt::BrowserOpener& browser)
+{
+    zorvik::GameSession::Outside outside;
+    outside.browser = &browser;
+    outside.network = zorvik::GameSession::Network::Off;
+    return outside;
+}
+
 }  // namespace
 
-BenchMovie::BenchMovie(const QString& moviePath) : mixer_(std::make_shared<rt::SoundMixer*>(nullptr))
+BenchMovie::BenchMovie(const QString& moviePath)
 {
     QFile file(moviePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,48 +41,15 @@ BenchMovie::BenchMovie(const QString& moviePath) : mixer_(std::make_shared<rt::S
     std::optional<zorvik::EpisodeMovie> movie = zorvik::EpisodeMovie::fromBytes(bytes, &error);
     if (!movie)
         throw std::runtime_error(moviePath.toStdString() + ": " + error.toStdString());
-    episode_ = movie->package().episode;
-    title_ = QStringLiteral("Зорвик %1 - %2").arg(episode_).arg(movie->package().titleWord);
-    zorvik::EpisodeSymbols symbols = zorvik::EpisodeSymbols::build(*movie, fontTable());
-    library_ = symbols.library;
-    root_ = symbols.root;
-    // The outside addresses stay empty: nothing leaves the machine.
-    options_ = EpisodeSession::optionsFor(movie->package(), rt::ServiceAddresses{});
-
-    for (const char* name : {"bgsnd", "clicksnd"}) {
-        if (!symbols.sounds || !symbols.sounds->has(name))
-            continue;
-        std::shared_ptr<const rt::SoundData> data = rt::SoundDecoder::decode(symbols.sounds->bytes(name));
-        if (!data)
-            continue;
-        const QString soundName = QString::fromLatin1(name);
-        auto slot = mixer_;
-        library_->defineSound(name, [soundName, data, slot] {
-            return std::make_shared<rt::Sound>(soundName, data, **slot);
-        });
-    }
+    playable_ = zorvik::PlayableEpisode::fromMovie(*movie, double(bytes_));
+    episode_ = playable_->package.episode;
+    title_ = QStringLiteral("Зорвик %1 - %2").arg(episode_).arg(playable_->package.titleWord);
+    options_ = zorvik::GameSession::optionsFor(playable_->package, zorvik::ServiceAddresses{});
 }
 
-std::shared_ptr<rt::Library> BenchMovie::libraryFor(rt::SoundMixer& mixer)
+BenchGame::BenchGame(BenchMovie& movie)
+    : movie_(movie), player_(settingsFor(movie)), session_(player_, movie.playable(), nullptr, offline(browser_))
 {
-    *mixer_ = &mixer;
-    return library_;
-}
-
-BenchGame::BenchGame(BenchMovie& movie) : movie_(movie), player_(settingsFor(movie))
-{
-    game::EngineServices services{&mixer_, &navigator_, {}, {}};
-    services.setLensId = [](rt::MovieClip& lens, int n) {
-        if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
-            glass->setId(n);
-    };
-    auto root = movie.root();
-    const game::EngineOptions options = movie.options();
-    player_.load(movie.libraryFor(mixer_), [this, root, options, services](rt::Player& player) {
-        auto loader = std::make_shared<game::GameLoader>(root, player, options, services);
-        game_ = loader.get();
-        return loader;
-    });
 }
 
 void BenchGame::toStartPage()
@@ -170,8 +126,8 @@ QPointF BenchGame::numberAt(int n)
     // The number's origin lies about the middle of it; should something of the page stand
     // over that point, another point of the number will do.
     const std::string name = "hit" + std::to_string(n);
-    rt::DisplayObject* plain = game_->bg_mc ? game_->bg_mc->getChildByName(name) : nullptr;
-    rt::DisplayObject* magnified = game_->bgObj ? game_->bgObj->getChildByName(name) : nullptr;
+    rt::DisplayObject* plain = game().bg_mc ? game().bg_mc->getChildByName(name) : nullptr;
+    rt::DisplayObject* magnified = game().bgObj ? game().bgObj->getChildByName(name) : nullptr;
     if (!plain || !magnified)
         throw std::runtime_error("no number " + std::to_string(n) + " in the scene");
     const QRectF box = plain->getBounds(nullptr);

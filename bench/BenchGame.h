@@ -1,10 +1,9 @@
 #pragma once
 
 #include "GameLoader.h"
+#include "GameSession.h"
+#include "PlayableEpisode.h"
 #include "Player.h"
-#include "SchedulerTaskPoster.h"
-#include "audio/SoundMixer.h"
-#include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
 
 #include <QPointF>
@@ -21,7 +20,7 @@ class Library;
 }  // namespace rt
 
 // One episode's real movie read from its movie file: its symbols are built once and shared
-// by every game played on it, and its sounds play into the mixer of the game playing now.
+// by every game played on it.
 class BenchMovie {
 public:
     // Throws std::runtime_error when the file cannot be read.
@@ -29,8 +28,7 @@ public:
 
     int episode() const { return episode_; }
     const game::EngineOptions& options() const { return options_; }
-    std::shared_ptr<rt::Library> libraryFor(rt::SoundMixer& mixer);
-    std::shared_ptr<rt::ClipDefinition> root() const { return root_; }
+    std::shared_ptr<const zorvik::PlayableEpisode> playable() const { return playable_; }
     qint64 bytes() const { return bytes_; }
     // The game window's caption, "Зорвик N - word".
     QString title() const { return title_; }
@@ -40,9 +38,7 @@ private:
     qint64 bytes_ = 0;
     QString title_;
     game::EngineOptions options_;
-    std::shared_ptr<rt::Library> library_;
-    std::shared_ptr<rt::ClipDefinition> root_;
-    std::shared_ptr<rt::SoundMixer*> mixer_;
+    std::shared_ptr<const zorvik::PlayableEpisode> playable_;
 };
 
 // A game of one episode on the player, with a manual clock, silent sound and a browser that
@@ -52,7 +48,7 @@ public:
     explicit BenchGame(BenchMovie& movie);
 
     rt::Player& player() { return player_; }
-    game::GameLoader& game() { return *game_; }
+    game::GameLoader& game() { return session_.game(); }
 
     // Preloader → start page (one frame).
     void toStartPage();
@@ -75,10 +71,7 @@ public:
 
 private:
     BenchMovie& movie_;
-    rt::Player player_;
-    game::SchedulerTaskPoster poster_{player_.scheduler()};
-    rt::SoundMixer mixer_{poster_};
     rt::RecordingBrowserOpener browser_;
-    rt::Navigator navigator_{browser_};
-    game::GameLoader* game_ = nullptr;
+    rt::Player player_;
+    zorvik::GameSession session_;
 };

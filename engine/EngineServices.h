@@ -7,17 +7,15 @@ namespace rt {
 class HttpClient;
 class MovieClip;
 class Navigator;
-class SoundMixer;
 }  // namespace rt
 
 namespace game {
 
-// What the game reaches outside its movie: the sound output (to stop every sound at
-// once), the browser (the walkthrough and the publisher's pages), the usage ping and
-// the HTTP client of the game-over page. Any of them may be
-// missing; the game then simply goes without.
+// What the game reaches outside its movie: the browser (the walkthrough and the
+// publisher's pages), the usage ping and the HTTP client of the game-over page. Any of
+// them may be missing; the game then simply goes without. Sounds play through the
+// player's own mixer.
 struct EngineServices {
-    rt::SoundMixer* sounds = nullptr;
     rt::Navigator* navigator = nullptr;
     // The usage ping sent at every entry to the game page, with the root clip and the
     // episode's tracking identifier.

@@ -137,8 +137,18 @@ std::string GameLoader::tryAgainName() const
 
 void GameLoader::stopAllSounds()
 {
-    if (services_.sounds)
-        services_.sounds->stopAll();
+    if (rt::SoundMixer* mixer = player_.mixer())
+        mixer->stopAll();
+}
+
+std::shared_ptr<rt::Sound> GameLoader::librarySound(const std::string& name)
+{
+    // The library holds the samples; each sound plays through this player's own mixer.
+    rt::SoundMixer* mixer = player_.mixer();
+    std::shared_ptr<const rt::SoundData> samples = player_.library().soundData(name);
+    if (!mixer || !samples)
+        return nullptr;
+    return std::make_shared<rt::Sound>(QString::fromStdString(name), std::move(samples), *mixer);
 }
 
 // ---------------------------------------------------------------- preloader
@@ -411,7 +421,7 @@ void GameLoader::gamePage()
     if (!player_.pointerInside())
         armAutoPause();
 
-    nbgsnd = player_.library().createSound("bgsnd");
+    nbgsnd = librarySound("bgsnd");
     startMusic();
 }
 
@@ -596,7 +606,7 @@ void GameLoader::hitsound(const std::string& name)
     if (pausesound)
         return;
     // Not kept: the sounds of quick hits overlap.
-    if (auto sound = player_.library().createSound(name))
+    if (auto sound = librarySound(name))
         sound->play(0, 0);
 }
 

@@ -162,6 +162,8 @@ private:
     void showInstruction();
     void startMusic();
     void stopAllSounds();
+    // A library sound playing through the player's mixer; null without either.
+    std::shared_ptr<rt::Sound> librarySound(const std::string& name);
     void showClock();
     void armAutoPause();
     bool onGamePage() const;

@@ -59,9 +59,9 @@ void Library::defineBitmap(const std::string& name, std::function<QImage()> deco
     define(name, [get, pixelRatio] { return std::make_shared<Bitmap>(get(), pixelRatio); });
 }
 
-void Library::defineSound(const std::string& name, SoundFactory factory)
+void Library::defineSound(const std::string& name, std::shared_ptr<const SoundData> samples)
 {
-    sounds_[name] = std::move(factory);
+    sounds_[name] = std::move(samples);
 }
 
 Library::Factory Library::getDefinitionByName(const std::string& name) const
@@ -94,10 +94,10 @@ void Library::decodePictures() const
         get();
 }
 
-std::shared_ptr<Sound> Library::createSound(const std::string& name) const
+std::shared_ptr<const SoundData> Library::soundData(const std::string& name) const
 {
     auto it = sounds_.find(name);
-    return it == sounds_.end() || !it->second ? nullptr : it->second();
+    return it == sounds_.end() ? nullptr : it->second;
 }
 
 }  // namespace rt

@@ -10,15 +10,15 @@ namespace rt {
 
 class ClipDefinition;
 class DisplayObject;
-class Sound;
+struct SoundData;
 
 // The movie's symbols by linkage name: factories of display objects (clips with
-// or without a class of their own, shapes, text, pictures) and of sounds. Lives
+// or without a class of their own, shapes, text, pictures), and sounds as their decoded
+// samples: a sound plays through the mixer of the player that plays it. Lives
 // in a shared_ptr: the timelines it defines reach back to it.
 class Library : public std::enable_shared_from_this<Library> {
 public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
-    using SoundFactory = std::function<std::shared_ptr<Sound>()>;
 
     void define(const std::string& name, Factory factory);
     // A clip symbol: instances are MovieClips of this timeline.
@@ -36,7 +36,7 @@ public:
     // A picture decoded when it is first needed (its first object, or bitmapData), then
     // kept: a movie starts without decoding pictures it may show only much later.
     void defineBitmap(const std::string& name, std::function<QImage()> decode, double pixelRatio = 1.0);
-    void defineSound(const std::string& name, SoundFactory factory);
+    void defineSound(const std::string& name, std::shared_ptr<const SoundData> samples);
 
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
     // The symbol's class by name (empty when unknown).
@@ -51,7 +51,8 @@ public:
     std::shared_ptr<const QImage> bitmapData(const std::string& name) const;
     // Decodes every picture not decoded yet (the player does it at its first tick).
     void decodePictures() const;
-    std::shared_ptr<Sound> createSound(const std::string& name) const;
+    // The samples of a library sound; null when there is no such sound.
+    std::shared_ptr<const SoundData> soundData(const std::string& name) const;
     bool hasSound(const std::string& name) const { return sounds_.count(name) > 0; }
 
 private:
@@ -60,7 +61,7 @@ private:
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::shared_ptr<ClipDefinition>> clips_;
     std::map<std::string, std::function<std::shared_ptr<const QImage>()>> bitmaps_;
-    std::map<std::string, SoundFactory> sounds_;
+    std::map<std::string, std::shared_ptr<const SoundData>> sounds_;
 };
 
 }  // namespace rt

@@ -27,6 +27,7 @@ namespace rt {
 class InteractiveObject;
 class Library;
 class MovieClip;
+class SoundMixer;
 
 // The phases of one frame tick, always in this order.
 enum class FramePhase {
@@ -81,6 +82,10 @@ public:
     Tweener& tweens() { return tweens_; }
     Random& random() { return random_; }
     Library& library() { return *library_; }
+    // The mixer the movie's sounds play through; null: the movie plays without sound.
+    // Whoever sets it keeps it alive as long as the player.
+    SoundMixer* mixer() const { return mixer_; }
+    void setMixer(SoundMixer* mixer) { mixer_ = mixer; }
     LoaderInfo& loaderInfo() { return *loaderInfo_; }
     MovieClip* root() const { return root_.get(); }
 
@@ -162,6 +167,7 @@ private:
     Random random_;
     Renderer renderer_;
     std::shared_ptr<Library> library_;
+    SoundMixer* mixer_ = nullptr;
     std::shared_ptr<LoaderInfo> loaderInfo_;
     std::shared_ptr<MovieClip> root_;
 

@@ -13,7 +13,7 @@ void ensureGuiApplication()
     if (QCoreApplication::instance())
         return;
     static int argc = 1;
-    static char name[] = "zorvik-headless";
+    static char name[] = "headless-player";
     static char* argv[] = {name, nullptr};
     // Destroyed at exit, which also lets the font database release what it holds.
     static QGuiApplication app(argc, argv);

@@ -40,7 +40,7 @@ struct Episode {
 std::unique_ptr<zorvik::EmbeddedEpisode> open(int episode)
 {
     // The services are never reached in these games; loopback addresses keep it so.
-    rt::ServiceAddresses addresses;
+    zorvik::ServiceAddresses addresses;
     addresses.scoreServer = QUrl(QStringLiteral("http://127.0.0.1:9"));
     addresses.webSite = QUrl(QStringLiteral("http://127.0.0.1:9"));
     addresses.trackingService = QUrl(QStringLiteral("http://127.0.0.1:9/ping"));

@@ -8,7 +8,6 @@
 #include "LensClip.h"
 #include "PackageMovie.h"
 #include "EpisodeSchema.h"
-#include "EpisodeSession.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -44,20 +43,22 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvir
 
 }  // namespace
 
-EngineOptions episodeOptions(int episode)
+zorvik::ServiceAddresses testAddresses()
 {
-    // The catalogue values come from the episode's package, mapped as the programs map them;
-    // the outside addresses are configuration, test values here.
-    const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
-    const zorvik::EpisodePackage package = zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip);
-    rt::ServiceAddresses addresses;
+    zorvik::ServiceAddresses addresses;
     addresses.webSite = QUrl(QStringLiteral("https://site.test"));
     addresses.walkthroughPage = QUrl(QStringLiteral("https://walkthrough.test/zorvik"));
     addresses.webSiteName = QStringLiteral("zorvik");
-    return EpisodeSession::optionsFor(package, addresses);
+    return addresses;
 }
 
 namespace {
+
+zorvik::EpisodePackage packageOf(int episode)
+{
+    const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
+    return zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip);
+}
 
 rt::MovieSettings settingsFor(const Outside& outside)
 {
@@ -68,39 +69,45 @@ rt::MovieSettings settingsFor(const Outside& outside)
 
 }  // namespace
 
+EngineOptions episodeOptions(int episode)
+{
+    // The catalogue values come from the episode's package, mapped as the programs map them.
+    return zorvik::GameSession::optionsFor(packageOf(episode), testAddresses());
+}
+
 GameRig::GameRig(int episode, Movie movie) : GameRig(episode, movie, Outside{}) {}
 
 GameRig::GameRig(int episode, const Outside& outside) : GameRig(episode, Movie::Episode, outside) {}
 
 GameRig::GameRig(int episode, Movie movie, const Outside& outside)
-    : episode_(episode), movie_(movie), options_(episodeOptions(episode)), player_(settingsFor(outside)),
-      poster_(player_.scheduler()), mixer_(poster_), navigator_(browser_)
+    : episode_(episode), movie_(movie), player_(settingsFor(outside))
 {
-    auto library = movie == Movie::Episode ? PackageMovie::build(episode, mixer_)
-                                           : TestMovie::build(options_.variant, mixer_);
-    EngineServices services{&mixer_, &navigator_, {}, {}};
-    if (outside.server) {
-        const QUrl server = *outside.server;
-        options_.scoreServer = server.toString().toStdString();
-        options_.webSite = server.toString().toStdString();
-        http_ = std::make_unique<rt::HttpClient>(poster_);
-        tracker_ = std::make_unique<MochiBot>(
-            http_.get(), MochiBot::Settings{server.resolved(QUrl(QStringLiteral("/ping"))), outside.sandboxType,
-                                            QStringLiteral("Zorvik 1.0"), QString::fromStdString(outside.movieUrl)});
-        services.http = http_.get();
-        MochiBot* tracker = tracker_.get();
-        services.track = [tracker](rt::MovieClip& root, const std::string& swfid) { tracker->track(root, swfid); };
+    std::shared_ptr<const zorvik::PlayableEpisode> playable;
+    if (movie == Movie::Episode) {
+        playable = PackageMovie::build(episode);
+    } else {
+        // The small test movie, with the episode's package for its options.
+        auto fixture = std::make_shared<zorvik::PlayableEpisode>();
+        fixture->package = packageOf(episode);
+        fixture->library = TestMovie::build(episodeOptions(episode).variant);
+        fixture->root = fixture->library->clipDefinition("root");
+        playable = std::move(fixture);
     }
-    services.setLensId = [](rt::MovieClip& lens, int n) {
-        if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
-            glass->setId(n);
-    };
-    player_.load(library, [this, services](rt::Player& player) {
-        auto loader = std::make_shared<GameLoader>(player.library().clipDefinition("root"), player, options_,
-                                                   services);
-        game_ = loader.get();
-        return loader;
-    });
+    zorvik::GameSession::Outside reach;
+    reach.addresses = testAddresses();
+    reach.browser = &browser_;
+    reach.network = zorvik::GameSession::Network::Off;
+    if (outside.server) {
+        // The score server, the web site and the tracking service are all the one server.
+        const QUrl server = *outside.server;
+        reach.addresses.scoreServer = server;
+        reach.addresses.webSite = server;
+        reach.addresses.trackingService = server.resolved(QUrl(QStringLiteral("/ping")));
+        reach.network = zorvik::GameSession::Network::On;
+        reach.sandboxType = outside.sandboxType;
+    }
+    session_ = std::make_unique<zorvik::GameSession>(player_.player(), std::move(playable), nullptr, reach);
+    game_ = &session_->game();
 }
 
 void GameRig::toGamePage()
@@ -277,7 +284,7 @@ int GameRig::visibleMarkers() const
 int GameRig::playing(const QString& sound) const
 {
     std::map<std::uint64_t, bool> live;
-    for (const rt::SoundEvent& e : const_cast<rt::SoundMixer&>(mixer_).nullSink()->events()) {
+    for (const rt::SoundEvent& e : session_->mixer().nullSink()->events()) {
         if (e.sound != sound)
             continue;
         if (e.kind == rt::SoundEvent::Kind::Started)
@@ -291,7 +298,7 @@ int GameRig::playing(const QString& sound) const
 int GameRig::started(const QString& sound) const
 {
     int count = 0;
-    for (const rt::SoundEvent& e : const_cast<rt::SoundMixer&>(mixer_).nullSink()->events())
+    for (const rt::SoundEvent& e : session_->mixer().nullSink()->events())
         count += (e.sound == sound && e.kind == rt::SoundEvent::Kind::Started) ? 1 : 0;
     return count;
 }

@@ -2,14 +2,13 @@
 
 #include "EngineOptions.h"
 #include "GameLoader.h"
-#include "SchedulerTaskPoster.h"
+#include "GameSession.h"
 #include "TestMovie.h"
 
 #include "HeadlessPlayer.h"
 #include "MochiBot.h"
 #include "audio/SoundMixer.h"
 #include "net/HttpClient.h"
-#include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
 
 #include <QPointF>
@@ -27,6 +26,9 @@ class TextField;
 
 namespace game::testing {
 
+// The outside addresses the rigs play with: no real host, and nothing is ever sent there
+// (a rig given a server plays against that server instead).
+zorvik::ServiceAddresses testAddresses();
 // The options of one episode, as its package gives them.
 EngineOptions episodeOptions(int episode);
 
@@ -43,17 +45,17 @@ struct Outside {
 };
 
 // One game in the headless player with the episode's movie, the null sound output and
-// a recording browser, driven by hand.
+// a recording browser, driven by hand: the program's own game session on a manual clock.
 class GameRig {
 public:
     explicit GameRig(int episode = 5, Movie movie = Movie::Episode);
     GameRig(int episode, const Outside& outside);
 
     rt::HeadlessPlayer& player() { return player_; }
-    GameLoader& game() { return *game_; }
-    const EngineOptions& options() const { return options_; }
+    GameLoader& game() { return session_->game(); }
+    const EngineOptions& options() const { return session_->options(); }
     // The game's HTTP client; null when the rig has no network.
-    rt::HttpClient* http() { return http_.get(); }
+    rt::HttpClient* http() { return session_->http(); }
 
     // Preloader → start page → about page → game page at level 1.
     void toGamePage();
@@ -107,15 +109,10 @@ private:
 
     int episode_;
     Movie movie_;
-    EngineOptions options_;
     std::map<int, QPointF> emptySpots_;
-    rt::HeadlessPlayer player_;
-    SchedulerTaskPoster poster_;
-    rt::SoundMixer mixer_;
     rt::RecordingBrowserOpener browser_;
-    rt::Navigator navigator_;
-    std::unique_ptr<rt::HttpClient> http_;
-    std::unique_ptr<MochiBot> tracker_;
+    rt::HeadlessPlayer player_;
+    std::unique_ptr<zorvik::GameSession> session_;
     GameLoader* game_ = nullptr;
 };
 

@@ -4,12 +4,9 @@
 
 #include "EpisodeMovie.h"
 #include "EpisodeSchema.h"
-#include "EpisodeSymbols.h"
-#include "FontTable.h"
 #include "MovieBundleWriter.h"
 
 #include "Library.h"
-#include "audio/Sound.h"
 #include "audio/SoundData.h"
 
 #include <QBuffer>
@@ -53,11 +50,7 @@ const zorvik::EpisodeMovie& movieOf(int episode)
     return movies.emplace(episode, std::move(*movie)).first->second;
 }
 
-struct Built {
-    std::shared_ptr<rt::Library> library;
-    std::shared_ptr<rt::SoundMixer*> mixer;
-};
-std::map<int, Built> built;
+std::map<int, std::shared_ptr<const zorvik::PlayableEpisode>> built;
 
 std::shared_ptr<const rt::SoundData> tone(double ms)
 {
@@ -69,31 +62,18 @@ std::shared_ptr<const rt::SoundData> tone(double ms)
 
 }  // namespace
 
-std::shared_ptr<rt::Library> PackageMovie::build(int episode, rt::SoundMixer& mixer)
+std::shared_ptr<const zorvik::PlayableEpisode> PackageMovie::build(int episode)
 {
-    // Building an episode's symbols takes a while (text is laid out and outlined), and
-    // a library is only a set of factories: each episode's is built once and shared.
-    // The sounds play into the mixer of the rig that plays the movie now.
+    // Building an episode's symbols takes a while (text is laid out and outlined): each
+    // episode's is built once and shared.
     auto it = built.find(episode);
     if (it == built.end()) {
-        static const zorvik::fonts::FontTable fonts = [] {
-            auto table = zorvik::fonts::FontTable::builtIn();
-            table.registerExtraFonts();
-            return table;
-        }();
-        zorvik::EpisodeSymbols symbols = zorvik::EpisodeSymbols::build(movieOf(episode), fonts);
-        auto slot = std::make_shared<rt::SoundMixer*>(nullptr);
-        auto music = tone(TestMovie::bgsndMs);
-        auto click = tone(TestMovie::clicksndMs);
-        symbols.library->defineSound(
-            "bgsnd", [slot, music] { return std::make_shared<rt::Sound>(QStringLiteral("bgsnd"), music, **slot); });
-        symbols.library->defineSound("clicksnd", [slot, click] {
-            return std::make_shared<rt::Sound>(QStringLiteral("clicksnd"), click, **slot);
-        });
-        it = built.emplace(episode, Built{symbols.library, slot}).first;
+        auto playable = zorvik::PlayableEpisode::fromMovie(movieOf(episode), 0);
+        playable->library->defineSound("bgsnd", tone(TestMovie::bgsndMs));
+        playable->library->defineSound("clicksnd", tone(TestMovie::clicksndMs));
+        it = built.emplace(episode, std::move(playable)).first;
     }
-    *it->second.mixer = &mixer;
-    return it->second.library;
+    return it->second;
 }
 
 void PackageMovie::release()

@@ -94,7 +94,7 @@ QPointF TestMovie::numberAt(int level, int n)
     return {70.0 + (i % 5) * 120 + level * 6, 90.0 + (i / 5) * 85};
 }
 
-std::shared_ptr<rt::Library> TestMovie::build(EngineVariant variant, rt::SoundMixer& mixer)
+std::shared_ptr<rt::Library> TestMovie::build(EngineVariant variant)
 {
     auto lib = std::make_shared<Library>();
     Library& L = *lib;
@@ -316,10 +316,8 @@ std::shared_ptr<rt::Library> TestMovie::build(EngineVariant variant, rt::SoundMi
     // Sounds.
     auto music = tone(bgsndMs);
     auto click = tone(clicksndMs);
-    rt::SoundMixer* m = &mixer;
-    L.defineSound("bgsnd", [m, music] { return std::make_shared<rt::Sound>(QStringLiteral("bgsnd"), music, *m); });
-    L.defineSound("clicksnd",
-                  [m, click] { return std::make_shared<rt::Sound>(QStringLiteral("clicksnd"), click, *m); });
+    L.defineSound("bgsnd", music);
+    L.defineSound("clicksnd", click);
     return lib;
 }
 

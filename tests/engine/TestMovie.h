@@ -7,7 +7,6 @@
 
 namespace rt {
 class Library;
-class SoundMixer;
 }  // namespace rt
 
 namespace game::testing {
@@ -28,7 +27,7 @@ namespace game::testing {
 //
 //   scene bgN: stage_mc (transparent, whole stage), picture, hit1…hit20 on a grid.
 struct TestMovie {
-    static std::shared_ptr<rt::Library> build(EngineVariant variant, rt::SoundMixer& mixer);
+    static std::shared_ptr<rt::Library> build(EngineVariant variant);
 
     // Where number n of a level's scene sits, in scene (= stage) coordinates.
     static QPointF numberAt(int level, int n);

@@ -1,7 +1,6 @@
 #include "SessionRig.h"
 
 #include "GameRig.h"
-#include "LensClip.h"
 #include "PackageMovie.h"
 
 #include "Container.h"
@@ -11,21 +10,12 @@
 namespace reliability {
 
 SessionRig::SessionRig(int episode)
-    : episode_(episode), options_(game::testing::episodeOptions(episode)), poster_(player_.scheduler()),
-      mixer_(poster_, makeSink()), navigator_(browser_)
+    : episode_(episode),
+      session_(player_.player(), game::testing::PackageMovie::build(episode), makeSink(),
+               zorvik::GameSession::Outside{game::testing::testAddresses(), &browser_,
+                                            zorvik::GameSession::Network::Off})
 {
-    auto library = game::testing::PackageMovie::build(episode, mixer_);
-    game::EngineServices services{&mixer_, &navigator_, {}, {}};
-    services.setLensId = [](rt::MovieClip& lens, int n) {
-        if (auto* glass = dynamic_cast<zorvik::LensClip*>(&lens))
-            glass->setId(n);
-    };
-    player_.load(library, [this, services](rt::Player& player) {
-        auto loader = std::make_shared<game::GameLoader>(player.library().clipDefinition("root"), player,
-                                                         options_, services);
-        game_ = loader.get();
-        return loader;
-    });
+    game_ = &session_.game();
 }
 
 std::unique_ptr<ChannelCountSink> SessionRig::makeSink()

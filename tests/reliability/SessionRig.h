@@ -4,11 +4,10 @@
 
 #include "EngineOptions.h"
 #include "GameLoader.h"
-#include "SchedulerTaskPoster.h"
+#include "GameSession.h"
 
 #include "HeadlessPlayer.h"
 #include "audio/SoundMixer.h"
-#include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
 
 #include <QPointF>
@@ -22,19 +21,19 @@ class MovieClip;
 
 namespace reliability {
 
-// One episode's real movie in the headless player on a manual clock, with a silent
-// output that counts the channels playing: a whole session, start page to game over
-// and round again, driven by hand.
+// One episode's real movie in the program's own game session, on the headless player's
+// manual clock, with a silent output that counts the channels playing: a whole session,
+// start page to game over and round again, driven by hand.
 class SessionRig {
 public:
     explicit SessionRig(int episode);
 
     int episode() const { return episode_; }
     rt::HeadlessPlayer& player() { return player_; }
-    game::GameLoader& game() { return *game_; }
-    const game::EngineOptions& options() const { return options_; }
+    game::GameLoader& game() { return session_.game(); }
+    const game::EngineOptions& options() const { return session_.options(); }
     const ChannelCountSink& sound() const { return *sink_; }
-    rt::SoundMixer& mixer() { return mixer_; }
+    rt::SoundMixer& mixer() { return session_.mixer(); }
 
     rt::DisplayObject* find(std::string_view path) const { return player_.find(path); }
     rt::MovieClip* clip(std::string_view path) const;
@@ -59,13 +58,10 @@ private:
     std::unique_ptr<ChannelCountSink> makeSink();
 
     int episode_;
-    game::EngineOptions options_;
-    rt::HeadlessPlayer player_;
-    game::SchedulerTaskPoster poster_;
     ChannelCountSink* sink_ = nullptr;
-    rt::SoundMixer mixer_;
     rt::RecordingBrowserOpener browser_;
-    rt::Navigator navigator_;
+    rt::HeadlessPlayer player_;
+    zorvik::GameSession session_;
     game::GameLoader* game_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "UnreachableServices.h"
 
-#include "net/ServiceAddresses.h"
+#include "ServiceAddresses.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -23,7 +23,7 @@ int unreachablePort()
 
 // The addresses are build configuration: this program is built with its own, in place of
 // the ones the cache variables give the games.
-rt::ServiceAddresses rt::ServiceAddresses::fromBuild()
+zorvik::ServiceAddresses zorvik::ServiceAddresses::fromBuild()
 {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(reliability::unreachablePort());
     return ServiceAddresses{QUrl(base), QUrl(base), QUrl(base + QStringLiteral("/ping")),

@@ -1,17 +1,9 @@
 #include "EmbeddedEpisode.h"
 
-#include "EpisodeMovie.h"
-#include "EpisodeSession.h"
-#include "EpisodeSymbols.h"
-#include "FontTable.h"
-#include "LensClip.h"
 #include "MovieContainer.h"
 
-#include "Library.h"
 #include "MovieClip.h"
 #include "TextField.h"
-#include "audio/Sound.h"
-#include "audio/SoundDecoder.h"
 
 #include <QFile>
 
@@ -19,11 +11,16 @@
 
 namespace zorvik {
 
-struct EmbeddedEpisode::Movie {
-    EpisodeMovie movie;
-    EpisodeSymbols symbols;
-    double bytes = 0;
-};
+namespace {
+
+rt::MovieSettings settingsFor(const PlayableEpisode& episode)
+{
+    rt::MovieSettings settings;
+    settings.bytesTotal = episode.bytes;
+    return settings;
+}
+
+}  // namespace
 
 QByteArray EmbeddedEpisode::readFile(const QString& path)
 {
@@ -33,66 +30,25 @@ QByteArray EmbeddedEpisode::readFile(const QString& path)
     return file.readAll();
 }
 
-EmbeddedEpisode::EmbeddedEpisode(const QByteArray& containerBytes, const rt::ServiceAddresses& addresses)
-    : movie_(readMovie(containerBytes)),
-      options_(EpisodeSession::optionsFor(movie_->movie.package(), addresses)),
-      player_([this] {
-          rt::MovieSettings settings;
-          settings.bytesTotal = movie_->bytes;
-          return settings;
-      }()),
-      poster_(player_.scheduler()), mixer_(poster_), navigator_(browser_)
+EmbeddedEpisode::EmbeddedEpisode(const QByteArray& containerBytes, const ServiceAddresses& addresses)
+    : EmbeddedEpisode(readMovie(containerBytes), addresses)
 {
-    // The program's own sounds, decoded once, each play a new channel of the mixer.
-    rt::SoundMixer* mixer = &mixer_;
-    for (const char* name : {"bgsnd", "clicksnd"}) {
-        const auto& sounds = movie_->symbols.sounds;
-        if (!sounds || !sounds->has(name))
-            continue;
-        std::shared_ptr<const rt::SoundData> data = rt::SoundDecoder::decode(sounds->bytes(name));
-        if (!data)
-            continue;
-        const QString soundName = QString::fromLatin1(name);
-        movie_->symbols.library->defineSound(
-            name, [soundName, data, mixer] { return std::make_shared<rt::Sound>(soundName, data, *mixer); });
-    }
+}
 
-    game::EngineServices services{&mixer_, &navigator_, {}, {}};
-    services.setLensId = [](rt::MovieClip& lens, int n) {
-        if (auto* glass = dynamic_cast<LensClip*>(&lens))
-            glass->setId(n);
-    };
-    std::shared_ptr<rt::ClipDefinition> root = movie_->symbols.root;
-    player_.load(movie_->symbols.library, [this, root, services](rt::Player& player) {
-        auto loader = std::make_shared<game::GameLoader>(root, player, options_, services);
-        game_ = loader.get();
-        return loader;
-    });
+EmbeddedEpisode::EmbeddedEpisode(std::shared_ptr<const PlayableEpisode> episode, const ServiceAddresses& addresses)
+    : player_(settingsFor(*episode)),
+      session_(player_.player(), episode, nullptr,
+               GameSession::Outside{addresses, &browser_, GameSession::Network::Off})
+{
 }
 
 EmbeddedEpisode::~EmbeddedEpisode() = default;
 
-std::unique_ptr<EmbeddedEpisode::Movie> EmbeddedEpisode::readMovie(const QByteArray& containerBytes)
+std::shared_ptr<const PlayableEpisode> EmbeddedEpisode::readMovie(const QByteArray& containerBytes)
 {
     const MovieContainer container = MovieContainer::fromBytes(containerBytes);
-    QString error;
-    std::optional<EpisodeMovie> movie = EpisodeMovie::fromBytes(container.movie, &error);
-    if (!movie)
-        throw std::runtime_error("the embedded movie cannot be read: " + error.toStdString());
     rt::ensureGuiApplication();
-    static const fonts::FontTable fonts = [] {
-        auto table = fonts::FontTable::builtIn();
-        table.registerExtraFonts();
-        return table;
-    }();
-    EpisodeSymbols symbols = EpisodeSymbols::build(*movie, fonts);
-    return std::make_unique<EmbeddedEpisode::Movie>(
-        EmbeddedEpisode::Movie{std::move(*movie), std::move(symbols), double(container.movie.size())});
-}
-
-const EpisodePackage& EmbeddedEpisode::package() const
-{
-    return movie_->movie.package();
+    return PlayableEpisode::fromBytes(container.movie);
 }
 
 QString EmbeddedEpisode::textOf(std::string_view path) const
@@ -129,11 +85,11 @@ void EmbeddedEpisode::pointTo(QPointF p)
 
 QPointF EmbeddedEpisode::numberAt(int n)
 {
-    const int level = game_->level;
-    if (level < 1 || level > 3 || n < 1 || n > 20 || !game_->bgObj)
+    const int level = game().level;
+    if (level < 1 || level > 3 || n < 1 || n > 20 || !game().bgObj)
         throw std::runtime_error("no number " + std::to_string(n) + " in play");
     const HiddenNumber& number = package().scenes[level - 1].numbers[n - 1];
-    rt::DisplayObject* magnified = game_->bgObj->getChildByName(number.name().toStdString());
+    rt::DisplayObject* magnified = game().bgObj->getChildByName(number.name().toStdString());
     // The scene places the number's middle at its origin; its hit area is a rectangle round it.
     std::vector<QPointF> candidates{number.placement.map(QPointF(0, 0))};
     const QSizeF area = number.hitArea;

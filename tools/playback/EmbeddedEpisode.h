@@ -3,13 +3,11 @@
 #include "EngineOptions.h"
 #include "EpisodePackage.h"
 #include "GameLoader.h"
-#include "SchedulerTaskPoster.h"
+#include "GameSession.h"
+#include "ServiceAddresses.h"
 
 #include "HeadlessPlayer.h"
-#include "audio/SoundMixer.h"
-#include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
-#include "net/ServiceAddresses.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -28,25 +26,24 @@ class MovieClip;
 namespace zorvik {
 
 // One program's game, played headless: the movie is read from the program's embedded
-// container (the very bytes the program carries) and wired as the game window's session
-// wires it — the package's symbols, its own decoded sounds into a null output, the engine
-// with the episode's options — but on a manual clock, with a recording browser and the
-// outside services at the given addresses.
+// container (the very bytes the program carries) and played by the program's own game
+// session, but on a manual clock, into a null sound output, with a recording browser, no
+// exchanges and the outside services at the given addresses.
 class EmbeddedEpisode {
 public:
     // Throws std::runtime_error when the container or its movie cannot be read.
-    EmbeddedEpisode(const QByteArray& containerBytes, const rt::ServiceAddresses& addresses);
+    EmbeddedEpisode(const QByteArray& containerBytes, const ServiceAddresses& addresses);
     ~EmbeddedEpisode();
 
     static QByteArray readFile(const QString& path);
 
-    const EpisodePackage& package() const;
-    const game::EngineOptions& options() const { return options_; }
+    const EpisodePackage& package() const { return session_.episode().package; }
+    const game::EngineOptions& options() const { return session_.options(); }
     rt::HeadlessPlayer& player() { return player_; }
-    game::GameLoader& game() { return *game_; }
+    game::GameLoader& game() { return session_.game(); }
 
     // The root's frame label: "", "startpage", "aboutGame", "gamepage", "levelUpPage", "gameover".
-    std::string page() const { return game_->currentFrameLabel(); }
+    std::string page() const { return session_.game().currentFrameLabel(); }
     rt::DisplayObject* find(std::string_view path) const { return player_.find(path); }
     QString textOf(std::string_view path) const;
     // The clock as the bottom bar shows it ("01:05"), in seconds; -1 without a clock.
@@ -75,17 +72,12 @@ public:
     const std::vector<QUrl>& opened() const { return browser_.opened(); }
 
 private:
-    struct Movie;
-    static std::unique_ptr<Movie> readMovie(const QByteArray& containerBytes);
+    EmbeddedEpisode(std::shared_ptr<const PlayableEpisode> episode, const ServiceAddresses& addresses);
+    static std::shared_ptr<const PlayableEpisode> readMovie(const QByteArray& containerBytes);
 
-    std::unique_ptr<Movie> movie_;
-    game::EngineOptions options_;
-    rt::HeadlessPlayer player_;
-    game::SchedulerTaskPoster poster_;
-    rt::SoundMixer mixer_;
     rt::RecordingBrowserOpener browser_;
-    rt::Navigator navigator_;
-    game::GameLoader* game_ = nullptr;
+    rt::HeadlessPlayer player_;
+    GameSession session_;
 };
 
 }  // namespace zorvik

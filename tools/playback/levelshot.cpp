@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        rt::ServiceAddresses nowhere;  // the pictures need no outside service
+        zorvik::ServiceAddresses nowhere;  // the pictures need no outside service
         zorvik::EmbeddedEpisode g(zorvik::EmbeddedEpisode::readFile(args[1]), nowhere);
         g.frames(1);
         if (g.page() != "startpage")

@@ -4,7 +4,6 @@
 #include "net/Navigator.h"
 #include "net/RecordingBrowserOpener.h"
 #include "net/SchedulerPoster.h"
-#include "net/ServiceAddresses.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +40,6 @@ TEST(NavigatorTest, OpensOnlyWebAddressesInTheBrowser)
             expected.push_back(QUrl(c.opens ? c.opens : c.address));
     }
     EXPECT_EQ(browser.opened(), expected);
-}
-
-TEST(ServiceAddressesTest, BuildTimeAddressesAreWebAddresses)
-{
-    const rt::ServiceAddresses addresses = rt::ServiceAddresses::fromBuild();
-    for (const QUrl& url : {addresses.scoreServer, addresses.webSite, addresses.trackingService, addresses.walkthroughPage})
-        EXPECT_TRUE(rt::AddressPolicy::isWebAddress(url)) << url.toString().toStdString();
 }
 
 }  // namespace

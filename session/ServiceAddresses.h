@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-namespace rt {
+namespace zorvik {
 
 // The addresses of the outside services, chosen when the programs are built (CMake cache
 // variables ZORVIK_*_URL). Tests fill one by hand with loopback addresses. New services
@@ -17,4 +17,4 @@ struct ServiceAddresses {
     static ServiceAddresses fromBuild();
 };
 
-}  // namespace rt
+}  // namespace zorvik

@@ -1,8 +1,8 @@
-#include "net/ServiceAddresses.h"
+#include "ServiceAddresses.h"
 
 #include "BuildServiceAddresses.h"
 
-namespace rt {
+namespace zorvik {
 
 ServiceAddresses ServiceAddresses::fromBuild()
 {
@@ -15,4 +15,4 @@ ServiceAddresses ServiceAddresses::fromBuild()
     };
 }
 
-}  // namespace rt
+}  // namespace zorvik
