@@ -84,6 +84,7 @@ game::EngineOptions EpisodeSession::optionsFor(const zorvik::EpisodePackage& pac
     o.walkThroughHandCursor = p.walkThroughHandCursor;
     o.walkThroughUrl = addresses.walkthroughPage.toString().toStdString();
     o.clockUnselectable = p.clockUnselectable;
+    o.levelSeconds = p.levelSeconds;
     o.autoPauseDelayMs = p.autoPauseDelayMs;
     o.bannerTweenSeconds = p.bannerTweenSeconds;
     o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;
