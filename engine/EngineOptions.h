@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game {
@@ -36,6 +37,10 @@ struct EngineOptions {
     // The clock text is made non-selectable at every level start.
     bool clockUnselectable = false;
 
+    // Each level's time, in seconds: the clock counts up to it, or, at level 3 of the later
+    // engine, down from it.
+    std::array<int, 3> levelSeconds{300, 300, 300};
+
     // How long the pointer must stay off the stage before the game pauses itself.
     int autoPauseDelayMs = 1500;
 
@@ -61,6 +66,8 @@ struct EngineOptions {
     HomeLinkCheck homeLinkCheck = HomeLinkCheck::EveryLink;
 
     bool later() const { return variant == EngineVariant::Later; }
+    // The time of level n (1 … 3).
+    int levelTime(int n) const { return levelSeconds[std::size_t(n < 1 ? 1 : n > 3 ? 3 : n) - 1]; }
 };
 
 }  // namespace game

@@ -428,13 +428,14 @@ void GameLoader::gamePage()
 void GameLoader::showInstruction()
 {
     rt::MovieClip* message = clip("instrMsg");
-    QString words = QStringLiteral(
-        "You need to finish the level in 5 minutes, as otherwise game will comes to an end.");
-    if (level == 3) {
-        tim = CountdownSeconds;
-        words = QStringLiteral(
-            "You need to finish the level in 2 minutes, as otherwise game will comes to an end.");
-    }
+    // Level 3 counts down from its time.
+    if (level == 3)
+        tim = options_.levelTime(3);
+    const int seconds = options_.levelTime(level);
+    const QString limit = seconds % 60 == 0 ? QStringLiteral("%1 minutes").arg(seconds / 60)
+                                            : QStringLiteral("%1 seconds").arg(seconds);
+    const QString words =
+        QStringLiteral("You need to finish the level in %1, as otherwise game will comes to an end.").arg(limit);
     if (!message)
         return;
     if (auto* field = message->child<rt::TextField>("_txt"))
@@ -732,7 +733,7 @@ void GameLoader::stimer()
     if (!options_.later()) {
         tim += 1;
         showClock();
-        if (tim >= TimeLimitSeconds)
+        if (tim >= options_.levelTime(level))
             gameoverfun();
         return;
     }
@@ -747,7 +748,7 @@ void GameLoader::stimer()
     } else {
         tim += 1;
         showClock();
-        if (tim >= TimeLimitSeconds)
+        if (tim >= options_.levelTime(level))
             timeOverFun();
     }
 }

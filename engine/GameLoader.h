@@ -44,8 +44,6 @@ public:
     static constexpr int StageWidth = 650;
     static constexpr int StageHeight = 500;
     static constexpr int ClockIntervalMs = 1000;
-    static constexpr int TimeLimitSeconds = 300;
-    static constexpr int CountdownSeconds = 120;  // level 3 of the later engine
     static constexpr int MusicLoops = 2147483647;
 
     GameLoader(std::shared_ptr<const rt::ClipDefinition> definition, rt::Player& player, EngineOptions options,

@@ -66,6 +66,7 @@ game::EngineOptions GameSession::optionsFor(const EpisodePackage& package, const
     o.walkThroughHandCursor = p.walkThroughHandCursor;
     o.walkThroughUrl = addresses.walkthroughPage.toString().toStdString();
     o.clockUnselectable = p.clockUnselectable;
+    o.levelSeconds = p.levelSeconds;
     o.autoPauseDelayMs = p.autoPauseDelayMs;
     o.bannerTweenSeconds = p.bannerTweenSeconds;
     o.nextLevelSlideSeconds = p.nextLevelSlideSeconds;

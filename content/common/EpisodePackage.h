@@ -93,6 +93,7 @@ struct MusicSpec {
 struct EpisodePackage {
     int episode = 0;
     QString titleWord;
+    QString pageLayout;   // the name of the layout its pages are drawn to
     int introSpaces = 0;
     int gameId = 0;
     enum class Engine { Earlier, Later };

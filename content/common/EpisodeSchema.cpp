@@ -287,31 +287,23 @@ Scene EpisodeSchema::loadSceneFile(const QString& path, int level, QSize picture
     return sceneFromJson(readObject(path), path, QString(), level, pictureSize);
 }
 
-QString EpisodeSchema::gameOverCodePlace(int episode)
+const QStringList& EpisodeSchema::gameOverTexts()
 {
-    switch (episode) {
-    case 5: return QStringLiteral("countryLabel");
-    case 8: return QStringLiteral("gamesHeadingWord");
-    case 6: return QStringLiteral("nameLabel");
-    case 7: return QStringLiteral("scoreLabel");
-    case 2: return QStringLiteral("title");
-    case 4: return QStringLiteral("submit_btn");
-    case 9: return QStringLiteral("pAgain_btn");
-    default: return QString();
-    }
+    static const QStringList texts = {"title",     "submit_btn", "pAgain_btn",      "countryLabel",
+                                      "nameLabel", "scoreLabel", "gamesHeadingWord"};
+    return texts;
 }
 
 EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& file, const QString& baseDir,
                                        Scenes sceneReading)
 {
     const Fields f(root, file, QString());
-    f.onlyKeys({"episode", "titleWord", "introSpaces", "gameId", "engine", "trackingId", "options",
+    f.onlyKeys({"episode", "titleWord", "pageLayout", "introSpaces", "gameId", "engine", "trackingId", "options",
                 "numberFace", "art", "music", "bonusCodes", "scenes"});
     EpisodePackage p;
-    p.episode = int(f.integer("episode", 2, 9));
-    if (p.episode == 3)
-        f.fail(QStringLiteral("episode"), QStringLiteral("there is no episode 3"));
+    p.episode = int(f.integer("episode", 1, 99));
     p.titleWord = f.string("titleWord");
+    p.pageLayout = f.string("pageLayout");
     p.introSpaces = int(f.integer("introSpaces", 0, 100));
     p.gameId = int(f.integer("gameId", 1, 1e9));
     p.engine = f.oneOf("engine", {"earlier", "later"}) == QLatin1String("later") ? EpisodePackage::Engine::Later
@@ -360,10 +352,7 @@ EpisodePackage EpisodeSchema::fromJson(const QJsonObject& root, const QString& f
         if (place == QLatin1String("gameOver")) {
             c.onlyKeys({"code", "place", "text"});
             code.place = BonusCode::Place::GameOver;
-            code.gameOverText = c.string("text");
-            if (code.gameOverText != gameOverCodePlace(p.episode))
-                c.fail(QStringLiteral("text"), QStringLiteral("episode %1 shows its third code as '%2'")
-                                                   .arg(p.episode).arg(gameOverCodePlace(p.episode)));
+            code.gameOverText = c.oneOf("text", gameOverTexts());
         } else {
             c.onlyKeys({"code", "place", "x", "y", "rotation"});
             code.place = place == QLatin1String("level2") ? BonusCode::Place::Level2 : BonusCode::Place::Level3;

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace zorvik {
 
@@ -39,8 +40,8 @@ public:
     // what goes into the movie.
     static QByteArray inlinedJson(const QString& path);
 
-    // The text of the game-over page that carries the third code in each episode.
-    static QString gameOverCodePlace(int episode);
+    // The texts of the game-over page that can carry an episode's third code.
+    static const QStringList& gameOverTexts();
 };
 
 } // namespace zorvik

@@ -1,5 +1,6 @@
 #include "PageLayout.h"
 
+#include <PackageError.h>
 
 #include <stdexcept>
 
@@ -35,10 +36,9 @@ void panelBanners(GamePageLayout& g, const QString& face, double level, double n
     g.gamecomp = {{323, 627.75}, doneText, {face, done, colour}};
 }
 
-PageLayout episode5(const QString& title)
+PageLayout meadow(const QString& title)
 {
     PageLayout p;
-    p.episode = 5;
     auto& g = p.game;
     g.walkThrough = GamePageLayout::WalkKey{{516.7, 488}, QStringLiteral("?"), {QStringLiteral("Avalon"), 20, kBlack}};
     panelBanners(g, QStringLiteral("Kartoone Solid"), 62, 42, 43, kBlack, QStringLiteral("completed"));
@@ -62,10 +62,9 @@ PageLayout episode5(const QString& title)
     return p;
 }
 
-PageLayout episode8(const QString& title)
+PageLayout reef(const QString& title)
 {
     PageLayout p;
-    p.episode = 8;
     auto& g = p.game;
     g.mask = {-141.35, 232, 0.6996, 0.7055};
     g.lens = {-140.5, 232.2, 0.3802, 0.3834};
@@ -84,6 +83,7 @@ PageLayout episode8(const QString& title)
 
     auto& s = p.start;
     s.backdrop = StartPageLayout::Backdrop::RedGradient;
+    s.decoration = StartPageLayout::Decoration::Starfish;
     s.start = {{519, 458.15}, {68.8, 23.1}, QStringLiteral("start"), {QStringLiteral("True Crimes"), 35, kWhite},
                TitleButton::Look::Lettering, {}};
     s.titles.push_back({QStringLiteral("Зорвик"), {QStringLiteral("Wizardry"), 40, kWhite}, {28.15, 51.5}});
@@ -101,10 +101,10 @@ PageLayout episode8(const QString& title)
     return p;
 }
 
-PageLayout episode6(const QString& title)
+PageLayout nightCity(const QString& title)
 {
     PageLayout p;
-    p.episode = 6;
+    p.engine = EpisodePackage::Engine::Later;
     auto& g = p.game;
     g.scenesOffStage = true;
     g.mask = {-279.6, 204.7, 0.8262, 0.8332};
@@ -128,6 +128,7 @@ PageLayout episode6(const QString& title)
                         {QStringLiteral("bold condensed face"), 22, kWhite}};
     g.sparkle = GamePageLayout::Sparkle::FlyingNumbers;
     g.sparkleFrames = 12;
+    g.markerDigitScale = 0.6358;
     g.pauseBg = {326.45, 245.1, 1, 1};
 
     auto& s = p.start;
@@ -157,10 +158,9 @@ PageLayout episode6(const QString& title)
     return p;
 }
 
-PageLayout episode4(const QString& title)
+PageLayout jungle(const QString& title)
 {
     PageLayout p;
-    p.episode = 4;
     auto& g = p.game;
     g.pause = {620.7, 488.8};
     g.mute = {592.6, 486.6};
@@ -169,6 +169,8 @@ PageLayout episode4(const QString& title)
     panelBanners(g, QStringLiteral("DeccaDisplaySSK"), 48, 30, 35, kBlack, QStringLiteral("completed"));
 
     auto& s = p.start;
+    s.decoration = StartPageLayout::Decoration::Plate;
+    s.titlesCentred = true;
     s.start = {{545.6, 435.7, 1.0368, 1.0368}, {162.7, 69.1}, QStringLiteral("Start"), {QStringLiteral("Xoxoxa"), 79, 0xffffe600},
                TitleButton::Look::Lettering, {}};
     s.titles.push_back({title, {QStringLiteral("Divona"), 79, 0xff8b0000}, {329, 233.4}});
@@ -187,15 +189,15 @@ PageLayout episode4(const QString& title)
     return p;
 }
 
-PageLayout episode7(const QString& title)
+PageLayout desert(const QString& title)
 {
     PageLayout p;
-    p.episode = 7;
     auto& g = p.game;
     g.walkThrough = GamePageLayout::WalkKey{{516.7, 488}, QStringLiteral("?"), {QStringLiteral("Avalon"), 20, kBlack}};
     panelBanners(g, QStringLiteral("Neuropol"), 43, 31, 36, kBlack, QStringLiteral("completed"));
 
     auto& s = p.start;
+    s.decoration = StartPageLayout::Decoration::RedBand;
     s.scenesOffStage = true;
     s.start = {{565.75, 455.9}, {98.1, 30.2}, QStringLiteral("START"), {QStringLiteral("No consequence"), 20, kBlack},
                TitleButton::Look::Rounded, {}};
@@ -215,10 +217,12 @@ PageLayout episode7(const QString& title)
     return p;
 }
 
-// Episodes 2 and 9 share their game page; 9 shows "?" on the walkthrough key.
+// The glacier and autumn village pages share their game page; the latter shows "?" on the
+// walkthrough key.
 void lateBar(GamePageLayout& g, const QString& keyText, double keySize)
 {
     g.scenesOffStage = true;
+    g.markerDigitScale = 0.6358;
     g.pause = {635.7, 486.8};
     g.mute = {607.6, 484.6};
     g.refpoint = {4, 484.6, 0.8333, 0.8333};
@@ -227,10 +231,9 @@ void lateBar(GamePageLayout& g, const QString& keyText, double keySize)
     panelBanners(g, QStringLiteral("DeccaDisplaySSK"), 48, 30, 35, kBlack, QStringLiteral("completed"));
 }
 
-PageLayout episode2(const QString& title)
+PageLayout glacier(const QString& title)
 {
     PageLayout p;
-    p.episode = 2;
     lateBar(p.game, QStringLiteral("Hint"), 14);
 
     auto& s = p.start;
@@ -251,10 +254,9 @@ PageLayout episode2(const QString& title)
     return p;
 }
 
-PageLayout episode9(const QString& title)
+PageLayout autumnVillage(const QString& title)
 {
     PageLayout p;
-    p.episode = 9;
     lateBar(p.game, QStringLiteral("?"), 20);
 
     auto& s = p.start;
@@ -276,20 +278,54 @@ PageLayout episode9(const QString& title)
     return p;
 }
 
+struct NamedLayout {
+    const char* name;
+    PageLayout (*make)(const QString& title);
+};
+
+constexpr NamedLayout kLayouts[] = {
+    {"meadow", meadow},   {"reef", reef},     {"nightCity", nightCity},         {"jungle", jungle},
+    {"desert", desert},   {"glacier", glacier}, {"autumnVillage", autumnVillage},
+};
+
 } // namespace
 
-PageLayout PageLayout::forEpisode(int episode, const QString& titleWord)
+QStringList PageLayout::names()
 {
-    switch (episode) {
-    case 2: return episode2(titleWord);
-    case 4: return episode4(titleWord);
-    case 5: return episode5(titleWord);
-    case 6: return episode6(titleWord);
-    case 7: return episode7(titleWord);
-    case 8: return episode8(titleWord);
-    case 9: return episode9(titleWord);
-    }
-    throw std::invalid_argument("no page layout for episode " + std::to_string(episode));
+    QStringList out;
+    for (const NamedLayout& l : kLayouts)
+        out << QString::fromLatin1(l.name);
+    return out;
+}
+
+PageLayout PageLayout::named(const QString& name, const QString& titleWord)
+{
+    for (const NamedLayout& l : kLayouts)
+        if (name == QLatin1String(l.name))
+            return l.make(titleWord);
+    throw std::invalid_argument("no page layout '" + name.toStdString() + "'");
+}
+
+PageLayout PageLayout::forPackage(const EpisodePackage& package, const QString& file)
+{
+    if (!names().contains(package.pageLayout))
+        throw PackageError(file, QStringLiteral("pageLayout"),
+                           QStringLiteral("there is no page layout '%1'; there are: %2")
+                               .arg(package.pageLayout, names().join(QStringLiteral(", "))));
+    PageLayout layout = named(package.pageLayout, package.titleWord);
+    if (layout.engine != package.engine)
+        throw PackageError(file, QStringLiteral("engine"),
+                           QStringLiteral("the page layout '%1' is drawn for the %2 engine")
+                               .arg(package.pageLayout, layout.engine == EpisodePackage::Engine::Later
+                                                            ? QStringLiteral("later")
+                                                            : QStringLiteral("earlier")));
+    if (!package.options.walkThrough)
+        layout.game.walkThrough.reset();
+    else if (!layout.game.walkThrough)
+        throw PackageError(file, QStringLiteral("options.walkThrough"),
+                           QStringLiteral("the page layout '%1' has no place for the walkthrough key")
+                               .arg(package.pageLayout));
+    return layout;
 }
 
 } // namespace zorvik

@@ -2,6 +2,8 @@
 
 #include "TextStyle.h"
 
+#include <EpisodePackage.h>
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -74,6 +76,8 @@ struct GamePageLayout {
     std::optional<Banner> instrMsg;
     Sparkle sparkle = Sparkle::Ring;
     int sparkleFrames = 16;
+    // The scale of the digits in a found number's marker on the bar.
+    double markerDigitScale = 0.7137;
     // Twenty fixed number clips along the bar: the left edge of each; empty when there are none.
     std::vector<double> numberRow;
     bool scenesOffStage = false;  // the three scenes placed far left, never seen
@@ -84,7 +88,13 @@ struct GamePageLayout {
 
 struct StartPageLayout {
     enum class Backdrop { Picture, RedGradient };
+    // Drawn behind the titles: a dark plate edged yellow (a decorative button that does
+    // nothing), three golden starfish, or a red band across the page.
+    enum class Decoration { None, Plate, Starfish, RedBand };
     Backdrop backdrop = Backdrop::Picture;
+    Decoration decoration = Decoration::None;
+    // The titles stand centred on their spots, not by the top left of their boxes.
+    bool titlesCentred = false;
     TitleButton start;
     std::vector<PlacedText> titles;
     std::optional<PlacedText> gradientLettering;  // yellow-to-white vector title across the top
@@ -119,16 +129,27 @@ struct GameOverLayout {
     Spot logo{418.95, 417.5, 0.6758, 0.6758};
 };
 
-// Everything that differs between the episodes' pages.
+// Everything that differs between the episodes' pages. The layouts are tables, each under the
+// name a package gives in its "pageLayout"; any episode may use any of them.
 struct PageLayout {
-    int episode = 5;
+    // The engine the pages are drawn for: the later one looks up the level's messages, the
+    // fixed number row and its own replay button.
+    EpisodePackage::Engine engine = EpisodePackage::Engine::Earlier;
     GamePageLayout game;
     StartPageLayout start;
     AboutPageLayout about;
     GameOverLayout gameOver;
 
-    // The layout of an episode (2, 4 … 9); the title word fills the titles and rules.
-    static PageLayout forEpisode(int episode, const QString& titleWord);
+    // The names of the layouts there are.
+    static QStringList names();
+    // The layout of that name, its titles and rules filled with the title word; throws
+    // std::invalid_argument for a name there is no layout of.
+    static PageLayout named(const QString& name, const QString& titleWord);
+    // The layout a package names, as its episode shows it: the walkthrough key only when the
+    // package has the walkthrough. Throws PackageError naming `file` and the field when the
+    // package names no layout there is, its layout is drawn for the other engine, or it asks
+    // for a walkthrough key its layout has no place for.
+    static PageLayout forPackage(const EpisodePackage& package, const QString& file);
 };
 
 } // namespace zorvik

@@ -71,9 +71,6 @@ TEST(EpisodeSchema, EveryCommittedPackageIsValidWithItsCatalogueValues)
         SCOPED_TRACE(episode);
         const zorvik::EpisodePackage p = EpisodeSchema::loadFile(content_paths::package(episode));
         EXPECT_EQ(p.episode, episode);
-        EXPECT_EQ(p.engine == zorvik::EpisodePackage::Engine::Later, episode == 6);
-        EXPECT_EQ(p.options.walkThrough, episode != 4 && episode != 8);
-        EXPECT_EQ(p.options.levelSeconds[2], episode == 6 ? 120 : 300);
         EXPECT_EQ(p.bonusCodes.size(), 3u);
         for (const zorvik::Scene& s : p.scenes)
             EXPECT_EQ(s.numbers.size(), 20u);
@@ -87,7 +84,8 @@ TEST(EpisodeSchema, AWrongOrMissingFieldIsNamedWithItsFile)
     const Case cases[] = {
         {"gameId", QJsonValue::Undefined, "gameId", "missing"},
         {"gameId", "885", "gameId", "expected a number"},
-        {"episode", 3, "episode", "no episode 3"},
+        {"episode", 0, "episode", "outside"},
+        {"pageLayout", QJsonValue::Undefined, "pageLayout", "missing"},
         {"engine", "newest", "engine", "not one of"},
         {"trackingId", "5A0C3E71", "trackingId", "lower-case"},
         {"colour", "red", "colour", "unknown field"},
@@ -99,7 +97,7 @@ TEST(EpisodeSchema, AWrongOrMissingFieldIsNamedWithItsFile)
         {"art/levels/1/width", 10, "art.levels[1].width", "outside"},
         {"bonusCodes/0/code", "47QZклевер1", "bonusCodes[0].code", "Cyrillic"},
         {"bonusCodes/1/place", "level2", "bonusCodes[1].place", "has a code already"},
-        {"bonusCodes/2/text", "title", "bonusCodes[2].text", "countryLabel"},
+        {"bonusCodes/2/text", "scoreBoard", "bonusCodes[2].text", "not one of"},
         {"scenes/0/numbers/4/tint", "red", "scenes[0].numbers[4].tint", "#rrggbb"},
         {"scenes/1/numbers/2/number", 4, "scenes[1].numbers[2].number", "expected 3"},
         {"scenes/2/numbers/7/frames/3", QJsonArray{2.5, 1.5}, "scenes[2].numbers[7].frames[3]", "alpha"},
@@ -194,6 +192,31 @@ TEST(EpisodeSchema, PackingNeedsTheNumberFaceInstalled)
         ADD_FAILURE() << "packed";
     } catch (const PackageError& e) {
         EXPECT_EQ(e.field(), "numberFace.family");
+    }
+}
+
+TEST(EpisodeSchema, PackingNeedsAPageLayoutThatFitsThePackage)
+{
+    struct Case { const char* path; QJsonValue value; const char* field; const char* problem; };
+    const Case cases[] = {
+        {"pageLayout", "moon", "pageLayout", "no page layout 'moon'"},
+        // A layout with no walkthrough key, for an episode with the walkthrough.
+        {"pageLayout", "reef", "options.walkThrough", "no place for the walkthrough key"},
+        // The later engine looks up messages and a number row the earlier engine's pages lack.
+        {"engine", "later", "engine", "page layout 'meadow'"},
+        {"pageLayout", "nightCity", "engine", "page layout 'nightCity'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("episode.json"), QJsonDocument(edited(inlinedPackage(5), c.path, c.value)).toJson());
+        try {
+            zorvik::MoviePacker::pack({dir.filePath("episode.json"), content_paths::pictures(5), {}});
+            ADD_FAILURE() << "packed";
+        } catch (const PackageError& e) {
+            EXPECT_EQ(e.field().toStdString(), c.field);
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
     }
 }
 

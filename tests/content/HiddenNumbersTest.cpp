@@ -248,56 +248,24 @@ TEST(SceneDifficulty, SeesAPatchUnderANumberAndANumberOnPlainGround)
     EXPECT_GT(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
 }
 
-TEST(HiddenNumbers, VanishingFramesFollowEachEpisodesScheme)
+TEST(HiddenNumbers, VanishingFramesGrowEvenlyAndFadeOut)
 {
+    // Whatever the scheme of an episode, a number grows or shrinks evenly from its size on the
+    // page to its last frame's, never comes back into view, and is gone in the last frame.
     for (int episode : content_paths::kEpisodes) {
         const EpisodeMovie movie = loadMovie(episode);
         for (const zorvik::Scene& scene : movie.package().scenes) {
             for (const HiddenNumber& n : scene.numbers) {
                 SCOPED_TRACE(QStringLiteral("episode %1 level %2 %3").arg(episode).arg(scene.level).arg(n.name()).toStdString());
-                std::vector<double> scales, alphas;
-                for (const auto& f : n.frames) {
-                    scales.push_back(f.scale);
-                    alphas.push_back(f.alpha);
+                const std::size_t count = n.frames.size();
+                const double last = n.frames.back().scale;
+                for (std::size_t k = 0; k < count; ++k) {
+                    EXPECT_NEAR(n.frames[k].scale, 1 + (last - 1) * double(k + 1) / double(count), 1e-3) << "frame " << k + 2;
+                    if (k > 0)
+                        EXPECT_LE(n.frames[k].alpha, n.frames[k - 1].alpha) << "frame " << k + 2;
                 }
-                if (episode == 8 && n.number == 19) {
-                    EXPECT_EQ(scales, (std::vector<double>{1.333, 1.667, 2.0}));
-                    EXPECT_EQ(alphas, (std::vector<double>{0.67, 0.33, 0}));
-                    continue;
-                }
-                ASSERT_EQ(n.frames.size(), 4u);
-                if (episode == 4) {
-                    EXPECT_EQ(scales, (std::vector<double>{1.4965, 1.993, 2.4895, 2.9859}));
-                    EXPECT_EQ(alphas, (std::vector<double>{1, 1, 1, 0}));
-                    continue;
-                }
-                EXPECT_EQ(alphas, (std::vector<double>{0.75, 0.5, 0.25, 0}));
-                const double last = scales.back();
-                if (episode == 8) {
-                    EXPECT_GE(last, 0.8);
-                    EXPECT_LE(last, 4.48);
-                } else {
-                    EXPECT_DOUBLE_EQ(last, n.number == 1 ? 3.528 : n.number == 2 ? 3.0 : 2.5);
-                }
-                for (int k = 0; k < 4; ++k)   // linear from 1 at frame 1
-                    EXPECT_NEAR(scales[std::size_t(k)], 1 + (last - 1) * (k + 1) / 4.0, 1e-3);
+                EXPECT_EQ(n.frames.back().alpha, 0);
             }
         }
-    }
-}
-
-TEST(HiddenNumbers, NumberFacesAreSizedPerEpisode)
-{
-    for (int episode : content_paths::kEpisodes) {
-        const EpisodeMovie movie = loadMovie(episode);
-        for (const zorvik::Scene& scene : movie.package().scenes)
-            for (const HiddenNumber& n : scene.numbers) {
-                if (episode == 8) {
-                    EXPECT_GE(n.fontSize, 24);
-                    EXPECT_LE(n.fontSize, 38);
-                } else {
-                    EXPECT_EQ(n.fontSize, episode == 4 ? 19 : 22) << "episode " << episode;
-                }
-            }
     }
 }

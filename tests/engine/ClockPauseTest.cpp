@@ -1,15 +1,31 @@
 #include "GameRig.h"
 
+#include "EpisodeSchema.h"
 #include "MovieClip.h"
 #include "Stage.h"
 #include "TextField.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace game::testing {
 namespace {
 
 constexpr int KeyP = 80, KeyF1 = 112, KeyM = 77, KeypadMinus = 109;
+
+// A level's time, as the episode's package gives it.
+int levelSeconds(int episode, int level)
+{
+    const QString path = QStringLiteral(ZORVIK_SOURCE_DIR "/content/ep%1/episode.json").arg(episode);
+    return zorvik::EpisodeSchema::loadFile(path, zorvik::EpisodeSchema::Scenes::Skip).options.levelSeconds[std::size_t(level - 1)];
+}
+
+// The clock's face for a number of seconds.
+QString clockFace(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
 
 bool paused(GameRig& rig)
 {
@@ -20,19 +36,22 @@ TEST(Clock, ShowsMinutesAndSecondsAndEndsTheLevelInTheLimitsTick)
 {
     GameRig rig(5);
     rig.toGamePage();
+    const int limit = levelSeconds(5, 1);
     const struct {
         int seconds;
         const char* shown;
-    } cases[] = {{1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {299, "04:59"}};
+    } cases[] = {{1, "00:01"}, {59, "00:59"}, {60, "01:00"}, {61, "01:01"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(rig.waitForClock(c.seconds));
         EXPECT_EQ(rig.textOf("disptime"), c.shown);
         EXPECT_EQ(rig.page(), "gamepage");
     }
+    ASSERT_TRUE(rig.waitForClock(limit - 1, limit * 1000.0));
+    EXPECT_EQ(rig.textOf("disptime"), clockFace(limit - 1));
+    EXPECT_EQ(rig.page(), "gamepage");
     ASSERT_TRUE(rig.waitUntil([&] { return rig.page() == "gameover"; }, 1100));
-    EXPECT_EQ(rig.game().tim, 300);
-    EXPECT_EQ(rig.game().sec, "00");
-    EXPECT_EQ(rig.game().min, "05");
+    EXPECT_EQ(rig.game().tim, limit);
+    EXPECT_EQ(rig.game().min + QLatin1Char(':') + rig.game().sec, clockFace(limit));
     EXPECT_FALSE(rig.textOf("gPage.score_txt").isEmpty());
 }
 
@@ -277,24 +296,22 @@ TEST(Tips, ATipShowsAtItsButtonThenRidesOnThePointerAndGoesOnLeaving)
 
 TEST(Walkthrough, OpensItsPageOnlyInEpisodesThatHaveTheButton)
 {
-    for (int episode : {5, 6}) {
+    for (int episode : {2, 4, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE(::testing::Message() << "episode " << episode);
         GameRig rig(episode);
         rig.toGamePage();
-        rig.press("walkThrough_mc");
-        ASSERT_EQ(rig.opened().size(), 1u) << "episode " << episode;
-        EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));
-    }
-    for (int episode : {8, 4}) {
-        {
-            GameRig rig(episode);
-            rig.toGamePage();
-            EXPECT_EQ(rig.find("walkThrough_mc"), nullptr) << "episode " << episode;
+        if (rig.options().walkThrough) {
+            rig.press("walkThrough_mc");
+            ASSERT_EQ(rig.opened().size(), 1u);
+            EXPECT_EQ(rig.opened()[0].toString(), QString::fromStdString(rig.options().walkThroughUrl));
+            continue;
         }
+        EXPECT_EQ(rig.find("walkThrough_mc"), nullptr);
         // Their engine leaves the button alone even where a page has one.
         GameRig fixture(episode, Movie::Fixture);
         fixture.toGamePage();
         fixture.press("walkThrough_mc");
-        EXPECT_TRUE(fixture.opened().empty()) << "episode " << episode;
+        EXPECT_TRUE(fixture.opened().empty());
     }
 }
 
@@ -305,15 +322,16 @@ TEST(Countdown, LaterEngineWaitsForTheMessageThenCountsDownAtLevelThree)
     rig.press("start_btn");
     rig.game().level = 3;  // as a try-again at level 3 would
     rig.press("ply_btn");
-    EXPECT_EQ(rig.game().tim, 120);
-    EXPECT_TRUE(rig.textOf("instrMsg._txt").contains("2 minutes"));
+    const int limit = levelSeconds(6, 3);
+    EXPECT_EQ(rig.game().tim, limit);
+    EXPECT_TRUE(rig.textOf("instrMsg._txt").contains(QStringLiteral("%1 minutes").arg(limit / 60)));
     rig.wait(5000);
     EXPECT_EQ(rig.textOf("disptime"), "");  // the clock waits for the message
     EXPECT_FALSE(rig.game().timeStart);
     // Live about 6 s after the set-up; the first counted tick follows.
-    ASSERT_TRUE(rig.waitUntil([&] { return rig.textOf("disptime") == "01:59"; }, 2500));
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.textOf("disptime") == clockFace(limit - 1); }, 2500));
     EXPECT_TRUE(rig.game().timeStart);
-    ASSERT_TRUE(rig.waitForClock(0, 120000));
+    ASSERT_TRUE(rig.waitForClock(0, limit * 1000.0));
     EXPECT_EQ(rig.textOf("disptime"), "00:00");
 
     // "TIME OVER" slides in for a second; the clock says no more; then the game ends.
@@ -356,9 +374,10 @@ TEST(Countdown, ALevelFinishedDuringTheTimeOverSlideStillEndsTheGame)
     rig.toGamePage();
     rig.waitForLiveLevel();
     rig.hitNumbers(1, 19);
-    ASSERT_TRUE(rig.waitForClock(300));  // "TIME OVER" starts to slide in
+    const int limit = levelSeconds(6, 1);
+    ASSERT_TRUE(rig.waitForClock(limit));  // "TIME OVER" starts to slide in
     rig.hitNumber(20);
-    EXPECT_EQ(rig.game().bonusScore, 33);
+    EXPECT_EQ(rig.game().bonusScore, int(std::floor(10.0 / limit * 1000 + 0.5)));
     ASSERT_TRUE(rig.waitUntil([&] { return rig.page() == "gameover"; }, 1500));
     // The level-complete sequence of the page just left does not lead back to a level.
     rig.wait(5000);

@@ -106,7 +106,7 @@ protected:
     {
         rig = std::make_unique<GameRig>(episode, Outside{movieUrl, QStringLiteral("remote"), server.url({})});
         rig->toGamePage();
-        if (episode == 6)
+        if (rig->options().later())
             rig->waitForLiveLevel();
         rig->hitNumber(1);
         endGame(*rig);

@@ -149,7 +149,7 @@ TEST(Lens, FoundAnimationReturnsTheLensToItsFirstFrame)
         lens->setId(17);
         pages.player().player().runHandler([lens] { lens->gotoAndStop(2); });
         EXPECT_EQ(lens->numChildren(), 1 + c.rings);
-        if (c.episode == 6) {
+        if (EpisodePages::symbols(c.episode).layout.game.sparkle == zorvik::GamePageLayout::Sparkle::FlyingNumbers) {
             // Five copies of the found number, each showing the lens's id.
             const QStringList texts = EpisodePages::textsUnder(*lens);
             EXPECT_EQ(texts.count(QStringLiteral("17")), 5) << texts.join(QLatin1Char(',')).toStdString();

@@ -109,34 +109,38 @@ TEST(GamePage, BarButtonsAnswerUnderTheStrip)
 // The third bonus code takes the place of one text of the game-over page, per episode.
 TEST(GameOverPage, ThirdBonusCodeReplacesItsText)
 {
-    const std::map<int, QString> replaced{{5, QStringLiteral("Country")},
-                                          {8, QStringLiteral("Other Kelmo Games")},
-                                          {6, QStringLiteral("Your Name")},
-                                          {7, QStringLiteral("Your Score")},
-                                          {2, QStringLiteral("Game Over")},
-                                          {4, QStringLiteral("SUBMIT")},
-                                          {9, QStringLiteral("Играть заново")}};
+    // The text each place shows when no code stands there.
+    const std::map<QString, QString> wording{{QStringLiteral("countryLabel"), QStringLiteral("Country")},
+                                             {QStringLiteral("gamesHeadingWord"), QStringLiteral("Other Kelmo Games")},
+                                             {QStringLiteral("nameLabel"), QStringLiteral("Your Name")},
+                                             {QStringLiteral("scoreLabel"), QStringLiteral("Your Score")},
+                                             {QStringLiteral("title"), QStringLiteral("Game Over")},
+                                             {QStringLiteral("submit_btn"), QStringLiteral("SUBMIT")},
+                                             {QStringLiteral("pAgain_btn"), QStringLiteral("Играть заново")}};
     for (int episode : EpisodePages::episodes()) {
         const zorvik::BonusCode* code =
             EpisodePages::movie(episode).package().codeFor(zorvik::BonusCode::Place::GameOver);
         ASSERT_NE(code, nullptr) << episode;
+        const QString replaced = wording.at(code->gameOverText);
+        const bool congratsTitle = EpisodePages::symbols(episode).layout.gameOver.congratsTitle;
         EpisodePages pages(episode);
         pages.show("gameover");
         const QStringList texts = EpisodePages::textsUnder(*pages.find("gPage"));
         EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(code->code)) << "episode " << episode;
-        EXPECT_FALSE(texts.contains(replaced.at(episode))) << "episode " << episode;
-        // The rest of the page keeps its wording (episode 6 shows a pun in place of the title).
+        EXPECT_FALSE(texts.contains(replaced)) << "episode " << episode;
+        // The rest of the page keeps its wording (a congratulating title shows a pun in place of the title).
         for (const QString& kept : {QStringLiteral("SUBMIT"), QStringLiteral("ПЕРЕИГРАТЬ"), QStringLiteral("Country"),
                                     QStringLiteral("Game Over"), QStringLiteral("Message"), QStringLiteral("OK"),
                                     QStringLiteral("Data Send to Server"), QStringLiteral("Please wait"),
                                     QStringLiteral("For more games, log onto")}) {
-            if (kept != replaced.at(episode) && !(episode == 6 && kept == QLatin1String("Game Over"))) {
+            if (kept != replaced && !(congratsTitle && kept == QLatin1String("Game Over"))) {
                 EXPECT_TRUE(texts.contains(kept)) << "episode " << episode << " lacks " << kept.toStdString();
             }
         }
         // The code shows in every look of the button that carries it.
-        if (episode == 4 || episode == 9) {
-            auto* button = pages.findAs<rt::SimpleButton>(episode == 4 ? "gPage.submit_btn" : "gPage.pAgain_btn");
+        if (code->gameOverText.endsWith(QLatin1String("_btn"))) {
+            auto* button = pages.findAs<rt::SimpleButton>("gPage." + code->gameOverText.toStdString());
+            ASSERT_NE(button, nullptr) << "episode " << episode;
             for (auto s : {rt::SimpleButton::State::Up, rt::SimpleButton::State::Over, rt::SimpleButton::State::Down})
                 EXPECT_TRUE(EpisodePages::textsUnder(*button->look(s)).contains(code->code)) << "episode " << episode;
         }
@@ -187,7 +191,7 @@ TEST(ClassSymbols, MarkerAndMissMessage)
         ASSERT_NE(hitbox, nullptr);
         EXPECT_EQ(hitbox->text(), QStringLiteral("88"));
         EXPECT_NEAR(marker->width(), 24.95, 0.01) << "the row is spaced by the marker's width";
-        EXPECT_NEAR(hitbox->scaleX(), episode == 6 ? 0.6358 : 0.7137, 1e-9);
+        EXPECT_NEAR(hitbox->scaleX(), EpisodePages::symbols(episode).layout.game.markerDigitScale, 1e-9);
     }
     EpisodePages pages(5);
     auto miss = pages.player().player().library().create("whitmsg");

@@ -121,9 +121,9 @@ TEST(PageRender, WritesEveryPageOfEveryEpisode)
         pages.tick(1);
         const QImage game = pages.player().render(kWindow);
         writePng(game, QStringLiteral(PAGES_RENDER_DIR "/ep%1-gamepage.png").arg(episode));
-        // The status bar: red, or teal in episode 6.
+        // The status bar: red, or teal where the layout says so.
         const QColor bar = pixelAt(pages, game, QPointF(448, 494));
-        if (episode == 6)
+        if (EpisodePages::symbols(episode).layout.game.bar == zorvik::GamePageLayout::Bar::Teal)
             EXPECT_TRUE(bar.green() > bar.red() + 40 && bar.blue() > bar.red() + 40) << bar.name().toStdString();
         else
             EXPECT_TRUE(bar.red() > bar.green() + 60 && bar.red() > bar.blue() + 60) << bar.name().toStdString();

@@ -12,7 +12,13 @@ using Names = std::vector<std::string>;
 
 bool hasWalkThrough(int episode)
 {
-    return episode != 8 && episode != 4;
+    return EpisodePages::movie(episode).package().options.walkThrough;
+}
+
+// The later engine looks up the level's messages, the fixed number row and its own replay button.
+bool laterEngine(int episode)
+{
+    return EpisodePages::movie(episode).package().engine == zorvik::EpisodePackage::Engine::Later;
 }
 
 class EveryEpisode : public ::testing::TestWithParam<int> {};
@@ -41,7 +47,7 @@ TEST_P(EveryEpisode, EachPageHasEveryNameTheEngineLooksUp)
                "pauseBg.resume_btn"};
     if (hasWalkThrough(ep))
         game.push_back("walkThrough_mc");
-    if (ep == 6) {
+    if (laterEngine(ep)) {
         for (const char* name : {"timeOverMsg", "instrMsg._txt"})
             game.push_back(name);
         for (int n = 1; n <= 20; ++n)
@@ -61,14 +67,14 @@ TEST_P(EveryEpisode, EachPageHasEveryNameTheEngineLooksUp)
     Names over{"gPage.gName0", "gPage.gName1", "gPage.gName2", "gPage.gName3", "gPage.name_txt",
                "gPage.score_txt", "gPage.countryCombo", "gPage.submit_btn", "gPage.pAgain_btn",
                "gPage.serverMsg.circleLoader", "gPage.msgBox_mc.msg_txt", "gPage.msgBox_mc.ok_btn"};
-    over.push_back(ep == 6 ? "gPage.tryAgain_btn" : "gPage.tAgain_btn");
-    if (ep == 6)
+    over.push_back(laterEngine(ep) ? "gPage.tryAgain_btn" : "gPage.tAgain_btn");
+    if (EpisodePages::symbols(ep).layout.gameOver.congratsTitle)
         over.push_back("gPage.congrats_mc");
     for (int i = 0; i < 4; ++i)
         over.push_back("gPage.iHolder" + std::to_string(i) + ".cprogress.c18");
     for (const auto& name : over)
         EXPECT_NE(pages.find(name), nullptr) << name;
-    EXPECT_EQ(pages.find(ep == 6 ? "gPage.tAgain_btn" : "gPage.tryAgain_btn"), nullptr);
+    EXPECT_EQ(pages.find(laterEngine(ep) ? "gPage.tAgain_btn" : "gPage.tryAgain_btn"), nullptr);
     EXPECT_NE(EpisodePages::findDeep(*pages.find("gPage"), "logo_mc"), nullptr);
     for (const char* field : {"gPage.gName0", "gPage.name_txt", "gPage.score_txt", "gPage.msgBox_mc.msg_txt"})
         EXPECT_NE(pages.findAs<rt::TextField>(field), nullptr) << field;

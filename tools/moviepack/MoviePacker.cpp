@@ -2,6 +2,7 @@
 
 #include "EpisodeMovie.h"
 #include "EpisodeSchema.h"
+#include "PageLayout.h"
 #include "MovieBundleWriter.h"
 #include "PackageError.h"
 
@@ -33,6 +34,9 @@ QByteArray MoviePacker::pack(const Input& input)
     if (!QFontDatabase::families().contains(package.numberFace.family))
         throw PackageError(input.package, QStringLiteral("numberFace.family"),
                            QStringLiteral("the font '%1' is not installed").arg(package.numberFace.family));
+    // The pages are drawn to the layout the package names: a name there is no layout of, or a
+    // walkthrough the layout has no key for, fails here rather than when the movie is played.
+    PageLayout::forPackage(package, input.package);
     MovieBundleWriter writer;
     writer.add(EpisodeMovie::packageEntry(), EpisodeSchema::inlinedJson(input.package));
 

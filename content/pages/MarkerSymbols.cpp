@@ -15,10 +15,7 @@ constexpr int kDots = 18;
 
 void defineCorrectHit(SymbolKit& kit)
 {
-    // Episodes 6, 2 and 9 set the number a little smaller.
-    const int ep = kit.layout.episode;
-    const bool small = ep == 6 || ep == 2 || ep == 9;
-    const double fieldScale = small ? 0.6358 : 0.7137;
+    const double fieldScale = kit.layout.game.markerDigitScale;
     auto text = kit.text;
     kit.library.define("correctHit", [text, fieldScale] {
         auto c = std::make_shared<rt::MovieClip>();

@@ -28,7 +28,6 @@ void defineStart(SymbolKit& kit)
 {
     const StartPageLayout& S = kit.layout.start;
     auto text = kit.text;
-    const int episode = kit.layout.episode;
 
     if (S.backdrop == StartPageLayout::Backdrop::Picture)
         kit.library.defineBitmap("start.background", kit.movie.pictureDecoder(EpisodeMovie::startPictureEntry()),
@@ -59,7 +58,7 @@ void defineStart(SymbolKit& kit)
 
     const QImage framed = S.framedPicture ? kit.movie.picture(EpisodeMovie::levelPictureEntry(1)) : QImage();
     auto lettering = S.gradientLettering;
-    kit.library.define("start.titles", [text, S, framed, lettering, episode] {
+    kit.library.define("start.titles", [text, S, framed, lettering] {
         auto s = decoration();
         if (!framed.isNull()) {
             auto frame = decoration();
@@ -88,7 +87,10 @@ void defineStart(SymbolKit& kit)
             shape->setMatrix(574 / box.width(), 0, 0, 46 / box.height(), 44 + 287, 62 + 23);
             s->addChild(shape);
         }
-        if (episode == 4) {
+        switch (S.decoration) {
+        case StartPageLayout::Decoration::None:
+            break;
+        case StartPageLayout::Decoration::Plate: {
             // A large decorative button behind the title; it does nothing.
             auto plate = decoration();
             plate->graphics().lineStyle(4, 0xffe600, 1.0);
@@ -96,8 +98,9 @@ void defineStart(SymbolKit& kit)
             plate->graphics().drawRoundRect(329 - 230, 233.4 - 70, 460, 140, 50, 50);
             plate->graphics().endFill();
             s->addChild(plate);
+            break;
         }
-        if (episode == 8) {
+        case StartPageLayout::Decoration::Starfish: {
             // Three copies of one decoration: a golden starfish.
             auto star = [] {
                 auto shape = std::make_shared<rt::Shape>();
@@ -122,8 +125,9 @@ void defineStart(SymbolKit& kit)
                 s1->setMatrix(at[2], 0, 0, at[2], at[0], at[1]);
                 s->addChild(s1);
             }
+            break;
         }
-        if (episode == 7) {
+        case StartPageLayout::Decoration::RedBand: {
             auto red = decoration();
             red->graphics().beginFill(0xc0141c, 0.85);
             red->graphics().moveTo(0, 120);
@@ -133,10 +137,11 @@ void defineStart(SymbolKit& kit)
             red->graphics().lineTo(0, 120);
             red->graphics().endFill();
             s->addChild(red);
+            break;
+        }
         }
         for (const PlacedText& t : S.titles) {
-            // Episode 4's title stands centred in its clip.
-            auto label = episode == 4 ? text->label(t.text, t.style, TextAnchor::Centre)
+            auto label = S.titlesCentred ? text->label(t.text, t.style, TextAnchor::Centre)
                                       : text->label(t.text, t.style, TextAnchor::TopLeft, LineAlign::Centre);
             label->setX(t.at.x());
             label->setY(t.at.y());

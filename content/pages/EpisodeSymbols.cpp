@@ -38,7 +38,7 @@ EpisodeSymbols EpisodeSymbols::build(const EpisodeMovie& movie, const fonts::Fon
     EpisodeSymbols out;
     out.library = std::make_shared<rt::Library>();
     out.sounds = std::make_shared<SoundCues>();
-    out.layout = PageLayout::forEpisode(movie.package().episode, movie.package().titleWord);
+    out.layout = PageLayout::forPackage(movie.package(), EpisodeMovie::packageEntry());
     collectSounds(movie, *out.sounds);
 
     auto text = std::make_shared<const TextMaker>(fonts);
