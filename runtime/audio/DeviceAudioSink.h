@@ -19,7 +19,7 @@ class DeviceAudioSink : public QObject, public AudioSink {
 public:
     // The sound server's buffer asked for. The server keeps about half of it for the stream
     // (the rest goes to the output's own latency), fed in whole 20 ms periods from a 20 ms
-    // timer: 140 ms asked keeps 60 to 80 ms buffered (measured), so a hit sounds at most
+    // timer: 140 ms asked keeps 40 to 80 ms buffered (measured), so a hit sounds at most
     // about 90 ms after its press, while the buffer still rides out a busy machine's stalls
     // as often as 180 ms did. Left to itself the sound server may pick close to two seconds.
     static constexpr int DefaultBufferMs = 140;
