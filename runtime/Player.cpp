@@ -395,6 +395,12 @@ void Player::textInput(const QString& text)
     afterHandler();
 }
 
+void Player::preeditInput(const QString& text, int cursor)
+{
+    if (auto* field = dynamic_cast<TextField*>(keyTarget()); field && field->showsCaret())
+        field->setPreedit(text, cursor);
+}
+
 bool Player::focusTakesText()
 {
     auto* field = dynamic_cast<TextField*>(keyTarget());

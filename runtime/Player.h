@@ -109,6 +109,9 @@ public:
     void keyUp(int keyCode, int charCode = 0, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Characters typed (what a key press produces as text), for the focus.
     void textInput(const QString& text);
+    // An input method's text still being composed, shown in the focused input field at its
+    // caret (cursor: where in it the caret stands); empty: none.
+    void preeditInput(const QString& text, int cursor);
     // Whether the focus is an input field that takes typed text: a host lets input methods
     // (dead keys, compose, the input methods of other scripts) commit text then, and only then.
     bool focusTakesText();

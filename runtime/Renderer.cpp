@@ -622,7 +622,7 @@ const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
 {
     // Only the ink is kept as pixels: fewer pixels to copy each frame than the box.
-    if (!text.text().isEmpty() &&
+    if (!text.glyphRuns().empty() &&
         !drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
                     [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
         drawTextDirect(s, text, world, ct);

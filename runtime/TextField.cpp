@@ -146,9 +146,23 @@ void TextField::layout() const
 
     // What is shown: the characters the glyph set has, line breaks as the layout's own.
     QString shown;
-    shown.reserve(text_.size());
+    shown.reserve(text_.size() + preedit_.size());
     shownToText_.clear();
+    preeditShown_ = preeditShownEnd_ = -1;
+    auto showPreedit = [&] {
+        // Composed text stands at the caret; every one of its characters maps to there.
+        preeditShown_ = int(shown.size());
+        for (QChar c : preedit_) {
+            if (glyphs_.isEmpty() || glyphs_.contains(c)) {
+                shown += c;
+                shownToText_.push_back(caret_);
+            }
+        }
+        preeditShownEnd_ = int(shown.size());
+    };
     for (int i = 0; i < text_.size(); ++i) {
+        if (i == caret_ && !preedit_.isEmpty())
+            showPreedit();
         const QChar c = text_[i];
         if (isLineBreak(c)) {
             // "\r\n" is one break.
@@ -162,9 +176,18 @@ void TextField::layout() const
         }
         shownToText_.push_back(i);
     }
+    if (caret_ >= int(text_.size()) && !preedit_.isEmpty())
+        showPreedit();
     shownToText_.push_back(int(text_.size()));
 
     layout_ = std::make_unique<QTextLayout>(shown, font());
+    if (preeditShownEnd_ > preeditShown_) {
+        QTextLayout::FormatRange underline;
+        underline.start = preeditShown_;
+        underline.length = preeditShownEnd_ - preeditShown_;
+        underline.format.setFontUnderline(true);
+        layout_->setFormats({underline});
+    }
     QTextOption option;
     option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setAlignment(align_ == Align::Justify ? Qt::AlignJustify : Qt::AlignLeft);
@@ -227,6 +250,12 @@ const QPainterPath& TextField::outline() const
             const auto positions = run.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i)
                 path.addPath(font.pathForGlyph(indexes[i]).translated(positions[i]));
+            if (run.underline() && !positions.isEmpty()) {
+                // The pre-edit's underline, where the painter draws it under upright text.
+                const QRectF extent = run.boundingRect();
+                const double y = positions.front().y() + std::ceil(font.underlinePosition());
+                path.addRect(QRectF(extent.left(), y, extent.width(), std::max(1.0, font.lineThickness())));
+            }
         }
         outline_ = path;
     }
@@ -311,7 +340,9 @@ double TextField::xOfShown(int shownIndex) const
 QLineF TextField::caretLine() const
 {
     layout();
-    const int shown = toShown(caret_);
+    const int shown = preeditShown_ >= 0
+                          ? std::min(preeditShown_ + preeditCursor_, preeditShownEnd_)
+                          : toShown(caret_);
     const int li = lineOf(shown);
     double top = kGutter, height = QFontMetricsF(font()).height();
     double x = kGutter;
@@ -465,9 +496,25 @@ void TextField::focusIn()
     ++revision_;
 }
 
+void TextField::setPreedit(const QString& text, int cursor)
+{
+    if (text == preedit_ && cursor == preeditCursor_)
+        return;
+    preedit_ = text;
+    preeditCursor_ = std::clamp(cursor, 0, int(text.size()));
+    invalidateLayout();
+    keepCaretInView();
+}
+
 void TextField::focusOut()
 {
     focused_ = false;
+    if (!preedit_.isEmpty()) {
+        // Text left composing is dropped, not typed.
+        preedit_.clear();
+        invalidateLayout();
+        keepCaretInView();
+    }
     ++revision_;
 }
 

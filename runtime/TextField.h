@@ -120,6 +120,11 @@ public:
     void setSelection(int begin, int end);
     // Puts text in place of the selection (the movie's own call: no limit applies).
     void replaceSelectedText(const QString& text);
+    // An input method's text still being composed: shown at the caret, underlined, but not
+    // part of text(); cursor is the caret's place in it. Empty: none. Typing, a commit and
+    // the focus leaving drop it.
+    const QString& preedit() const { return preedit_; }
+    void setPreedit(const QString& text, int cursor);
     // The caret drawn, and the selection highlighted: while the field has the focus.
     bool hasFocus() const { return focused_; }
     bool showsCaret() const { return focused_ && type_ == Type::Input; }
@@ -178,6 +183,9 @@ private:
     bool selectable_ = true;
 
     int caret_ = 0, anchor_ = 0;
+    QString preedit_;
+    int preeditCursor_ = 0;
+    mutable int preeditShown_ = -1, preeditShownEnd_ = -1;  // the pre-edit in the shown text
     double scrollX_ = 0;
     bool focused_ = false;
 

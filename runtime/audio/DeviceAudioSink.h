@@ -17,12 +17,12 @@ namespace rt {
 // stop of a voice, never across the movie's work).
 class DeviceAudioSink : public QObject, public AudioSink {
 public:
-    // The sound server's buffer asked for. The sink feeds it in whole 20 ms periods from a
-    // 20 ms timer, so it holds a period or two less: 180 ms asked keeps 80 to 100 ms
-    // buffered (measured), enough to ride out most of a busy machine's stalls while a hit
-    // still sounds about a tenth of a second after its press. Left to itself the sound server
-    // may pick close to two seconds.
-    static constexpr int DefaultBufferMs = 180;
+    // The sound server's buffer asked for. The server keeps about half of it for the stream
+    // (the rest goes to the output's own latency), fed in whole 20 ms periods from a 20 ms
+    // timer: 140 ms asked keeps 40 to 80 ms buffered (measured), so a hit sounds at most
+    // about 90 ms after its press, while the buffer still rides out a busy machine's stalls
+    // as often as 180 ms did. Left to itself the sound server may pick close to two seconds.
+    static constexpr int DefaultBufferMs = 140;
 
     // Opens an output on the audio thread and starts it pulling from the mixer; returns what
     // keeps it going (destroyed on that thread), or null when it cannot open. onFailure may be

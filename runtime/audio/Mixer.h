@@ -29,11 +29,11 @@ public:
     std::vector<VoiceId> takeEnded();
     int voiceCount() const;
 
-    // The sum is mixed this much below full scale (-4 dB). The sounds are stored close to
-    // full scale (music peaks at -1.4 dBFS, a hit at -2.6 dBFS), so a hit over the music
-    // reaches +2.6 dBFS unscaled; mixed down it stays under the limiter's knee, and only
-    // hits in quick succession are bent.
-    static constexpr float MixGain = 0.63f;
+    // The sum is mixed at full scale. The sounds leave the room themselves: the music is
+    // stored with its peaks held near -6 dBFS at its full loudness and a hit peaks near
+    // -10 dBFS, so five hits four a second over the music's loudest passage stay under the
+    // limiter's knee.
+    static constexpr float MixGain = 1.0f;
     // Sums above this level are bent smoothly towards full scale instead of clipping.
     static constexpr float LimiterKnee = 0.9f;
     static float limit(float sample);

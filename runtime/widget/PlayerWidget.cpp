@@ -84,8 +84,20 @@ void PlayerWidget::syncInputMethod()
 
 void PlayerWidget::inputMethodEvent(QInputMethodEvent* e)
 {
-    if (player_.focusTakesText() && !e->commitString().isEmpty())
-        player_.textInput(e->commitString());
+    if (player_.focusTakesText()) {
+        // The commit takes the place of the text composed so far; what is composed next
+        // shows at the caret, not yet typed.
+        int cursor = int(e->preeditString().size());
+        for (const QInputMethodEvent::Attribute& a : e->attributes()) {
+            if (a.type == QInputMethodEvent::Cursor)
+                cursor = a.start;
+        }
+        player_.preeditInput({}, 0);
+        if (!e->commitString().isEmpty())
+            player_.textInput(e->commitString());
+        if (!e->preeditString().isEmpty())
+            player_.preeditInput(e->preeditString(), cursor);
+    }
     syncInputMethod();
     e->accept();
 }

@@ -54,6 +54,7 @@ TEST(PlayerWidget, MapsPointerAndPaintThroughTheScaleMode)
 #include "widget/VirtualKeys.h"
 
 #include <QKeyEvent>
+#include <QTextCharFormat>
 #include <QMenu>
 
 namespace {
@@ -240,4 +241,66 @@ TEST(PlayerWidget, InputMethodsTypeIntoAFocusedInputField)
 
     player.stage().setFocus(nullptr);
     EXPECT_FALSE(enabled());
+}
+
+// An input method's pre-edit text shows in the field at the caret, underlined, without being
+// part of the text: its commit takes its place, and leaving the field drops it.
+TEST(PlayerWidget, PreeditTextShowsUnderlinedAtTheCaretUntilCommitted)
+{
+    App app;
+    Player player;
+    PlayerWidget widget(player);
+    widget.resize(650, 500);
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::Type::Input);
+    field->setBoxSize(200, 24);
+    field->setFontSize(16);
+    field->setX(100);
+    field->setY(300);
+    player.stage().addChild(field);
+    player.stage().setFocus(field.get());
+    auto send = [&](const QString& preedit, const QString& commit = {}) {
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::TextFormat, 0, int(preedit.size()), underline},
+            {QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant()}};
+        QInputMethodEvent e(preedit, attributes);
+        e.setCommitString(commit);
+        QApplication::sendEvent(&widget, &e);
+    };
+    const QRect box(100, 300, 200, 24);
+    auto shot = [&] { return widget.grab().toImage().copy(box); };
+    // The rows and columns where two pictures of the field differ.
+    auto differ = [](const QImage& a, const QImage& b) {
+        QRect r;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+
+    send({}, QStringLiteral("ab"));
+    send(QStringLiteral("nwm"));
+    EXPECT_EQ(field->text(), QStringLiteral("ab")) << "pre-edit text is not the field's yet";
+    const QImage preedit = shot();
+    send({}, QStringLiteral("nwm"));
+    EXPECT_EQ(field->text(), QStringLiteral("abnwm"));
+    const QImage committed = shot();
+    // The same letters in the same places, the caret after them: only the underline goes.
+    const QRect underline = differ(preedit, committed);
+    ASSERT_FALSE(underline.isEmpty()) << "the pre-edit text drew as committed text (or not at all)";
+    EXPECT_LE(underline.height(), 3) << "more than an underline differs";
+    EXPECT_GE(underline.width(), 20) << "the underline does not run under the pre-edit text";
+
+    // A pre-edit left when the focus goes is dropped, not typed.
+    player.stage().setFocus(nullptr);
+    const QImage unfocused = shot();
+    player.stage().setFocus(field.get());
+    send(QStringLiteral("xyz"));
+    EXPECT_NE(differ(shot(), committed), QRect()) << "the pre-edit text is not drawn";
+    player.stage().setFocus(nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("abnwm"));
+    EXPECT_EQ(differ(shot(), unfocused), QRect());
 }

@@ -85,8 +85,9 @@ TEST(OneShotSounds, ClickAndLoaderStartAndEndInSilenceWithoutClipping)
         EXPECT_LT(std::abs(LoopMetrics::mean(s.samples)), MaxDcOffset);
         EXPECT_LT(std::abs(s.samples.front()), 1e-3);
         EXPECT_LT(std::abs(s.samples.back()), 1e-3);
-        // It is heard: not a near-silent file.
-        EXPECT_GT(LoopMetrics::peak(s.samples), 0.5);
+        // It is heard: not a near-silent file (a hit is mastered to peak near -11 dBFS, to
+        // leave the music room in the mix).
+        EXPECT_GT(LoopMetrics::peak(s.samples), 0.25);
     }
 }
 

@@ -1,10 +1,12 @@
 // The generator itself: the same bytes every run, and loud failures.
 
+#include "Mastering.h"
 #include "SoundFile.h"
 #include "SoundLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -91,5 +93,50 @@ TEST(Soundgen, ReportsAnUnwritablePath)
         ADD_FAILURE() << "wrote into a folder that does not exist";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-folder/x.ogg"), std::string::npos) << e.what();
+    }
+}
+
+// The music's peaks are held down at its loudness, smoothly, and round a loop's seam as
+// anywhere else: a quiet tone with loud drum-like bursts, one of them across the seam.
+TEST(Soundgen, HoldingPeaksKeepsTheLoudnessAndLeavesNoStepAtTheSeam)
+{
+    using zorvik::soundgen::Mastering;
+    using zorvik::soundgen::PlayMode;
+    using zorvik::soundgen::SampleBuffer;
+    const int rate = 22050;
+    SampleBuffer loop(std::size_t(rate), rate, PlayMode::Loop);
+    for (long long i = 0; i < rate; ++i)
+        loop.add(i, float(0.3 * std::sin(2 * M_PI * 210.0 * double(i) / rate)));  // whole cycles
+    for (long long start : {2000LL, 9000LL, 16000LL, rate - 300LL}) {
+        for (long long i = 0; i < 600; ++i)
+            loop.add(start + i, float(0.6 * std::exp(-double(i) / 150) * std::sin(2 * M_PI * 90.0 * double(i) / rate)));
+    }
+    auto rms = [](const std::vector<float>& x) {
+        double sum = 0;
+        for (float v : x)
+            sum += double(v) * v;
+        return std::sqrt(sum / double(x.size()));
+    };
+    const std::vector<float> before = loop.samples();
+    Mastering::holdPeaks(loop, 0.5);
+    const std::vector<float>& after = loop.samples();
+
+    double peak = 0, largestStep = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        peak = std::max(peak, double(std::abs(after[i])));
+        if (i > 0)
+            largestStep = std::max(largestStep, double(std::abs(after[i] - after[i - 1])));
+    }
+    EXPECT_LE(peak, 0.5 + 1e-6);
+    EXPECT_GT(peak, 0.45) << "held further down than asked";
+    EXPECT_NEAR(20 * std::log10(rms(after) / rms(before)), 0.0, 0.3) << "dB of loudness changed";
+    // Joining the end to the start steps no more than any two neighbours inside do.
+    EXPECT_LE(std::abs(after.front() - after.back()), largestStep);
+    // The gain moves smoothly: no sample's gain differs from its neighbour's by much.
+    for (std::size_t i = 1; i < after.size(); ++i) {
+        if (std::abs(before[i]) > 0.05 && std::abs(before[i - 1]) > 0.05) {
+            const double g1 = after[i] / before[i], g0 = after[i - 1] / before[i - 1];
+            ASSERT_NEAR(g1, g0, 0.02) << "at " << i;
+        }
     }
 }

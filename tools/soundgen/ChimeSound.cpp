@@ -41,7 +41,7 @@ SampleBuffer ChimeSound::render(std::uint64_t seed, double lengthSeconds, int sa
         const double r = double(i - fadeFrom) / double(frames - fadeFrom);
         dry.samples()[i] *= float((1.0 - r) * (1.0 - r));
     }
-    Mastering::apply(dry);
+    Mastering::hit(dry);
     return dry;
 }
 

@@ -9,6 +9,10 @@ namespace zorvik::soundgen {
 
 namespace {
 
+// A hit's sharpest peaks are brought this far down before it is scaled to HitPeak, so it
+// keeps more of its loudness at the lower peak.
+constexpr double HitSoftening = 0.8;
+
 void removeDc(SampleBuffer& buffer)
 {
     auto& x = buffer.samples();
@@ -33,7 +37,108 @@ void removeDc(SampleBuffer& buffer)
         v = float(v - mean);
 }
 
+double rms(const std::vector<float>& x)
+{
+    double sum = 0.0;
+    for (float v : x)
+        sum += double(v) * v;
+    return std::sqrt(sum / double(x.size()));
+}
+
+double peak(const std::vector<float>& x)
+{
+    double most = 0.0;
+    for (float v : x)
+        most = std::max(most, double(std::abs(v)));
+    return most;
+}
+
+// One pass of the limiter: the gain each sample needs to stay within the ceiling, taken as
+// the least over a few milliseconds either side and averaged over as many (so it dips
+// smoothly ahead of a peak and never above what any sample needs), then let back up slowly.
+void limit(SampleBuffer& buffer, double ceiling)
+{
+    auto& x = buffer.samples();
+    const long long n = static_cast<long long>(x.size());
+    const bool loop = buffer.mode() == PlayMode::Loop;
+    const long long w = std::max(1LL, std::llround(0.0025 * buffer.sampleRate()));
+    auto at = [&](long long i) -> long long {
+        if (loop)
+            return ((i % n) + n) % n;
+        return std::clamp(i, 0LL, n - 1);
+    };
+
+    // The least gain needed within w of each sample (most samples need none).
+    std::vector<double> least(x.size(), 1.0);
+    for (long long i = 0; i < n; ++i) {
+        const double m = std::abs(x[std::size_t(i)]);
+        if (m <= ceiling)
+            continue;
+        const double g = ceiling / m;
+        for (long long j = i - w; j <= i + w; ++j) {
+            if (!loop && (j < 0 || j >= n))
+                continue;
+            double& l = least[std::size_t(at(j))];
+            l = std::min(l, g);
+        }
+    }
+    // Averaged over the same width: each average is of values no greater than the gain
+    // its own sample needs.
+    std::vector<double> smooth(x.size());
+    double sum = 0.0;
+    for (long long j = -w; j <= w; ++j)
+        sum += least[std::size_t(at(j))];
+    for (long long i = 0; i < n; ++i) {
+        smooth[std::size_t(i)] = sum / double(2 * w + 1);
+        sum += least[std::size_t(at(i + w + 1))] - least[std::size_t(at(i - w))];
+    }
+    // The gain comes back up over about 50 ms; round a loop it runs two laps so its start
+    // continues its end.
+    const double release = 1.0 - std::exp(-1.0 / (0.05 * buffer.sampleRate()));
+    double gain = 1.0;
+    for (int lap = 0; lap < (loop ? 2 : 1); ++lap) {
+        for (long long i = 0; i < n; ++i) {
+            gain = std::min(smooth[std::size_t(i)], gain + (1.0 - gain) * release);
+            if (lap == (loop ? 1 : 0))
+                x[std::size_t(i)] = float(x[std::size_t(i)] * gain);
+        }
+    }
+}
+
 } // namespace
+
+void Mastering::holdPeaks(SampleBuffer& buffer, double ceiling)
+{
+    auto& x = buffer.samples();
+    if (x.empty())
+        return;
+    const double loudness = rms(x);
+    for (int round = 0; round < 4; ++round) {
+        limit(buffer, ceiling);
+        const double lift = loudness / std::max(1e-12, rms(x));
+        for (float& v : x)
+            v = float(v * lift);
+    }
+    limit(buffer, ceiling);
+}
+
+void Mastering::music(SampleBuffer& buffer)
+{
+    apply(buffer);
+    holdPeaks(buffer, MusicPeak);
+}
+
+void Mastering::hit(SampleBuffer& buffer)
+{
+    apply(buffer);
+    auto& x = buffer.samples();
+    if (x.empty())
+        return;
+    holdPeaks(buffer, HitSoftening * peak(x));
+    const double scale = HitPeak / std::max(1e-12, peak(x));
+    for (float& v : x)
+        v = float(v * scale);
+}
 
 void Mastering::apply(SampleBuffer& buffer)
 {

@@ -64,7 +64,7 @@ SampleBuffer TuneRenderer::render(const MusicStyle& style, const Score& score, i
             out[out.size() - 1 - i] *= float(r * r);
         }
     }
-    Mastering::apply(dry);
+    Mastering::music(dry);
     return dry;
 }
 

@@ -87,9 +87,9 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
         previous = y;
     }
 
-    // Mixed down by the headroom first: a sum of 1.2 stays under the knee, untouched; one of
-    // 1.8 is bent below full scale.
-    for (const auto& [value, lowest, below] : {std::tuple{0.2f, 0.756f, 0.7561f}, std::tuple{0.3f, 0.95f, 1.0f}}) {
+    // Mixed at full scale: a sum of 0.84 stays under the knee, untouched; one of 1.2 is bent
+    // below full scale.
+    for (const auto& [value, lowest, below] : {std::tuple{0.14f, 0.84f, 0.8401f}, std::tuple{0.2f, 0.95f, 1.0f}}) {
         rt::Mixer mixer;
         for (int i = 0; i < 6; ++i)
             mixer.start(constantFrames(i % 2 ? -value : 3 * value, 64), 0, 1);  // sums to 6 × value
