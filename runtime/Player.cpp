@@ -527,31 +527,6 @@ void Player::runHandler(const std::function<void()>& fn)
 void Player::render(QPainter& painter, QSize size, double pixelRatio)
 {
     renderer_.render(painter, *stage_, size, pixelRatio);
-    drawFocusRect(painter, size, pixelRatio);
-}
-
-void Player::drawFocusRect(QPainter& painter, QSize size, double pixelRatio)
-{
-    InteractiveObject* target = stage_->focusRectTarget();
-    if (!target)
-        return;
-    const QRectF bounds = target->getBounds(nullptr);
-    if (bounds.isEmpty())
-        return;
-    // A thin yellow frame on whole device pixels round the object's bounds.
-    const QSizeF device(std::lround(size.width() * pixelRatio), std::lround(size.height() * pixelRatio));
-    const QRectF r = stage_->viewTransform(device).mapRect(bounds).toAlignedRect();
-    painter.save();
-    painter.resetTransform();
-    painter.scale(1.0 / pixelRatio, 1.0 / pixelRatio);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor(255, 255, 0));
-    pen.setCosmetic(true);
-    pen.setWidth(std::max(1, int(std::lround(pixelRatio))));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.restore();
 }
 
 QImage Player::renderImage(QSize deviceSize)

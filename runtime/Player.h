@@ -166,7 +166,6 @@ private:
     void updateCursor(InteractiveObject* target);
     InteractiveObject* keyTarget();
     void afterHandler();
-    void drawFocusRect(QPainter& painter, QSize size, double pixelRatio);
 
     MovieSettings settings_;
     std::shared_ptr<FrameQueue> frameQueue_;

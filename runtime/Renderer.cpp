@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Container.h"
+#include "InteractiveObject.h"
 #include "LayerFilters.h"
 #include "MaskArea.h"
 #include "Shape.h"
@@ -120,6 +121,11 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     State s{&painter, view, stageRect, base, drawn & stageRect};
     for (const auto& child : stage.children())
         draw(s, *child, view, ColorTransform());
+    // The focus rectangle lies over everything, the bands included.
+    painter.setClipping(false);
+    if (area)
+        painter.setClipRegion(*area);
+    drawFocusRect(painter, stage, deviceSize, ratio);
     painter.restore();
 
     // Layers of objects gone, or not drawn for a while, are let go.
@@ -189,6 +195,38 @@ constexpr double kBleed = 3;
 
 }  // namespace
 
+QRect Renderer::focusRect(const Stage& stage, QSize deviceSize)
+{
+    InteractiveObject* target = stage.focusRectTarget();
+    if (!target)
+        return {};
+    const QRectF bounds = target->getBounds(nullptr);
+    if (bounds.isEmpty())
+        return {};
+    return stage.viewTransform(QSizeF(deviceSize)).mapRect(bounds).toAlignedRect();
+}
+
+void Renderer::drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio)
+{
+    const QRect r = focusRect(stage, deviceSize);
+    if (r.isEmpty())
+        return;
+    // A thin yellow frame on whole device pixels round the object's bounds.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(255, 255, 0));
+    pen.setCosmetic(true);
+    pen.setWidth(focusPenWidth(pixelRatio));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+int Renderer::focusPenWidth(double pixelRatio)
+{
+    return std::max(1, int(std::lround(pixelRatio)));
+}
+
 std::uint64_t Renderer::stageHash(const Stage& stage, QSize deviceSize)
 {
     std::uint64_t h = mix(0, std::uint64_t(stage.backgroundColor().rgba()));
@@ -204,6 +242,17 @@ void Renderer::collectPieces(const Stage& stage, QSize deviceSize, std::vector<P
     const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
     for (const auto& child : stage.children())
         collectPieces(*child, view, ColorTransform(), stageRect, 0, view, out);
+    // The focus rectangle: the stage itself stands for it.
+    if (const QRect r = focusRect(stage, deviceSize); !r.isEmpty()) {
+        // Its pen is a device pixel per unit of pixel ratio, centred on the edges: this margin
+        // covers any screen up to ten times the density.
+        constexpr int kPenReach = 6;
+        std::uint64_t h = 0;
+        for (int v : {r.x(), r.y(), r.width(), r.height()})
+            h = mix(h, std::uint64_t(std::uint32_t(v)));
+        out.push_back(Piece{&stage, h, r.adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach) &
+                                           deviceRect.toAlignedRect()});
+    }
 }
 
 void Renderer::collectPieces(const DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
@@ -331,6 +380,11 @@ void Renderer::record(const Stage& stage, std::vector<double>& out)
     out.push_back(stage.stageHeight());
     for (const auto& child : stage.children())
         recordObject(*child, out);
+    // The focus rectangle, in stage coordinates.
+    if (const InteractiveObject* target = stage.focusRectTarget()) {
+        const QRectF b = target->getBounds(nullptr);
+        out.insert(out.end(), {-2.0, b.x(), b.y(), b.width(), b.height()});
+    }
 }
 
 void Renderer::recordObject(const DisplayObject& obj, std::vector<double>& out)

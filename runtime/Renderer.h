@@ -31,12 +31,13 @@ class TextField;
 class Renderer {
 public:
     // The whole stage on an area of the given size in the painter's coordinates:
-    // background first, then the stage placed by its scale mode. With a pixel ratio
-    // above 1 (a high-density screen) everything is drawn at the device's pixels.
+    // background first, then the stage placed by its scale mode, then the focus rectangle.
+    // With a pixel ratio above 1 (a high-density screen) everything is drawn at the
+    // device's pixels.
     void render(QPainter& painter, Stage& stage, QSize size, double pixelRatio = 1.0);
     void render(QPaintDevice& device, Stage& stage);
-    // Only `area` (device pixels) of that frame: the rest of the device keeps what it shows,
-    // which must be the last render at the same size.
+    // Only `area` (device pixels) of that frame, by the same walk clipped to it: the rest of
+    // the device keeps what it shows, which must be the last render at the same size.
     void render(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion& area);
 
     // The device area of a frame of this size whose pixels differ from the last render's:
@@ -50,6 +51,11 @@ public:
     bool changedSinceLastRender(const Stage& stage);
 
 private:
+    // The focus rectangle on the device (empty when none shows), drawn over everything.
+    static QRect focusRect(const Stage& stage, QSize deviceSize);
+    static int focusPenWidth(double pixelRatio);
+    static void drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio);
+
     // Everything the drawing of the stage reads, in drawing order: the objects themselves,
     // their matrices, colour transforms, filters and masks, and their content's revisions.
     // Two equal records draw the same pixels.
