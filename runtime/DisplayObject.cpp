@@ -1,6 +1,7 @@
 #include "DisplayObject.h"
 
 #include "Container.h"
+#include "Player.h"
 #include "Stage.h"
 
 #include <cmath>
@@ -180,8 +181,19 @@ EventDispatcher* DisplayObject::bubbleParent() const
     return parent_;
 }
 
+Player* DisplayObject::stagePlayer() const
+{
+    Stage* s = stage();
+    return s ? s->player() : nullptr;
+}
+
 void DisplayObject::notifyStage(bool added)
 {
+    // Frame scripts and frame-tick listeners follow the player whose stage the object joins.
+    if (added && (listenerWaits_ || scriptWaits_ || !frameHome_.expired())) {
+        if (Player* p = stagePlayer())
+            settleFrameHome(p->frameQueue());
+    }
     Event e(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
     dispatchEvent(e);
     if (kind_ == Kind::Container) {

@@ -108,6 +108,9 @@ public:
     // Stage arrival and departure for this object and everything under it.
     void notifyStage(bool added);
 
+protected:
+    Player* stagePlayer() const override;
+
 private:
     friend class Container;
     void rebuildAxes();

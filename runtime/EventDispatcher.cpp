@@ -1,7 +1,9 @@
 #include "EventDispatcher.h"
 
 #include "DisplayObject.h"
-#include "MovieThread.h"
+#include "FrameQueue.h"
+#include "MovieClip.h"
+#include "Player.h"
 
 #include <algorithm>
 
@@ -12,8 +14,46 @@ DisplayObject* Event::currentObject() const { return dynamic_cast<DisplayObject*
 
 EventDispatcher::~EventDispatcher()
 {
-    if (MovieThread* thread = MovieThread::ifAlive())
-        thread->forgetFrameListener(this);
+    if (auto home = frameHome_.lock())
+        home->forgetFrameListener(this);
+}
+
+std::shared_ptr<FrameQueue> EventDispatcher::frameHome()
+{
+    std::shared_ptr<FrameQueue> home;
+    if (Player* p = stagePlayer())
+        home = p->frameQueue();
+    if (!home)
+        home = frameHome_.lock();
+    if (!home) {
+        if (Player* p = Player::current())
+            home = p->frameQueue();
+    }
+    settleFrameHome(home);
+    return home;
+}
+
+void EventDispatcher::settleFrameHome(const std::shared_ptr<FrameQueue>& home)
+{
+    if (!home)
+        return;
+    const std::shared_ptr<FrameQueue> old = frameHome_.lock();
+    frameHome_ = home;
+    auto* clip = dynamic_cast<MovieClip*>(this);
+    if (old && old != home) {
+        if (old->hasFrameListener(this)) {
+            old->forgetFrameListener(this);
+            home->addFrameListener(this);
+        }
+        if (clip && old->hasQueued(clip)) {
+            old->forgetClip(clip);
+            home->queueFrameScript(clip);
+        }
+    }
+    if (std::exchange(listenerWaits_, false) && hasEventListener(Event::ENTER_FRAME))
+        home->addFrameListener(this);
+    if (std::exchange(scriptWaits_, false) && clip)
+        home->queueFrameScript(clip);
 }
 
 void EventDispatcher::addEventListener(const std::string& type, ListenerKey key, Listener fn)
@@ -23,8 +63,12 @@ void EventDispatcher::addEventListener(const std::string& type, ListenerKey key,
             return;  // one registration per (type, handler)
     }
     listeners_.push_back(std::make_shared<Registration>(Registration{type, key, std::move(fn)}));
-    if (type == Event::ENTER_FRAME)
-        MovieThread::current().addFrameListener(this);
+    if (type == Event::ENTER_FRAME) {
+        if (auto home = frameHome())
+            home->addFrameListener(this);
+        else
+            listenerWaits_ = true;
+    }
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerKey key)
@@ -36,8 +80,10 @@ void EventDispatcher::removeEventListener(const std::string& type, ListenerKey k
             break;
         }
     }
-    if (type == Event::ENTER_FRAME && !hasEventListener(type))
-        MovieThread::current().forgetFrameListener(this);
+    if (type == Event::ENTER_FRAME && !hasEventListener(type)) {
+        if (auto home = frameHome_.lock())
+            home->forgetFrameListener(this);
+    }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const

@@ -37,6 +37,9 @@ struct ListenerKey {
     bool operator==(const ListenerKey&) const = default;
 };
 
+class FrameQueue;
+class Player;
+
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     using Listener = std::function<void(Event&)>;
@@ -72,6 +75,23 @@ public:
 
     // The parent this event bubbles to; display objects answer their container.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+protected:
+    // The frame queue of the player this object belongs to: its stage's player, else the
+    // player it joined before, else the player whose handler runs now (Player::current()).
+    // Null when there is no player at all.
+    std::shared_ptr<FrameQueue> frameHome();
+    // Moves this object's frame-tick registration and waiting frame script to `home`
+    // (an object put on another player's stage follows that player).
+    void settleFrameHome(const std::shared_ptr<FrameQueue>& home);
+    // The player of the stage this object is on (display objects answer theirs).
+    virtual Player* stagePlayer() const { return nullptr; }
+
+    std::weak_ptr<FrameQueue> frameHome_;
+    // A frame-tick listener or a frame script that found no player yet: it joins the first
+    // stage the object arrives on.
+    bool listenerWaits_ = false;
+    bool scriptWaits_ = false;
 
 private:
     struct Registration;

@@ -1,7 +1,7 @@
 #include "MovieClip.h"
 
 #include "Library.h"
-#include "MovieThread.h"
+#include "FrameQueue.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@ MovieClip::MovieClip(std::shared_ptr<const ClipDefinition> definition) : definit
 
 MovieClip::~MovieClip()
 {
-    if (MovieThread* thread = MovieThread::ifAlive())
-        thread->forgetClip(this);
+    if (auto home = frameHome_.lock())
+        home->forgetClip(this);
 }
 
 int MovieClip::totalFrames() const
@@ -143,7 +143,10 @@ void MovieClip::enterFrame(int frame)
     if (frame == current_)
         return;
     current_ = frame;
-    MovieThread::current().queueFrameScript(this);
+    if (auto home = frameHome())
+        home->queueFrameScript(this);
+    else
+        scriptWaits_ = true;
     if (!definition_)
         return;
 

@@ -15,7 +15,7 @@ namespace rt {
 // more than one frame. Entering a frame creates the placed objects the previous
 // frame lacked and removes those the new frame lacks; children added by code are
 // never touched. The entered frame's script runs when the handler that caused the
-// entry returns (the movie thread's script queue), not inside the goto.
+// entry returns (its player's script queue), not inside the goto.
 class MovieClip : public Sprite {
 public:
     explicit MovieClip(std::shared_ptr<const ClipDefinition> definition = nullptr);

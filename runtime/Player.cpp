@@ -3,7 +3,7 @@
 #include "HitTester.h"
 #include "Library.h"
 #include "MovieClip.h"
-#include "MovieThread.h"
+#include "FrameQueue.h"
 #include "Sprite.h"
 #include "TextField.h"
 
@@ -48,16 +48,40 @@ std::weak_ptr<EventDispatcher> holdOf(InteractiveObject* obj)
     return obj ? obj->weak_from_this() : std::weak_ptr<EventDispatcher>();
 }
 
+// Which player an object made off the stage belongs to. Nothing of a movie lives here.
+thread_local Player* runningPlayer = nullptr;
+thread_local std::vector<Player*> livePlayers;  // newest last
+
 }  // namespace
+
+class Player::Running {
+public:
+    explicit Running(Player* p) : previous_(std::exchange(runningPlayer, p)) {}
+    ~Running() { runningPlayer = previous_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    Player* previous_;
+};
+
+Player* Player::current()
+{
+    if (runningPlayer)
+        return runningPlayer;
+    return livePlayers.empty() ? nullptr : livePlayers.back();
+}
 
 Player::Player(MovieSettings settings)
     : settings_(std::move(settings)),
+      frameQueue_(std::make_shared<FrameQueue>()),
       stage_(std::make_shared<Stage>(settings_.width, settings_.height, settings_.background)),
       tweens_(scheduler_),
       random_(settings_.seed ? *settings_.seed : QRandomGenerator::system()->generate64()),
       library_(std::make_shared<Library>()),
       loaderInfo_(std::make_shared<LoaderInfo>())
 {
+    livePlayers.push_back(this);
     stage_->setPlayer(this);
     stage_->setScaleMode(settings_.scaleMode);
     stage_->setFrameRate(settings_.frameRate);
@@ -69,17 +93,32 @@ Player::Player(MovieSettings settings)
 
 Player::~Player()
 {
+    const Running running(this);
     stage_->removeChildren();
     stage_->setPlayer(nullptr);
+    std::erase(livePlayers, this);
+}
+
+void Player::advance(double ms)
+{
+    const Running running(this);
+    scheduler_.advance(ms);
+}
+
+void Player::advanceTo(double time)
+{
+    const Running running(this);
+    scheduler_.advanceTo(time);
 }
 
 void Player::afterHandler()
 {
-    MovieThread::current().runFrameScripts();
+    frameQueue_->runFrameScripts();
 }
 
 void Player::load(std::shared_ptr<Library> library, const RootFactory& makeRoot)
 {
+    const Running running(this);
     if (library)
         library_ = std::move(library);
     root_ = makeRoot(*this);
@@ -118,6 +157,7 @@ void Player::load(std::shared_ptr<Library> library, const std::string& rootSymbo
 
 void Player::tick()
 {
+    const Running running(this);
     // 1. Timelines: every clip playing at the start of the tick moves one frame,
     //    in display order; clips made during this pass wait for the next tick.
     phase_ = FramePhase::AdvanceTimelines;
@@ -128,21 +168,20 @@ void Player::tick()
 
     // 2. The scripts of the frames just entered.
     phase_ = FramePhase::FrameScripts;
-    MovieThread::current().runFrameScripts();
+    frameQueue_->runFrameScripts();
 
     // 3. Frame-tick handlers: tweens first, then every listener (on the list or
     //    not, playing or stopped) in the order they registered.
     phase_ = FramePhase::FrameTick;
     tweens_.update();
-    MovieThread& thread = MovieThread::current();
-    const auto listeners = thread.frameListeners();
+    const auto listeners = frameQueue_->frameListeners();
     std::vector<std::weak_ptr<EventDispatcher>> holds;
     holds.reserve(listeners.size());
     for (EventDispatcher* d : listeners)
         holds.push_back(d->weak_from_this());
     for (size_t i = 0; i < listeners.size(); ++i) {
         std::shared_ptr<EventDispatcher> keep = holds[i].lock();
-        const auto& now = thread.frameListeners();
+        const auto& now = frameQueue_->frameListeners();
         if (std::find(now.begin(), now.end(), listeners[i]) == now.end())
             continue;  // removed (or gone) during this pass
         Event e(Event::ENTER_FRAME);
@@ -226,12 +265,14 @@ void Player::updateCursor(InteractiveObject* target)
 
 void Player::setPointerHidden(bool hidden)
 {
+    const Running running(this);
     stage_->setPointerHidden(hidden);
     updateCursor(pointerInside_ ? targetAt(stage_->pointer()) : nullptr);
 }
 
 void Player::mouseMove(QPointF p)
 {
+    const Running running(this);
     stage_->setPointer(p);
     pointerInside_ = true;
     InteractiveObject* target = targetAt(p);
@@ -252,6 +293,7 @@ void Player::mouseMove(QPointF p)
 
 void Player::mouseDown(QPointF p, Qt::KeyboardModifiers mods)
 {
+    const Running running(this);
     if (!pointerInside_ || stage_->pointer() != p)
         mouseMove(p);
     InteractiveObject* target = targetAt(p);
@@ -271,6 +313,7 @@ void Player::mouseDown(QPointF p, Qt::KeyboardModifiers mods)
 
 void Player::mouseUp(QPointF p)
 {
+    const Running running(this);
     if (!pointerInside_ || stage_->pointer() != p)
         mouseMove(p);
     InteractiveObject* target = targetAt(p);
@@ -287,6 +330,7 @@ void Player::mouseUp(QPointF p)
 
 void Player::mouseLeave()
 {
+    const Running running(this);
     if (!pointerInside_)
         return;
     pointerInside_ = false;
@@ -302,6 +346,7 @@ void Player::mouseLeave()
 
 void Player::mouseWheel(QPointF p, int delta)
 {
+    const Running running(this);
     if (!pointerInside_ || stage_->pointer() != p)
         mouseMove(p);
     InteractiveObject* target = targetAt(p);
@@ -355,6 +400,7 @@ InteractiveObject* Player::keyTarget()
 
 void Player::keyDown(int keyCode, int charCode, Qt::KeyboardModifiers mods)
 {
+    const Running running(this);
     InteractiveObject* target = keyTarget();
     std::weak_ptr<EventDispatcher> hold = target->weak_from_this();
     Event e(Event::KEY_DOWN, true);
@@ -378,6 +424,7 @@ void Player::keyDown(int keyCode, int charCode, Qt::KeyboardModifiers mods)
 
 void Player::keyUp(int keyCode, int charCode, Qt::KeyboardModifiers mods)
 {
+    const Running running(this);
     InteractiveObject* target = keyTarget();
     Event e(Event::KEY_UP, true);
     e.keyCode = keyCode;
@@ -389,6 +436,7 @@ void Player::keyUp(int keyCode, int charCode, Qt::KeyboardModifiers mods)
 
 void Player::textInput(const QString& text)
 {
+    const Running running(this);
     if (text.isEmpty())
         return;
     keyTarget()->textInput(text);
@@ -418,6 +466,7 @@ QRectF Player::focusCaretRect()
 
 void Player::tabFocus(TabDirection direction)
 {
+    const Running running(this);
     std::vector<InteractiveObject*> order;
     collectTabbable(*stage_, order);
     if (order.empty())
@@ -476,6 +525,7 @@ void Player::selectMenuEntry(const ContextMenuEntry& entry)
 
 void Player::runHandler(const std::function<void()>& fn)
 {
+    const Running running(this);
     fn();
     afterHandler();
 }
@@ -483,31 +533,6 @@ void Player::runHandler(const std::function<void()>& fn)
 void Player::render(QPainter& painter, QSize size, double pixelRatio)
 {
     renderer_.render(painter, *stage_, size, pixelRatio);
-    drawFocusRect(painter, size, pixelRatio);
-}
-
-void Player::drawFocusRect(QPainter& painter, QSize size, double pixelRatio)
-{
-    InteractiveObject* target = stage_->focusRectTarget();
-    if (!target)
-        return;
-    const QRectF bounds = target->getBounds(nullptr);
-    if (bounds.isEmpty())
-        return;
-    // A thin yellow frame on whole device pixels round the object's bounds.
-    const QSizeF device(std::lround(size.width() * pixelRatio), std::lround(size.height() * pixelRatio));
-    const QRectF r = stage_->viewTransform(device).mapRect(bounds).toAlignedRect();
-    painter.save();
-    painter.resetTransform();
-    painter.scale(1.0 / pixelRatio, 1.0 / pixelRatio);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor(255, 255, 0));
-    pen.setCosmetic(true);
-    pen.setWidth(std::max(1, int(std::lround(pixelRatio))));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.restore();
 }
 
 QImage Player::renderImage(QSize deviceSize)

@@ -24,6 +24,7 @@ class QPainter;
 
 namespace rt {
 
+class FrameQueue;
 class InteractiveObject;
 class Library;
 class MovieClip;
@@ -89,7 +90,9 @@ public:
     LoaderInfo& loaderInfo() { return *loaderInfo_; }
     MovieClip* root() const { return root_.get(); }
 
-    void advance(double ms) { scheduler_.advance(ms); }
+    void advance(double ms);
+    // To a time on the player's clock (ms since start).
+    void advanceTo(double time);
     FramePhase phase() const { return phase_; }
     std::int64_t framesPlayed() const { return frames_; }
 
@@ -154,16 +157,26 @@ public:
     // The object under a stage point that would receive a mouse event there.
     InteractiveObject* targetAt(QPointF stagePoint);
 
+    // This player's waiting frame scripts and frame-tick listeners.
+    const std::shared_ptr<FrameQueue>& frameQueue() const { return frameQueue_; }
+    // The player an object off every stage belongs to: the one whose handler (or load, or
+    // time) runs now on this thread, else the newest player on it (code outside any handler,
+    // such as a host or a test setting up).
+    static Player* current();
+
 private:
+    // Marks this player as the one running on its thread while in scope.
+    class Running;
+
     void tick();
     void dispatchMouse(const char* type, InteractiveObject* target, QPointF p);
     void updateOver(InteractiveObject* target, QPointF p);
     void updateCursor(InteractiveObject* target);
     InteractiveObject* keyTarget();
     void afterHandler();
-    void drawFocusRect(QPainter& painter, QSize size, double pixelRatio);
 
     MovieSettings settings_;
+    std::shared_ptr<FrameQueue> frameQueue_;
     std::shared_ptr<Stage> stage_;
     Scheduler scheduler_;
     Tweener tweens_;

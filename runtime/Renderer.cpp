@@ -2,11 +2,13 @@
 
 #include "Bitmap.h"
 #include "Container.h"
+#include "InteractiveObject.h"
 #include "LayerFilters.h"
 #include "MaskArea.h"
 #include "Shape.h"
 #include "Sprite.h"
 #include "RasterCache.h"
+#include "RenderHash.h"
 #include "Stage.h"
 #include "TextField.h"
 
@@ -17,6 +19,8 @@
 #include <cstdint>
 
 namespace rt {
+
+using render::deviceScaleOf;
 
 namespace {
 
@@ -47,11 +51,6 @@ QBrush brushFor(const Graphics::Fill& fill, const ColorTransform& ct)
     return brush;
 }
 
-double deviceScaleOf(const QTransform& m)
-{
-    return std::sqrt(std::abs(m.determinant()));
-}
-
 bool sameKey(const double (&key)[8], const ColorTransform& ct)
 {
     return key[0] == ct.redMultiplier && key[1] == ct.greenMultiplier && key[2] == ct.blueMultiplier &&
@@ -59,7 +58,32 @@ bool sameKey(const double (&key)[8], const ColorTransform& ct)
            key[6] == ct.blueOffset && key[7] == ct.alphaOffset;
 }
 
+
+// A picture copied to whole device pixels: with nothing to resample, the smoothing hint is
+// dropped for the copy, which lets the painter blend it in one straight pass (with the
+// hint on, every picture goes through its general, threaded path).
+void copyAt(QPainter& p, const QTransform& base, QPoint at, const QImage& image, const QRect& part)
+{
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    const bool plain = smooth && base.type() <= QTransform::TxTranslate;
+    if (plain)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(at, image, part);
+    if (plain)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
 }  // namespace
+
+QRegion Renderer::damage(const Stage& stage, QSize deviceSize)
+{
+    return damage_.damage(stage, deviceSize);
+}
+
+bool Renderer::changedSinceLastRender(const Stage& stage)
+{
+    return damage_.changedSinceLastRender(stage);
+}
 
 void Renderer::render(QPaintDevice& device, Stage& stage)
 {
@@ -85,22 +109,8 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     const QSize deviceSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
     const QTransform base = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
-    record(stage, lastDrawn_);
-    drawn_ = true;
-    // Copies of pictures no longer on the stage are let go before anything new is drawn: a
-    // page's pictures leave with the page, and at a large window each copy is tens of MB.
-    if (!resampled_.empty()) {
-        liveSources_.clear();
-        collectSources(stage, liveSources_);
-        std::erase_if(resampled_, [this](const Resampled& r) {
-            return std::find(liveSources_.begin(), liveSources_.end(), r.source) == liveSources_.end();
-        });
-    }
-    // What this frame draws, for the next frame's damage.
-    collectPieces(stage, deviceSize, lastPieces_);
-    std::sort(lastPieces_.begin(), lastPieces_.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
-    piecesSize_ = deviceSize;
-    lastStageHash_ = stageHash(stage, deviceSize);
+    caches_.dropUnusedPictures(stage);
+    damage_.noteDrawn(stage, deviceSize);
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -120,272 +130,35 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     State s{&painter, view, stageRect, base, drawn & stageRect};
     for (const auto& child : stage.children())
         draw(s, *child, view, ColorTransform());
+    // The focus rectangle lies over everything, the bands included.
+    painter.setClipping(false);
+    if (area)
+        painter.setClipRegion(*area);
+    drawFocusRect(painter, stage, deviceSize, ratio);
     painter.restore();
 
-    // Layers of objects gone, or not drawn for a while, are let go.
-    ++renders_;
-    for (auto it = layers_.begin(); it != layers_.end();) {
-        if (it->second.usedAt + kLayerKeptRenders < renders_)
-            it = layers_.erase(it);
-        else
-            ++it;
-    }
+    caches_.endRender();
 }
 
-namespace {
-
-// A picture copied to whole device pixels: with nothing to resample, the smoothing hint is
-// dropped for the copy, which lets the painter blend it in one straight pass (with the
-// hint on, every picture goes through its general, threaded path).
-void copyAt(QPainter& p, const QTransform& base, QPoint at, const QImage& image, const QRect& part)
+void Renderer::drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio)
 {
-    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
-    const bool plain = smooth && base.type() <= QTransform::TxTranslate;
-    if (plain)
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(at, image, part);
-    if (plain)
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-}
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v)
-{
-    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    return h * 0xff51afd7ed558ccdull;
-}
-
-std::uint64_t mix(std::uint64_t h, double v)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return mix(h, bits);
-}
-
-std::uint64_t mix(std::uint64_t h, const QTransform& m)
-{
-    for (double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
-        h = mix(h, v);
-    return h;
-}
-
-std::uint64_t mix(std::uint64_t h, const ColorTransform& ct)
-{
-    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
-                     ct.greenOffset, ct.blueOffset, ct.alphaOffset})
-        h = mix(h, v);
-    return h;
-}
-
-std::uint64_t mix(std::uint64_t h, const std::vector<double>& record)
-{
-    for (double v : record)
-        h = mix(h, v);
-    return h;
-}
-
-// Antialiased edges, smooth resampling and whole-pixel placement of cached pieces reach a
-// little beyond an object's bounds.
-constexpr double kBleed = 3;
-
-}  // namespace
-
-std::uint64_t Renderer::stageHash(const Stage& stage, QSize deviceSize)
-{
-    std::uint64_t h = mix(0, std::uint64_t(stage.backgroundColor().rgba()));
-    h = mix(h, stage.viewTransform(QSizeF(deviceSize)));
-    return mix(mix(h, stage.stageWidth()), stage.stageHeight());
-}
-
-void Renderer::collectPieces(const Stage& stage, QSize deviceSize, std::vector<Piece>& out)
-{
-    out.clear();
-    const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
-    const QTransform view = stage.viewTransform(QSizeF(deviceSize));
-    const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
-    for (const auto& child : stage.children())
-        collectPieces(*child, view, ColorTransform(), stageRect, 0, view, out);
-}
-
-void Renderer::collectPieces(const DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
-                             const QRectF& clip, std::uint64_t clipHash, const QTransform& view,
-                             std::vector<Piece>& out)
-{
-    // The same walk as draw(): what it skips draws nothing.
-    if (!obj.visible() || obj.isMask())
+    const QRect r = RenderDamage::focusRect(stage, deviceSize);
+    if (r.isEmpty())
         return;
-    const ColorTransform ct = obj.colorTransform().isIdentity() ? parentCt : obj.colorTransform().concat(parentCt);
-    if (ct.invisible())
-        return;
-    const QTransform world = obj.matrix() * parentWorld;
-    QRectF c = clip;
-    std::uint64_t ch = clipHash;
-    if (const DisplayObject* mask = obj.mask()) {
-        const QTransform maskWorld = mask->globalMatrix() * view;
-        const QPainterPath path = MaskArea::of(*mask, maskWorld);
-        c &= path.boundingRect();
-        if (c.isEmpty())
-            return;
-        std::vector<double> maskRecord;
-        recordObject(*mask, maskRecord);
-        ch = mix(mix(ch, maskWorld), maskRecord);
-    }
-    auto add = [&](const void* id, std::uint64_t content, QRectF bounds, double margin) {
-        const QRectF rect = bounds.adjusted(-margin, -margin, margin, margin) & c;
-        if (rect.isEmpty())
-            return;
-        std::uint64_t h = mix(mix(mix(content, world), ct), ch);
-        h = mix(h, std::uint64_t(reinterpret_cast<std::uintptr_t>(out.empty() ? nullptr : out.back().id)));
-        out.push_back(Piece{id, h, rect.toAlignedRect()});
-    };
-
-    if (!obj.filters().empty()) {
-        // Drawn through one layer: the whole object is one piece.
-        const double scale = deviceScaleOf(world);
-        double margin = kBleed;
-        for (const Filter& f : obj.filters())
-            margin += (std::max(f.blurX, f.blurY) + f.distance) * scale + 2;
-        std::vector<double> subtree;
-        recordObject(obj, subtree);
-        add(&obj, mix(0, subtree), world.mapRect(obj.localBounds()), margin);
-        return;
-    }
-    auto graphicsHash = [](const Graphics& g) {
-        return mix(mix(0, std::uint64_t(g.revision())), std::uint64_t(g.elements().size()));
-    };
-    switch (obj.kind()) {
-    case DisplayObject::Kind::Shape: {
-        const Graphics& g = static_cast<const Shape&>(obj).graphics();
-        add(&obj, graphicsHash(g), world.mapRect(obj.localBounds()), kBleed);
-        return;
-    }
-    case DisplayObject::Kind::Bitmap: {
-        const auto& bmp = static_cast<const Bitmap&>(obj);
-        std::uint64_t h = mix(0, std::uint64_t(bmp.image() ? bmp.image()->cacheKey() : 0));
-        h = mix(mix(h, bmp.pixelRatio()), std::uint64_t(bmp.smoothing()));
-        add(&obj, h, world.mapRect(obj.localBounds()), kBleed);
-        return;
-    }
-    case DisplayObject::Kind::Text: {
-        const auto& text = static_cast<const TextField&>(obj);
-        std::uint64_t h = mix(mix(0, std::uint64_t(text.revision())), std::uint64_t(qHash(text.text())));
-        h = mix(h, std::uint64_t(text.textColor().rgba()));
-        // An input field's caret and selection are drawn too.
-        h = mix(mix(mix(h, std::uint64_t(text.caretIndex())), std::uint64_t(text.selectionBeginIndex())),
-                std::uint64_t(text.hasFocus()));
-        const QRectF ink = text.text().isEmpty() ? QRectF() : text.inkBounds();
-        add(&obj, h, world.mapRect(obj.localBounds().united(ink)), kBleed);
-        return;
-    }
-    case DisplayObject::Kind::Container:
-        break;
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj); sprite && !sprite->graphics().empty())
-        add(&sprite->graphics(), graphicsHash(sprite->graphics()), world.mapRect(sprite->graphics().bounds()), kBleed);
-    for (const auto& child : static_cast<const Container&>(obj).children())
-        collectPieces(*child, world, ct, c, ch, view, out);
+    // A thin yellow frame on whole device pixels round the object's bounds.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(255, 255, 0));
+    pen.setCosmetic(true);
+    pen.setWidth(focusPenWidth(pixelRatio));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
-QRegion Renderer::damage(const Stage& stage, QSize deviceSize)
+int Renderer::focusPenWidth(double pixelRatio)
 {
-    const QRect whole(QPoint(0, 0), deviceSize);
-    if (!drawn_ || deviceSize != piecesSize_ || stageHash(stage, deviceSize) != lastStageHash_)
-        return QRegion(whole);
-    collectPieces(stage, deviceSize, nowPieces_);
-    std::sort(nowPieces_.begin(), nowPieces_.end(), [](const Piece& a, const Piece& b) { return a.id < b.id; });
-    // Both lists by id: a piece in one only came or went; in both with another hash, it
-    // changed and both its places are repainted.
-    QRegion region;
-    auto a = lastPieces_.begin();
-    auto b = nowPieces_.begin();
-    while (a != lastPieces_.end() || b != nowPieces_.end()) {
-        if (b == nowPieces_.end() || (a != lastPieces_.end() && a->id < b->id)) {
-            region += a++->rect;
-        } else if (a == lastPieces_.end() || b->id < a->id) {
-            region += b++->rect;
-        } else {
-            if (a->hash != b->hash) {
-                region += a->rect;
-                region += b->rect;
-            }
-            ++a;
-            ++b;
-        }
-    }
-    return region & whole;
-}
-
-bool Renderer::changedSinceLastRender(const Stage& stage)
-{
-    if (!drawn_)
-        return true;
-    record(stage, now_);
-    return now_ != lastDrawn_;
-}
-
-void Renderer::record(const Stage& stage, std::vector<double>& out)
-{
-    out.clear();
-    out.push_back(double(stage.backgroundColor().rgba()));
-    out.push_back(double(int(stage.scaleMode())));
-    out.push_back(stage.stageWidth());
-    out.push_back(stage.stageHeight());
-    for (const auto& child : stage.children())
-        recordObject(*child, out);
-}
-
-void Renderer::recordObject(const DisplayObject& obj, std::vector<double>& out)
-{
-    // The object's address marks where it starts: an object added, removed or moved in the
-    // list changes the record.
-    out.push_back(double(reinterpret_cast<std::uintptr_t>(&obj)));
-    out.push_back(obj.visible() ? 1 : 0);
-    if (!obj.visible())
-        return;  // nothing under it is drawn
-    const QTransform m = obj.matrix();
-    const ColorTransform& ct = obj.colorTransform();
-    out.insert(out.end(), {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), ct.redMultiplier,
-                           ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset,
-                           ct.blueOffset, ct.alphaOffset});
-    out.push_back(double(obj.filters().size()));
-    for (const Filter& f : obj.filters())
-        out.insert(out.end(), {double(int(f.kind)), double(f.color.rgba()), f.blurX, f.blurY, f.strength,
-                               f.distance, f.angle});
-    if (const DisplayObject* mask = obj.mask()) {
-        // A mask clips wherever it is, on the list or not.
-        const QTransform g = mask->globalMatrix();
-        out.insert(out.end(), {-1.0, g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
-        recordObject(*mask, out);
-    }
-    auto graphics = [&out](const Graphics& g) {
-        const QRectF b = g.bounds();
-        out.insert(out.end(), {double(g.revision()), double(g.elements().size()), b.x(), b.y(), b.width(), b.height()});
-    };
-    switch (obj.kind()) {
-    case DisplayObject::Kind::Shape:
-        graphics(static_cast<const Shape&>(obj).graphics());
-        return;
-    case DisplayObject::Kind::Bitmap: {
-        const auto& bmp = static_cast<const Bitmap&>(obj);
-        out.insert(out.end(), {bmp.image() ? double(bmp.image()->cacheKey()) : 0.0, bmp.pixelRatio(),
-                               bmp.smoothing() ? 1.0 : 0.0});
-        return;
-    }
-    case DisplayObject::Kind::Text: {
-        const auto& text = static_cast<const TextField&>(obj);
-        out.insert(out.end(), {double(text.revision()), double(qHash(text.text())), double(text.textColor().rgba()),
-                               double(text.caretIndex()), double(text.selectionBeginIndex()),
-                               double(text.hasFocus())});
-        return;
-    }
-    case DisplayObject::Kind::Container:
-        break;
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj))
-        graphics(sprite->graphics());
-    const auto& children = static_cast<const Container&>(obj).children();
-    out.push_back(double(children.size()));
-    for (const auto& child : children)
-        recordObject(*child, out);
+    return std::max(1, int(std::lround(pixelRatio)));
 }
 
 void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
@@ -520,7 +293,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     const QSize scaledSize(int(std::lround(target.width())), int(std::lround(target.height())));
     if (upright && img == source && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
         qint64(scaledSize.width()) * scaledSize.height() <= 16'000'000) {
-        const QImage& scaled = resampled(*img, scaledSize, bmp.smoothing());
+        const QImage& scaled = caches_.resampled(*img, scaledSize, bmp.smoothing());
         p.setTransform(s.base);
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
         const QRect part = (visible & s.area).toAlignedRect().translated(-at) & scaled.rect();
@@ -581,42 +354,6 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     p.setTransform(s.base);
     copyAt(p, s.base, pos, cache.image, cache.image.rect());
     return true;
-}
-
-void Renderer::collectSources(const DisplayObject& obj, std::vector<qint64>& out)
-{
-    if (obj.kind() == DisplayObject::Kind::Bitmap) {
-        if (const QImage* image = static_cast<const Bitmap&>(obj).image())
-            out.push_back(image->cacheKey());
-    } else if (obj.kind() == DisplayObject::Kind::Container) {
-        for (const auto& child : static_cast<const Container&>(obj).children())
-            collectSources(*child, out);
-    }
-    if (const DisplayObject* mask = obj.mask())
-        collectSources(*mask, out);
-}
-
-const QImage& Renderer::resampled(const QImage& source, QSize size, bool smooth)
-{
-    if (size == source.size())
-        return source;
-    for (auto it = resampled_.begin(); it != resampled_.end(); ++it) {
-        if (it->source == source.cacheKey() && it->size == size && it->smooth == smooth) {
-            if (it != resampled_.begin()) {
-                Resampled hit = std::move(*it);
-                resampled_.erase(it);
-                resampled_.push_front(std::move(hit));
-            }
-            return resampled_.front().image;
-        }
-    }
-    resampled_.push_front(Resampled{source.cacheKey(), size, smooth,
-                                    source.scaled(size, Qt::IgnoreAspectRatio,
-                                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation)});
-    constexpr size_t kKept = 4;
-    if (resampled_.size() > kKept)
-        resampled_.pop_back();
-    return resampled_.front().image;
 }
 
 void Renderer::drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct)
@@ -708,13 +445,9 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
 
     // Filtering is costly and the object seldom changes: its filtered layer is kept for as
     // long as everything it is drawn from stays the same, wherever it moves.
-    recordLayer(obj, layerRecord_);
     const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
-    std::uint64_t key = mix(mix(mix(0, layerRecord_), linear), parentCt);
-    const QPoint corner = area.topLeft() - at;
-    for (int v : {corner.x(), corner.y(), area.width(), area.height()})
-        key = mix(key, std::uint64_t(std::uint32_t(v)));
-    FilteredLayer& kept = layers_[&obj];
+    const std::uint64_t key = caches_.layerKey(obj, linear, parentCt, area.topLeft() - at, area.size());
+    RenderCaches::FilteredLayer& kept = caches_.layer(obj);
     if (kept.image.isNull() || kept.key != key) {
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
@@ -730,23 +463,9 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
         kept.image = std::move(layer);
         kept.key = key;
     }
-    kept.usedAt = renders_;
     QPainter& p = *s.painter;
     p.setTransform(s.base);
     copyAt(p, s.base, area.topLeft(), kept.image, kept.image.rect());
-}
-
-void Renderer::recordLayer(const DisplayObject& obj, std::vector<double>& out)
-{
-    out.clear();
-    recordObject(obj, out);
-    // Where the object stands is the layer's place, not its content.
-    if (out.size() > 7)
-        out[6] = out[7] = 0;
-    if (const DisplayObject* mask = obj.mask()) {
-        const QTransform g = mask->globalMatrix();
-        out.insert(out.end(), {g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
-    }
 }
 
 }  // namespace rt

@@ -33,11 +33,10 @@ void HeadlessPlayer::advanceFrames(int frames)
 {
     // To each tick's exact due time, so that rounding never skips one.
     for (int i = 0; i < frames; ++i) {
-        Scheduler& s = player_->scheduler();
-        const double due = s.nextFrameTime();
+        const double due = player_->scheduler().nextFrameTime();
         if (!std::isfinite(due))
             return;
-        s.advanceTo(due);
+        player_->advanceTo(due);
     }
 }
 

@@ -146,6 +146,38 @@ TEST(FrameTick, ReachesEveryListenerOnOrOffTheListAndStoppedClips)
     EXPECT_EQ(on, 48);
 }
 
+TEST(FrameTick, TwoPlayersOnOneThreadKeepTheirFrameEventsAndScriptsApart)
+{
+    // B is made first, so A is the newest player: what B's own code makes stays B's.
+    HeadlessPlayer b;
+    int bTicks = 0, bScripts = 0;
+    std::shared_ptr<MovieClip> bLoose;  // off B's list, made while B loads
+    b.load(nullptr, [&](Player&) {
+        auto root = std::make_shared<MovieClip>(std::make_shared<ClipDefinition>(2));
+        root->stop();
+        root->addFrameScript(2, [&] { ++bScripts; });
+        bLoose = std::make_shared<MovieClip>();
+        bLoose->addEventListener(Event::ENTER_FRAME, ListenerKey::token(&bLoose), [&](Event&) { ++bTicks; });
+        return root;
+    });
+    b.stage().addEventListener(Event::ENTER_FRAME, ListenerKey::token(&bTicks), [&](Event&) { ++bTicks; });
+    HeadlessPlayer a;
+    a.load(nullptr, [](Player&) { return std::make_shared<MovieClip>(); });
+    int aTicks = 0;
+    a.stage().addEventListener(Event::ENTER_FRAME, ListenerKey::token(&aTicks), [&](Event&) { ++aTicks; });
+    b.player().root()->gotoAndStop(2);  // its script waits for B's next handler
+
+    a.advance(1000);
+    EXPECT_EQ(aTicks, 24);
+    EXPECT_EQ(bTicks, 0) << "B's listeners heard A's frame tick";
+    EXPECT_EQ(bScripts, 0) << "A's tick ran B's frame script";
+
+    b.advanceFrames(1);
+    EXPECT_EQ(bScripts, 1);
+    EXPECT_EQ(bTicks, 2);
+    EXPECT_EQ(aTicks, 24);
+}
+
 namespace {
 
 // What keeps an object alive once a handler takes it off the list: a field of the movie

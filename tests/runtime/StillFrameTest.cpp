@@ -165,6 +165,7 @@ TEST(StillFrame, EveryChangeToWhatIsDrawnAsksForARepaint)
         {"caret moved", [](Scene& s) { s.field->setSelection(1, 1); }},
         {"text selected", [](Scene& s) { s.field->setSelection(0, 2); }},
         {"focus lost", [](Scene& s) { s.h.player().stage().setFocus(nullptr); }},
+        {"focus rectangle shown", [](Scene& s) { s.h.player().stage().setFocus(s.field, FocusCause::Tab); }},
     };
     for (const auto& c : cases) {
         Scene s;

@@ -1,4 +1,4 @@
-#include "MovieThread.h"
+#include "FrameQueue.h"
 
 #include "MovieClip.h"
 
@@ -6,38 +6,23 @@
 
 namespace rt {
 
-namespace {
-thread_local bool threadGone = false;
-}
-
-MovieThread& MovieThread::current()
-{
-    thread_local MovieThread thread;
-    return thread;
-}
-
-MovieThread* MovieThread::ifAlive()
-{
-    return threadGone ? nullptr : &current();
-}
-
-MovieThread::~MovieThread()
-{
-    threadGone = true;
-}
-
-void MovieThread::queueFrameScript(MovieClip* clip)
+void FrameQueue::queueFrameScript(MovieClip* clip)
 {
     if (std::find(scripts_.begin(), scripts_.end(), clip) == scripts_.end())
         scripts_.push_back(clip);
 }
 
-void MovieThread::forgetClip(MovieClip* clip)
+void FrameQueue::forgetClip(MovieClip* clip)
 {
     std::erase(scripts_, clip);
 }
 
-void MovieThread::runFrameScripts()
+bool FrameQueue::hasQueued(const MovieClip* clip) const
+{
+    return std::find(scripts_.begin(), scripts_.end(), clip) != scripts_.end();
+}
+
+void FrameQueue::runFrameScripts()
 {
     if (running_)
         return;  // the outer pass picks up what this one would run
@@ -54,13 +39,18 @@ void MovieThread::runFrameScripts()
     }
 }
 
-void MovieThread::addFrameListener(EventDispatcher* d)
+void FrameQueue::addFrameListener(EventDispatcher* d)
 {
     if (std::find(frameListeners_.begin(), frameListeners_.end(), d) == frameListeners_.end())
         frameListeners_.push_back(d);
 }
 
-void MovieThread::forgetFrameListener(EventDispatcher* d)
+bool FrameQueue::hasFrameListener(const EventDispatcher* d) const
+{
+    return std::find(frameListeners_.begin(), frameListeners_.end(), d) != frameListeners_.end();
+}
+
+void FrameQueue::forgetFrameListener(EventDispatcher* d)
 {
     std::erase(frameListeners_, d);
 }

@@ -8,19 +8,16 @@ namespace rt {
 class EventDispatcher;
 class MovieClip;
 
-// What the movie thread shares between all its objects: the queue of frame
-// scripts waiting to run, and every object that listens for the frame tick (the
-// tick reaches them whether or not they are on the display list).
-class MovieThread {
+// What one player shares between all its objects: the queue of frame scripts
+// waiting to run, and every object that listens for its frame tick (the tick
+// reaches them whether or not they are on the display list). The player owns it;
+// objects hold it weakly, so one that outlives its player forgets nothing twice.
+class FrameQueue {
 public:
-    static MovieThread& current();
-    // Null once the thread's registry is gone (objects outliving it at exit).
-    static MovieThread* ifAlive();
-    ~MovieThread();
-
     // A clip entered a frame: its script runs when the running handler returns.
     void queueFrameScript(MovieClip* clip);
     void forgetClip(MovieClip* clip);
+    bool hasQueued(const MovieClip* clip) const;
     // Runs queued scripts in order, including those queued by the scripts it runs
     // (a goto inside a frame script runs the next script after the current one).
     void runFrameScripts();
@@ -28,6 +25,7 @@ public:
 
     void addFrameListener(EventDispatcher* d);
     void forgetFrameListener(EventDispatcher* d);
+    bool hasFrameListener(const EventDispatcher* d) const;
     const std::vector<EventDispatcher*>& frameListeners() const { return frameListeners_; }
 
 private:

@@ -1,0 +1,105 @@
+#include "RenderCaches.h"
+
+#include "Bitmap.h"
+#include "Container.h"
+#include "RenderDamage.h"
+#include "RenderHash.h"
+
+#include <algorithm>
+
+namespace rt {
+
+using render::mix;
+
+void RenderCaches::dropUnusedPictures(const DisplayObject& stage)
+{
+    // Copies of pictures no longer on the stage are let go before anything new is drawn: a
+    // page's pictures leave with the page, and at a large window each copy is tens of MB.
+    if (resampled_.empty())
+        return;
+    liveSources_.clear();
+    collectSources(stage, liveSources_);
+    std::erase_if(resampled_, [this](const Resampled& r) {
+        return std::find(liveSources_.begin(), liveSources_.end(), r.source) == liveSources_.end();
+    });
+}
+
+void RenderCaches::endRender()
+{
+    // Layers of objects gone, or not drawn for a while, are let go.
+    ++renders_;
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.usedAt + kLayerKeptRenders < renders_)
+            it = layers_.erase(it);
+        else
+            ++it;
+    }
+}
+
+RenderCaches::FilteredLayer& RenderCaches::layer(const DisplayObject& obj)
+{
+    FilteredLayer& kept = layers_[&obj];
+    kept.usedAt = renders_;
+    return kept;
+}
+
+std::uint64_t RenderCaches::layerKey(const DisplayObject& obj, const QTransform& linear, const ColorTransform& parentCt,
+                                     QPoint corner, QSize size)
+{
+    recordLayer(obj, layerRecord_);
+    std::uint64_t key = mix(mix(mix(0, layerRecord_), linear), parentCt);
+    for (int v : {corner.x(), corner.y(), size.width(), size.height()})
+        key = mix(key, std::uint64_t(std::uint32_t(v)));
+    return key;
+}
+
+void RenderCaches::collectSources(const DisplayObject& obj, std::vector<qint64>& out)
+{
+    if (obj.kind() == DisplayObject::Kind::Bitmap) {
+        if (const QImage* image = static_cast<const Bitmap&>(obj).image())
+            out.push_back(image->cacheKey());
+    } else if (obj.kind() == DisplayObject::Kind::Container) {
+        for (const auto& child : static_cast<const Container&>(obj).children())
+            collectSources(*child, out);
+    }
+    if (const DisplayObject* mask = obj.mask())
+        collectSources(*mask, out);
+}
+
+const QImage& RenderCaches::resampled(const QImage& source, QSize size, bool smooth)
+{
+    if (size == source.size())
+        return source;
+    for (auto it = resampled_.begin(); it != resampled_.end(); ++it) {
+        if (it->source == source.cacheKey() && it->size == size && it->smooth == smooth) {
+            if (it != resampled_.begin()) {
+                Resampled hit = std::move(*it);
+                resampled_.erase(it);
+                resampled_.push_front(std::move(hit));
+            }
+            return resampled_.front().image;
+        }
+    }
+    resampled_.push_front(Resampled{source.cacheKey(), size, smooth,
+                                    source.scaled(size, Qt::IgnoreAspectRatio,
+                                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation)});
+    constexpr size_t kKept = 4;
+    if (resampled_.size() > kKept)
+        resampled_.pop_back();
+    return resampled_.front().image;
+}
+
+void RenderCaches::recordLayer(const DisplayObject& obj, std::vector<double>& out)
+{
+    out.clear();
+    RenderDamage::recordObject(obj, out);
+    // Where the object stands is the layer's place, not its content.
+    if (out.size() > 7)
+        out[6] = out[7] = 0;
+    if (const DisplayObject* mask = obj.mask()) {
+        const QTransform g = mask->globalMatrix();
+        out.insert(out.end(), {g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
+    }
+}
+
+}  // namespace rt

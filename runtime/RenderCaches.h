@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ColorTransform.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QTransform>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+class DisplayObject;
+
+// What the renderer keeps between frames besides each shape's and text's own pixels
+// (RasterCache): pictures resampled for the device, and filtered objects' layers.
+class RenderCaches {
+public:
+    // Before a render: copies of pictures no longer under `stage` are let go.
+    void dropUnusedPictures(const DisplayObject& stage);
+    // After a render: layers not drawn for a while (their objects gone) are let go.
+    void endRender();
+
+    // A picture resampled for one device size, shared by every Bitmap showing it
+    // (each level's scene is made anew; its picture need not be resampled again).
+    const QImage& resampled(const QImage& source, QSize size, bool smooth);
+
+    // A filtered object's layer, with a key of what it was drawn from.
+    struct FilteredLayer {
+        std::uint64_t key = 0;
+        QImage image;
+        std::uint64_t usedAt = 0;
+    };
+    // The object's kept layer (empty at first), marked as used by this render.
+    FilteredLayer& layer(const DisplayObject& obj);
+    // The key of a layer drawn of `obj` under a linear transform and the parent's colour
+    // transform, at `corner` from the object's whole-pixel origin and of `size`: where the
+    // object stands is the layer's place, not its content.
+    std::uint64_t layerKey(const DisplayObject& obj, const QTransform& linear, const ColorTransform& parentCt,
+                           QPoint corner, QSize size);
+
+private:
+    struct Resampled {
+        qint64 source;
+        QSize size;
+        bool smooth;
+        QImage image;
+    };
+    std::deque<Resampled> resampled_;  // most recent first, a few at most, of pictures on the stage
+    std::vector<qint64> liveSources_;
+    // The pictures the objects under `obj` show.
+    static void collectSources(const DisplayObject& obj, std::vector<qint64>& out);
+
+    static constexpr std::uint64_t kLayerKeptRenders = 240;
+    std::unordered_map<const DisplayObject*, FilteredLayer> layers_;
+    std::uint64_t renders_ = 0;
+    std::vector<double> layerRecord_;
+    static void recordLayer(const DisplayObject& obj, std::vector<double>& out);
+};
+
+}  // namespace rt
