@@ -22,7 +22,7 @@ struct TimedGame {
         auto changed = std::make_shared<zorvik::PlayableEpisode>(*PackageMovie::build(episode));
         changed->package.options.levelSeconds = seconds;
         session = std::make_unique<zorvik::GameSession>(
-            player, changed, nullptr,
+            player.player(), changed, nullptr,
             zorvik::GameSession::Outside{{}, nullptr, zorvik::GameSession::Network::Off});
         game = &session->game();
     }
