@@ -80,6 +80,17 @@ void key(QWidget& w, QEvent::Type type, int qtKey, const QString& text, Qt::Keyb
     QApplication::sendEvent(&w, &e);
 }
 
+// An empty input field, 200 by 24 at (100, 300) on the stage.
+std::shared_ptr<TextField> addInputField(Player& player)
+{
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::Type::Input);
+    field->setBoxSize(200, 24);
+    field->setX(100);
+    field->setY(300);
+    player.stage().addChild(field);
+    return field;
+}
 }  // namespace
 
 TEST(VirtualKeys, QtKeysMapToWindowsKeyCodes)
@@ -211,12 +222,7 @@ TEST(PlayerWidget, InputMethodsTypeIntoAFocusedInputField)
     Player player;
     PlayerWidget widget(player);
     widget.resize(650, 500);
-    auto field = std::make_shared<TextField>();
-    field->setType(TextField::Type::Input);
-    field->setBoxSize(200, 24);
-    field->setX(100);
-    field->setY(300);
-    player.stage().addChild(field);
+    auto field = addInputField(player);
     auto commit = [&](const QString& text) {
         QInputMethodEvent e;
         e.setCommitString(text);
@@ -251,13 +257,8 @@ TEST(PlayerWidget, PreeditTextShowsUnderlinedAtTheCaretUntilCommitted)
     Player player;
     PlayerWidget widget(player);
     widget.resize(650, 500);
-    auto field = std::make_shared<TextField>();
-    field->setType(TextField::Type::Input);
-    field->setBoxSize(200, 24);
+    auto field = addInputField(player);
     field->setFontSize(16);
-    field->setX(100);
-    field->setY(300);
-    player.stage().addChild(field);
     player.stage().setFocus(field.get());
     auto send = [&](const QString& preedit, const QString& commit = {}) {
         QTextCharFormat underline;
