@@ -12,6 +12,7 @@ void Bitmap::setImage(std::shared_ptr<const QImage> image, double pixelRatio)
     image_ = std::move(image);
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1.0;
     tinted_ = Cache{};
+    markChanged();
 }
 
 QRectF Bitmap::localBounds() const

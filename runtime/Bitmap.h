@@ -21,7 +21,13 @@ public:
     double pixelRatio() const { return pixelRatio_; }
 
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v)
+    {
+        if (v != smoothing_) {
+            smoothing_ = v;
+            markChanged();
+        }
+    }
 
     QRectF localBounds() const override;
     bool coversLocal(const QPointF& p) const override { return localBounds().contains(p); }

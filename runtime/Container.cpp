@@ -1,5 +1,7 @@
 #include "Container.h"
 
+#include "Stage.h"
+
 #include <algorithm>
 
 namespace rt {
@@ -31,6 +33,8 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
         if (index > numChildren())
             index = numChildren();
         children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
+        if (getChildIndex(child.get()) != from)
+            child->markChanged();
         return child.get();
     }
     if (child->parent_)
@@ -38,6 +42,7 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->markArrived();
     const bool onStage = stage() != nullptr;
     if (onStage && !wasOnStage)
         child->notifyStage(true);
@@ -61,8 +66,13 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index)
     // A handler of the departure may have moved it already.
     const int now = getChildIndex(child.get());
     if (now >= 0) {
+        // Where it showed is drawn again without it.
+        if (Stage* s = stage())
+            s->changes().add(child->shownArea_);
+        child->shownArea_ = QRectF();
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        markPathFrom();
         childRemoved(child.get());
     }
     return child;
@@ -105,6 +115,8 @@ void Container::setChildIndex(DisplayObject* child, int index)
     auto keep = children_[size_t(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), keep);
+    if (getChildIndex(child) != from)
+        child->markChanged();
 }
 
 bool Container::contains(const DisplayObject* obj) const

@@ -14,8 +14,41 @@ DisplayObject::~DisplayObject()
     // A mask handed on to another object keeps its new owner's link.
     if (mask_ && mask_->maskedObject_ == this)
         mask_->maskedObject_ = nullptr;
-    if (maskedObject_ && maskedObject_->mask_.get() == this)
+    if (maskedObject_ && maskedObject_->mask_.get() == this) {
         maskedObject_->mask_.reset();
+        maskedObject_->markChanged();
+    }
+}
+
+void DisplayObject::markChanged()
+{
+    if (changed_)
+        return;
+    changed_ = true;
+    markPathFrom();
+}
+
+void DisplayObject::markArrived()
+{
+    changed_ = true;
+    pathChanged_ = true;
+    if (maskedObject_)
+        maskedObject_->markChanged();
+    if (parent_)
+        parent_->markPathFrom();
+}
+
+void DisplayObject::markPathFrom()
+{
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        // What a mask covers is drawn otherwise when the mask or anything in it changes.
+        if (o->maskedObject_)
+            o->maskedObject_->markChanged();
+        // Marked before: the path above is marked already.
+        if (o->pathChanged_)
+            return;
+        o->pathChanged_ = true;
+    }
 }
 
 Stage* DisplayObject::stage() const
@@ -33,6 +66,7 @@ std::shared_ptr<DisplayObject> DisplayObject::sharedFromThis()
 
 void DisplayObject::rebuildAxes()
 {
+    markChanged();
     a_ = scaleX_ * std::cos(angleX_);
     b_ = scaleX_ * std::sin(angleX_);
     c_ = -scaleY_ * std::sin(angleY_);
@@ -41,12 +75,16 @@ void DisplayObject::rebuildAxes()
 
 void DisplayObject::setScaleX(double v)
 {
+    if (v == scaleX_)
+        return;
     scaleX_ = v;
     rebuildAxes();
 }
 
 void DisplayObject::setScaleY(double v)
 {
+    if (v == scaleY_)
+        return;
     scaleY_ = v;
     rebuildAxes();
 }
@@ -62,6 +100,8 @@ void DisplayObject::setRotation(double degrees)
 {
     // Turning keeps both axes' scales and the skew between them.
     const double delta = degrees * std::numbers::pi / 180.0 - angleX_;
+    if (delta == 0)
+        return;
     angleX_ += delta;
     angleY_ += delta;
     rebuildAxes();
@@ -69,6 +109,9 @@ void DisplayObject::setRotation(double degrees)
 
 void DisplayObject::setMatrix(const QTransform& m)
 {
+    if (m.m11() == a_ && m.m12() == b_ && m.m21() == c_ && m.m22() == d_ && m.dx() == x_ && m.dy() == y_)
+        return;
+    markChanged();
     x_ = m.dx();
     y_ = m.dy();
     scaleX_ = std::hypot(m.m11(), m.m12());
@@ -84,11 +127,19 @@ void DisplayObject::setMatrix(const QTransform& m)
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 {
-    if (mask_ && mask_->maskedObject_ == this)
+    if (mask == mask_ && (!mask_ || mask_->maskedObject_ == this))
+        return;
+    markChanged();
+    // A mask is not drawn itself: one let go shows again, and a new one shows no longer.
+    if (mask_ && mask_->maskedObject_ == this && mask != mask_) {
         mask_->maskedObject_ = nullptr;
+        mask_->markChanged();
+    }
     mask_ = std::move(mask);
-    if (mask_)
+    if (mask_) {
         mask_->maskedObject_ = this;
+        mask_->markChanged();
+    }
 }
 
 QTransform DisplayObject::globalMatrix() const

@@ -40,8 +40,20 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v)
+    {
+        if (v != x_) {
+            x_ = v;
+            markChanged();
+        }
+    }
+    void setY(double v)
+    {
+        if (v != y_) {
+            y_ = v;
+            markChanged();
+        }
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
     void setScaleX(double v);
@@ -59,17 +71,41 @@ public:
     }
 
     double alpha() const { return colorTransform_.alphaMultiplier; }
-    void setAlpha(double v) { colorTransform_.alphaMultiplier = v; }
+    void setAlpha(double v)
+    {
+        if (v != colorTransform_.alphaMultiplier) {
+            colorTransform_.alphaMultiplier = v;
+            markChanged();
+        }
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v)
+    {
+        if (v != visible_) {
+            visible_ = v;
+            markChanged();
+        }
+    }
 
     // Setting the colour transform keeps the object's alpha only through the new
     // transform's alpha multiplier, as the original player does.
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    void setColorTransform(const ColorTransform& ct)
+    {
+        if (!(ct == colorTransform_)) {
+            colorTransform_ = ct;
+            markChanged();
+        }
+    }
 
     const std::vector<Filter>& filters() const { return filters_; }
-    void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
+    void setFilters(std::vector<Filter> f)
+    {
+        if (f != filters_) {
+            filters_ = std::move(f);
+            markChanged();
+        }
+    }
 
     // The masked object is drawn and hit only inside the mask's fill; the mask
     // itself is neither drawn nor hit.
@@ -108,12 +144,33 @@ public:
     // Stage arrival and departure for this object and everything under it.
     void notifyStage(bool added);
 
+    // From now on the object draws otherwise: where it showed and where it shows now are
+    // repainted. Every setter of what is drawn calls this, and so does content that changes
+    // (a drawing, a picture, a text). Marks stay on the object and the path above it until
+    // the stage's changes are next settled, so a frame's changes cost what they touch.
+    void markChanged();
+    // Where the object and everything under it showed when the stage's changes were last
+    // settled (stage coordinates, clipped by masks, the filters' spread included).
+    const QRectF& shownArea() const { return shownArea_; }
+
 protected:
     Player* stagePlayer() const override;
 
 private:
     friend class Container;
+    friend class RenderDamage;
     void rebuildAxes();
+    // Marks the path from here up: something at or under each object changed.
+    void markPathFrom();
+    // Just placed under a parent: drawn anew wherever it was before.
+    void markArrived();
+
+    // Change marks: the object itself changed, and something at or under it did.
+    bool changed_ = false;
+    bool pathChanged_ = false;
+    // Where the object and everything under it showed on the stage when the changes were
+    // last settled: stage coordinates, clipped by masks, the filters' spread included.
+    QRectF shownArea_;
 
     Kind kind_;
     std::string name_;

@@ -1,5 +1,7 @@
 #include "Graphics.h"
 
+#include "DisplayObject.h"
+
 #include <QPainterPathStroker>
 #include <cmath>
 
@@ -14,8 +16,15 @@ QColor withAlpha(QRgb rgb, double alpha)
 }
 }  // namespace
 
+void Graphics::touched()
+{
+    if (owner_)
+        owner_->markChanged();
+}
+
 void Graphics::clear()
 {
+    touched();
     elements_.clear();
     ++revision_;
     current_ = Element{};
@@ -38,11 +47,13 @@ void Graphics::flush()
 
 void Graphics::ensureStarted()
 {
+    touched();
     open_ = true;
 }
 
 void Graphics::beginFill(QRgb rgb, double alpha)
 {
+    touched();
     flush();
     current_.fill = Fill{Fill::Kind::Solid, withAlpha(rgb, alpha), {}, {}};
 }
@@ -50,6 +61,7 @@ void Graphics::beginFill(QRgb rgb, double alpha)
 void Graphics::beginGradientFill(GradientType type, const std::vector<QRgb>& colors, const std::vector<double>& alphas,
                                  const std::vector<double>& ratios, const QTransform& matrix)
 {
+    touched();
     flush();
     Fill f;
     f.kind = type == GradientType::Linear ? Fill::Kind::LinearGradient : Fill::Kind::RadialGradient;
@@ -64,12 +76,14 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<QRgb>& col
 
 void Graphics::lineStyle(double thickness, QRgb rgb, double alpha)
 {
+    touched();
     flush();
     current_.stroke = Stroke{std::isnan(thickness) ? -1.0 : thickness, withAlpha(rgb, alpha)};
 }
 
 void Graphics::endFill()
 {
+    touched();
     flush();
     current_.fill = Fill{};
 }

@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class DisplayObject;
+
 // The vector drawing of a Shape or Sprite: filled paths (solid, linear or radial
 // gradient) and strokes, built with pen-style calls. Fills use the even-odd rule,
 // so a circle drawn inside a circle in one fill leaves a hole.
@@ -65,10 +67,15 @@ public:
     // Changes whenever the drawing does.
     std::uint64_t revision() const { return revision_; }
 
+    // The object showing this drawing, told of every change to it.
+    void setOwner(DisplayObject* owner) { owner_ = owner; }
+
 private:
     void flush();
     void ensureStarted();
+    void touched();
 
+    DisplayObject* owner_ = nullptr;
     mutable std::vector<Element> elements_;
     mutable Element current_;
     mutable bool open_ = false;

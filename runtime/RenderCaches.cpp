@@ -2,7 +2,10 @@
 
 #include "Bitmap.h"
 #include "Container.h"
-#include "RenderDamage.h"
+#include "InteractiveObject.h"
+#include "Shape.h"
+#include "Sprite.h"
+#include "TextField.h"
 #include "RenderHash.h"
 
 #include <algorithm>
@@ -10,6 +13,68 @@
 namespace rt {
 
 using render::mix;
+
+namespace {
+
+// Everything the drawing of an object reads, in drawing order: its matrix, colour
+// transform, filters and mask, its content's revisions and its children. Two equal records
+// draw the same pixels.
+void recordObject(const DisplayObject& obj, std::vector<double>& out)
+{
+    out.push_back(obj.visible() ? 1 : 0);
+    if (!obj.visible())
+        return;  // nothing under it is drawn
+    const QTransform m = obj.matrix();
+    const ColorTransform& ct = obj.colorTransform();
+    out.insert(out.end(), {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), ct.redMultiplier,
+                           ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset,
+                           ct.blueOffset, ct.alphaOffset});
+    out.push_back(double(obj.filters().size()));
+    for (const Filter& f : obj.filters())
+        out.insert(out.end(), {double(int(f.kind)), double(f.color.rgba()), f.blurX, f.blurY, f.strength,
+                               f.distance, f.angle});
+    if (const DisplayObject* mask = obj.mask()) {
+        // A mask clips wherever it is, on the list or not.
+        const QTransform g = mask->globalMatrix();
+        out.insert(out.end(), {-1.0, g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});
+        recordObject(*mask, out);
+    }
+    auto graphics = [&out](const Graphics& g) {
+        const QRectF b = g.bounds();
+        out.insert(out.end(), {double(g.revision()), double(g.elements().size()), b.x(), b.y(), b.width(), b.height()});
+    };
+    switch (obj.kind()) {
+    case DisplayObject::Kind::Shape:
+        graphics(static_cast<const Shape&>(obj).graphics());
+        return;
+    case DisplayObject::Kind::Bitmap: {
+        const auto& bmp = static_cast<const Bitmap&>(obj);
+        out.insert(out.end(), {bmp.image() ? double(bmp.image()->cacheKey()) : 0.0, bmp.pixelRatio(),
+                               bmp.smoothing() ? 1.0 : 0.0});
+        return;
+    }
+    case DisplayObject::Kind::Text: {
+        const auto& text = static_cast<const TextField&>(obj);
+        out.insert(out.end(), {double(text.revision()), double(qHash(text.text())), double(text.textColor().rgba()),
+                               double(text.caretIndex()), double(text.selectionBeginIndex()),
+                               double(text.hasFocus())});
+        return;
+    }
+    case DisplayObject::Kind::Container:
+        break;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&obj))
+        graphics(sprite->graphics());
+    const auto& children = static_cast<const Container&>(obj).children();
+    out.push_back(double(children.size()));
+    for (const auto& child : children) {
+        // Where each child starts: one added, removed or moved in the list changes the record.
+        out.push_back(double(reinterpret_cast<std::uintptr_t>(child.get())));
+        recordObject(*child, out);
+    }
+}
+
+}  // namespace
 
 void RenderCaches::dropUnusedPictures(const DisplayObject& stage)
 {
@@ -92,10 +157,10 @@ const QImage& RenderCaches::resampled(const QImage& source, QSize size, bool smo
 void RenderCaches::recordLayer(const DisplayObject& obj, std::vector<double>& out)
 {
     out.clear();
-    RenderDamage::recordObject(obj, out);
+    recordObject(obj, out);
     // Where the object stands is the layer's place, not its content.
-    if (out.size() > 7)
-        out[6] = out[7] = 0;
+    if (out.size() > 6)
+        out[5] = out[6] = 0;
     if (const DisplayObject* mask = obj.mask()) {
         const QTransform g = mask->globalMatrix();
         out.insert(out.end(), {g.m11(), g.m12(), g.m21(), g.m22(), g.dx(), g.dy()});

@@ -16,50 +16,50 @@ class DisplayObject;
 class Stage;
 
 // What changed on the stage since the last render: whether anything drawn differs at all,
-// and the device area to repaint (each changed piece in its old and new places).
+// and the device area to repaint. Objects mark themselves when they change (see
+// DisplayObject::markChanged); settling the marks walks only the marked paths, brings each
+// changed object's shown area up to date and notes its old and new areas with the stage.
 class RenderDamage {
 public:
     // A render of this device size drew the stage as it is now.
-    void noteDrawn(const Stage& stage, QSize deviceSize);
+    void noteDrawn(Stage& stage, QSize deviceSize);
 
     // The device area of a frame of this size whose pixels differ from the last render's:
     // whatever changed, came or went, in its old and new places. The whole frame when the
     // last render was at another size.
-    QRegion damage(const Stage& stage, QSize deviceSize);
+    QRegion damage(Stage& stage, QSize deviceSize);
     // Whether drawing the stage now would give other pixels than the last render did (any
     // render, whatever its size).
-    bool changedSinceLastRender(const Stage& stage);
+    bool changedSinceLastRender(Stage& stage);
 
-    // Everything the drawing of an object reads, in drawing order: the object itself, its
-    // matrix, colour transform, filters and mask, its content's revisions and its children.
-    // Two equal records draw the same pixels.
-    static void recordObject(const DisplayObject& obj, std::vector<double>& out);
     // The focus rectangle on the device (empty when none shows).
     static QRect focusRect(const Stage& stage, QSize deviceSize);
 
-private:
-    static void record(const Stage& stage, std::vector<double>& out);
-    std::vector<double> lastDrawn_;
-    std::vector<double> now_;
-    bool drawn_ = false;
+    // Brings the shown areas of everything marked up to date, noting the areas that
+    // changed with the stage (StageChanges), and clears the marks.
+    static void settle(Stage& stage);
 
-    // One drawn piece of a frame (a shape, picture, text, a sprite's own drawing, a filtered
-    // object as a whole, or the focus rectangle): where it lands on the device and a hash of
-    // everything its pixels depend on, including the piece drawn just before it (its stacking).
-    struct Piece {
-        const void* id;
-        std::uint64_t hash;
-        QRect rect;
+private:
+    struct Settling;
+    static QRectF settleObject(DisplayObject& obj, const QTransform& parentGlobal, const ColorTransform& parentCt,
+                               const QRectF& clip, double spread, bool forced, bool hidden, Settling& st);
+    static void clearMarks(DisplayObject& obj);
+
+    // What the last render drew, besides the display list: the stage's own look and the
+    // focus rectangle (stage coordinates).
+    struct StageLook {
+        QRgb background = 0;
+        int scaleMode = 0;
+        double width = 0, height = 0;
+        QRectF focus;
+        bool operator==(const StageLook&) const = default;
     };
-    static void collectPieces(const Stage& stage, QSize deviceSize, std::vector<Piece>& out);
-    static void collectPieces(const DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
-                              const QRectF& clip, std::uint64_t clipHash, const QTransform& view,
-                              std::vector<Piece>& out);
-    static std::uint64_t stageHash(const Stage& stage, QSize deviceSize);
-    std::vector<Piece> lastPieces_;  // sorted by id
-    std::vector<Piece> nowPieces_;
-    QSize piecesSize_;
-    std::uint64_t lastStageHash_ = 0;
+    static StageLook lookOf(const Stage& stage);
+
+    bool drawn_ = false;
+    QSize drawnSize_;
+    StageLook drawnLook_;
+    std::uint64_t seen_ = 0;  // the stage's changes up to here are drawn
 };
 
 }  // namespace rt

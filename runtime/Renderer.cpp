@@ -75,12 +75,12 @@ void copyAt(QPainter& p, const QTransform& base, QPoint at, const QImage& image,
 
 }  // namespace
 
-QRegion Renderer::damage(const Stage& stage, QSize deviceSize)
+QRegion Renderer::damage(Stage& stage, QSize deviceSize)
 {
     return damage_.damage(stage, deviceSize);
 }
 
-bool Renderer::changedSinceLastRender(const Stage& stage)
+bool Renderer::changedSinceLastRender(Stage& stage)
 {
     return damage_.changedSinceLastRender(stage);
 }

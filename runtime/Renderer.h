@@ -46,12 +46,12 @@ public:
 
     // The device area of a frame of this size whose pixels differ from the last render's
     // (see RenderDamage). A window host repaints just that each frame.
-    QRegion damage(const Stage& stage, QSize deviceSize);
+    QRegion damage(Stage& stage, QSize deviceSize);
 
     // Whether drawing the stage now would give other pixels than the last render did (any
     // render, whatever its size). A window host asks this every frame tick and repaints a
     // still frame only when the system asks it to: a still frame costs nearly nothing.
-    bool changedSinceLastRender(const Stage& stage);
+    bool changedSinceLastRender(Stage& stage);
 
 private:
     static int focusPenWidth(double pixelRatio);

@@ -9,7 +9,7 @@ namespace rt {
 // A vector drawing. Not a mouse target itself: a click on it goes to its parent.
 class Shape : public DisplayObject {
 public:
-    Shape() : DisplayObject(Kind::Shape) {}
+    Shape() : DisplayObject(Kind::Shape) { graphics_.setOwner(this); }
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }

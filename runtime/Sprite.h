@@ -8,6 +8,8 @@ namespace rt {
 // A container with a drawing of its own under its children.
 class Sprite : public Container {
 public:
+    Sprite() { graphics_.setOwner(this); }
+
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
 

@@ -7,7 +7,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace rt {
 
@@ -21,6 +24,41 @@ enum class ScaleMode {
     ShowAll,   // uniform, the largest that fits, centred; bands in the background colour
     ExactFit,  // fills the area, scaled independently across and down
     NoScale,   // one stage pixel per device pixel, at the top left
+};
+
+// Stage areas to repaint, in the order they were noted: where removed objects showed, and
+// where changed objects showed before and show now. Each renderer reads what was noted
+// after its last render; one that has fallen behind what is kept repaints everything. Any
+// number of renderers may draw one stage.
+class StageChanges {
+public:
+    void add(const QRectF& area)
+    {
+        if (area.isEmpty())
+            return;
+        if (areas_.size() >= kKept)
+            dropBefore(first_ + kKept / 2);
+        areas_.push_back(area);
+    }
+    // Counts of areas ever noted: the first still kept, and the next to come.
+    std::uint64_t first() const { return first_; }
+    std::uint64_t end() const { return first_ + areas_.size(); }
+    // The area noted as number n (first() ≤ n < end()).
+    const QRectF& at(std::uint64_t n) const { return areas_[size_t(n - first_)]; }
+
+private:
+    void dropBefore(std::uint64_t n)
+    {
+        const std::uint64_t drop = std::min<std::uint64_t>(n, end()) - std::min(first_, n);
+        areas_.erase(areas_.begin(), areas_.begin() + std::ptrdiff_t(drop));
+        first_ += drop;
+    }
+
+    // The oldest half goes when this many are kept: a renderer that draws every frame never
+    // falls that far behind, and a stage that nothing renders does not grow.
+    static constexpr size_t kKept = 8192;
+    std::uint64_t first_ = 0;
+    std::vector<QRectF> areas_;
 };
 
 // The root of the display list. Its size stays that of the movie whatever the
@@ -75,6 +113,8 @@ public:
     Player* player() const { return player_; }
     void setPlayer(Player* p) { player_ = p; }
 
+    StageChanges& changes() { return changes_; }
+
 private:
     double width_, height_;
     QColor background_;
@@ -87,6 +127,7 @@ private:
     QPointF pointer_;
     bool pointerHidden_ = false;
     Player* player_ = nullptr;
+    StageChanges changes_;
 };
 
 }  // namespace rt

@@ -28,10 +28,16 @@ bool isLineBreak(QChar c)
 TextField::TextField() : InteractiveObject(Kind::Text) {}
 TextField::~TextField() = default;
 
+void TextField::touched()
+{
+    ++revision_;
+    markChanged();
+}
+
 void TextField::invalidateLayout()
 {
     laidOut_ = false;
-    ++revision_;
+    touched();
 }
 
 void TextField::setText(const QString& text)
@@ -118,7 +124,7 @@ void TextField::setSelectable(bool v)
     selectable_ = v;
     if (!v)
         anchor_ = caret_;
-    ++revision_;
+    touched();
 }
 
 QFont TextField::font() const
@@ -403,7 +409,7 @@ void TextField::setSelection(int begin, int end)
     anchor_ = std::clamp(begin, 0, n);
     caret_ = std::clamp(end, 0, n);
     keepCaretInView();
-    ++revision_;
+    touched();
 }
 
 void TextField::replaceSelectedText(const QString& text)
@@ -421,7 +427,7 @@ void TextField::keepCaretInView()
     layout();
     if (wordWrap_ || lines_.size() > 1) {
         if (scrollX_ != 0)
-            ++revision_;
+            touched();
         scrollX_ = 0;
         return;
     }
@@ -437,7 +443,7 @@ void TextField::keepCaretInView()
     const double most = std::max(0.0, textWidth() - (boxWidth_ - 2 * kGutter));
     scrollX_ = std::clamp(scroll, 0.0, most);
     if (scrollX_ != saved)
-        ++revision_;
+        touched();
 }
 
 void TextField::moveCaret(int index, Qt::KeyboardModifiers mods)
@@ -446,7 +452,7 @@ void TextField::moveCaret(int index, Qt::KeyboardModifiers mods)
     if (!(mods & Qt::ShiftModifier))
         anchor_ = caret_;
     keepCaretInView();
-    ++revision_;
+    touched();
 }
 
 void TextField::changed()
@@ -493,7 +499,7 @@ void TextField::typeText(QString typed)
 void TextField::focusIn()
 {
     focused_ = true;
-    ++revision_;
+    touched();
 }
 
 void TextField::setPreedit(const QString& text, int cursor)
@@ -515,7 +521,7 @@ void TextField::focusOut()
         invalidateLayout();
         keepCaretInView();
     }
-    ++revision_;
+    touched();
 }
 
 void TextField::textInput(const QString& typed)
@@ -556,7 +562,7 @@ void TextField::keyDownDefault(const Event& e)
             anchor_ = 0;
             caret_ = int(text_.size());
             keepCaretInView();
-            ++revision_;
+            touched();
             return;
         case KeyC:
         case Insert:

@@ -57,8 +57,10 @@ public:
     QColor textColor() const { return color_; }
     void setTextColor(QColor c)
     {
+        if (c == color_)
+            return;
         color_ = c;
-        ++revision_;
+        touched();
     }
     Align align() const { return align_; }
     void setAlign(Align a);
@@ -197,6 +199,8 @@ private:
     mutable double textWidth_ = 0, textHeight_ = 0;
     mutable std::optional<QPainterPath> outline_;
     std::uint64_t revision_ = 0;
+    // Whatever is drawn of the field changed.
+    void touched();
     mutable RasterCache cache_;
 };
 

@@ -2,6 +2,7 @@
 #include "ClipDefinition.h"
 #include "Library.h"
 #include "MovieClip.h"
+#include "Renderer.h"
 #include "Shape.h"
 #include "Sprite.h"
 #include "TextField.h"
@@ -137,6 +138,18 @@ TEST(StillFrame, TicksWithNothingMovingNeedNoRepaint)
     label->setText(label->text());
     h.advanceFrames(1);
     EXPECT_FALSE(changed());
+    // Nor do changes that draw nothing new: an empty shape coming, a hidden object moving,
+    // a picture moving about wholly outside its mask.
+    s.add<Shape>(*s.group, "empty");
+    s.label->setVisible(false);
+    s.pic->setX(40);
+    h.advanceFrames(1);
+    s.drawn();
+    s.label->setX(50);
+    s.pic->setX(60);
+    h.advanceFrames(1);
+    EXPECT_FALSE(changed());
+    EXPECT_TRUE(h.player().damage(Scene::kSize).isEmpty());
 }
 
 TEST(StillFrame, EveryChangeToWhatIsDrawnAsksForARepaint)
@@ -158,7 +171,12 @@ TEST(StillFrame, EveryChangeToWhatIsDrawnAsksForARepaint)
         {"mask moved", [](Scene& s) { s.disc->setX(4); }},
         {"parent of a child moved", [](Scene& s) { s.group->setY(7); }},
         {"child inside moved", [](Scene& s) { s.dot->setX(1); }},
-        {"child added", [](Scene& s) { s.add<Shape>(*s.group, "more"); }},
+        {"child added",
+         [](Scene& s) {
+             Graphics& g = s.add<Shape>(*s.group, "more")->graphics();
+             g.beginFill(0);
+             g.drawCircle(20, 20, 3);
+         }},
         {"child removed", [](Scene& s) { s.group->removeChildAt(0); }},
         {"restacked", [](Scene& s) { s.h.player().root()->setChildIndex(s.box, 2); }},
         {"unmasked", [](Scene& s) { s.pic->setMask(nullptr); }},
@@ -180,6 +198,23 @@ TEST(StillFrame, EveryChangeToWhatIsDrawnAsksForARepaint)
         const QImage whole = s.h.render(Scene::kSize);
         EXPECT_EQ(s.shown, whole) << c.what;
     }
+}
+
+TEST(StillFrame, AnotherRendererDrawingTheStageLeavesTheWindowsRepaintWhole)
+{
+    // A snapshot of the stage by a renderer of its own, between two frames of the window.
+    Scene s;
+    s.box->setX(30);
+    s.dot->setY(9);
+    QImage snapshot(Scene::kSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&snapshot);
+    Renderer().render(painter, s.h.player().stage(), Scene::kSize);
+    const QRegion damage = s.h.player().damage(Scene::kSize);
+    EXPECT_FALSE(damage.isEmpty());
+    EXPECT_NE(damage, QRegion(0, 0, Scene::kSize.width(), Scene::kSize.height()));
+    s.repaint();
+    EXPECT_EQ(s.shown, s.h.render(Scene::kSize));
+    EXPECT_EQ(s.shown, snapshot);
 }
 
 TEST(StillFrame, AnimationsKeepRepaintingUntilTheyEnd)
@@ -209,6 +244,8 @@ TEST(StillFrame, AnimationsKeepRepaintingUntilTheyEnd)
     auto blink = h.player().library().createAs<MovieClip>("blink");
     h.player().root()->addChild(blink);
     blink->play();
+    h.advanceFrames(1);  // its first frame
+    drawn();
     for (int i = 0; i < 4; ++i) {
         h.advanceFrames(1);
         EXPECT_TRUE(changed()) << "frame " << i;
