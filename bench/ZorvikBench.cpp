@@ -5,7 +5,9 @@
 //   zorvik-bench [--quick] [--frames N] [--runs N] [--episodes 2,4,5] [--no-programs]
 //                [--program-episode N] [--idle-seconds N] [--screen WxH] [--png DIR]
 //
-// CPU time of the measuring thread is used wherever the figure allows it; the program
+// Frames are timed as the machine spends them: the wall time or the CPU time of all the
+// process's threads, whichever is larger; the other figures use the CPU time of the
+// measuring thread where they allow it. The program
 // figures (start-up, memory, CPU use while still) run the episode programs in an X server of
 // their own (Xvfb) and drive them with xdotool.
 
@@ -17,6 +19,7 @@
 #include "GameLoader.h"
 #include "MovieClip.h"
 #include "Sprite.h"
+#include "Renderer.h"
 #include "widget/PlayerWidget.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@
 #include <QRegion>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -73,22 +78,49 @@ std::string episodeName(int episode)
     return "ep" + std::to_string(episode);
 }
 
+// A frame's cost as the player's machine spends it: the wall time it took or the CPU time of
+// all the process's threads (the toolkit's workers included), whichever is larger.
+class FrameClock {
+public:
+    FrameClock() : wall_(std::chrono::steady_clock::now()), cpu_(processCpuMs()) {}
+    double ms() const
+    {
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+        return std::max(wall, processCpuMs() - cpu_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+};
+
 double renderMs(BenchGame& game, QImage& image)
 {
-    const double t0 = threadCpuMs();
+    const FrameClock clock;
     {
         QPainter painter(&image);
         game.player().render(painter, image.size());
     }
-    return threadCpuMs() - t0;
+    return clock.ms();
+}
+
+// A whole frame by a renderer of its own: nothing kept from earlier frames.
+double freshRenderMs(BenchGame& game, QImage& image)
+{
+    const FrameClock clock;
+    {
+        QPainter painter(&image);
+        rt::Renderer().render(painter, game.player().stage(), image.size());
+    }
+    return clock.ms();
 }
 
 // What the window does each frame: nothing when nothing changed, else the changed area
 // drawn over what the window shows.
-double repaintMs(BenchGame& game, QImage& shown, double* allThreadsMs = nullptr)
+double repaintMs(BenchGame& game, QImage& shown)
 {
-    const double t0 = threadCpuMs();
-    const double p0 = processCpuMs();
+    const FrameClock clock;
     if (game.player().frameChanged()) {
         const QRegion area = game.player().damage(shown.size());
         if (qEnvironmentVariableIsSet("DEBUG_DAMAGE")) {
@@ -99,10 +131,27 @@ double repaintMs(BenchGame& game, QImage& shown, double* allThreadsMs = nullptr)
         QPainter painter(&shown);
         game.player().render(painter, shown.size(), 1.0, area);
     }
-    const double spent = threadCpuMs() - t0;
-    if (allThreadsMs)
-        *allThreadsMs = processCpuMs() - p0;
-    return spent;
+    return clock.ms();
+}
+
+// Whether a number's found animation plays: the number found last, in either copy, or
+// anything of the lens.
+bool foundAnimationPlays(BenchGame& game, int lastFound)
+{
+    if (lastFound <= 0)
+        return false;
+    const std::string name = "hit" + std::to_string(lastFound);
+    for (const auto& copy : {game.game().bg_mc, game.game().bgObj}) {
+        if (auto* number = copy ? copy->child<rt::MovieClip>(name) : nullptr; number && number->isPlaying())
+            return true;
+    }
+    if (auto* lens = dynamic_cast<rt::MovieClip*>(game.find("lens"))) {
+        for (const auto& child : lens->children()) {
+            if (auto* clip = dynamic_cast<rt::MovieClip*>(child.get()); clip && clip->isPlaying())
+                return true;
+        }
+    }
+    return false;
 }
 
 // Pixels that differ by more than a step of one channel.
@@ -123,10 +172,15 @@ int differingPixels(const QImage& a, const QImage& b)
 }
 
 // Frames of the game page with the lens moving along its path and, every kHitEvery frames,
-// a number found through it, so that a found animation plays most of the time. Each frame
+// a number found through it, so that a found animation plays much of the time. Each frame
 // is repainted as the window does it (the changed area), and drawn whole as after an
-// exposure; at the end the two pictures must agree.
-void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repaint, Figure& repaintAll, Figure& full)
+// exposure, and whole by a renderer that keeps nothing; at the end the repainted and the
+// whole pictures must agree.
+struct FrameFigures {
+    Figure repaint, animated, still, whole, fresh;
+};
+
+void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures& f)
 {
     BenchGame game(movie);
     game.toGamePage();
@@ -136,29 +190,36 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, Figure& repai
         numbers.push_back(game.numberAt(n));
     QImage shown(size, QImage::Format_ARGB32_Premultiplied);
     QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    QImage fresh(size, QImage::Format_ARGB32_Premultiplied);
     renderMs(game, shown);  // the level's first frame counts as set-up
     const int before = game.game().hitcount;
     size_t next = 0;
+    int lastFound = 0;
     for (int k = 0; k < o.frames; ++k) {
         const bool hit = k % kHitEvery == 0 && next < numbers.size();
         const QPointF p = hit ? numbers[next++] : pathPoint(k);
         game.player().mouseMove(p);
         game.frames(1);
-        if (hit)
+        if (hit) {
             game.pressAt(p);
-        double allThreads = 0;
-        repaint.add(repaintMs(game, shown, &allThreads));
-        repaintAll.add(allThreads);
-        full.add(renderMs(game, whole));
+            lastFound = int(next);
+        }
+        const double ms = repaintMs(game, shown);
+        f.repaint.add(ms);
+        (foundAnimationPlays(game, lastFound) ? f.animated : f.still).add(ms);
+        f.whole.add(renderMs(game, whole));
+        f.fresh.add(freshRenderMs(game, fresh));
         if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
             shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
                            .arg(size.width()).arg(size.height()));
     }
     if (game.game().hitcount - before != int(next))
-        repaint.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
-                     " presses found their number");
+        f.repaint.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
+                       " presses found their number");
     if (const int wrong = differingPixels(shown, whole); wrong > 0)
-        repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
+        f.repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
+    if (const int wrong = differingPixels(fresh, whole); wrong > 0)
+        f.fresh.fail(std::to_string(wrong) + " pixels differ from the whole frame of the kept renderer");
 }
 
 // From the press that leaves the about page until the game page's first frame is drawn.
@@ -441,19 +502,25 @@ int main(int argc, char* argv[])
 
         using S = Figure::Stat;
         for (QSize size : {kPlayerSize, kLargeSize}) {
-            const std::vector<Figure::Limit> budget =
-                size == kPlayerSize ? std::vector<Figure::Limit>{{S::Median, 2}, {S::P99, 4}}
-                                    : std::vector<Figure::Limit>{{S::P99, 6}};
+            const bool player = size == kPlayerSize;
+            const std::vector<Figure::Limit> budget = player ? std::vector<Figure::Limit>{{S::Median, 2}, {S::P99, 4}}
+                                                             : std::vector<Figure::Limit>{{S::P99, 6}};
+            // Where the renderer aims: at or ahead of a careful browser port of the page.
+            const std::vector<Figure::Limit> aim = player ? std::vector<Figure::Limit>{{S::Median, 0.3}, {S::P99, 1}}
+                                                          : std::vector<Figure::Limit>{{S::P99, 2}};
+            const std::vector<Figure::Limit> wholeAim =
+                player ? std::vector<Figure::Limit>{{S::Median, 0.6}} : std::vector<Figure::Limit>{};
             for (int e : o.episodes) {
                 const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
                                        episodeName(e);
-                Figure repaint("frame " + at, "ms", budget);
-                Figure repaintAll("frame, all threads " + at, "ms", {});
-                Figure full("whole frame " + at, "ms", {});  // after an exposure or a resize
-                frameFigures(movieOf(e), size, o, repaint, repaintAll, full);
-                report(repaint);
-                report(repaintAll);
-                report(full);
+                FrameFigures f{Figure("frame " + at, "ms", budget),
+                               Figure("frame, found animation " + at, "ms", aim),
+                               Figure("frame, no animation " + at, "ms", aim),
+                               Figure("whole frame " + at, "ms", wholeAim),  // after an exposure or a resize
+                               Figure("whole frame, nothing kept " + at, "ms", {})};
+                frameFigures(movieOf(e), size, o, f);
+                for (const Figure* figure : {&f.repaint, &f.animated, &f.still, &f.whole, &f.fresh})
+                    report(*figure);
             }
         }
         for (int e : o.episodes) {
