@@ -1,6 +1,7 @@
 #include "Graphics.h"
 
 #include "DisplayObject.h"
+#include "RenderHash.h"
 
 #include <QPainterPathStroker>
 #include <cmath>
@@ -146,6 +147,30 @@ const std::vector<Graphics::Element>& Graphics::elements() const
     if (open_)
         const_cast<Graphics*>(this)->flush();  // the style stays for further drawing
     return elements_;
+}
+
+std::uint64_t Graphics::contentHash() const
+{
+    using render::mix;
+    const auto& all = elements();
+    if (hashedRevision_ == revision_)
+        return hash_;
+    std::uint64_t h = mix(0, std::uint64_t(all.size()));
+    for (const Element& e : all) {
+        h = mix(mix(h, std::uint64_t(e.fill.kind)), std::uint64_t(e.fill.color.rgba64()));
+        for (const auto& [pos, colour] : e.fill.stops)
+            h = mix(mix(h, pos), std::uint64_t(colour.rgba64()));
+        h = mix(h, e.fill.matrix);
+        h = mix(mix(h, e.stroke.thickness), std::uint64_t(e.stroke.color.rgba64()));
+        h = mix(h, std::uint64_t(e.path.fillRule()));
+        for (int i = 0; i < e.path.elementCount(); ++i) {
+            const QPainterPath::Element el = e.path.elementAt(i);
+            h = mix(mix(mix(h, std::uint64_t(el.type)), el.x), el.y);
+        }
+    }
+    hash_ = h;
+    hashedRevision_ = revision_;
+    return h;
 }
 
 QRectF Graphics::bounds() const

@@ -66,6 +66,9 @@ public:
     QPainterPath fillArea() const;
     // Changes whenever the drawing does.
     std::uint64_t revision() const { return revision_; }
+    // A hash of what is drawn (paths, fills, strokes): two drawings of the same content
+    // have the same, whatever objects hold them.
+    std::uint64_t contentHash() const;
 
     // The object showing this drawing, told of every change to it.
     void setOwner(DisplayObject* owner) { owner_ = owner; }
@@ -81,6 +84,8 @@ private:
     mutable bool open_ = false;
     mutable std::optional<QRectF> bounds_;
     mutable std::uint64_t revision_ = 0;
+    mutable std::uint64_t hash_ = 0;
+    mutable std::uint64_t hashedRevision_ = ~0ull;
 };
 
 }  // namespace rt

@@ -17,8 +17,8 @@ using render::mix;
 namespace {
 
 // Everything the drawing of an object reads, in drawing order: its matrix, colour
-// transform, filters and mask, its content's revisions and its children. Two equal records
-// draw the same pixels.
+// transform, filters and mask, its content and its children. Two equal records draw the
+// same pixels, whichever objects they are of.
 void recordObject(const DisplayObject& obj, std::vector<double>& out)
 {
     out.push_back(obj.visible() ? 1 : 0);
@@ -40,8 +40,7 @@ void recordObject(const DisplayObject& obj, std::vector<double>& out)
         recordObject(*mask, out);
     }
     auto graphics = [&out](const Graphics& g) {
-        const QRectF b = g.bounds();
-        out.insert(out.end(), {double(g.revision()), double(g.elements().size()), b.x(), b.y(), b.width(), b.height()});
+        out.push_back(double(g.contentHash() >> 11));  // a double holds 53 bits exactly
     };
     switch (obj.kind()) {
     case DisplayObject::Kind::Shape:
@@ -54,8 +53,10 @@ void recordObject(const DisplayObject& obj, std::vector<double>& out)
         return;
     }
     case DisplayObject::Kind::Text: {
+        // A field is its own: what it draws depends on more than its text.
         const auto& text = static_cast<const TextField&>(obj);
-        out.insert(out.end(), {double(text.revision()), double(qHash(text.text())), double(text.textColor().rgba()),
+        out.insert(out.end(), {double(reinterpret_cast<std::uintptr_t>(&text)), double(text.revision()),
+                               double(qHash(text.text())), double(text.textColor().rgba()),
                                double(text.caretIndex()), double(text.selectionBeginIndex()),
                                double(text.hasFocus())});
         return;
@@ -68,8 +69,8 @@ void recordObject(const DisplayObject& obj, std::vector<double>& out)
     const auto& children = static_cast<const Container&>(obj).children();
     out.push_back(double(children.size()));
     for (const auto& child : children) {
-        // Where each child starts: one added, removed or moved in the list changes the record.
-        out.push_back(double(reinterpret_cast<std::uintptr_t>(child.get())));
+        // Where each child starts, so that no two lists record alike.
+        out.push_back(-3.0);
         recordObject(*child, out);
     }
 }
@@ -91,19 +92,27 @@ void RenderCaches::dropUnusedPictures(const DisplayObject& stage)
 
 void RenderCaches::endRender()
 {
-    // Layers of objects gone, or not drawn for a while, are let go.
+    // Layers not drawn for a while are let go, and the least recently drawn while they
+    // hold too many pixels.
     ++renders_;
-    for (auto it = layers_.begin(); it != layers_.end();) {
-        if (it->second.usedAt + kLayerKeptRenders < renders_)
-            it = layers_.erase(it);
-        else
-            ++it;
+    std::erase_if(layers_, [this](const auto& entry) { return entry.second.usedAt + kLayerKeptRenders < renders_; });
+    qint64 pixels = 0;
+    for (const auto& [key, kept] : layers_)
+        pixels += qint64(kept.image.width()) * kept.image.height();
+    while (pixels > kLayerPixels && !layers_.empty()) {
+        auto oldest = layers_.begin();
+        for (auto it = layers_.begin(); it != layers_.end(); ++it) {
+            if (it->second.usedAt < oldest->second.usedAt)
+                oldest = it;
+        }
+        pixels -= qint64(oldest->second.image.width()) * oldest->second.image.height();
+        layers_.erase(oldest);
     }
 }
 
-RenderCaches::FilteredLayer& RenderCaches::layer(const DisplayObject& obj)
+RenderCaches::FilteredLayer& RenderCaches::layer(std::uint64_t key)
 {
-    FilteredLayer& kept = layers_[&obj];
+    FilteredLayer& kept = layers_[key];
     kept.usedAt = renders_;
     return kept;
 }

@@ -28,14 +28,15 @@ public:
     // (each level's scene is made anew; its picture need not be resampled again).
     const QImage& resampled(const QImage& source, QSize size, bool smooth);
 
-    // A filtered object's layer, with a key of what it was drawn from.
+    // A filtered object's layer: the object drawn and filtered, ready to copy.
     struct FilteredLayer {
-        std::uint64_t key = 0;
         QImage image;
         std::uint64_t usedAt = 0;
     };
-    // The object's kept layer (empty at first), marked as used by this render.
-    FilteredLayer& layer(const DisplayObject& obj);
+    // The layer kept under a key (empty at first), marked as used by this render. Layers
+    // are kept by what they show, so every object that looks alike shares one, and an
+    // animation that comes again finds its frames drawn.
+    FilteredLayer& layer(std::uint64_t key);
     // The key of a layer drawn of `obj` under a linear transform and the parent's colour
     // transform, at `corner` from the object's whole-pixel origin and of `size`: where the
     // object stands is the layer's place, not its content.
@@ -55,7 +56,8 @@ private:
     static void collectSources(const DisplayObject& obj, std::vector<qint64>& out);
 
     static constexpr std::uint64_t kLayerKeptRenders = 240;
-    std::unordered_map<const DisplayObject*, FilteredLayer> layers_;
+    static constexpr qint64 kLayerPixels = 4'000'000;  // 16 MB
+    std::unordered_map<std::uint64_t, FilteredLayer> layers_;
     std::uint64_t renders_ = 0;
     std::vector<double> layerRecord_;
     static void recordLayer(const DisplayObject& obj, std::vector<double>& out);

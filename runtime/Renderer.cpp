@@ -443,12 +443,12 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
     if (area.isEmpty() || !QRectF(area).intersects(s.area) || !QRectF(area).intersects(s.clip))
         return;
 
-    // Filtering is costly and the object seldom changes: its filtered layer is kept for as
-    // long as everything it is drawn from stays the same, wherever it moves.
+    // Filtering is costly and objects seldom change: a filtered layer is kept by what it
+    // shows, for every object that looks alike, wherever it moves.
     const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
     const std::uint64_t key = caches_.layerKey(obj, linear, parentCt, area.topLeft() - at, area.size());
-    RenderCaches::FilteredLayer& kept = caches_.layer(obj);
-    if (kept.image.isNull() || kept.key != key) {
+    RenderCaches::FilteredLayer& kept = caches_.layer(key);
+    if (kept.image.isNull()) {
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         {
@@ -461,7 +461,6 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
         for (const Filter& f : obj.filters())
             LayerFilters::apply(layer, f, scale);
         kept.image = std::move(layer);
-        kept.key = key;
     }
     QPainter& p = *s.painter;
     p.setTransform(s.base);

@@ -218,6 +218,37 @@ TEST(Render, GlowSpreadsTheGlowColourAroundTheObject)
     expectColour(pixel(h.render({650, 500}), {110, 110}), 0, 0, 0, 2, "the square itself stays on top");
 }
 
+TEST(Render, FilteredObjectsShareAKeptLayerOnlyWhenTheyLookAlike)
+{
+    // Two glowing triangles of the same box, drawn the same number of times, one pointing up
+    // and one down, and a third like the first: each shows its own triangle.
+    auto triangle = [](bool up, double x) {
+        auto s = std::make_shared<Shape>();
+        Graphics& g = s->graphics();
+        g.beginFill(0x000000);
+        g.moveTo(0, up ? 40 : 0);
+        g.lineTo(20, up ? 0 : 40);
+        g.lineTo(40, up ? 40 : 0);
+        g.lineTo(0, up ? 40 : 0);
+        s->setX(x);
+        s->setY(30);
+        s->setFilters({Filter::glow(QColor(255, 0, 0), 4, 2)});
+        return s;
+    };
+    HeadlessPlayer h(exactFit());
+    for (auto [up, x] : {std::pair{true, 20.0}, {false, 120.0}, {true, 220.0}})
+        h.stage().addChild(triangle(up, x));
+    const QImage img = h.render({650, 500});
+    for (double x : {20.0, 120.0, 220.0}) {
+        const bool up = x != 120;
+        // Near the top middle: ink when the triangle points up; near the bottom middle when
+        // it points down.
+        expectColour(pixel(img, {x + 20, 30 + (up ? 3.0 : 37.0)}), 0, 0, 0, 30, "tip at " + std::to_string(x));
+        const QColor empty = pixel(img, {x + 3, 30 + (up ? 3.0 : 37.0)});
+        EXPECT_GT(empty.red(), 150) << "beside the tip at " << x;
+    }
+}
+
 TEST(Render, KeptPixelsFollowChangesOfDrawingTextPositionAndTurn)
 {
     HeadlessPlayer h(exactFit());
