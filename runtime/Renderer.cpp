@@ -13,6 +13,7 @@
 #include "TextField.h"
 
 #include <QPainter>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -121,11 +122,15 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
         painter.setClipRegion(*area);
         drawn &= QRectF(area->boundingRect());
     }
-    painter.fillRect(drawn, stage.backgroundColor());
-
     const QTransform view = stage.viewTransform(QSizeF(deviceSize));
     // Nothing of the movie shows in the bands around the stage.
     const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
+    // The background, except where an opaque picture will cover it anyway.
+    QRegion ground(drawn.toAlignedRect());
+    if (const QRect cover = opaqueCover(stage, view, drawn & stageRect); !cover.isEmpty())
+        ground -= cover;
+    for (const QRect& r : ground)
+        painter.fillRect(r, stage.backgroundColor());
     painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
     State s{&painter, view, stageRect, base, drawn & stageRect};
     for (const auto& child : stage.children())
@@ -138,6 +143,46 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     painter.restore();
 
     caches_.endRender();
+}
+
+QRect Renderer::opaqueCover(const Stage& stage, const QTransform& view, const QRectF& area)
+{
+    // A picture without transparency, shown upright at whole device pixels, whole and
+    // untouched by colour, mask or filter on its way down from the stage: whatever lies
+    // under it never shows. Only the first few levels are looked through, and only
+    // objects whose shown area takes in the whole area.
+    if (area.isEmpty())
+        return {};
+    const QRectF stageArea = view.inverted().mapRect(area);
+    std::function<QRect(const DisplayObject&, const QTransform&, int)> find =
+        [&](const DisplayObject& obj, const QTransform& world, int depth) -> QRect {
+        if (!obj.visible() || obj.isMask() || obj.mask() || !obj.filters().empty() ||
+            !obj.colorTransform().isIdentity() || !obj.shownArea().contains(stageArea))
+            return {};
+        const QTransform w = obj.matrix() * world;
+        if (obj.kind() == DisplayObject::Kind::Bitmap) {
+            const auto& bmp = static_cast<const Bitmap&>(obj);
+            const QImage* img = bmp.image();
+            if (!img || img->hasAlphaChannel() || w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0)
+                return {};
+            // Its edge pixels may be blended: only what lies a pixel inside counts.
+            const QRect inside = w.mapRect(bmp.localBounds()).toAlignedRect().adjusted(1, 1, -1, -1);
+            return inside.contains(area.toAlignedRect()) ? inside : QRect();
+        }
+        if (obj.kind() != DisplayObject::Kind::Container || depth == 0)
+            return {};
+        const auto& children = static_cast<const Container&>(obj).children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (const QRect r = find(**it, w, depth - 1); !r.isEmpty())
+                return r;
+        }
+        return {};
+    };
+    for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) {
+        if (const QRect r = find(**it, view, 5); !r.isEmpty())
+            return r;
+    }
+    return {};
 }
 
 void Renderer::drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio)

@@ -55,6 +55,9 @@ public:
 
 private:
     static int focusPenWidth(double pixelRatio);
+    // The device rectangle of an opaque picture that covers all of `area` (device pixels),
+    // if one is found: nothing needs drawing under it.
+    static QRect opaqueCover(const Stage& stage, const QTransform& view, const QRectF& area);
     static void drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio);
 
     RenderDamage damage_;

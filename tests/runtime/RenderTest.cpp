@@ -218,6 +218,32 @@ TEST(Render, GlowSpreadsTheGlowColourAroundTheObject)
     expectColour(pixel(h.render({650, 500}), {110, 110}), 0, 0, 0, 2, "the square itself stays on top");
 }
 
+TEST(Render, TheBackgroundShowsWhereverNoOpaquePictureCoversIt)
+{
+    // An opaque picture over most of the stage, and things that let the background through:
+    // the same picture half faded, and a picture with a transparent hole.
+    MovieSettings settings = exactFit();
+    settings.background = Qt::blue;
+    HeadlessPlayer h(settings);
+    auto red = std::make_shared<QImage>(600, 450, QImage::Format_RGB32);
+    red->fill(Qt::red);
+    auto cover = std::make_shared<Bitmap>(red);
+    h.stage().addChild(cover);
+    auto holed = std::make_shared<QImage>(40, 40, QImage::Format_ARGB32_Premultiplied);
+    holed->fill(Qt::green);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            holed->setPixel(x, y, 0);
+    auto window = std::make_shared<Bitmap>(holed);
+    window->setX(605);
+    h.stage().addChild(window);
+    expectColour(pixel(h.render({650, 500}), {300, 200}), 255, 0, 0, 0, "under the opaque picture");
+    expectColour(pixel(h.render({650, 500}), {625, 20}), 0, 0, 255, 0, "through the hole");
+    expectColour(pixel(h.render({650, 500}), {300, 470}), 0, 0, 255, 0, "below the picture");
+    cover->setAlpha(0.5);
+    expectColour(pixel(h.render({650, 500}), {300, 200}), 128, 0, 127, 2, "through the faded picture");
+}
+
 TEST(Render, FilteredObjectsShareAKeptLayerOnlyWhenTheyLookAlike)
 {
     // Two glowing triangles of the same box, drawn the same number of times, one pointing up
