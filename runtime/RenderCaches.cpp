@@ -77,14 +77,12 @@ void recordObject(const DisplayObject& obj, std::vector<double>& out)
 
 }  // namespace
 
-void RenderCaches::dropUnusedPictures(const DisplayObject& stage)
+void RenderCaches::dropUnusedPictures()
 {
-    // Copies of pictures no longer on the stage are let go before anything new is drawn: a
-    // page's pictures leave with the page, and at a large window each copy is tens of MB.
-    if (resampled_.empty())
+    if (resampled_.empty() || !stage_)
         return;
     liveSources_.clear();
-    collectSources(stage, liveSources_);
+    collectSources(*stage_, liveSources_);
     std::erase_if(resampled_, [this](const Resampled& r) {
         return std::find(liveSources_.begin(), liveSources_.end(), r.source) == liveSources_.end();
     });
@@ -154,6 +152,9 @@ const QImage& RenderCaches::resampled(const QImage& source, QSize size, bool smo
             return resampled_.front().image;
         }
     }
+    // Copies of pictures no longer on the stage are let go before a new one is made: a
+    // page's pictures leave with the page, and at a large window each copy is tens of MB.
+    dropUnusedPictures();
     resampled_.push_front(Resampled{source.cacheKey(), size, smooth,
                                     source.scaled(size, Qt::IgnoreAspectRatio,
                                                   smooth ? Qt::SmoothTransformation : Qt::FastTransformation)});

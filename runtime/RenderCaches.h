@@ -19,8 +19,8 @@ class DisplayObject;
 // (RasterCache): pictures resampled for the device, and filtered objects' layers.
 class RenderCaches {
 public:
-    // Before a render: copies of pictures no longer under `stage` are let go.
-    void dropUnusedPictures(const DisplayObject& stage);
+    // Before a render of `stage`.
+    void beginRender(const DisplayObject& stage) { stage_ = &stage; }
     // After a render: layers not drawn for a while (their objects gone) are let go.
     void endRender();
 
@@ -52,6 +52,9 @@ private:
     };
     std::deque<Resampled> resampled_;  // most recent first, a few at most, of pictures on the stage
     std::vector<qint64> liveSources_;
+    const DisplayObject* stage_ = nullptr;
+    // Copies of pictures no longer on the stage are let go.
+    void dropUnusedPictures();
     // The pictures the objects under `obj` show.
     static void collectSources(const DisplayObject& obj, std::vector<qint64>& out);
 

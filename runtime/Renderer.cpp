@@ -110,7 +110,7 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     const QSize deviceSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
     const QTransform base = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
-    caches_.dropUnusedPictures(stage);
+    caches_.beginRender(stage);
     damage_.noteDrawn(stage, deviceSize);
 
     painter.save();
@@ -132,7 +132,7 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     for (const QRect& r : ground)
         painter.fillRect(r, stage.backgroundColor());
     painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
-    State s{&painter, view, stageRect, base, drawn & stageRect};
+    State s{&painter, view, stageRect, base, drawn & stageRect, true};
     for (const auto& child : stage.children())
         draw(s, *child, view, ColorTransform());
     // The focus rectangle lies over everything, the bands included.
@@ -216,9 +216,14 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
         return;
     const QTransform world = obj.matrix() * parentWorld;
 
-    // A leaf wholly outside the clip costs nothing more.
+    // A leaf wholly outside the clip costs nothing more; nor does a container whose
+    // last settled area (all of it, filters' spread included) lies outside what is drawn.
     if (obj.kind() != DisplayObject::Kind::Container && obj.filters().empty()) {
         const QRectF r = world.mapRect(obj.localBounds());
+        if (!r.intersects(s.clip) || !r.intersects(s.area))
+            return;
+    } else if (s.onStage) {
+        const QRectF r = s.stageToDevice.mapRect(obj.shownArea()).adjusted(-kBleed, -kBleed, kBleed, kBleed);
         if (!r.intersects(s.clip) || !r.intersects(s.area))
             return;
     }
@@ -383,7 +388,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
         cache.image.fill(Qt::transparent);
         QPainter ip(&cache.image);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform(), QRectF(cache.image.rect())};
+        State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform(), QRectF(cache.image.rect()), false};
         paint(cs, linear * QTransform::fromTranslate(-r.left(), -r.top()));
         cache.offset = r.topLeft();
         cache.key = key;
@@ -500,7 +505,8 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
             QPainter lp(&layer);
             lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
             const QTransform offset = QTransform::fromTranslate(-area.left(), -area.top());
-            State ls{&lp, s.stageToDevice * snap * offset, QRectF(layer.rect()), QTransform(), QRectF(layer.rect())};
+            // A layer is kept for wherever the object goes: all of it is drawn.
+            State ls{&lp, s.stageToDevice * snap * offset, QRectF(layer.rect()), QTransform(), QRectF(layer.rect()), false};
             draw(ls, obj, parentWorld * snap * offset, parentCt, true);
         }
         for (const Filter& f : obj.filters())

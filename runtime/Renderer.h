@@ -69,12 +69,16 @@ private:
         QRectF clip;               // device-space bound of the current clip
         QTransform base;           // device pixels → the painter's coordinates
         QRectF area;               // the part of the device being drawn
+        // Drawing the stage itself: each object's settled shown area tells where it is.
+        bool onStage;
     };
 
     void renderArea(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion* area);
 
     // A filtered object larger than this keeps only what the clip can show in its layer.
     static constexpr qint64 kWholeLayerPixels = 512 * 512;
+    // How far antialiased edges and whole-pixel placement reach beyond bounds.
+    static constexpr int kBleed = 3;
 
     void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
               bool skipFilters = false);
