@@ -93,19 +93,33 @@ void RenderCaches::endRender()
     // Layers not drawn for a while are let go, and the least recently drawn while they
     // hold too many pixels.
     ++renders_;
-    std::erase_if(layers_, [this](const auto& entry) { return entry.second.usedAt + kLayerKeptRenders < renders_; });
+    keepWithin(layers_, kLayerPixels, [](const FilteredLayer& l) -> const QImage& { return l.image; });
+    keepWithin(pieces_, kPiecePixels, [](const Piece& p) -> const QImage& { return p.cache.image; });
+}
+
+template <class Map, class ImageOf>
+void RenderCaches::keepWithin(Map& kept, qint64 most, ImageOf imageOf)
+{
+    std::erase_if(kept, [this](const auto& entry) { return entry.second.usedAt + kLayerKeptRenders < renders_; });
     qint64 pixels = 0;
-    for (const auto& [key, kept] : layers_)
-        pixels += qint64(kept.image.width()) * kept.image.height();
-    while (pixels > kLayerPixels && !layers_.empty()) {
-        auto oldest = layers_.begin();
-        for (auto it = layers_.begin(); it != layers_.end(); ++it) {
+    for (const auto& entry : kept)
+        pixels += qint64(imageOf(entry.second).width()) * imageOf(entry.second).height();
+    while (pixels > most && !kept.empty()) {
+        auto oldest = kept.begin();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
             if (it->second.usedAt < oldest->second.usedAt)
                 oldest = it;
         }
-        pixels -= qint64(oldest->second.image.width()) * oldest->second.image.height();
-        layers_.erase(oldest);
+        pixels -= qint64(imageOf(oldest->second).width()) * imageOf(oldest->second).height();
+        kept.erase(oldest);
     }
+}
+
+RasterCache& RenderCaches::piece(std::uint64_t key)
+{
+    Piece& kept = pieces_[key];
+    kept.usedAt = renders_;
+    return kept.cache;
 }
 
 RenderCaches::FilteredLayer& RenderCaches::layer(std::uint64_t key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorTransform.h"
+#include "RasterCache.h"
 
 #include <QImage>
 #include <QPoint>
@@ -43,7 +44,17 @@ public:
     std::uint64_t layerKey(const DisplayObject& obj, const QTransform& linear, const ColorTransform& parentCt,
                            QPoint corner, QSize size);
 
+    // A drawing kept as pixels under a key of what it shows and how (its content, linear
+    // transform and colour transform); empty at first, marked as used by this render.
+    RasterCache& piece(std::uint64_t key);
+
 private:
+    struct Piece {
+        RasterCache cache;
+        std::uint64_t usedAt = 0;
+    };
+    static constexpr qint64 kPiecePixels = 2'000'000;  // 8 MB
+    std::unordered_map<std::uint64_t, Piece> pieces_;
     struct Resampled {
         qint64 source;
         QSize size;
@@ -64,6 +75,10 @@ private:
     std::uint64_t renders_ = 0;
     std::vector<double> layerRecord_;
     static void recordLayer(const DisplayObject& obj, std::vector<double>& out);
+    // Lets go what was not drawn for a while, then the least recently drawn while the
+    // images hold more than `most` pixels.
+    template <class Map, class ImageOf>
+    void keepWithin(Map& kept, qint64 most, ImageOf imageOf);
 };
 
 }  // namespace rt

@@ -258,8 +258,15 @@ void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world
 {
     switch (obj.kind()) {
     case DisplayObject::Kind::Shape: {
+        // Drawings are kept as pixels by what they show: every shape alike (the dots of a
+        // sparkle, a looping animation's frames) shares one copy.
         const Graphics& g = static_cast<Shape&>(obj).graphics();
-        if (!drawCached(s, obj.localBounds(), static_cast<Shape&>(obj).rasterCache(), g.revision(), world, ct,
+        const std::uint64_t content = g.contentHash();
+        auto cacheOf = [&]() -> RasterCache& {
+            const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
+            return caches_.piece(render::mix(render::mix(content, linear), ct));
+        };
+        if (!drawCached(s, obj.localBounds(), cacheOf, content, world, ct,
                         [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, ct); }))
             drawGraphics(s, g, world, ct);
         return;
@@ -369,8 +376,8 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     p.setOpacity(1.0);
 }
 
-template <class Paint>
-bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, unsigned long long revision,
+template <class CacheOf, class Paint>
+bool Renderer::drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsigned long long revision,
                           const QTransform& world, const ColorTransform& ct, Paint paint)
 {
     if (local.isEmpty())
@@ -379,6 +386,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, RasterCache& cache, uns
     const QRectF area = linear.mapRect(local).adjusted(-2, -2, 2, 2);
     if (area.width() * area.height() > RasterCache::kMaxPixels)
         return false;
+    RasterCache& cache = cacheOf();
     const std::array<double, 12> key{world.m11(),        world.m12(),          world.m21(),         world.m22(),
                                      ct.redMultiplier,   ct.greenMultiplier,   ct.blueMultiplier,   ct.alphaMultiplier,
                                      ct.redOffset,       ct.greenOffset,       ct.blueOffset,       ct.alphaOffset};
@@ -410,7 +418,7 @@ void Renderer::drawText(State& s, const TextField& text, const QTransform& world
 {
     // Only the ink is kept as pixels: fewer pixels to copy each frame than the box.
     if (!text.glyphRuns().empty() &&
-        !drawCached(s, text.inkBounds(), text.rasterCache(), text.revision(), world, ct,
+        !drawCached(s, text.inkBounds(), [&]() -> RasterCache& { return text.rasterCache(); }, text.revision(), world, ct,
                     [&](State& cs, const QTransform& w) { drawTextDirect(cs, text, w, ct); }))
         drawTextDirect(s, text, world, ct);
     if (text.hasFocus())

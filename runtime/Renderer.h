@@ -31,7 +31,7 @@ class TextField;
 // paths. Objects wholly outside the current clip are skipped, so a magnified copy
 // under a small mask costs about what the mask uncovers. This is the drawing walk;
 // what changed since the last render is RenderDamage's, and what is kept between
-// frames RenderCaches' (and each shape's and text's own RasterCache).
+// frames RenderCaches' (and each text's own RasterCache).
 class Renderer {
 public:
     // The whole stage on an area of the given size in the painter's coordinates:
@@ -88,8 +88,8 @@ private:
     void drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
     // Draws a small vector object from its pixel cache (rebuilt when stale);
     // false when the object is too large to keep as pixels.
-    template <class Paint>
-    bool drawCached(State& s, const QRectF& local, struct RasterCache& cache, unsigned long long revision,
+    template <class CacheOf, class Paint>
+    bool drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsigned long long revision,
                     const QTransform& world, const ColorTransform& ct, Paint paint);
     void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
     // The caret and the selection of a field that has the focus.

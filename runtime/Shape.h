@@ -2,7 +2,6 @@
 
 #include "DisplayObject.h"
 #include "Graphics.h"
-#include "RasterCache.h"
 
 namespace rt {
 
@@ -17,11 +16,8 @@ public:
     QRectF localBounds() const override { return graphics_.empty() ? QRectF() : graphics_.bounds(); }
     bool coversLocal(const QPointF& p) const override { return graphics_.hitTest(p); }
 
-    RasterCache& rasterCache() const { return cache_; }
-
 private:
     Graphics graphics_;
-    mutable RasterCache cache_;
 };
 
 }  // namespace rt
