@@ -258,17 +258,7 @@ void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world
 {
     switch (obj.kind()) {
     case DisplayObject::Kind::Shape: {
-        // Drawings are kept as pixels by what they show: every shape alike (the dots of a
-        // sparkle, a looping animation's frames) shares one copy.
-        const Graphics& g = static_cast<Shape&>(obj).graphics();
-        const std::uint64_t content = g.contentHash();
-        auto cacheOf = [&]() -> RasterCache& {
-            const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
-            return caches_.piece(render::mix(render::mix(content, linear), ct));
-        };
-        if (!drawCached(s, obj.localBounds(), cacheOf, content, world, ct,
-                        [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, ct); }))
-            drawGraphics(s, g, world, ct);
+        drawDrawing(s, static_cast<Shape&>(obj).graphics(), world, ct);
         return;
     }
     case DisplayObject::Kind::Bitmap:
@@ -281,10 +271,26 @@ void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world
         break;
     }
     if (auto* sprite = dynamic_cast<Sprite*>(&obj); sprite && !sprite->graphics().empty())
-        drawGraphics(s, sprite->graphics(), world, ct);
+        drawDrawing(s, sprite->graphics(), world, ct);
     // A handler cannot run during drawing, so the list is stable here.
     for (const auto& child : static_cast<Container&>(obj).children())
         draw(s, *child, world, ct);
+}
+
+void Renderer::drawDrawing(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct)
+{
+    // Drawings are kept as pixels by what they show: every one alike (the dots of a sparkle,
+    // a looping animation's frames) shares one copy.
+    if (g.empty())
+        return;
+    const std::uint64_t content = g.contentHash();
+    auto cacheOf = [&]() -> RasterCache& {
+        const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
+        return caches_.piece(render::mix(render::mix(content, linear), ct));
+    };
+    if (!drawCached(s, g.bounds(), cacheOf, content, world, ct,
+                    [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, ct); }))
+        drawGraphics(s, g, world, ct);
 }
 
 void Renderer::drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct)

@@ -83,6 +83,8 @@ private:
     void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
               bool skipFilters = false);
     void drawContent(State& s, DisplayObject& obj, const QTransform& world, const ColorTransform& ct);
+    // A drawing from the kept pixels when it is small enough, else filled anew.
+    void drawDrawing(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct);
     void drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct);
     void drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, const ColorTransform& ct);
     void drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
