@@ -117,24 +117,52 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.setTransform(base);
     painter.setClipping(false);
-    QRectF drawn = deviceRect;
-    if (area) {
-        painter.setClipRegion(*area);
-        drawn &= QRectF(area->boundingRect());
-    }
     const QTransform view = stage.viewTransform(QSizeF(deviceSize));
     // Nothing of the movie shows in the bands around the stage.
     const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
-    // The background, except where an opaque picture will cover it anyway.
-    QRegion ground(drawn.toAlignedRect());
-    if (const QRect cover = opaqueCover(stage, view, drawn & stageRect); !cover.isEmpty())
-        ground -= cover;
-    for (const QRect& r : ground)
-        painter.fillRect(r, stage.backgroundColor());
-    painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
-    State s{&painter, view, stageRect, base, drawn & stageRect, true};
-    for (const auto& child : stage.children())
-        draw(s, *child, view, ColorTransform());
+    // A repaint of a few separate places (where the lens was and is, a button that
+    // animates) draws each on its own: what lies between is neither walked nor copied.
+    std::vector<QRect> parts;
+    if (area) {
+        // Pieces of the area that touch make one part, so that every edge of a part is an
+        // edge of the area: a masked drawing's edge pixels come out as a whole frame's.
+        parts.assign(area->begin(), area->end());
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < parts.size() && !merged; ++i) {
+                for (size_t j = i + 1; j < parts.size() && !merged; ++j) {
+                    if (parts[i].adjusted(-2, -2, 2, 2).intersects(parts[j])) {
+                        parts[i] |= parts[j];
+                        parts.erase(parts.begin() + std::ptrdiff_t(j));
+                        merged = true;
+                    }
+                }
+            }
+        }
+        if (parts.size() > kSeparateParts)
+            parts.assign(1, area->boundingRect());
+    } else {
+        parts.push_back(deviceRect.toAlignedRect());
+    }
+    for (const QRect& part : parts) {
+        painter.setTransform(base);
+        if (area)
+            painter.setClipRegion(*area & part);
+        else
+            painter.setClipping(false);
+        const QRectF drawn = QRectF(part) & deviceRect;
+        // The background, except where an opaque picture will cover it anyway.
+        QRegion ground(drawn.toAlignedRect());
+        if (const QRect cover = opaqueCover(stage, view, drawn & stageRect); !cover.isEmpty())
+            ground -= cover;
+        for (const QRect& r : ground)
+            painter.fillRect(r, stage.backgroundColor());
+        painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
+        State s{&painter, view, stageRect, base, drawn & stageRect, true};
+        for (const auto& child : stage.children())
+            draw(s, *child, view, ColorTransform());
+    }
+    painter.setTransform(base);
     // The focus rectangle lies over everything, the bands included.
     painter.setClipping(false);
     if (area)

@@ -77,6 +77,8 @@ private:
 
     // A filtered object larger than this keeps only what the clip can show in its layer.
     static constexpr qint64 kWholeLayerPixels = 512 * 512;
+    // A repaint of at most this many rectangles draws each on its own.
+    static constexpr int kSeparateParts = 8;
     // How far antialiased edges and whole-pixel placement reach beyond bounds.
     static constexpr int kBleed = 3;
 
