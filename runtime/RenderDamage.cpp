@@ -13,12 +13,10 @@
 namespace rt {
 
 using render::deviceScaleOf;
+using render::kBleed;
 
 namespace {
 
-// Antialiased edges, smooth resampling and whole-pixel placement of cached pieces reach a
-// little beyond an object's bounds (device pixels).
-constexpr int kBleed = 3;
 // The focus rectangle's pen is a device pixel per unit of pixel ratio, centred on the edges:
 // this margin covers any screen up to ten times the density.
 constexpr int kPenReach = 6;

@@ -46,6 +46,10 @@ inline std::uint64_t mix(std::uint64_t h, const std::vector<double>& record)
     return h;
 }
 
+// How far antialiased edges, smooth resampling and whole-pixel placement of kept pieces reach
+// beyond an object's bounds, in device pixels.
+constexpr int kBleed = 3;
+
 inline double deviceScaleOf(const QTransform& m)
 {
     return std::sqrt(std::abs(m.determinant()));

@@ -22,6 +22,7 @@
 namespace rt {
 
 using render::deviceScaleOf;
+using render::kBleed;
 
 namespace {
 

@@ -79,8 +79,6 @@ private:
     static constexpr qint64 kWholeLayerPixels = 512 * 512;
     // A repaint of at most this many rectangles draws each on its own.
     static constexpr int kSeparateParts = 8;
-    // How far antialiased edges and whole-pixel placement reach beyond bounds.
-    static constexpr int kBleed = 3;
 
     void draw(State& s, DisplayObject& obj, const QTransform& parentWorld, const ColorTransform& parentCt,
               bool skipFilters = false);
