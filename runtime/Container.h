@@ -45,6 +45,8 @@ public:
     // Off: the children are only drawn; where the container takes the pointer is
     // ownCovers() alone (a button's hit area).
     virtual bool childrenTakeHits() const { return true; }
+    // A timeline playing: moves a frame on every tick (a movie clip).
+    virtual bool playsTimeline() const { return false; }
 
     // The container's own drawing under its children (Sprite's graphics).
     virtual QRectF ownBounds() const { return {}; }

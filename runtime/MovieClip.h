@@ -28,6 +28,7 @@ public:
     // The current frame's own label (empty when it has none).
     std::string currentFrameLabel() const;
     bool isPlaying() const { return playing_; }
+    bool playsTimeline() const override { return playing_; }
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }

@@ -22,9 +22,10 @@ void collectPlaying(Container& box, std::vector<std::shared_ptr<MovieClip>>& out
     for (const auto& child : box.children()) {
         if (child->kind() != DisplayObject::Kind::Container)
             continue;
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->isPlaying())
-            out.push_back(clip);
-        collectPlaying(static_cast<Container&>(*child), out);
+        auto& box = static_cast<Container&>(*child);
+        if (box.playsTimeline())
+            out.push_back(std::static_pointer_cast<MovieClip>(child));
+        collectPlaying(box, out);
     }
 }
 
@@ -192,9 +193,12 @@ void Player::tick()
 
     // What lies under a still pointer may have changed.
     if (pointerInside_) {
+        const QPointF p = stage_->pointer();
+        InteractiveObject* under = targetAt(p);
         // The over/out handlers may change the list, so the cursor looks again after them.
-        updateOver(targetAt(stage_->pointer()), stage_->pointer());
-        updateCursor(targetAt(stage_->pointer()));
+        if (updateOver(under, p))
+            under = cursorTargetAt(p);
+        updateCursor(under);
     }
 
     // 4. Render.
@@ -208,6 +212,11 @@ void Player::tick()
 InteractiveObject* Player::targetAt(QPointF p)
 {
     return HitTester::targetAt(*stage_, p);
+}
+
+InteractiveObject* Player::cursorTargetAt(QPointF p)
+{
+    return stage_->pointerHidden() ? nullptr : targetAt(p);
 }
 
 void Player::dispatchMouse(const char* type, InteractiveObject* target, QPointF p)
@@ -225,11 +234,11 @@ void Player::dispatchMouse(const char* type, InteractiveObject* target, QPointF 
     afterHandler();
 }
 
-void Player::updateOver(InteractiveObject* target, QPointF p)
+bool Player::updateOver(InteractiveObject* target, QPointF p)
 {
     InteractiveObject* old = alive(over_);
     if (old == target)
-        return;
+        return false;
     // The new target is held weakly: the old one's mouse-out handler may take it off the
     // list or free it, and then it gets no mouse-over and is not the object under the
     // pointer any more.
@@ -241,6 +250,7 @@ void Player::updateOver(InteractiveObject* target, QPointF p)
         dispatchMouse(Event::MOUSE_OVER, t, p);
     else
         over_.reset();
+    return true;
 }
 
 void Player::updateCursor(InteractiveObject* target)
@@ -267,7 +277,7 @@ void Player::setPointerHidden(bool hidden)
 {
     const Running running(this);
     stage_->setPointerHidden(hidden);
-    updateCursor(pointerInside_ ? targetAt(stage_->pointer()) : nullptr);
+    updateCursor(pointerInside_ ? cursorTargetAt(stage_->pointer()) : nullptr);
 }
 
 void Player::mouseMove(QPointF p)
@@ -288,7 +298,7 @@ void Player::mouseMove(QPointF p)
             afterHandler();
         }
     }
-    updateCursor(targetAt(p));
+    updateCursor(cursorTargetAt(p));
 }
 
 void Player::mouseDown(QPointF p, Qt::KeyboardModifiers mods)

@@ -170,7 +170,11 @@ private:
 
     void tick();
     void dispatchMouse(const char* type, InteractiveObject* target, QPointF p);
-    void updateOver(InteractiveObject* target, QPointF p);
+    // Sends mouse-out and mouse-over when the object under the pointer changed; true if it did
+    // (handlers ran, and the list may have changed).
+    bool updateOver(InteractiveObject* target, QPointF p);
+    // What the cursor's shape depends on: nothing while the pointer is hidden.
+    InteractiveObject* cursorTargetAt(QPointF stagePoint);
     void updateCursor(InteractiveObject* target);
     InteractiveObject* keyTarget();
     void afterHandler();
