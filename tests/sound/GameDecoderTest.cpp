@@ -1,5 +1,6 @@
 // The game's own decoder reads the generated files as the mixer will play them.
 
+#include "BuiltSounds.h"
 #include "SoundFile.h"
 #include "audio/SoundDecoder.h"
 
@@ -15,7 +16,7 @@ using zorvik::soundgen::SoundFile;
 
 TEST(GameDecoder, PlaysTheGeneratedLoopAtTheMixersRate)
 {
-    const std::string path = std::string(ZORVIK_SOUND_DIR) + "/ep5/bgsnd.ogg";
+    const std::string path = builtSound(5, "bgsnd.ogg");
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
     QString error;

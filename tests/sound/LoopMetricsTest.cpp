@@ -1,5 +1,6 @@
 // The loop measurements must see the faults they are there to catch.
 
+#include "BuiltSounds.h"
 #include "LoopMetrics.h"
 #include "SoundFile.h"
 
@@ -39,7 +40,7 @@ TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
     // A dense tune (the night city's): in a sparse one, a rest can change the sound more than
     // padding does.
-    auto tune = zorvik::soundgen::SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep6/bgsnd.ogg").samples;
+    auto tune = zorvik::soundgen::SoundFile::read(builtSound(6, "bgsnd.ogg")).samples;
     const auto clean = LoopMetrics::seamSpectrum(tune, 22050, 1024);
     EXPECT_LE(clean.seam, clean.insidePercentile(0.99));
 

@@ -1,6 +1,7 @@
 // The generated sounds as the game mixes them: the music as loud as it always played, and a
 // burst of hits over its loudest passage still under the limiter's knee.
 
+#include "BuiltSounds.h"
 #include "audio/Mixer.h"
 #include "audio/SoundDecoder.h"
 
@@ -19,7 +20,7 @@ using rt::SoundData;
 
 std::shared_ptr<const SoundData> decodeEpisodeSound(int episode, const char* name)
 {
-    QFile file(QString::fromStdString(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/" + name));
+    QFile file(QString::fromStdString(builtSound(episode, name)));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     return rt::SoundDecoder::decode(file.readAll());

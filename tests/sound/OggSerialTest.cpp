@@ -1,6 +1,7 @@
 // Fixing the stream serial must leave a file every Ogg reader accepts, and must refuse
 // bytes it cannot rewrite safely.
 
+#include "BuiltSounds.h"
 #include "OggSerial.h"
 #include "SoundFile.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const std::string BuiltClick = std::string(ZORVIK_SOUND_DIR) + "/ep5/clicksnd.ogg";
+const std::string BuiltClick = builtSound(5, "clicksnd.ogg");
 
 Bytes readBytes(const std::string& path)
 {

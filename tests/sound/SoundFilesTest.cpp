@@ -1,5 +1,6 @@
 // The generated files, decoded as the game's mixer will decode them.
 
+#include "BuiltSounds.h"
 #include "LoopMetrics.h"
 #include "SoundFile.h"
 
@@ -18,7 +19,7 @@ constexpr double MaxDcOffset = 1e-3;
 
 SoundFile::Decoded load(int episode, const std::string& name)
 {
-    return SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/" + name);
+    return SoundFile::read(builtSound(episode, name));
 }
 
 double dbfs(double level) { return 20.0 * std::log10(level); }

@@ -1,5 +1,6 @@
 // The generator itself: the same bytes every run, and loud failures.
 
+#include "BuiltSounds.h"
 #include "Mastering.h"
 #include "SoundFile.h"
 #include "SoundLibrary.h"
@@ -44,7 +45,7 @@ TEST(Soundgen, WritesTheSameBytesEveryRun)
     // another time: a stream serial drawn from the clock would differ here.
     const fs::path dir = scratch("again");
     SoundFile::writeOgg((dir / "bgsnd.ogg").string(), SoundLibrary::background(7), SoundFile::MusicQuality);
-    const std::string built = bytes(fs::path(ZORVIK_SOUND_DIR) / "ep7" / "bgsnd.ogg");
+    const std::string built = bytes(builtSound(7, "bgsnd.ogg"));
     ASSERT_FALSE(built.empty());
     EXPECT_EQ(bytes(dir / "bgsnd.ogg"), built);
     fs::remove_all(dir);
@@ -53,7 +54,7 @@ TEST(Soundgen, WritesTheSameBytesEveryRun)
 TEST(Soundgen, EachEpisodeHasATuneOfItsOwn)
 {
     auto tune = [](int episode) {
-        return SoundFile::read(std::string(ZORVIK_SOUND_DIR) + "/ep" + std::to_string(episode) + "/bgsnd.ogg").samples;
+        return SoundFile::read(builtSound(episode, "bgsnd.ogg")).samples;
     };
     const auto reference = tune(4);
     for (int episode : {2, 5, 6, 7, 8, 9}) {
