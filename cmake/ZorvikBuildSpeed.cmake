@@ -32,6 +32,14 @@ function(zorvik_compile_alone target)
   endforeach()
 endfunction()
 
+# The sanitizer build compiles the test programs' own sources without optimisation: they are
+# half of what that build compiles, and twice as quick to compile so; the libraries they test
+# keep the build's optimisation, and the sanitizers check both alike.
+set(ZORVIK_TEST_CODE_OPTIONS "")
+if(ZORVIK_SANITIZE)
+  set(ZORVIK_TEST_CODE_OPTIONS -O0)
+endif()
+
 # The toolkit's and the standard library's headers, and the test framework's, are more than half
 # of what each batch compiles. They are compiled once a build into a precompiled header that every
 # target reaching the toolkit's Gui module shares; the test programs share one with the test
@@ -103,20 +111,17 @@ function(zorvik_share_precompiled_headers)
   if(TARGET GTest::gtest)
     add_library(zorvik_headers_test STATIC "${host_source}")
     target_link_libraries(zorvik_headers_test PRIVATE Qt6::Core Qt6::Gui GTest::gtest)
+    target_compile_options(zorvik_headers_test PRIVATE ${ZORVIK_TEST_CODE_OPTIONS})
     target_precompile_headers(zorvik_headers_test PRIVATE ${ZORVIK_SHARED_HEADERS} <gtest/gtest.h>)
     list(APPEND hosts zorvik_headers_test)
   endif()
 
   get_property(common DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY COMPILE_OPTIONS)
+  set(common_test ${common} ${ZORVIK_TEST_CODE_OPTIONS})
   zorvik_targets_below(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(target IN_LIST hosts OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
-      continue()
-    endif()
-    # A target compiled with options of its own could not use the shared header.
-    get_target_property(options ${target} COMPILE_OPTIONS)
-    if(NOT "${options}" STREQUAL "${common}")
       continue()
     endif()
     zorvik_reaches(${target} Qt6::Gui gui)
@@ -128,10 +133,12 @@ function(zorvik_share_precompiled_headers)
     get_target_property(binary_dir ${target} BINARY_DIR)
     set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
                                 TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    # A header is shared only by targets compiled with the options it was compiled with.
+    get_target_property(options ${target} COMPILE_OPTIONS)
     zorvik_reaches(${target} GTest::gtest test)
-    if(test AND TARGET zorvik_headers_test)
+    if(test AND TARGET zorvik_headers_test AND "${options}" STREQUAL "${common_test}")
       target_precompile_headers(${target} REUSE_FROM zorvik_headers_test)
-    else()
+    elseif("${options}" STREQUAL "${common}")
       target_precompile_headers(${target} REUSE_FROM zorvik_headers_gui)
     endif()
   endforeach()
