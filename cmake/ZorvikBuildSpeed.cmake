@@ -32,13 +32,10 @@ function(zorvik_compile_alone target)
   endforeach()
 endfunction()
 
-# The sanitizer build compiles the test programs' own sources without optimisation: they are
-# half of what that build compiles, and twice as quick to compile so; the libraries they test
-# keep the build's optimisation, and the sanitizers check both alike.
-set(ZORVIK_TEST_CODE_OPTIONS "")
-if(ZORVIK_SANITIZE)
-  set(ZORVIK_TEST_CODE_OPTIONS -O0)
-endif()
+# Both builds compile the test programs' own sources without optimisation: they are half of
+# what a build compiles, and twice as quick to compile so; the libraries they test keep the
+# build's optimisation (and in the sanitizer build the sanitizers check both alike).
+set(ZORVIK_TEST_CODE_OPTIONS -O0)
 
 # The toolkit's and the standard library's headers, and the test framework's, are more than half
 # of what each batch compiles. They are compiled once a build into a precompiled header that every
