@@ -33,10 +33,17 @@ else
     caption=$(xdotool getwindowname "$intro")
     want="$title$(printf '%*s' "$spaces" '')Интро"
     [ "$caption" == "$want" ] || fail "intro caption: expected '$want', got '$caption'"
-    xdotool windowfocus --sync "$intro" key Return
+    # A key that arrives while the toolkit is still setting the new window up can be lost on a
+    # busy machine: Enter again while the intro window is still there and no game window came.
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$intro" key Return 2>/dev/null
+        game=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
+        [ -n "$game" ] && break
+        xdotool search --onlyvisible --name 'Интро$' >/dev/null 2>&1 || break
+    done
 fi
 
-game=$(wait_window "^$title\$")
+[ -n "${game:-}" ] || game=$(wait_window "^$title\$")
 if [ -z "$game" ]; then
     fail "the game window did not appear after Enter"
 else
@@ -60,10 +67,14 @@ else
     "$close_request" "$game" || fail "could not send the close request"
 fi
 
-timeout 20 tail --pid="$pid" -f /dev/null
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status after closing the game window: $status"
+if timeout 20 tail --pid="$pid" -f /dev/null; then
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status after closing the game window: $status"
+else
+    fail "the program was still running 20 s later"
+    kill -9 "$pid" 2>/dev/null
+fi
 
 [ "$failures" -eq 0 ] && echo "smoke test passed"
 exit $(( failures > 0 ))
