@@ -12,6 +12,7 @@
 #include "Stage.h"
 #include "TextField.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <functional>
 #include <algorithm>
@@ -103,6 +104,31 @@ void Renderer::render(QPainter& painter, Stage& stage, QSize size, double pixelR
     renderArea(painter, stage, size, pixelRatio, &area);
 }
 
+Renderer::DirectTarget Renderer::directTarget(QPainter& painter, QSize deviceSize, double ratio)
+{
+    // The painter's own device when it is an image of 32-bit pixels that the stage's
+    // device pixels meet one to one, at a whole-pixel offset (a window's backing store, an
+    // image drawn into); the painter plain, with no opacity or blending of its own.
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = painter.deviceTransform();
+    const QPoint offset(int(std::lround(t.dx())), int(std::lround(t.dy())));
+    if (!blit::supports(*image) || t.type() > QTransform::TxScale || std::abs(t.m11() - ratio) > 1e-9 ||
+        std::abs(t.m22() - ratio) > 1e-9 || std::abs(t.dx() - offset.x()) > 1e-6 || std::abs(t.dy() - offset.y()) > 1e-6)
+        return {};
+    QRegion limit(QRect(QPoint(0, 0), deviceSize));
+    limit &= QRegion(image->rect()).translated(-offset);
+    if (const QRegion system = engine->systemClip(); !system.isEmpty())
+        limit &= system.translated(-offset);
+    return {image, offset, limit};
+}
+
 void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion* area)
 {
     // Everything below works in device pixels; `base` turns them back into the
@@ -113,14 +139,19 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
     caches_.beginRender(stage);
     damage_.noteDrawn(stage, deviceSize);
+    const DirectTarget direct = directTarget(painter, deviceSize, ratio);
 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.setTransform(base);
     painter.setClipping(false);
     const QTransform view = stage.viewTransform(QSizeF(deviceSize));
-    // Nothing of the movie shows in the bands around the stage.
-    const QRectF stageRect = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())) & deviceRect;
+    // Nothing of the movie shows in the bands around the stage; the stage ends on whole
+    // pixels.
+    const QRectF placedStage = view.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight()));
+    const QRect stagePixels(QPoint(int(std::lround(placedStage.left())), int(std::lround(placedStage.top()))),
+                            QPoint(int(std::lround(placedStage.right())) - 1, int(std::lround(placedStage.bottom())) - 1));
+    const QRectF stageRect = QRectF(stagePixels) & deviceRect;
     // A repaint of a few separate places (where the lens was and is, a button that
     // animates) draws each on its own: what lies between is neither walked nor copied.
     std::vector<QRect> parts;
@@ -152,14 +183,28 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
         else
             painter.setClipping(false);
         const QRectF drawn = QRectF(part) & deviceRect;
+        QRegion pixels;
+        if (direct.image)
+            pixels = (area ? *area & part : QRegion(part)) & direct.limit;
         // The background, except where an opaque picture will cover it anyway.
         QRegion ground(drawn.toAlignedRect());
         if (const QRect cover = opaqueCover(stage, view, drawn & stageRect); !cover.isEmpty())
             ground -= cover;
-        for (const QRect& r : ground)
-            painter.fillRect(r, stage.backgroundColor());
+        const QColor background = stage.backgroundColor();
+        if (direct.image && background.alpha() == 255) {
+            for (const QRect& r : ground & pixels)
+                blit::fill(*direct.image, r.translated(direct.offset), background.rgb());
+        } else {
+            for (const QRect& r : ground)
+                painter.fillRect(r, background);
+        }
         painter.setClipRect(stageRect, area ? Qt::IntersectClip : Qt::ReplaceClip);
         State s{&painter, view, stageRect, base, drawn & stageRect, true};
+        if (direct.image) {
+            s.target = direct.image;
+            s.toTarget = direct.offset;
+            s.pixels = pixels & stagePixels;
+        }
         for (const auto& child : stage.children())
             draw(s, *child, view, ColorTransform());
     }
@@ -177,16 +222,17 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
 QRect Renderer::opaqueCover(const Stage& stage, const QTransform& view, const QRectF& area)
 {
     // A picture without transparency, shown upright at whole device pixels, whole and
-    // untouched by colour, mask or filter on its way down from the stage: whatever lies
-    // under it never shows. Only the first few levels are looked through, and only
-    // objects whose shown area takes in the whole area.
+    // untouched by colour, mask or filter on its way down from the stage: the background
+    // never shows under it, whatever else is drawn there. Only the first few levels are
+    // looked through, and only objects whose shown area meets the area.
     if (area.isEmpty())
         return {};
     const QRectF stageArea = view.inverted().mapRect(area);
+    const QRect pixels = area.toAlignedRect();
     std::function<QRect(const DisplayObject&, const QTransform&, int)> find =
         [&](const DisplayObject& obj, const QTransform& world, int depth) -> QRect {
         if (!obj.visible() || obj.isMask() || obj.mask() || !obj.filters().empty() ||
-            !obj.colorTransform().isIdentity() || !obj.shownArea().contains(stageArea))
+            !obj.colorTransform().isIdentity() || !obj.shownArea().intersects(stageArea))
             return {};
         const QTransform w = obj.matrix() * world;
         if (obj.kind() == DisplayObject::Kind::Bitmap) {
@@ -195,8 +241,7 @@ QRect Renderer::opaqueCover(const Stage& stage, const QTransform& view, const QR
             if (!img || img->hasAlphaChannel() || w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0)
                 return {};
             // Its edge pixels may be blended: only what lies a pixel inside counts.
-            const QRect inside = w.mapRect(bmp.localBounds()).toAlignedRect().adjusted(1, 1, -1, -1);
-            return inside.contains(area.toAlignedRect()) ? inside : QRect();
+            return w.mapRect(bmp.localBounds()).toAlignedRect().adjusted(1, 1, -1, -1) & pixels;
         }
         if (obj.kind() != DisplayObject::Kind::Container || depth == 0)
             return {};
@@ -259,12 +304,27 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
 
     QPainter& p = *s.painter;
     const QRectF savedClip = s.clip;
+    QImage* const savedTarget = s.target;
+    const blit::Coverage* const savedCover = s.cover;
     bool clipped = false;
     if (DisplayObject* mask = obj.mask()) {
-        const QPainterPath path = MaskArea::of(*mask, mask->globalMatrix() * s.stageToDevice);
+        // The mask's area moves to whole pixels, as kept pieces do: a mask that only moves
+        // (the lens) then keeps its pixels.
+        QPainterPath path = MaskArea::of(*mask, mask->globalMatrix() * s.stageToDevice);
+        const QRectF bounds = path.boundingRect();
+        const QPoint corner(int(std::lround(bounds.left())), int(std::lround(bounds.top())));
+        path.translate(QPointF(corner) - bounds.topLeft());
+        if (s.target && !s.cover) {
+            // Drawn into the device directly through the mask's pixels.
+            s.cover = &maskCoverage(path, corner);
+        } else {
+            s.target = nullptr;  // a mask within a mask: the painter clips to both
+        }
         s.clip &= path.boundingRect();
         if (s.clip.isEmpty()) {
             s.clip = savedClip;
+            s.target = savedTarget;
+            s.cover = savedCover;
             return;
         }
         p.save();
@@ -281,6 +341,69 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
     if (clipped)
         p.restore();
     s.clip = savedClip;
+    s.target = savedTarget;
+    s.cover = savedCover;
+}
+
+void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity)
+{
+    if (s.target && blit::supports(image)) {
+        const QRect placed(at, part.size());
+        const QPoint origin = at - part.topLeft() + s.toTarget;
+        blit::Coverage cover;
+        if (s.cover)
+            cover = {s.cover->alpha, s.cover->at + s.toTarget};
+        const int alpha = int(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+        for (const QRect& r : s.pixels) {
+            if (const QRect piece = r & placed; !piece.isEmpty())
+                blit::blend(*s.target, piece.translated(s.toTarget), image, origin, alpha, s.cover ? &cover : nullptr);
+        }
+        return;
+    }
+    QPainter& p = *s.painter;
+    p.setTransform(s.base);
+    p.setOpacity(opacity);
+    copyAt(p, s.base, at, image, part);
+    p.setOpacity(1.0);
+}
+
+const blit::Coverage& Renderer::maskCoverage(const QPainterPath& path, QPoint corner)
+{
+    // The shape, measured from its bounds' corner in 1/256 pixels.
+    const QRectF bounds = path.boundingRect();
+    std::uint64_t shape = render::mix(std::uint64_t(path.fillRule()), std::uint64_t(path.elementCount()));
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        shape = render::mix(shape, std::uint64_t(e.type));
+        shape = render::mix(shape, std::uint64_t(std::llround((e.x - bounds.left()) * 256)));
+        shape = render::mix(shape, std::uint64_t(std::llround((e.y - bounds.top()) * 256)));
+    }
+    ++maskUses_;
+    auto kept = std::find_if(masks_.begin(), masks_.end(), [&](const KeptMask& m) { return m.shape == shape; });
+    if (kept == masks_.end()) {
+        constexpr size_t kKeptMasks = 8;
+        if (masks_.size() >= kKeptMasks)
+            masks_.erase(std::min_element(masks_.begin(), masks_.end(),
+                                          [](const KeptMask& a, const KeptMask& b) { return a.usedAt < b.usedAt; }));
+        KeptMask made;
+        made.shape = shape;
+        // A pixel of room on each side for the antialiased edge.
+        const QSize size(int(std::ceil(bounds.width())) + 3, int(std::ceil(bounds.height())) + 3);
+        made.alpha = QImage(size, QImage::Format_Alpha8);
+        made.alpha.fill(0);
+        {
+            QPainter mp(&made.alpha);
+            mp.setRenderHint(QPainter::Antialiasing);
+            mp.setPen(Qt::NoPen);
+            mp.setBrush(Qt::black);
+            mp.drawPath(path.translated(QPointF(1, 1) - QPointF(corner)));
+        }
+        masks_.push_back(std::move(made));
+        kept = std::prev(masks_.end());
+    }
+    kept->usedAt = maskUses_;
+    kept->placed = {&kept->alpha, corner - QPoint(1, 1)};
+    return kept->placed;
 }
 
 void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world, const ColorTransform& ct)
@@ -355,7 +478,6 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     const QImage* source = bmp.image();
     if (!source || source->isNull())
         return;
-    QPainter& p = *s.painter;
     const QImage* img = source;
     double opacity = 1.0;
     if (ct.changesColour()) {
@@ -377,37 +499,36 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     const QRectF visible = target & s.clip;
     if (visible.isEmpty())
         return;
-    p.setOpacity(opacity);
 
-    // A picture shown upright and mostly visible: resample it once for this device
-    // size and copy it at whole pixels on later frames.
+    // A picture shown upright, mostly visible or not too large at this scale (the scene's
+    // magnified copy under the lens): resample it once for this device size and copy it at
+    // whole pixels on later frames.
     const bool upright = m.type() <= QTransform::TxScale && m.m11() > 0 && m.m22() > 0;
     const QSize scaledSize(int(std::lround(target.width())), int(std::lround(target.height())));
-    if (upright && img == source && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
-        qint64(scaledSize.width()) * scaledSize.height() <= 16'000'000) {
+    const qint64 scaledPixels = qint64(scaledSize.width()) * scaledSize.height();
+    const bool mostlyVisible = visible.width() * visible.height() >= 0.5 * target.width() * target.height();
+    if (upright && img == source && scaledPixels <= (mostlyVisible ? 16'000'000 : kPartlyShownPixels)) {
         const QImage& scaled = caches_.resampled(*img, scaledSize, bmp.smoothing());
-        p.setTransform(s.base);
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
         const QRect part = (visible & s.area).toAlignedRect().translated(-at) & scaled.rect();
-        if (part.isEmpty()) {
-            p.setOpacity(1.0);
-            return;
-        }
-        copyAt(p, s.base, at + part.topLeft(), scaled, part);
-    } else {
-        // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
-        bool ok = false;
-        const QTransform inv = m.inverted(&ok);
-        if (!ok)
-            return;
-        const QRect part = inv.mapRect(visible & s.area).toAlignedRect().adjusted(-2, -2, 2, 2) & img->rect();
-        if (part.isEmpty())
-            return;
-        p.setRenderHint(QPainter::SmoothPixmapTransform, bmp.smoothing());
-        p.setTransform(m * s.base);
-        p.drawImage(part.topLeft(), *img, part);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (!part.isEmpty())
+            copy(s, at + part.topLeft(), scaled, part, opacity);
+        return;
     }
+    // Only the part of the picture that the clip uncovers, plus a pixel for the filter.
+    bool ok = false;
+    const QTransform inv = m.inverted(&ok);
+    if (!ok)
+        return;
+    const QRect part = inv.mapRect(visible & s.area).toAlignedRect().adjusted(-2, -2, 2, 2) & img->rect();
+    if (part.isEmpty())
+        return;
+    QPainter& p = *s.painter;
+    p.setOpacity(opacity);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, bmp.smoothing());
+    p.setTransform(m * s.base);
+    p.drawImage(part.topLeft(), *img, part);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setOpacity(1.0);
 }
 
@@ -443,9 +564,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsign
     const QRectF placed(pos, QSizeF(cache.image.size()));
     if (!placed.intersects(s.clip) || !placed.intersects(s.area))
         return true;
-    QPainter& p = *s.painter;
-    p.setTransform(s.base);
-    copyAt(p, s.base, pos, cache.image, cache.image.rect());
+    copy(s, pos, cache.image, cache.image.rect());
     return true;
 }
 
@@ -556,9 +675,7 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
             LayerFilters::apply(layer, f, scale);
         kept.image = std::move(layer);
     }
-    QPainter& p = *s.painter;
-    p.setTransform(s.base);
-    copyAt(p, s.base, area.topLeft(), kept.image, kept.image.rect());
+    copy(s, area.topLeft(), kept.image, kept.image.rect());
 }
 
 }  // namespace rt

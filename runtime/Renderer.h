@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorTransform.h"
+#include "PixelBlit.h"
 #include "RenderCaches.h"
 #include "RenderDamage.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 class QPaintDevice;
 
 namespace rt {
@@ -55,15 +57,28 @@ public:
 
 private:
     static int focusPenWidth(double pixelRatio);
-    // The device rectangle of an opaque picture that covers all of `area` (device pixels),
-    // if one is found: nothing needs drawing under it.
+    // The part of `area` (device pixels) that an opaque picture covers, if one is found:
+    // the background needs no filling there.
     static QRect opaqueCover(const Stage& stage, const QTransform& view, const QRectF& area);
     static void drawFocusRect(QPainter& painter, const Stage& stage, QSize deviceSize, double pixelRatio);
 
     RenderDamage damage_;
     RenderCaches caches_;
+    struct KeptMask {
+        std::uint64_t shape = 0;
+        QImage alpha;
+        blit::Coverage placed;
+        std::uint64_t usedAt = 0;
+    };
+    std::vector<KeptMask> masks_;  // a few, most recently used kept
+    std::uint64_t maskUses_ = 0;
 
     struct State {
+        State(QPainter* painter, const QTransform& stageToDevice, const QRectF& clip, const QTransform& base,
+              const QRectF& area, bool onStage)
+            : painter(painter), stageToDevice(stageToDevice), clip(clip), base(base), area(area), onStage(onStage)
+        {
+        }
         QPainter* painter;
         QTransform stageToDevice;  // includes a layer's offset
         QRectF clip;               // device-space bound of the current clip
@@ -71,12 +86,34 @@ private:
         QRectF area;               // the part of the device being drawn
         // Drawing the stage itself: each object's settled shown area tells where it is.
         bool onStage;
+        // The device's own pixels, when pictures and kept pieces may be copied into them
+        // directly (a 32-bit image met at whole pixels); null when the painter draws all.
+        QImage* target = nullptr;
+        QPoint toTarget;              // device pixel → target pixel
+        QRegion pixels;               // where the clip lets drawing through, device pixels
+        const blit::Coverage* cover = nullptr;  // the mask drawn as pixels, in device pixels
     };
+    // Where a render may write its device's pixels itself (see State::target).
+    struct DirectTarget {
+        QImage* image = nullptr;
+        QPoint offset;
+        QRegion limit;  // device pixels the painter's system clip lets through (all when empty)
+    };
+    static DirectTarget directTarget(QPainter& painter, QSize deviceSize, double ratio);
+    // `part` of `image` with its top left on device pixel `at`, at whole pixels, faded by
+    // `opacity`: by the renderer's own copy where it can, else by the painter.
+    void copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity = 1.0);
+    // A mask's area (device pixels, its bounds' corner on whole pixel `corner`) as pixels,
+    // kept by its shape, for drawing into the device directly.
+    const blit::Coverage& maskCoverage(const QPainterPath& path, QPoint corner);
 
     void renderArea(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion* area);
 
     // A filtered object larger than this keeps only what the clip can show in its layer.
     static constexpr qint64 kWholeLayerPixels = 512 * 512;
+    // A picture partly shown is kept resampled up to this many pixels (64 MB for one mostly
+    // shown): the scene's magnified copy under the lens at a large window.
+    static constexpr qint64 kPartlyShownPixels = 8'000'000;
     // A repaint of at most this many rectangles draws each on its own.
     static constexpr int kSeparateParts = 8;
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace rt;
@@ -334,4 +335,112 @@ TEST(Render, DenseScreensGetTheirOwnPixels)
     expectColour(dense.pixelColor(100, 100), 255, 0, 0, 0, "last device pixel inside");
     expectColour(dense.pixelColor(101, 100), 255, 255, 255, 0, "first device pixel outside");
     expectColour(dense.pixelColor(199, 199), 255, 255, 255, 0, "far corner");
+}
+
+namespace {
+
+// The lens over a scene at a place between pixels, a half-faded picture, a glowing drawing and
+// the background around them: every way the renderer copies pixels of its own.
+void buildLensScene(HeadlessPlayer& h)
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 3) & 255, (y * 5) & 255, (x + y) & 255));
+    auto image = std::make_shared<const QImage>(picture);
+    h.stage().addChild(std::make_shared<Bitmap>(image));
+    auto magnified = std::make_shared<Sprite>();
+    magnified->addChild(std::make_shared<Bitmap>(image));
+    magnified->addChild(rect(0x00ff00, {150, 100, 20, 30}));
+    magnified->setScaleX(2);
+    magnified->setScaleY(2);
+    magnified->setX(-150.3);
+    magnified->setY(-99.6);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0x000000);
+    disc->graphics().drawCircle(0, 0, 40);
+    disc->setX(150.3);
+    disc->setY(99.6);
+    h.stage().addChild(magnified);
+    h.stage().addChild(disc);
+    magnified->setMask(disc);
+    auto faded = std::make_shared<QImage>(80, 60, QImage::Format_ARGB32_Premultiplied);
+    faded->fill(QColor(255, 0, 255, 160));
+    auto fadedPicture = std::make_shared<Bitmap>(faded);
+    fadedPicture->setX(400);
+    fadedPicture->setY(250);
+    fadedPicture->setAlpha(0.6);
+    h.stage().addChild(fadedPicture);
+    auto glowing = rect(0xffff00, {300, 300, 40, 40});
+    glowing->setFilters({Filter::glow(QColor(255, 0, 0), 8, 2)});
+    h.stage().addChild(glowing);
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v))});
+        }
+    return most;
+}
+
+}  // namespace
+
+TEST(Render, PixelsWrittenDirectlyMatchThePaintersAndStayInTheirPlace)
+{
+    // An image of a format the renderer does not write itself is drawn by the painter alone;
+    // the usual formats get the renderer's own copies. Both must show the same frame, and a
+    // frame drawn into a larger image at an offset (a window's backing store) lands there,
+    // leaving the rest alone, even when only part of it is drawn.
+    const QSize size(650, 500);
+    HeadlessPlayer h(exactFit());
+    h.stage().setBackgroundColor(QColor(20, 40, 60));
+    buildLensScene(h);
+
+    QImage byPainter(size, QImage::Format_ARGB32);
+    byPainter.fill(Qt::black);
+    {
+        QPainter p(&byPainter);
+        h.player().render(p, size);
+    }
+    const QImage reference = byPainter.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        QImage direct(size, format);
+        direct.fill(Qt::black);
+        {
+            QPainter p(&direct);
+            h.player().render(p, size);
+        }
+        EXPECT_LE(largestDifference(direct.convertToFormat(QImage::Format_ARGB32_Premultiplied), reference), 3)
+            << "format " << int(format);
+    }
+
+    const QPoint offset(13, 7);
+    const QRegion area = QRegion(120, 70, 80, 70) + QRegion(380, 240, 120, 100);
+    QImage backing(size + QSize(40, 30), QImage::Format_ARGB32_Premultiplied);
+    backing.fill(Qt::magenta);
+    {
+        QPainter p(&backing);
+        p.translate(offset);
+        h.player().render(p, size, 1.0, area);
+    }
+    for (int y = 0; y < backing.height(); ++y)
+        for (int x = 0; x < backing.width(); ++x) {
+            const QPoint device = QPoint(x, y) - offset;
+            const QRgb got = backing.pixel(x, y);
+            if (!area.contains(device)) {
+                ASSERT_EQ(got, QColor(Qt::magenta).rgb()) << "outside the area at " << x << "," << y;
+                continue;
+            }
+            const QRgb want = reference.pixel(device);
+            ASSERT_LE(std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                std::abs(qBlue(got) - qBlue(want))}),
+                      3)
+                << "inside the area at " << x << "," << y;
+        }
 }

@@ -1,0 +1,150 @@
+#include "PixelBlit.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace rt::blit {
+
+namespace {
+
+// x·a/255, rounded, for x and a in 0–255; exact for every such pair.
+inline std::uint32_t div255(std::uint32_t t)
+{
+    t += 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied pixel with every channel scaled by a/255.
+inline std::uint32_t scaled(std::uint32_t p, std::uint32_t a)
+{
+    return div255((p >> 24) * a) << 24 | div255(((p >> 16) & 0xff) * a) << 16 | div255(((p >> 8) & 0xff) * a) << 8 |
+           div255((p & 0xff) * a);
+}
+
+// Source-over of an already scaled premultiplied pixel.
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d)
+{
+    return s + scaled(d, 255 - (s >> 24));
+}
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i t)
+{
+    t = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels: the source's channels scaled per pixel by the factors (words f0 f0 f0 f0 f1 …),
+// then laid over the target's.
+inline __m128i overx4(__m128i s, __m128i d, __m128i fLo, __m128i fHi, bool scale)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i sLo = _mm_unpacklo_epi8(s, zero);
+    __m128i sHi = _mm_unpackhi_epi8(s, zero);
+    if (scale) {
+        sLo = div255x8(_mm_mullo_epi16(sLo, fLo));
+        sHi = div255x8(_mm_mullo_epi16(sHi, fHi));
+    }
+    const __m128i aLo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff));
+    const __m128i aHi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff));
+    const __m128i dLo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), aLo));
+    const __m128i dHi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), aHi));
+    return _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
+}
+#endif
+
+// One row of `n` pixels; `cover` may be null (everything covered).
+void blendRow(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cover, int n, std::uint32_t opacity)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
+    const __m128i opacityWords = _mm_set1_epi16(short(opacity));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        auto* dp = reinterpret_cast<__m128i*>(d + i);
+        std::uint32_t c4 = 0xffffffffu;
+        if (cover) {
+            std::memcpy(&c4, cover + i, 4);
+            if (c4 == 0)
+                continue;
+        }
+        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), alphas));
+        if (c4 == 0xffffffffu && opacity == 255) {
+            if (opaque == 0xffff) {
+                _mm_storeu_si128(dp, sv);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), _mm_setzero_si128())) == 0xffff)
+                continue;
+            _mm_storeu_si128(dp, overx4(sv, _mm_loadu_si128(dp), opacityWords, opacityWords, false));
+            continue;
+        }
+        __m128i f = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c4)), _mm_setzero_si128());
+        if (opacity != 255)
+            f = div255x8(_mm_mullo_epi16(f, opacityWords));
+        const __m128i pairs = _mm_unpacklo_epi16(f, f);
+        _mm_storeu_si128(dp, overx4(sv, _mm_loadu_si128(dp), _mm_unpacklo_epi32(pairs, pairs),
+                                    _mm_unpackhi_epi32(pairs, pairs), true));
+    }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t f = opacity;
+        if (cover)
+            f = opacity == 255 ? cover[i] : div255(cover[i] * opacity);
+        if (f == 0)
+            continue;
+        const std::uint32_t p = f == 255 ? s[i] : scaled(s[i], f);
+        d[i] = (p >> 24) == 255 ? p : over(p, d[i]);
+    }
+}
+
+}  // namespace
+
+bool supports(const QImage& image)
+{
+    return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+}
+
+void fill(QImage& target, const QRect& area, QRgb colour)
+{
+    const QRect r = area & target.rect();
+    if (r.isEmpty())
+        return;
+    const std::uint32_t p = colour | 0xff000000u;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        std::fill(row, row + r.width(), p);
+    }
+}
+
+void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity, const Coverage* coverage)
+{
+    QRect r = area & target.rect() & source.rect().translated(at);
+    if (coverage)
+        r &= coverage->alpha->rect().translated(coverage->at);
+    opacity = std::clamp(opacity, 0, 255);
+    if (r.isEmpty() || opacity == 0)
+        return;
+    const bool copies = !coverage && opacity == 255 && source.format() == QImage::Format_RGB32;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        const auto* s = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y - at.y())) + (r.left() - at.x());
+        if (copies) {
+            std::memcpy(d, s, size_t(r.width()) * 4);
+            continue;
+        }
+        const std::uint8_t* c = nullptr;
+        if (coverage)
+            c = coverage->alpha->constScanLine(y - coverage->at.y()) + (r.left() - coverage->at.x());
+        blendRow(d, s, c, r.width(), std::uint32_t(opacity));
+    }
+}
+
+}  // namespace rt::blit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+
+// The renderer's own pixel copies, for what needs no resampling: a picture or a kept piece
+// placed at whole pixels, an opaque fill, optionally through an 8-bit coverage mask (a mask
+// drawn once as pixels). They run on the calling thread in one pass over the rows, where the
+// painter would split the same work over its worker threads and wait for them.
+namespace rt::blit {
+
+// Whether pixels of this format can be written (as a target) or read (as a source): 32 bits
+// a pixel, premultiplied, or opaque with the alpha byte at 255.
+bool supports(const QImage& image);
+
+// How much of each target pixel a mask lets through: `alpha` (Format_Alpha8) with its top
+// left on target pixel `at`; nothing gets through outside it.
+struct Coverage {
+    const QImage* alpha = nullptr;
+    QPoint at;
+};
+
+// Fills what `area` and the target share with an opaque colour.
+void fill(QImage& target, const QRect& area, QRgb colour);
+
+// Draws `source` source-over on `target` with its top left on target pixel `at`, within
+// `area` only, its alpha scaled by `opacity` (0–255) and by the coverage where one is given.
+void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity,
+           const Coverage* coverage = nullptr);
+
+}  // namespace rt::blit

@@ -1,0 +1,151 @@
+#include "PixelBlit.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+using namespace rt;
+
+namespace {
+
+// A source of every kind of pixel, one after another along each row: opaque, half and
+// nearly transparent colours, and fully transparent ones.
+QImage source(QSize size, QImage::Format format)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    const QRgb kinds[] = {qPremultiply(qRgba(200, 40, 90, 255)), qPremultiply(qRgba(10, 220, 30, 128)),
+                          qPremultiply(qRgba(250, 250, 0, 7)), 0u, qPremultiply(qRgba(0, 0, 255, 255)),
+                          qPremultiply(qRgba(90, 90, 90, 200))};
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, kinds[(x + 2 * y) % 6]);
+    return img.convertToFormat(format);
+}
+
+QImage target(QSize size, QImage::Format format)
+{
+    QImage img(size, format);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 37) & 255, (y * 53) & 255, 128));
+    return img;
+}
+
+// 0 at the left of each row rising to 255 at its right, and 0 on the first row.
+QImage coverage(QSize size)
+{
+    QImage img(size, QImage::Format_Alpha8);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.scanLine(y)[x] = y == 0 ? 0 : uchar(x * 255 / std::max(1, img.width() - 1));
+    return img;
+}
+
+// What the painter makes of the same copy: the source masked by the coverage, drawn over
+// the target through a clip to the area.
+QImage painted(QImage dst, const QRect& area, const QImage& src, QPoint at, int opacity, const QImage* cover,
+               QPoint coverAt)
+{
+    QImage masked = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cover) {
+        QImage alpha(src.size(), QImage::Format_ARGB32_Premultiplied);
+        alpha.fill(Qt::transparent);
+        for (int y = 0; y < alpha.height(); ++y)
+            for (int x = 0; x < alpha.width(); ++x) {
+                const QPoint c = QPoint(x, y) + at - coverAt;
+                if (cover->rect().contains(c))
+                    alpha.setPixel(x, y, qRgba(0, 0, 0, cover->constScanLine(c.y())[c.x()]));
+            }
+        QPainter mp(&masked);
+        mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        mp.drawImage(0, 0, alpha);
+    }
+    QPainter p(&dst);
+    p.setClipRect(area);
+    p.setOpacity(opacity / 255.0);
+    p.drawImage(at, masked);
+    return dst;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+        }
+    return most;
+}
+
+}  // namespace
+
+TEST(PixelBlit, CopiesLikeThePainterWithinAreaOpacityAndCoverage)
+{
+    const QImage cover = coverage({40, 30});
+    const struct {
+        const char* what;
+        QImage::Format targetFormat, sourceFormat;
+        QSize sourceSize;
+        QPoint at;
+        QRect area;
+        int opacity;
+        bool covered;
+    } cases[] = {
+        {"plain copy, rows of odd length", QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied,
+         {13, 5}, {3, 4}, {0, 0, 40, 30}, 255, false},
+        {"onto an opaque target", QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, {17, 9}, {5, 2},
+         {0, 0, 40, 30}, 255, false},
+        {"opaque source, cut by the area", QImage::Format_RGB32, QImage::Format_RGB32, {30, 20}, {4, 4},
+         {10, 6, 11, 7}, 255, false},
+        {"half faded", QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied, {21, 11}, {1, 1},
+         {0, 0, 40, 30}, 128, false},
+        {"through a coverage ramp", QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied,
+         {38, 28}, {1, 1}, {0, 0, 40, 30}, 255, true},
+        {"faded and covered, opaque source", QImage::Format_RGB32, QImage::Format_RGB32, {38, 28}, {1, 1},
+         {2, 2, 30, 20}, 77, true},
+        {"partly off the target's corner", QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied,
+         {20, 20}, {-6, 25}, {-10, -10, 100, 100}, 255, false},
+    };
+    for (const auto& c : cases) {
+        const QImage src = source(c.sourceSize, c.sourceFormat);
+        QImage mine = target({40, 30}, c.targetFormat);
+        const blit::Coverage coverAt{&cover, {0, 0}};
+        blit::blend(mine, c.area, src, c.at, c.opacity, c.covered ? &coverAt : nullptr);
+        const QImage theirs =
+            painted(target({40, 30}, c.targetFormat), c.area, src, c.at, c.opacity, c.covered ? &cover : nullptr, {0, 0});
+        EXPECT_LE(largestDifference(mine, theirs), 2) << c.what;
+        if (c.targetFormat == QImage::Format_RGB32) {
+            for (int y = 0; y < mine.height(); ++y)
+                for (int x = 0; x < mine.width(); ++x)
+                    ASSERT_EQ(qAlpha(mine.pixel(x, y)), 255) << c.what << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(PixelBlit, NothingOutsideTheAreaOrTheCoverageChanges)
+{
+    const QImage src = source({30, 30}, QImage::Format_ARGB32_Premultiplied);
+    QImage cover(10, 10, QImage::Format_Alpha8);
+    cover.fill(255);
+    const blit::Coverage placed{&cover, {12, 12}};
+    const QImage before = target({40, 40}, QImage::Format_ARGB32_Premultiplied);
+    QImage after = before;
+    blit::blend(after, QRect(0, 0, 20, 40), src, {5, 5}, 255, &placed);
+    blit::fill(after, QRect(30, 30, 50, 50), qRgb(1, 2, 3));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool blended = x >= 12 && x < 20 && y >= 12 && y < 22;
+            const bool filled = x >= 30 && y >= 30;
+            if (filled) {
+                EXPECT_EQ(after.pixel(x, y), qRgb(1, 2, 3)) << x << "," << y;
+            } else if (!blended) {
+                EXPECT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_NE(after, before);
+}
