@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace rt::blit {
 
@@ -59,10 +62,89 @@ inline __m128i overx4(__m128i s, __m128i d, __m128i fLo, __m128i fHi, bool scale
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZORVIK_BLEND_AVX2 1
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i t)
+{
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight pixels at a time, as overx4 does four (each 128-bit half holds four of them).
+__attribute__((target("avx2"))) inline __m256i overx8(__m256i s, __m256i d, __m256i fLo, __m256i fHi, bool scale)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    __m256i sLo = _mm256_unpacklo_epi8(s, zero);
+    __m256i sHi = _mm256_unpackhi_epi8(s, zero);
+    if (scale) {
+        sLo = div255x16(_mm256_mullo_epi16(sLo, fLo));
+        sHi = div255x16(_mm256_mullo_epi16(sHi, fHi));
+    }
+    const __m256i aLo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xff), 0xff));
+    const __m256i aHi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xff), 0xff));
+    const __m256i dLo = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), aLo));
+    const __m256i dHi = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), aHi));
+    return _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+}
+
+// The first pixels of a row, eight at a time; returns how many it did (a multiple of 8).
+__attribute__((target("avx2"))) int blendRowAvx2(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cover,
+                                                 int n, std::uint32_t opacity)
+{
+    const __m256i alphas = _mm256_set1_epi32(int(0xff000000u));
+    const __m128i opacityWords = _mm_set1_epi16(short(opacity));
+    const __m256i none = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        auto* dp = reinterpret_cast<__m256i*>(d + i);
+        std::uint64_t c8 = ~std::uint64_t(0);
+        if (cover) {
+            std::memcpy(&c8, cover + i, 8);
+            if (c8 == 0)
+                continue;
+        }
+        const __m256i sAlpha = _mm256_and_si256(sv, alphas);
+        if (c8 == ~std::uint64_t(0) && opacity == 255) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sAlpha, alphas)) == -1) {
+                _mm256_storeu_si256(dp, sv);
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sAlpha, none)) == -1)
+                continue;
+            _mm256_storeu_si256(dp, overx8(sv, _mm256_loadu_si256(dp), none, none, false));
+            continue;
+        }
+        __m128i f = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(c8)), _mm_setzero_si128());
+        if (opacity != 255) {
+            f = _mm_add_epi16(_mm_mullo_epi16(f, opacityWords), _mm_set1_epi16(128));
+            f = _mm_srli_epi16(_mm_add_epi16(f, _mm_srli_epi16(f, 8)), 8);
+        }
+        const __m128i low = _mm_unpacklo_epi16(f, f);   // f0 f0 f1 f1 f2 f2 f3 f3
+        const __m128i high = _mm_unpackhi_epi16(f, f);  // f4 f4 … f7 f7
+        const __m256i fLo = _mm256_set_m128i(_mm_unpacklo_epi32(high, high), _mm_unpacklo_epi32(low, low));
+        const __m256i fHi = _mm256_set_m128i(_mm_unpackhi_epi32(high, high), _mm_unpackhi_epi32(low, low));
+        _mm256_storeu_si256(dp, overx8(sv, _mm256_loadu_si256(dp), fLo, fHi, true));
+    }
+    return i;
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // One row of `n` pixels; `cover` may be null (everything covered).
 void blendRow(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cover, int n, std::uint32_t opacity)
 {
     int i = 0;
+#if defined(ZORVIK_BLEND_AVX2)
+    if (n >= 8 && hasAvx2())
+        i = blendRowAvx2(d, s, cover, n, opacity);
+#endif
 #if defined(__SSE2__)
     const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
     const __m128i opacityWords = _mm_set1_epi16(short(opacity));

@@ -12,7 +12,8 @@ namespace rt {
 // While those stay the same, each frame copies the pixels to the whole-pixel
 // position the object's translation gives, instead of filling its paths again.
 struct RasterCache {
-    static constexpr int kMaxPixels = 512 * 512;
+    // The bar along a large window's foot fits.
+    static constexpr int kMaxPixels = 1024 * 576;
 
     QImage image;
     QPointF offset;                  // the image's top left relative to the object's origin, in device pixels

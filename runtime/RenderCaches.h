@@ -53,7 +53,7 @@ private:
         RasterCache cache;
         std::uint64_t usedAt = 0;
     };
-    static constexpr qint64 kPiecePixels = 2'000'000;  // 8 MB
+    static constexpr qint64 kPiecePixels = 4'000'000;  // 16 MB
     std::unordered_map<std::uint64_t, Piece> pieces_;
     struct Resampled {
         qint64 source;

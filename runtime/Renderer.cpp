@@ -76,6 +76,24 @@ void copyAt(QPainter& p, const QTransform& base, QPoint at, const QImage& image,
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+// Whether a drawing leaves any ink: an area to be pressed is often a rectangle filled with
+// no alpha at all.
+bool showsAnything(const Graphics& g)
+{
+    for (const Graphics::Element& e : g.elements()) {
+        if (e.stroke.present() && e.stroke.color.alpha() > 0)
+            return true;
+        if (e.fill.kind == Graphics::Fill::Kind::Solid && e.fill.color.alpha() > 0)
+            return true;
+        for (const auto& stop : e.fill.stops) {
+            if (e.fill.kind != Graphics::Fill::Kind::Solid && e.fill.kind != Graphics::Fill::Kind::None &&
+                stop.second.alpha() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QRegion Renderer::damage(Stage& stage, QSize deviceSize)
@@ -302,11 +320,11 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
             return;
     }
 
-    QPainter& p = *s.painter;
     const QRectF savedClip = s.clip;
     QImage* const savedTarget = s.target;
     const blit::Coverage* const savedCover = s.cover;
-    bool clipped = false;
+    PendingClip* const savedPending = s.pending;
+    PendingClip masked;
     if (DisplayObject* mask = obj.mask()) {
         // The mask's area moves to whole pixels, as kept pieces do: a mask that only moves
         // (the lens) then keeps its pixels.
@@ -327,10 +345,10 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
             s.cover = savedCover;
             return;
         }
-        p.save();
-        p.setTransform(s.base);
-        p.setClipPath(path, Qt::IntersectClip);
-        clipped = true;
+        // The painter clips to it only once it draws something under it itself.
+        masked.path = std::move(path);
+        masked.outer = savedPending;
+        s.pending = &masked;
     }
 
     if (!skipFilters && !obj.filters().empty())
@@ -338,11 +356,29 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
     else
         drawContent(s, obj, world, ct);
 
-    if (clipped)
-        p.restore();
+    if (masked.applied)
+        s.painter->restore();
     s.clip = savedClip;
     s.target = savedTarget;
     s.cover = savedCover;
+    s.pending = savedPending;
+}
+
+QPainter& Renderer::painterOf(State& s)
+{
+    applyClip(s, s.pending);
+    return *s.painter;
+}
+
+void Renderer::applyClip(State& s, PendingClip* clip)
+{
+    if (!clip || clip->applied)
+        return;
+    applyClip(s, clip->outer);
+    s.painter->save();
+    s.painter->setTransform(s.base);
+    s.painter->setClipPath(clip->path, Qt::IntersectClip);
+    clip->applied = true;
 }
 
 void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity)
@@ -360,7 +396,7 @@ void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part,
         }
         return;
     }
-    QPainter& p = *s.painter;
+    QPainter& p = painterOf(s);
     p.setTransform(s.base);
     p.setOpacity(opacity);
     copyAt(p, s.base, at, image, part);
@@ -433,7 +469,7 @@ void Renderer::drawDrawing(State& s, const Graphics& g, const QTransform& world,
 {
     // Drawings are kept as pixels by what they show: every one alike (the dots of a sparkle,
     // a looping animation's frames) shares one copy.
-    if (g.empty())
+    if (g.empty() || !showsAnything(g))
         return;
     const std::uint64_t content = g.contentHash();
     auto cacheOf = [&]() -> RasterCache& {
@@ -450,7 +486,7 @@ void Renderer::drawGraphics(State& s, const Graphics& g, const QTransform& world
     const QRectF r = world.mapRect(g.bounds());
     if (!r.intersects(s.clip) || !r.intersects(s.area))
         return;
-    QPainter& p = *s.painter;
+    QPainter& p = painterOf(s);
     p.setTransform(world * s.base);
     for (const Graphics::Element& e : g.elements()) {
         if (e.fill.kind != Graphics::Fill::Kind::None) {
@@ -523,7 +559,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     const QRect part = inv.mapRect(visible & s.area).toAlignedRect().adjusted(-2, -2, 2, 2) & img->rect();
     if (part.isEmpty())
         return;
-    QPainter& p = *s.painter;
+    QPainter& p = painterOf(s);
     p.setOpacity(opacity);
     p.setRenderHint(QPainter::SmoothPixmapTransform, bmp.smoothing());
     p.setTransform(m * s.base);
@@ -584,7 +620,7 @@ void Renderer::drawTextDirect(State& s, const TextField& text, const QTransform&
     const auto& runs = text.glyphRuns();
     if (runs.empty())
         return;
-    QPainter& p = *s.painter;
+    QPainter& p = painterOf(s);
     const QColor colour = colourOf(text.textColor(), ct);
     const QPointF origin = text.textOrigin();
     const bool clip = text.clipsToBox();
@@ -613,7 +649,7 @@ void Renderer::drawTextFocus(State& s, const TextField& text, const QTransform& 
     const auto selection = text.selectionRects();
     if (selection.empty() && !text.showsCaret())
         return;
-    QPainter& p = *s.painter;
+    QPainter& p = painterOf(s);
     p.save();
     p.setTransform(world * s.base);
     p.setClipRect(text.localBounds(), Qt::IntersectClip);

@@ -6,6 +6,7 @@
 #include "RenderDamage.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRegion>
 #include <cstdint>
 #include <QRectF>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class QPainter;
-class QPainterPath;
 class QPaintDevice;
 
 namespace rt {
@@ -73,6 +73,12 @@ private:
     std::vector<KeptMask> masks_;  // a few, most recently used kept
     std::uint64_t maskUses_ = 0;
 
+    // A mask's clip, given to the painter only when it draws under the mask itself.
+    struct PendingClip {
+        QPainterPath path;
+        PendingClip* outer = nullptr;  // the mask around this one, if any
+        bool applied = false;
+    };
     struct State {
         State(QPainter* painter, const QTransform& stageToDevice, const QRectF& clip, const QTransform& base,
               const QRectF& area, bool onStage)
@@ -92,7 +98,11 @@ private:
         QPoint toTarget;              // device pixel → target pixel
         QRegion pixels;               // where the clip lets drawing through, device pixels
         const blit::Coverage* cover = nullptr;  // the mask drawn as pixels, in device pixels
+        PendingClip* pending = nullptr;         // the innermost mask's clip
     };
+    // The painter, clipped to every mask the walk is under.
+    static QPainter& painterOf(State& s);
+    static void applyClip(State& s, PendingClip* clip);
     // Where a render may write its device's pixels itself (see State::target).
     struct DirectTarget {
         QImage* image = nullptr;
