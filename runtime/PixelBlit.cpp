@@ -63,7 +63,7 @@ inline __m128i overx4(__m128i s, __m128i d, __m128i fLo, __m128i fHi, bool scale
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define ZORVIK_BLEND_AVX2 1
+#define RT_BLEND_AVX2 1
 __attribute__((target("avx2"))) inline __m256i div255x16(__m256i t)
 {
     t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
@@ -141,7 +141,7 @@ bool hasAvx2()
 void blendRow(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cover, int n, std::uint32_t opacity)
 {
     int i = 0;
-#if defined(ZORVIK_BLEND_AVX2)
+#if defined(RT_BLEND_AVX2)
     if (n >= 8 && hasAvx2())
         i = blendRowAvx2(d, s, cover, n, opacity);
 #endif
