@@ -472,12 +472,21 @@ void Renderer::drawDrawing(State& s, const Graphics& g, const QTransform& world,
     if (g.empty() || !showsAnything(g))
         return;
     const std::uint64_t content = g.contentHash();
+    // A drawing of a single fill that fades is kept unfaded and faded as it is copied: the
+    // same pixels, a fade keeps them, and the painter fills an opaque colour far faster.
+    ColorTransform kept = ct;
+    double opacity = 1.0;
+    if (g.elements().size() == 1 && !g.elements().front().stroke.present() && ct.alphaOffset == 0 &&
+        ct.alphaMultiplier > 0 && ct.alphaMultiplier < 1) {
+        opacity = ct.alphaMultiplier;
+        kept.alphaMultiplier = 1;
+    }
     auto cacheOf = [&]() -> RasterCache& {
         const QTransform linear(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
-        return caches_.piece(render::mix(render::mix(content, linear), ct));
+        return caches_.piece(render::mix(render::mix(content, linear), kept));
     };
-    if (!drawCached(s, g.bounds(), cacheOf, content, world, ct,
-                    [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, ct); }))
+    if (!drawCached(s, g.bounds(), cacheOf, content, world, kept,
+                    [&](State& cs, const QTransform& w) { drawGraphics(cs, g, w, kept); }, opacity))
         drawGraphics(s, g, world, ct);
 }
 
@@ -570,7 +579,7 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
 
 template <class CacheOf, class Paint>
 bool Renderer::drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsigned long long revision,
-                          const QTransform& world, const ColorTransform& ct, Paint paint)
+                          const QTransform& world, const ColorTransform& ct, Paint paint, double opacity)
 {
     if (local.isEmpty())
         return true;
@@ -600,7 +609,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsign
     const QRectF placed(pos, QSizeF(cache.image.size()));
     if (!placed.intersects(s.clip) || !placed.intersects(s.area))
         return true;
-    copy(s, pos, cache.image, cache.image.rect());
+    copy(s, pos, cache.image, cache.image.rect(), opacity);
     return true;
 }
 

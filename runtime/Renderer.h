@@ -135,11 +135,11 @@ private:
     void drawGraphics(State& s, const Graphics& g, const QTransform& world, const ColorTransform& ct);
     void drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, const ColorTransform& ct);
     void drawText(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
-    // Draws a small vector object from its pixel cache (rebuilt when stale);
-    // false when the object is too large to keep as pixels.
+    // Draws a small vector object from its pixel cache (rebuilt when stale), faded by
+    // `opacity` as it is copied; false when the object is too large to keep as pixels.
     template <class CacheOf, class Paint>
     bool drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsigned long long revision,
-                    const QTransform& world, const ColorTransform& ct, Paint paint);
+                    const QTransform& world, const ColorTransform& ct, Paint paint, double opacity = 1.0);
     void drawTextDirect(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
     // The caret and the selection of a field that has the focus.
     void drawTextFocus(State& s, const TextField& text, const QTransform& world, const ColorTransform& ct);
