@@ -472,12 +472,14 @@ void Renderer::drawDrawing(State& s, const Graphics& g, const QTransform& world,
     if (g.empty() || !showsAnything(g))
         return;
     const std::uint64_t content = g.contentHash();
-    // A drawing of a single fill that fades is kept unfaded and faded as it is copied: the
-    // same pixels, a fade keeps them, and the painter fills an opaque colour far faster.
+    // A drawing of a single fill or a single line that fades is kept unfaded and faded as it
+    // is copied: the same pixels, a fade keeps them, and the painter fills an opaque colour far
+    // faster.
     ColorTransform kept = ct;
     double opacity = 1.0;
-    if (g.elements().size() == 1 && !g.elements().front().stroke.present() && ct.alphaOffset == 0 &&
-        ct.alphaMultiplier > 0 && ct.alphaMultiplier < 1) {
+    const auto& only = g.elements().front();
+    if (g.elements().size() == 1 && (!only.stroke.present() || only.fill.kind == Graphics::Fill::Kind::None) &&
+        ct.alphaOffset == 0 && ct.alphaMultiplier > 0 && ct.alphaMultiplier < 1) {
         opacity = ct.alphaMultiplier;
         kept.alphaMultiplier = 1;
     }

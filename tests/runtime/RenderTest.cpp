@@ -444,3 +444,35 @@ TEST(Render, PixelsWrittenDirectlyMatchThePaintersAndStayInTheirPlace)
                 << "inside the area at " << x << "," << y;
         }
 }
+
+TEST(Render, FadedDrawingsFadeEachFillAndLine)
+{
+    // Red over white at alpha 0.4: one fill, one thick line, and two fills that overlap,
+    // where each fill fades on its own (their overlap is redder than either alone).
+    MovieSettings settings = exactFit();
+    settings.background = Qt::white;
+    HeadlessPlayer h(settings);
+    auto fill = rect(0xff0000, {10, 10, 40, 40});
+    auto line = std::make_shared<Shape>();
+    line->graphics().lineStyle(20, 0xff0000, 1.0);
+    line->graphics().moveTo(100, 30);
+    line->graphics().lineTo(160, 30);
+    auto pair = std::make_shared<Shape>();
+    pair->graphics().beginFill(0xff0000);
+    pair->graphics().drawRect(200, 10, 40, 40);
+    pair->graphics().endFill();
+    pair->graphics().beginFill(0xff0000);
+    pair->graphics().drawRect(220, 10, 40, 40);
+    pair->graphics().endFill();
+    for (const auto& s : {fill, line, pair}) {
+        s->setAlpha(0.4);
+        h.stage().addChild(s);
+    }
+    for (int frame = 0; frame < 2; ++frame) {  // drawn, then copied from what was kept
+        const QImage img = h.render({650, 500});
+        expectColour(pixel(img, {30, 30}), 255, 153, 153, 2, "one fill");
+        expectColour(pixel(img, {130, 30}), 255, 153, 153, 2, "one line");
+        expectColour(pixel(img, {210, 30}), 255, 153, 153, 2, "a fill of two alone");
+        expectColour(pixel(img, {230, 30}), 255, 92, 92, 2, "where two fills overlap");
+    }
+}
