@@ -230,14 +230,14 @@ void setUpFigure(BenchMovie& movie, const Options& o, Figure& figure)
         game.toStartPage();
         game.toAboutPage();
         QImage image(kPlayerSize, QImage::Format_ARGB32_Premultiplied);
-        const double t0 = threadCpuMs();
+        const FrameClock clock;  // the first frame resamples the scene's pictures on the toolkit's threads
         game.enterGamePage();
         game.frames(1);
         {
             QPainter painter(&image);
             game.player().render(painter, image.size());
         }
-        figure.add(threadCpuMs() - t0);
+        figure.add(clock.ms());
         if (!game.game().bgObj)
             figure.fail("the game page has no scene");
     }
