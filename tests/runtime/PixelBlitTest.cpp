@@ -1,4 +1,5 @@
 #include "PixelBlit.h"
+#include "PixelCompare.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -68,18 +69,6 @@ QImage painted(QImage dst, const QRect& area, const QImage& src, QPoint at, int 
     p.setOpacity(opacity / 255.0);
     p.drawImage(at, masked);
     return dst;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-        }
-    return most;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Shape.h"
 #include "Sprite.h"
 #include "TextField.h"
+#include "PixelCompare.h"
 #include "testing/HeadlessPlayer.h"
 
 #include <QPainter>
@@ -374,18 +375,6 @@ void buildLensScene(HeadlessPlayer& h)
     auto glowing = rect(0xffff00, {300, 300, 40, 40});
     glowing->setFilters({Filter::glow(QColor(255, 0, 0), 8, 2)});
     h.stage().addChild(glowing);
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
 }
 
 }  // namespace
