@@ -1,6 +1,7 @@
 #include "PixelBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -226,6 +227,98 @@ void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, i
         if (coverage)
             c = coverage->alpha->constScanLine(y - coverage->at.y()) + (r.left() - coverage->at.x());
         blendRow(d, s, c, r.width(), std::uint32_t(opacity));
+    }
+}
+
+namespace {
+
+// Two premultiplied pixels mixed, the second weighing w/256.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w)
+{
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t rb = (((a & 0xff00ffu) * v + (b & 0xff00ffu) * w) >> 8) & 0xff00ffu;
+    const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * v + ((b >> 8) & 0xff00ffu) * w) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// A source coordinate along one axis in 1/256 pixels for the target pixel centre at `t`:
+// the pixel at or before it, the one after (both within the picture) and the weight of the latter.
+struct Tap {
+    int first, second;
+    std::uint32_t weight;
+};
+
+inline Tap tapAt(std::int64_t fixed, int size)
+{
+    // fixed: the coordinate of the sample in 1/65536 pixels, pixel centres at whole values.
+    if (fixed <= 0)
+        return {0, 0, 0};
+    const std::int64_t whole = fixed >> 16;
+    if (whole >= size - 1)
+        return {size - 1, size - 1, 0};
+    return {int(whole), int(whole) + 1, std::uint32_t((fixed >> 8) & 0xff)};
+}
+
+// The picture between four pixels: down the two columns first, then across.
+inline std::uint32_t bilinear(const std::uint32_t* top, const std::uint32_t* bottom, const Tap& tx, std::uint32_t fy)
+{
+#if defined(__SSE2__)
+    if (tx.second == tx.first + 1) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + tx.first)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + tx.first)), zero);
+        const __m128i column = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(short(256 - fy))), _mm_mullo_epi16(b, _mm_set1_epi16(short(fy)))),
+            8);
+        const short left = short(256 - tx.weight), right = short(tx.weight);
+        const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+        return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+    }
+#endif
+    return mix(mix(top[tx.first], bottom[tx.first], fy), mix(top[tx.second], bottom[tx.second], fy), tx.weight);
+}
+
+}  // namespace
+
+void blendScaled(QImage& target, const QRect& area, const QImage& source, QPointF origin, double scaleX,
+                 double scaleY, int opacity, const Coverage* coverage)
+{
+    if (scaleX <= 0 || scaleY <= 0 || source.isNull())
+        return;
+    // The target pixels whose centres the picture covers.
+    const QRect extent(QPoint(int(std::ceil(origin.x() - 0.5)), int(std::ceil(origin.y() - 0.5))),
+                       QPoint(int(std::ceil(origin.x() + source.width() * scaleX - 0.5)) - 1,
+                              int(std::ceil(origin.y() + source.height() * scaleY - 0.5)) - 1));
+    QRect r = area & target.rect() & extent;
+    if (coverage)
+        r &= coverage->alpha->rect().translated(coverage->at);
+    opacity = std::clamp(opacity, 0, 255);
+    if (r.isEmpty() || opacity == 0)
+        return;
+    const double stepX = 1.0 / scaleX;
+    const std::int64_t du = std::llround(stepX * 65536.0);
+    const std::int64_t u0 = std::llround(((r.left() + 0.5 - origin.x()) * stepX - 0.5) * 65536.0);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const Tap ty = tapAt(std::llround(((y + 0.5 - origin.y()) / scaleY - 0.5) * 65536.0), source.height());
+        const auto* top = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.first));
+        const auto* bottom = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.second));
+        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        const std::uint8_t* c = nullptr;
+        if (coverage)
+            c = coverage->alpha->constScanLine(y - coverage->at.y()) + (r.left() - coverage->at.x());
+        std::int64_t u = u0;
+        for (int i = 0; i < r.width(); ++i, u += du) {
+            std::uint32_t f = std::uint32_t(opacity);
+            if (c)
+                f = opacity == 255 ? c[i] : div255(c[i] * std::uint32_t(opacity));
+            if (f == 0)
+                continue;
+            const Tap tx = tapAt(u, source.width());
+            const std::uint32_t s = bilinear(top, bottom, tx, ty.weight);
+            const std::uint32_t p = f == 255 ? s : scaled(s, f);
+            d[i] = (p >> 24) == 255 ? p : over(p, d[i]);
+        }
     }
 }
 

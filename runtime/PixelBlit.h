@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
 
@@ -29,5 +30,13 @@ void fill(QImage& target, const QRect& area, QRgb colour);
 // `area` only, its alpha scaled by `opacity` (0–255) and by the coverage where one is given.
 void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity,
            const Coverage* coverage = nullptr);
+
+// Draws `source` upright and scaled by `scaleX` × `scaleY` with its top left on target point
+// `origin`, filtered bilinearly (pixel centres as the painter's smooth drawing has them),
+// source-over within `area` and the picture's own extent, faded by `opacity` and the coverage.
+// Makes the tiles of a picture shown magnified through a small window (the lens), where a
+// resampled copy of all of it would be large.
+void blendScaled(QImage& target, const QRect& area, const QImage& source, QPointF origin, double scaleX,
+                 double scaleY, int opacity, const Coverage* coverage = nullptr);
 
 }  // namespace rt::blit

@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Container.h"
+#include "PixelBlit.h"
 #include "InteractiveObject.h"
 #include "Shape.h"
 #include "Sprite.h"
@@ -95,6 +96,7 @@ void RenderCaches::endRender()
     ++renders_;
     keepWithin(layers_, kLayerPixels, [](const FilteredLayer& l) -> const QImage& { return l.image; });
     keepWithin(pieces_, kPiecePixels, [](const Piece& p) -> const QImage& { return p.cache.image; });
+    keepWithin(tiles_, kTilePixels, [](const FilteredLayer& t) -> const QImage& { return t.image; });
 }
 
 template <class Map, class ImageOf>
@@ -113,6 +115,21 @@ void RenderCaches::keepWithin(Map& kept, qint64 most, ImageOf imageOf)
         pixels -= qint64(imageOf(oldest->second).width()) * imageOf(oldest->second).height();
         kept.erase(oldest);
     }
+}
+
+const QImage& RenderCaches::scaledTile(const QImage& source, double scaleX, double scaleY, QPoint index)
+{
+    std::uint64_t key = mix(mix(mix(std::uint64_t(source.cacheKey()), scaleX), scaleY), std::uint64_t(std::uint32_t(index.x())));
+    key = mix(key, std::uint64_t(std::uint32_t(index.y())));
+    FilteredLayer& kept = tiles_[key];
+    kept.usedAt = renders_;
+    if (kept.image.isNull()) {
+        kept.image = QImage(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+        kept.image.fill(Qt::transparent);
+        blit::blendScaled(kept.image, kept.image.rect(), source, QPointF(-index.x() * kTile, -index.y() * kTile),
+                          scaleX, scaleY, 255);
+    }
+    return kept.image;
 }
 
 RasterCache& RenderCaches::piece(std::uint64_t key)

@@ -44,6 +44,12 @@ public:
     std::uint64_t layerKey(const DisplayObject& obj, const QTransform& linear, const ColorTransform& parentCt,
                            QPoint corner, QSize size);
 
+    // A picture magnified (or shrunk) upright, filtered, in square tiles of kTile device pixels:
+    // tile `index` of the picture scaled by `scaleX` × `scaleY` with its top left at the origin.
+    // Only the tiles a small window onto it uncovers (the lens) are made, and a few hundred kept.
+    static constexpr int kTile = 128;
+    const QImage& scaledTile(const QImage& source, double scaleX, double scaleY, QPoint index);
+
     // A drawing kept as pixels under a key of what it shows and how (its content, linear
     // transform and colour transform); empty at first, marked as used by this render.
     RasterCache& piece(std::uint64_t key);
@@ -69,6 +75,8 @@ private:
     // The pictures the objects under `obj` show.
     static void collectSources(const DisplayObject& obj, std::vector<qint64>& out);
 
+    static constexpr qint64 kTilePixels = 2'000'000;  // 8 MB
+    std::unordered_map<std::uint64_t, FilteredLayer> tiles_;
     static constexpr std::uint64_t kLayerKeptRenders = 240;
     static constexpr qint64 kLayerPixels = 4'000'000;  // 16 MB
     std::unordered_map<std::uint64_t, FilteredLayer> layers_;

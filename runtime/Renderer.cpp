@@ -547,19 +547,35 @@ void Renderer::drawBitmap(State& s, const Bitmap& bmp, const QTransform& world, 
     if (visible.isEmpty())
         return;
 
-    // A picture shown upright, mostly visible or not too large at this scale (the scene's
-    // magnified copy under the lens): resample it once for this device size and copy it at
-    // whole pixels on later frames.
+    // A picture shown upright and mostly visible: resample it once for this device size and
+    // copy it at whole pixels on later frames.
     const bool upright = m.type() <= QTransform::TxScale && m.m11() > 0 && m.m22() > 0;
     const QSize scaledSize(int(std::lround(target.width())), int(std::lround(target.height())));
-    const qint64 scaledPixels = qint64(scaledSize.width()) * scaledSize.height();
-    const bool mostlyVisible = visible.width() * visible.height() >= 0.5 * target.width() * target.height();
-    if (upright && img == source && scaledPixels <= (mostlyVisible ? 16'000'000 : kPartlyShownPixels)) {
+    if (upright && img == source && visible.width() * visible.height() >= 0.5 * target.width() * target.height() &&
+        qint64(scaledSize.width()) * scaledSize.height() <= 16'000'000) {
         const QImage& scaled = caches_.resampled(*img, scaledSize, bmp.smoothing());
         const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
         const QRect part = (visible & s.area).toAlignedRect().translated(-at) & scaled.rect();
         if (!part.isEmpty())
             copy(s, at + part.topLeft(), scaled, part, opacity);
+        return;
+    }
+    // Upright but mostly hidden (the scene magnified under the lens): copied from the tiles of
+    // it that show, made as they come into view, at whole pixels like a resampled picture.
+    if (upright && img == source && bmp.smoothing() && blit::supports(*img)) {
+        const QPoint at(int(std::lround(target.left())), int(std::lround(target.top())));
+        const QRect shown = (visible & s.area).toAlignedRect().translated(-at);
+        constexpr int kTile = RenderCaches::kTile;
+        const auto tileOf = [](int v) { return v >= 0 ? v / kTile : -((-v + kTile - 1) / kTile); };
+        for (int ty = tileOf(shown.top()); ty <= tileOf(shown.bottom()); ++ty) {
+            for (int tx = tileOf(shown.left()); tx <= tileOf(shown.right()); ++tx) {
+                const QRect part = shown.translated(-tx * kTile, -ty * kTile) & QRect(0, 0, kTile, kTile);
+                if (part.isEmpty())
+                    continue;
+                const QImage& tile = caches_.scaledTile(*img, m.m11(), m.m22(), QPoint(tx, ty));
+                copy(s, at + QPoint(tx * kTile, ty * kTile) + part.topLeft(), tile, part, opacity);
+            }
+        }
         return;
     }
     // Only the part of the picture that the clip uncovers, plus a pixel for the filter.

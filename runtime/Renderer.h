@@ -121,9 +121,6 @@ private:
 
     // A filtered object larger than this keeps only what the clip can show in its layer.
     static constexpr qint64 kWholeLayerPixels = 512 * 512;
-    // A picture partly shown is kept resampled up to this many pixels (64 MB for one mostly
-    // shown): the scene's magnified copy under the lens at a large window.
-    static constexpr qint64 kPartlyShownPixels = 8'000'000;
     // A repaint of at most this many rectangles draws each on its own.
     static constexpr int kSeparateParts = 8;
 

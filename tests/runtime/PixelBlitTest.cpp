@@ -138,3 +138,65 @@ TEST(PixelBlit, NothingOutsideTheAreaOrTheCoverageChanges)
         }
     EXPECT_NE(after, before);
 }
+
+TEST(PixelBlit, ScaledCopiesFilterLikeThePaintersSmoothDrawing)
+{
+    // A picture of sharp stripes and translucent pixels, magnified about twice from a place
+    // between pixels, cut by an area, faded, or through a coverage ramp.
+    QImage src = source({23, 17}, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < src.height(); ++y)
+        src.setPixel(5, y, qRgb(255, 255, 255));
+    const QImage opaque = src.convertToFormat(QImage::Format_RGB32);
+    const QImage cover = coverage({60, 50});
+    const struct {
+        const char* what;
+        const QImage* picture;
+        QPointF origin;
+        double sx, sy;
+        QRect area;
+        int opacity;
+        bool covered;
+    } cases[] = {
+        {"twice, between pixels", &src, {3.3, -4.7}, 2.015, 2.015, {0, 0, 60, 50}, 255, false},
+        {"stretched across, cut by the area", &opaque, {-7.6, 2.25}, 3.0, 1.5, {10, 5, 33, 31}, 255, false},
+        {"faded and through coverage", &src, {0.5, 0.5}, 2.0, 2.5, {0, 0, 60, 50}, 140, true},
+    };
+    for (const auto& c : cases) {
+        const QImage background = target({60, 50}, QImage::Format_ARGB32_Premultiplied);
+        QImage mine = background;
+        const blit::Coverage coverAt{&cover, {0, 0}};
+        blit::blendScaled(mine, c.area, *c.picture, c.origin, c.sx, c.sy, c.opacity, c.covered ? &coverAt : nullptr);
+
+        // The painter's: the picture drawn smooth into a layer, then masked and laid over.
+        QImage layer(background.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter p(&layer);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setTransform(QTransform(c.sx, 0, 0, c.sy, c.origin.x(), c.origin.y()));
+            p.drawImage(0, 0, *c.picture);
+        }
+        const QImage theirs = painted(background, c.area, layer, {0, 0}, c.opacity, c.covered ? &cover : nullptr, {0, 0});
+        // The picture's own edges are drawn by whole pixels here, blended by the painter.
+        const QRect inside = QRectF(c.origin, QSizeF(c.picture->width() * c.sx, c.picture->height() * c.sy))
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1);
+        int most = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (!QRect(0, 0, 60, 50).contains(x, y))
+                    continue;
+                const QRgb u = mine.pixel(x, y), v = theirs.pixel(x, y);
+                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v))});
+            }
+        EXPECT_LE(most, 3) << c.what;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 60; ++x) {
+                if (!c.area.contains(x, y)) {
+                    ASSERT_EQ(mine.pixel(x, y), background.pixel(x, y))
+                        << c.what << " outside the area at " << x << "," << y;
+                }
+            }
+    }
+}
