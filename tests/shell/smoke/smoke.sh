@@ -37,7 +37,30 @@ shoot() { sleep 0.5; import -window root -crop "$(frame_rect "$1")" "$shots/$2";
 frame_rect() { local l r t b; read -r l r t b < <(frame "$1"); local g; g=$(geometry "$1");
                local x=${g%%,*} rest=${g#*,}; local y=${rest%% *} size=${rest#* };
                echo "$(( ${size%x*} + l + r ))x$(( ${size#*x} + t + b ))+$(( x - l ))+$(( y - t ))"; }
-wait_exit() { timeout 20 tail --pid="$1" -f /dev/null; wait "$1"; }
+# Waits (at most 20 s) for the program to end and gives its exit status; one still running
+# then is a failure, and is killed rather than waited for.
+wait_exit() {
+    if ! timeout 20 tail --pid="$1" -f /dev/null; then
+        fail "the program was still running 20 s later"
+        kill -9 "$1" 2>/dev/null
+    fi
+    wait "$1"
+}
+# Sends the intro window the close request and waits for the game window; on a busy machine a
+# request can come before the window takes it, so it is sent again (three times at most, 5 s
+# apart) while the intro window stays and no game window came. Prints the game window's id.
+close_intro() {
+    local intro=$1 game=""
+    for _ in 1 2 3; do
+        "$close_request" "$intro" || fail "could not send the close request"
+        game=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
+        if [ -n "$game" ] || [ -z "$(visible 'Интро$')" ]; then
+            break
+        fi
+    done
+    [ -n "$game" ] || game=$(wait_window "^$title\$")
+    echo "$game"
+}
 
 intro_caption="$title$(printf '%*s' "$spaces" '')Интро"
 screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
@@ -71,11 +94,13 @@ run_sequence() {
             [ -n "$(visible 'Интро$')" ] || fail "Escape closed the intro window"
             [ -z "$(visible "^$title\$")" ] || fail "Escape opened the game window"
             xdotool windowfocus --sync "$intro" key Return
-        else
-            "$close_request" "$intro" || fail "could not send the close request"
         fi
     fi
-    game=$(wait_window "^$title\$")
+    if [ -n "$intro" ] && [ "$leave" != enter ]; then
+        game=$(close_intro "$intro")
+    else
+        game=$(wait_window "^$title\$")
+    fi
     if [ -z "$game" ]; then
         fail "the game window did not appear after the intro"
     else
@@ -167,8 +192,7 @@ if [ -z "$intro" ] || [ -z "$(visible 'Интро$')" ]; then
     wait_exit "$pid"
 else
     [ ! -s "$shots/options.out" ] || fail "the program wrote: $(cat "$shots/options.out")"
-    "$close_request" "$intro"
-    game=$(wait_window "^$title\$")
+    game=$(close_intro "$intro")
     [ -n "$game" ] && "$close_request" "$game"
     wait_exit "$pid"
 fi
