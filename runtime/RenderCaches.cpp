@@ -97,6 +97,7 @@ void RenderCaches::endRender()
     keepWithin(layers_, kLayerPixels, [](const FilteredLayer& l) -> const QImage& { return l.image; });
     keepWithin(pieces_, kPiecePixels, [](const Piece& p) -> const QImage& { return p.cache.image; });
     keepWithin(tiles_, kTilePixels, [](const FilteredLayer& t) -> const QImage& { return t.image; });
+    keepWithin(masks_, kMaskPixels, [](const FilteredLayer& m) -> const QImage& { return m.image; });
 }
 
 template <class Map, class ImageOf>
@@ -130,6 +131,13 @@ const QImage& RenderCaches::scaledTile(const QImage& source, double scaleX, doub
                           scaleX, scaleY, 255);
     }
     return kept.image;
+}
+
+RenderCaches::FilteredLayer& RenderCaches::mask(std::uint64_t shape)
+{
+    FilteredLayer& kept = masks_[shape];
+    kept.usedAt = renders_;
+    return kept;
 }
 
 RasterCache& RenderCaches::piece(std::uint64_t key)

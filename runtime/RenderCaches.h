@@ -50,6 +50,10 @@ public:
     static constexpr int kTile = 128;
     const QImage& scaledTile(const QImage& source, double scaleX, double scaleY, QPoint index);
 
+    // A mask's area as 8-bit coverage, kept under a key of its shape (empty at first), marked
+    // as used by this render: a mask that only moves keeps its pixels.
+    FilteredLayer& mask(std::uint64_t shape);
+
     // A drawing kept as pixels under a key of what it shows and how (its content, linear
     // transform and colour transform); empty at first, marked as used by this render.
     RasterCache& piece(std::uint64_t key);
@@ -77,6 +81,8 @@ private:
 
     static constexpr qint64 kTilePixels = 2'000'000;  // 8 MB
     std::unordered_map<std::uint64_t, FilteredLayer> tiles_;
+    static constexpr qint64 kMaskPixels = 1'000'000;  // 1 MB of coverage
+    std::unordered_map<std::uint64_t, FilteredLayer> masks_;
     static constexpr std::uint64_t kLayerKeptRenders = 240;
     static constexpr qint64 kLayerPixels = 4'000'000;  // 16 MB
     std::unordered_map<std::uint64_t, FilteredLayer> layers_;

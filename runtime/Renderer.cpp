@@ -85,11 +85,11 @@ bool showsAnything(const Graphics& g)
             return true;
         if (e.fill.kind == Graphics::Fill::Kind::Solid && e.fill.color.alpha() > 0)
             return true;
-        for (const auto& stop : e.fill.stops) {
-            if (e.fill.kind != Graphics::Fill::Kind::Solid && e.fill.kind != Graphics::Fill::Kind::None &&
-                stop.second.alpha() > 0)
-                return true;
-        }
+        const bool gradient = e.fill.kind == Graphics::Fill::Kind::LinearGradient ||
+                              e.fill.kind == Graphics::Fill::Kind::RadialGradient;
+        if (gradient && std::any_of(e.fill.stops.begin(), e.fill.stops.end(),
+                                    [](const auto& stop) { return stop.second.alpha() > 0; }))
+            return true;
     }
     return false;
 }
@@ -325,6 +325,7 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
     const blit::Coverage* const savedCover = s.cover;
     PendingClip* const savedPending = s.pending;
     PendingClip masked;
+    blit::Coverage coverage;
     if (DisplayObject* mask = obj.mask()) {
         // The mask's area moves to whole pixels, as kept pieces do: a mask that only moves
         // (the lens) then keeps its pixels.
@@ -334,7 +335,8 @@ void Renderer::draw(State& s, DisplayObject& obj, const QTransform& parentWorld,
         path.translate(QPointF(corner) - bounds.topLeft());
         if (s.target && !s.cover) {
             // Drawn into the device directly through the mask's pixels.
-            s.cover = &maskCoverage(path, corner);
+            coverage = maskCoverage(path, corner);
+            s.cover = &coverage;
         } else {
             s.target = nullptr;  // a mask within a mask: the painter clips to both
         }
@@ -403,7 +405,7 @@ void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part,
     p.setOpacity(1.0);
 }
 
-const blit::Coverage& Renderer::maskCoverage(const QPainterPath& path, QPoint corner)
+blit::Coverage Renderer::maskCoverage(const QPainterPath& path, QPoint corner)
 {
     // The shape, measured from its bounds' corner in 1/256 pixels.
     const QRectF bounds = path.boundingRect();
@@ -414,32 +416,19 @@ const blit::Coverage& Renderer::maskCoverage(const QPainterPath& path, QPoint co
         shape = render::mix(shape, std::uint64_t(std::llround((e.x - bounds.left()) * 256)));
         shape = render::mix(shape, std::uint64_t(std::llround((e.y - bounds.top()) * 256)));
     }
-    ++maskUses_;
-    auto kept = std::find_if(masks_.begin(), masks_.end(), [&](const KeptMask& m) { return m.shape == shape; });
-    if (kept == masks_.end()) {
-        constexpr size_t kKeptMasks = 8;
-        if (masks_.size() >= kKeptMasks)
-            masks_.erase(std::min_element(masks_.begin(), masks_.end(),
-                                          [](const KeptMask& a, const KeptMask& b) { return a.usedAt < b.usedAt; }));
-        KeptMask made;
-        made.shape = shape;
+    RenderCaches::FilteredLayer& kept = caches_.mask(shape);
+    if (kept.image.isNull()) {
         // A pixel of room on each side for the antialiased edge.
         const QSize size(int(std::ceil(bounds.width())) + 3, int(std::ceil(bounds.height())) + 3);
-        made.alpha = QImage(size, QImage::Format_Alpha8);
-        made.alpha.fill(0);
-        {
-            QPainter mp(&made.alpha);
-            mp.setRenderHint(QPainter::Antialiasing);
-            mp.setPen(Qt::NoPen);
-            mp.setBrush(Qt::black);
-            mp.drawPath(path.translated(QPointF(1, 1) - QPointF(corner)));
-        }
-        masks_.push_back(std::move(made));
-        kept = std::prev(masks_.end());
+        kept.image = QImage(size, QImage::Format_Alpha8);
+        kept.image.fill(0);
+        QPainter mp(&kept.image);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.setPen(Qt::NoPen);
+        mp.setBrush(Qt::black);
+        mp.drawPath(path.translated(QPointF(1, 1) - QPointF(corner)));
     }
-    kept->usedAt = maskUses_;
-    kept->placed = {&kept->alpha, corner - QPoint(1, 1)};
-    return kept->placed;
+    return {&kept.image, corner - QPoint(1, 1)};
 }
 
 void Renderer::drawContent(State& s, DisplayObject& obj, const QTransform& world, const ColorTransform& ct)

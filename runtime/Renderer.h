@@ -64,14 +64,6 @@ private:
 
     RenderDamage damage_;
     RenderCaches caches_;
-    struct KeptMask {
-        std::uint64_t shape = 0;
-        QImage alpha;
-        blit::Coverage placed;
-        std::uint64_t usedAt = 0;
-    };
-    std::vector<KeptMask> masks_;  // a few, most recently used kept
-    std::uint64_t maskUses_ = 0;
 
     // A mask's clip, given to the painter only when it draws under the mask itself.
     struct PendingClip {
@@ -115,7 +107,7 @@ private:
     void copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity = 1.0);
     // A mask's area (device pixels, its bounds' corner on whole pixel `corner`) as pixels,
     // kept by its shape, for drawing into the device directly.
-    const blit::Coverage& maskCoverage(const QPainterPath& path, QPoint corner);
+    blit::Coverage maskCoverage(const QPainterPath& path, QPoint corner);
 
     void renderArea(QPainter& painter, Stage& stage, QSize size, double pixelRatio, const QRegion* area);
 
