@@ -172,15 +172,11 @@ int differingPixels(const QImage& a, const QImage& b)
 }
 
 // Frames of the game page with the lens moving along its path and, every kHitEvery frames,
-// a number found through it, so that a found animation plays much of the time. Each frame
-// is repainted as the window does it (the changed area), and drawn whole as after an
-// exposure, and whole by a renderer that keeps nothing; at the end the repainted and the
-// whole pictures must agree.
-struct FrameFigures {
-    Figure repaint, animated, still, whole, fresh;
-};
-
-void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures& f)
+// a number found through it, so that a found animation plays much of the time. `start` is
+// called once the level is live, `draw` once per frame, told whether a found animation
+// plays; `check` fails when a press missed its number.
+template <typename Start, typename Draw>
+void playPath(BenchMovie& movie, const Options& o, Figure& check, Start start, Draw draw)
 {
     BenchGame game(movie);
     game.toGamePage();
@@ -188,10 +184,7 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures&
     std::vector<QPointF> numbers;
     for (int n = 1; n < 20; ++n)  // the twentieth would end the level
         numbers.push_back(game.numberAt(n));
-    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-    QImage fresh(size, QImage::Format_ARGB32_Premultiplied);
-    renderMs(game, shown);  // the level's first frame counts as set-up
+    start(game);
     const int before = game.game().hitcount;
     size_t next = 0;
     int lastFound = 0;
@@ -204,18 +197,42 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures&
             game.pressAt(p);
             lastFound = int(next);
         }
-        const double ms = repaintMs(game, shown);
-        f.repaint.add(ms);
-        (foundAnimationPlays(game, lastFound) ? f.animated : f.still).add(ms);
-        f.whole.add(renderMs(game, whole));
-        f.fresh.add(freshRenderMs(game, fresh));
-        if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
-            shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
-                           .arg(size.width()).arg(size.height()));
+        draw(game, k, foundAnimationPlays(game, lastFound));
     }
     if (game.game().hitcount - before != int(next))
-        f.repaint.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
-                       " presses found their number");
+        check.fail("only " + std::to_string(game.game().hitcount - before) + " of " + std::to_string(next) +
+                   " presses found their number");
+}
+
+// Each frame is repainted as the window does it (the changed area) and drawn whole as after
+// an exposure; then, in a second play of the same path, whole by a renderer that keeps
+// nothing. The second play is apart so that its resampling of every picture, each frame,
+// does not push the kept renderer's pixels out of the processor's caches between the kept
+// renderer's frames, which a game never does. At the end the repainted and the whole
+// pictures must agree, and the kept and the fresh renderer's.
+struct FrameFigures {
+    Figure repaint, animated, still, whole, fresh;
+};
+
+void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures& f)
+{
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    QImage fresh(size, QImage::Format_ARGB32_Premultiplied);
+    playPath(
+        movie, o, f.repaint, [&](BenchGame& game) { renderMs(game, shown); },  // the first frame counts as set-up
+        [&](BenchGame& game, int k, bool animated) {
+            const double ms = repaintMs(game, shown);
+            f.repaint.add(ms);
+            (animated ? f.animated : f.still).add(ms);
+            f.whole.add(renderMs(game, whole));
+            if (!o.pngDir.isEmpty() && k == kHitEvery / 2 + kHitEvery * 2)
+                shown.save(QStringLiteral("%1/frame-ep%2-%3x%4.png").arg(o.pngDir).arg(movie.episode())
+                               .arg(size.width()).arg(size.height()));
+        });
+    playPath(
+        movie, o, f.fresh, [](BenchGame&) {},
+        [&](BenchGame& game, int, bool) { f.fresh.add(freshRenderMs(game, fresh)); });
     if (const int wrong = differingPixels(shown, whole); wrong > 0)
         f.repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
     if (const int wrong = differingPixels(fresh, whole); wrong > 0)
@@ -437,7 +454,7 @@ int main(int argc, char* argv[])
             o.hitTests = 20;
             o.idleSeconds = 2;
             o.hitsPlayed = 3;
-            o.paceSeconds = 10;
+            o.paceSeconds = 4;
             o.episodes = {5};
         } else if (a == "--frames") {
             o.frames = value.toInt(), ++i;
