@@ -23,7 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVIK_WEB_SITE_URL}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
+# gzip: the programs are mostly their pictures and sounds, already compressed; xz made the
+# package a fifth smaller (19 against 23 MB) and took three times as long to make it.
+set(CPACK_DEBIAN_COMPRESSION_TYPE "gzip")
 # The faces the pages are drawn in are Debian's font packages, named in the font table: the
 # package depends on each, and on the broad fallback face.
 file(READ "${PROJECT_SOURCE_DIR}/content/fonts/fonts.json" font_table)
