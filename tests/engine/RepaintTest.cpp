@@ -29,7 +29,13 @@ public:
         for (const QRect& r : area)
             repainted_ += qint64(r.width()) * r.height();
         ++frames_;
-        const QImage whole = rig_.render(size_);
+        // Drawn over the last whole frame: every pixel is drawn again, and no new picture is
+        // needed each frame.
+        {
+            QPainter painter(&whole_);
+            player.render(painter, size_);
+        }
+        const QImage& whole = whole_;
         if (shown_ == whole)
             return true;
         QRect wrong;
@@ -62,6 +68,7 @@ private:
     GameRig& rig_;
     QSize size_;
     QImage shown_;
+    QImage whole_{size_, QImage::Format_ARGB32_Premultiplied};
     qint64 repainted_ = 0;
     int frames_ = 0;
 };
