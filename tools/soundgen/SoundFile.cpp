@@ -58,7 +58,15 @@ void SoundFile::writeOgg(const std::string& path, const SampleBuffer& buffer, do
     std::vector<float> clamped(leadIn + buffer.size(), 0.0f);
     std::transform(buffer.samples().begin(), buffer.samples().end(), clamped.begin() + std::ptrdiff_t(leadIn),
                    [](float v) { return std::clamp(v, -1.0f, 1.0f); });
-    const sf_count_t written = sf_write_float(file, clamped.data(), sf_count_t(clamped.size()));
+    // Handed over a few thousand samples at a time: the encoder moves what it holds along
+    // after each block, so a whole tune handed over at once costs time in the square of its
+    // length.
+    constexpr std::size_t kPiece = 4096;
+    sf_count_t written = 0;
+    for (std::size_t at = 0; at < clamped.size(); at += kPiece) {
+        const std::size_t count = std::min(kPiece, clamped.size() - at);
+        written += sf_write_float(file, clamped.data() + at, sf_count_t(count));
+    }
     const int closed = sf_close(file);
     if (written != sf_count_t(clamped.size()) || closed != 0)
         throw fail("writing failed");
