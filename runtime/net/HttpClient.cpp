@@ -164,28 +164,38 @@ void HttpClient::onMetaData(const std::shared_ptr<NetRequest>& request)
         return;  // its body is thrown away
     // Refuse early when the announced length is already over the cap.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > byteCap(*request))
+    if (length.isValid() && length.toLongLong() > byteCap(*request)) {
         end(*request, NetStatus::TooLarge);
+        return;
+    }
+    // Room for the body as announced (never past the cap): it arrives in place, without
+    // being copied again each time it outgrows its buffer.
+    if (length.isValid() && length.toLongLong() > request->received_.size())
+        request->received_.reserve(qsizetype(length.toLongLong()));
 }
 
 void HttpClient::onReadyRead(const std::shared_ptr<NetRequest>& request)
 {
     QNetworkReply* reply = request->reply_;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray chunk = reply->readAll();
     if (isRedirectStatus(status)) {
         // A redirect's body is thrown away, but one that never ends is still cut off.
-        request->discarded_ += chunk.size();
+        request->discarded_ += reply->readAll().size();
         if (request->discarded_ > byteCap(*request))
             end(*request, NetStatus::TooLarge);
         return;
     }
-    // A body without a length, or with a false one, is counted as it comes.
-    request->received_ += chunk;
-    if (request->received_.size() > byteCap(*request)) {
+    // A body without a length, or with a false one, is counted as it comes; it is read
+    // straight into what was received.
+    const qint64 available = reply->bytesAvailable();
+    if (request->received_.size() + available > byteCap(*request)) {
         end(*request, NetStatus::TooLarge);
         return;
     }
+    const qsizetype before = request->received_.size();
+    request->received_.resize(before + qsizetype(available));
+    const qint64 got = reply->read(request->received_.data() + before, available);
+    request->received_.resize(before + qsizetype(std::max<qint64>(got, 0)));
     // A picture whose header already names a size over the cap is not worth the rest.
     if (request->kind_ == NetRequest::Kind::Picture &&
         PictureDecoder::screenHeader(request->received_, request->options_.maxPictureSize) == NetStatus::TooLarge)
