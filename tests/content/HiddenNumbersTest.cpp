@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QPainter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 
@@ -51,10 +54,25 @@ struct MeasuredScene {
     SceneDifficulty::Result result;
 };
 
+// The tests walk the scenes in order: only the scene last asked for is kept (each holds some
+// 60 MB of tables), and the allocator keeps what one frees for the next instead of returning
+// it and faulting fresh pages in again, which was most of these tests' time.
 const MeasuredScene& measuredScene(int episode, int level)
 {
-    static std::map<std::pair<int, int>, MeasuredScene> cache;
-    MeasuredScene& m = cache[{episode, level}];
+    static const bool keepFreed = [] {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+        return true;
+    }();
+    (void)keepFreed;
+    static std::pair<int, int> kept{0, 0};
+    static MeasuredScene m;
+    if (kept != std::pair{episode, level}) {
+        m = MeasuredScene{};
+        kept = {episode, level};
+    }
     if (!m.lab) {
         const EpisodeMovie movie = loadMovie(episode);
         const zorvik::Scene& scene = movie.package().scenes[std::size_t(level - 1)];
@@ -261,8 +279,9 @@ TEST(HiddenNumbers, VanishingFramesGrowEvenlyAndFadeOut)
                 const double last = n.frames.back().scale;
                 for (std::size_t k = 0; k < count; ++k) {
                     EXPECT_NEAR(n.frames[k].scale, 1 + (last - 1) * double(k + 1) / double(count), 1e-3) << "frame " << k + 2;
-                    if (k > 0)
+                    if (k > 0) {
                         EXPECT_LE(n.frames[k].alpha, n.frames[k - 1].alpha) << "frame " << k + 2;
+                    }
                 }
                 EXPECT_EQ(n.frames.back().alpha, 0);
             }
