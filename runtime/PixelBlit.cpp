@@ -322,4 +322,52 @@ void blendScaled(QImage& target, const QRect& area, const QImage& source, QPoint
     }
 }
 
+void resample(QImage& target, const QImage& source, QPointF origin, double scaleX, double scaleY)
+{
+    const QRect extent(QPoint(int(std::ceil(origin.x() - 0.5)), int(std::ceil(origin.y() - 0.5))),
+                       QPoint(int(std::ceil(origin.x() + source.width() * scaleX - 0.5)) - 1,
+                              int(std::ceil(origin.y() + source.height() * scaleY - 0.5)) - 1));
+    const QRect r = scaleX > 0 && scaleY > 0 && !source.isNull() ? target.rect() & extent : QRect();
+    if (r != target.rect())
+        target.fill(Qt::transparent);
+    if (r.isEmpty())
+        return;
+    const double stepX = 1.0 / scaleX;
+    const std::int64_t du = std::llround(stepX * 65536.0);
+    const std::int64_t u0 = std::llround(((r.left() + 0.5 - origin.x()) * stepX - 0.5) * 65536.0);
+    // The horizontal taps are the same on every row.
+    thread_local std::vector<Tap> taps;
+    taps.resize(size_t(r.width()));
+    for (int i = 0; i < r.width(); ++i)
+        taps[size_t(i)] = tapAt(u0 + i * du, source.width());
+    const int first = taps.front().first, last = taps.back().second;
+    // A row of source columns mixed down, four 16-bit channels each.
+    thread_local std::vector<std::uint64_t> columns;
+    columns.resize(size_t(last - first + 1));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const Tap ty = tapAt(std::llround(((y + 0.5 - origin.y()) / scaleY - 0.5) * 65536.0), source.height());
+        const auto* top = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.first)) + first;
+        const auto* bottom = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.second)) + first;
+        std::uint64_t* column = columns.data();
+        const int count = last - first + 1;
+        const std::uint64_t up = 256 - ty.weight, down = ty.weight;
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t a = top[i], b = bottom[i];
+            // The four channels spread to 16 bits each, mixed as bilinear() mixes them.
+            auto spread = [](std::uint64_t v) {
+                return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
+            };
+            column[i] = ((spread(a) * up + spread(b) * down) >> 8) & 0x00ff00ff00ff00ffull;
+        }
+        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        for (int i = 0; i < r.width(); ++i) {
+            const Tap& tx = taps[size_t(i)];
+            const std::uint64_t sum =
+                ((column[tx.first - first] * (256 - tx.weight) + column[tx.second - first] * tx.weight) >> 8) &
+                0x00ff00ff00ff00ffull;
+            d[i] = std::uint32_t((sum & 0xff) | ((sum >> 8) & 0xff00) | ((sum >> 16) & 0xff0000) | ((sum >> 24) & 0xff000000));
+        }
+    }
+}
+
 }  // namespace rt::blit

@@ -39,4 +39,10 @@ void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, i
 void blendScaled(QImage& target, const QRect& area, const QImage& source, QPointF origin, double scaleX,
                  double scaleY, int opacity, const Coverage* coverage = nullptr);
 
+// The same picture, scaled and filtered as blendScaled has it, written into all of `target`
+// (a new tile): pixels whose centres the picture covers take its colour, the rest are left
+// transparent. Each source column is mixed down a target row once, not once for each target
+// pixel that reads it.
+void resample(QImage& target, const QImage& source, QPointF origin, double scaleX, double scaleY);
+
 }  // namespace rt::blit

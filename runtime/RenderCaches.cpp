@@ -126,9 +126,7 @@ const QImage& RenderCaches::scaledTile(const QImage& source, double scaleX, doub
     kept.usedAt = renders_;
     if (kept.image.isNull()) {
         kept.image = QImage(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
-        kept.image.fill(Qt::transparent);
-        blit::blendScaled(kept.image, kept.image.rect(), source, QPointF(-index.x() * kTile, -index.y() * kTile),
-                          scaleX, scaleY, 255);
+        blit::resample(kept.image, source, QPointF(-index.x() * kTile, -index.y() * kTile), scaleX, scaleY);
     }
     return kept.image;
 }

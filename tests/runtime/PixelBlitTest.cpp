@@ -200,3 +200,33 @@ TEST(PixelBlit, ScaledCopiesFilterLikeThePaintersSmoothDrawing)
             }
     }
 }
+
+TEST(PixelBlit, AResampledTileIsTheScaledCopyOnNothing)
+{
+    // Tiles inside the picture, across its edges and beyond them, at the lens's scales and others.
+    const QImage src = source({37, 29}, QImage::Format_ARGB32_Premultiplied);
+    const QImage opaque = source({37, 29}, QImage::Format_RGB32);
+    const struct {
+        const char* what;
+        const QImage* picture;
+        QPointF origin;
+        double sx, sy;
+    } cases[] = {
+        {"twice, inside", &src, {-20.0, -16.0}, 2.0, 2.0},
+        {"twice, between pixels, across the top left", &src, {3.3, -4.7}, 2.015, 2.015},
+        {"across the bottom right", &opaque, {-50.6, -41.25}, 2.2, 1.7},
+        {"shrunk", &src, {-3.0, 2.5}, 0.6, 0.45},
+        {"wholly outside", &src, {-200.0, 0.0}, 2.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        QImage expected(32, 24, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        blit::blendScaled(expected, expected.rect(), *c.picture, c.origin, c.sx, c.sy, 255);
+        QImage tile(32, 24, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(qRgba(9, 8, 7, 200));  // fresh memory holds anything
+        blit::resample(tile, *c.picture, c.origin, c.sx, c.sy);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                ASSERT_EQ(tile.pixel(x, y), expected.pixel(x, y)) << c.what << " at " << x << "," << y;
+    }
+}
