@@ -17,6 +17,7 @@
 #include "ProgramProbe.h"
 
 #include "GameLoader.h"
+#include "HeapReserve.h"
 #include "MovieClip.h"
 #include "Sprite.h"
 #include "Renderer.h"
@@ -179,6 +180,8 @@ template <typename Start, typename Draw>
 void playPath(BenchMovie& movie, const Options& o, Figure& check, Start start, Draw draw)
 {
     BenchGame game(movie);
+    // As a program does once its movie is built, while its intro window is up.
+    rt::HeapReserve(zorvik::GameSession::kHeapReserveBytes).wait();
     game.toGamePage();
     game.waitForLiveLevel();
     std::vector<QPointF> numbers;

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 namespace rt {
@@ -35,6 +36,11 @@ namespace zorvik {
 // clock or a manual one), the sound output, the addresses, the browser and the network.
 class GameSession {
 public:
+    // The heap written ahead for a game's frames (rt::HeapReserve) once its movie is built:
+    // what a first level at a full-HD window takes beyond that, so that no frame of it is drawn
+    // on fresh memory and the program's peak stays where it was.
+    static constexpr std::size_t kHeapReserveBytes = std::size_t(48) << 20;
+
     // Whether the movie's own exchanges (score, feed, usage ping) may leave it.
     enum class Network { On, Off };
 

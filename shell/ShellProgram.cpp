@@ -5,6 +5,9 @@
 #include "Unit_Rivora1.h"
 #include "Unit_Text1.h"
 
+#include "GameSession.h"
+#include "HeapReserve.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -52,8 +55,12 @@ int ShellProgram::run(int& argc, char** argv, const QString& episodeTitle, int i
             playerError = QString::fromUtf8(e.what());
         }
     };
+    // The heap's reserve for the game's frames is written while the intro window is up, once
+    // the movie has been built.
+    std::optional<rt::HeapReserve> heapReserve;
     const AfterFirstPaint playerAfterIntro(*Form_Text, [&] {
         startPlayer();
+        heapReserve.emplace(zorvik::GameSession::kHeapReserveBytes);
         if (playerError)
             Form_Text->reject();
     });
