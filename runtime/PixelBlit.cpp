@@ -279,6 +279,15 @@ inline std::uint32_t bilinear(const std::uint32_t* top, const std::uint32_t* bot
     return mix(mix(top[tx.first], bottom[tx.first], fy), mix(top[tx.second], bottom[tx.second], fy), tx.weight);
 }
 
+// The target pixels whose centres a picture scaled by scaleX × scaleY with its top left on
+// `origin` covers.
+QRect scaledExtent(const QImage& source, QPointF origin, double scaleX, double scaleY)
+{
+    return QRect(QPoint(int(std::ceil(origin.x() - 0.5)), int(std::ceil(origin.y() - 0.5))),
+                 QPoint(int(std::ceil(origin.x() + source.width() * scaleX - 0.5)) - 1,
+                        int(std::ceil(origin.y() + source.height() * scaleY - 0.5)) - 1));
+}
+
 }  // namespace
 
 void blendScaled(QImage& target, const QRect& area, const QImage& source, QPointF origin, double scaleX,
@@ -286,11 +295,7 @@ void blendScaled(QImage& target, const QRect& area, const QImage& source, QPoint
 {
     if (scaleX <= 0 || scaleY <= 0 || source.isNull())
         return;
-    // The target pixels whose centres the picture covers.
-    const QRect extent(QPoint(int(std::ceil(origin.x() - 0.5)), int(std::ceil(origin.y() - 0.5))),
-                       QPoint(int(std::ceil(origin.x() + source.width() * scaleX - 0.5)) - 1,
-                              int(std::ceil(origin.y() + source.height() * scaleY - 0.5)) - 1));
-    QRect r = area & target.rect() & extent;
+    QRect r = area & target.rect() & scaledExtent(source, origin, scaleX, scaleY);
     if (coverage)
         r &= coverage->alpha->rect().translated(coverage->at);
     opacity = std::clamp(opacity, 0, 255);
@@ -324,10 +329,9 @@ void blendScaled(QImage& target, const QRect& area, const QImage& source, QPoint
 
 void resample(QImage& target, const QImage& source, QPointF origin, double scaleX, double scaleY)
 {
-    const QRect extent(QPoint(int(std::ceil(origin.x() - 0.5)), int(std::ceil(origin.y() - 0.5))),
-                       QPoint(int(std::ceil(origin.x() + source.width() * scaleX - 0.5)) - 1,
-                              int(std::ceil(origin.y() + source.height() * scaleY - 0.5)) - 1));
-    const QRect r = scaleX > 0 && scaleY > 0 && !source.isNull() ? target.rect() & extent : QRect();
+    const QRect r = scaleX > 0 && scaleY > 0 && !source.isNull()
+                        ? target.rect() & scaledExtent(source, origin, scaleX, scaleY)
+                        : QRect();
     if (r != target.rect())
         target.fill(Qt::transparent);
     if (r.isEmpty())
@@ -343,6 +347,9 @@ void resample(QImage& target, const QImage& source, QPointF origin, double scale
     const int first = taps.front().first, last = taps.back().second;
     // A row of source columns mixed down, four 16-bit channels each.
     thread_local std::vector<std::uint64_t> columns;
+    const auto spread = [](std::uint64_t v) {
+        return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
+    };
     columns.resize(size_t(last - first + 1));
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const Tap ty = tapAt(std::llround(((y + 0.5 - origin.y()) / scaleY - 0.5) * 65536.0), source.height());
@@ -351,14 +358,9 @@ void resample(QImage& target, const QImage& source, QPointF origin, double scale
         std::uint64_t* column = columns.data();
         const int count = last - first + 1;
         const std::uint64_t up = 256 - ty.weight, down = ty.weight;
-        for (int i = 0; i < count; ++i) {
-            const std::uint64_t a = top[i], b = bottom[i];
-            // The four channels spread to 16 bits each, mixed as bilinear() mixes them.
-            auto spread = [](std::uint64_t v) {
-                return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
-            };
-            column[i] = ((spread(a) * up + spread(b) * down) >> 8) & 0x00ff00ff00ff00ffull;
-        }
+        // The four channels spread to 16 bits each, mixed as bilinear() mixes them.
+        for (int i = 0; i < count; ++i)
+            column[i] = ((spread(top[i]) * up + spread(bottom[i]) * down) >> 8) & 0x00ff00ff00ff00ffull;
         auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
         for (int i = 0; i < r.width(); ++i) {
             const Tap& tx = taps[size_t(i)];
