@@ -5,6 +5,7 @@
 #include "InteractiveObject.h"
 #include "LayerFilters.h"
 #include "MaskArea.h"
+#include "PathFill.h"
 #include "Shape.h"
 #include "Sprite.h"
 #include "RasterCache.h"
@@ -486,6 +487,17 @@ void Renderer::drawGraphics(State& s, const Graphics& g, const QTransform& world
     const QRectF r = world.mapRect(g.bounds());
     if (!r.intersects(s.clip) || !r.intersects(s.area))
         return;
+    // A kept piece of plain fills (a number, a dot): filled straight into its pixels.
+    const auto plainFill = [](const Graphics::Element& e) {
+        return !e.stroke.present() && (e.fill.kind == Graphics::Fill::Kind::Solid || e.fill.kind == Graphics::Fill::Kind::None);
+    };
+    if (s.piece && std::all_of(g.elements().begin(), g.elements().end(), plainFill)) {
+        for (const Graphics::Element& e : g.elements()) {
+            if (e.fill.kind == Graphics::Fill::Kind::Solid)
+                blit::fillPath(*s.piece, e.path, world, qPremultiply(colourOf(e.fill.color, ct).rgba()));
+        }
+        return;
+    }
     QPainter& p = painterOf(s);
     p.setTransform(world * s.base);
     for (const Graphics::Element& e : g.elements()) {
@@ -605,6 +617,7 @@ bool Renderer::drawCached(State& s, const QRectF& local, CacheOf cacheOf, unsign
         QPainter ip(&cache.image);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         State cs{&ip, QTransform(), QRectF(cache.image.rect()), QTransform(), QRectF(cache.image.rect()), false};
+        cs.piece = &cache.image;
         paint(cs, linear * QTransform::fromTranslate(-r.left(), -r.top()));
         cache.offset = r.topLeft();
         cache.key = key;

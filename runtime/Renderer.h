@@ -91,6 +91,8 @@ private:
         QRegion pixels;               // where the clip lets drawing through, device pixels
         const blit::Coverage* cover = nullptr;  // the mask drawn as pixels, in device pixels
         PendingClip* pending = nullptr;         // the innermost mask's clip
+        // A kept piece being drawn: its own pixels, all of them drawn (no clip, no layer offset).
+        QImage* piece = nullptr;
     };
     // The painter, clipped to every mask the walk is under.
     static QPainter& painterOf(State& s);
