@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -54,9 +55,17 @@ struct MeasuredScene {
     SceneDifficulty::Result result;
 };
 
+std::map<std::pair<int, int>, SceneDifficulty::Result>& measuredResults()
+{
+    static std::map<std::pair<int, int>, SceneDifficulty::Result> results;
+    return results;
+}
+
 // The tests walk the scenes in order: only the scene last asked for is kept (each holds some
-// 60 MB of tables), and the allocator keeps what one frees for the next instead of returning
-// it and faulting fresh pages in again, which was most of these tests' time.
+// 60 MB of tables), and the next is measured in its memory, and the allocator keeps what one
+// frees for the next, instead of returning it and faulting fresh pages in again, which was
+// most of these tests' time (the sanitizers' allocator has no such setting: there the
+// tables' recycling does it).
 const MeasuredScene& measuredScene(int episode, int level)
 {
     static const bool keepFreed = [] {
@@ -69,7 +78,9 @@ const MeasuredScene& measuredScene(int episode, int level)
     (void)keepFreed;
     static std::pair<int, int> kept{0, 0};
     static MeasuredScene m;
+    static std::unique_ptr<LabPicture> spent;  // the last scene's tables, for the next to fill
     if (kept != std::pair{episode, level}) {
+        spent = std::move(m.lab);
         m = MeasuredScene{};
         kept = {episode, level};
     }
@@ -80,10 +91,21 @@ const MeasuredScene& measuredScene(int episode, int level)
         if (m.picture.isNull())
             throw std::runtime_error("the movie of episode " + std::to_string(episode) + " has no picture for level " +
                                      std::to_string(level));
-        m.lab = std::make_unique<LabPicture>(m.picture, EpisodeMovie::kPictureDensity);
+        m.lab = spent ? std::make_unique<LabPicture>(m.picture, EpisodeMovie::kPictureDensity, std::move(*spent))
+                      : std::make_unique<LabPicture>(m.picture, EpisodeMovie::kPictureDensity);
+        spent.reset();
         m.result = SceneDifficulty(*m.lab, scene.pictureSize).measure(scene, movie.package().numberFace);
+        measuredResults()[{episode, level}] = m.result;
     }
     return m;
+}
+
+// A scene's measurement alone: kept for every scene measured, as it is small, so that a test
+// after another in the same run does not measure the scenes again.
+const SceneDifficulty::Result& measuredResult(int episode, int level)
+{
+    const auto found = measuredResults().find({episode, level});
+    return found != measuredResults().end() ? found->second : measuredScene(episode, level).result;
 }
 
 } // namespace
@@ -190,7 +212,7 @@ TEST(HiddenNumbers, EverySceneHidesItsNumbersAndLevelOneIsTheEasiest)
         double medianContrast[3] = {};
         for (int level = 1; level <= 3; ++level) {
             SCOPED_TRACE(QStringLiteral("episode %1 level %2").arg(episode).arg(level).toStdString());
-            const SceneDifficulty::Result& r = measuredScene(episode, level).result;
+            const SceneDifficulty::Result& r = measuredResult(episode, level);
             // The picture alone does not give the numbers' places away: their boxes differ from
             // the ring round them no more than random spots of the same size do, give or take.
             EXPECT_LE(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);

@@ -89,20 +89,24 @@ TEST_P(MusicInTheMix, PlaysAsLoudAsItDidWithHitsUnderTheLimitersKnee)
     const std::int64_t step = SoundData::SampleRate / 200;
     float highest = 0;
     std::int64_t highestAt = 0;
+    std::vector<float> out;  // one stretch of the mix at a time, looked at as it comes
     for (std::int64_t offset = 0; offset < second; offset += step) {
         rt::Mixer mixer;
         mixer.start(music, loudest, 2);
-        std::vector<float> out = mixFrames(mixer, offset);
+        const auto mixAndWatch = [&](std::int64_t frames) {
+            out.resize(std::size_t(frames * SoundData::Channels));
+            mixer.render(out.data(), frames);
+            for (float s : out) {
+                if (std::fabs(s) > highest) {
+                    highest = std::fabs(s);
+                    highestAt = offset;
+                }
+            }
+        };
+        mixAndWatch(offset);
         for (int i = 0; i < 5; ++i) {
             mixer.start(hit, 0, 1);
-            const std::vector<float> more = mixFrames(mixer, i < 4 ? apart : hit->frames());
-            out.insert(out.end(), more.begin(), more.end());
-        }
-        for (float s : out) {
-            if (std::fabs(s) > highest) {
-                highest = std::fabs(s);
-                highestAt = offset;
-            }
+            mixAndWatch(i < 4 ? apart : hit->frames());
         }
     }
     EXPECT_LT(highest, rt::Mixer::LimiterKnee)

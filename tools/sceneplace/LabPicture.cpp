@@ -29,6 +29,19 @@ double labF(double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 
 LabPicture::LabPicture(const QImage& source, double density)
     : density_(density), width_(source.width()), height_(source.height())
 {
+    build(source);
+}
+
+LabPicture::LabPicture(const QImage& source, double density, LabPicture&& recycled)
+    : density_(density), width_(source.width()), height_(source.height()), lab_(std::move(recycled.lab_)),
+      sumL_(std::move(recycled.sumL_)), sumA_(std::move(recycled.sumA_)), sumB_(std::move(recycled.sumB_)),
+      sumDetail_(std::move(recycled.sumDetail_))
+{
+    build(source);
+}
+
+void LabPicture::build(const QImage& source)
+{
     const QImage picture = source.convertToFormat(QImage::Format_RGB32);
     const auto& lin = linearTable();
     lab_.resize(std::size_t(width_) * std::size_t(height_) * 3);

@@ -21,6 +21,9 @@ public:
     static constexpr int kDetailRadius = 4;
 
     LabPicture(const QImage& picture, double density);
+    // The same, in the memory of a picture no longer needed: its tables are large (some 60 MB
+    // at a scene's size), and memory written before is far quicker to fill than fresh pages.
+    LabPicture(const QImage& picture, double density, LabPicture&& recycled);
 
     double density() const { return density_; }
     int width() const { return width_; }
@@ -40,6 +43,8 @@ public:
     double shareNear(const QRect& box, const Lab& colour, double within) const;
 
 private:
+    void build(const QImage& source);
+
     struct Sums {
         double l = 0, a = 0, b = 0, detail = 0, pixels = 0;
     };
