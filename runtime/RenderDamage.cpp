@@ -167,9 +167,13 @@ QRect RenderDamage::focusRect(const Stage& stage, QSize deviceSize)
     return stage.viewTransform(QSizeF(deviceSize)).mapRect(bounds).toAlignedRect();
 }
 
-void RenderDamage::noteDrawn(Stage& stage, QSize deviceSize)
+void RenderDamage::noteDrawn(Stage& stage, QSize deviceSize, const QRegion* area)
 {
+    // A paint the window system asked for before the last changes came (another part of the
+    // window) draws what it covers; the rest of what changed waits for the next repaint.
+    const QRegion owed = area ? damage(stage, deviceSize) - *area : QRegion();
     settle(stage);
+    owed_ = owed;
     drawn_ = true;
     drawnSize_ = deviceSize;
     drawnLook_ = lookOf(stage);
@@ -186,7 +190,7 @@ QRegion RenderDamage::damage(Stage& stage, QSize deviceSize)
         look.scaleMode != drawnLook_.scaleMode || look.width != drawnLook_.width || look.height != drawnLook_.height)
         return QRegion(whole);
     const QTransform view = stage.viewTransform(QSizeF(deviceSize));
-    QRegion region;
+    QRegion region = owed_;
     for (std::uint64_t n = seen_; n < changes.end(); ++n)
         region += view.mapRect(changes.at(n)).toAlignedRect().adjusted(-kBleed, -kBleed, kBleed, kBleed);
     if (look.focus != drawnLook_.focus) {
@@ -204,7 +208,8 @@ bool RenderDamage::changedSinceLastRender(Stage& stage)
     if (!drawn_)
         return true;
     settle(stage);
-    return stage.changes().end() != seen_ || seen_ < stage.changes().first() || !(lookOf(stage) == drawnLook_);
+    return stage.changes().end() != seen_ || seen_ < stage.changes().first() || !(lookOf(stage) == drawnLook_) ||
+           !owed_.isEmpty();
 }
 
 }  // namespace rt

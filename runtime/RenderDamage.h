@@ -21,8 +21,9 @@ class Stage;
 // changed object's shown area up to date and notes its old and new areas with the stage.
 class RenderDamage {
 public:
-    // A render of this device size drew the stage as it is now.
-    void noteDrawn(Stage& stage, QSize deviceSize);
+    // A render of this device size drew the stage as it is now, all of it or only `area`
+    // (device pixels): what changed outside that area is still owed to the next repaint.
+    void noteDrawn(Stage& stage, QSize deviceSize, const QRegion* area = nullptr);
 
     // The device area of a frame of this size whose pixels differ from the last render's:
     // whatever changed, came or went, in its old and new places. The whole frame when the
@@ -60,6 +61,7 @@ private:
     QSize drawnSize_;
     StageLook drawnLook_;
     std::uint64_t seen_ = 0;  // the stage's changes up to here are drawn
+    QRegion owed_;            // but for these device pixels, which a partial render left out
 };
 
 }  // namespace rt

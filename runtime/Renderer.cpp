@@ -157,7 +157,7 @@ void Renderer::renderArea(QPainter& painter, Stage& stage, QSize size, double pi
     const QTransform base = QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
     const QRectF deviceRect(QPointF(0, 0), QSizeF(deviceSize));
     caches_.beginRender(stage);
-    damage_.noteDrawn(stage, deviceSize);
+    damage_.noteDrawn(stage, deviceSize, area);
     const DirectTarget direct = directTarget(painter, deviceSize, ratio);
 
     painter.save();

@@ -257,3 +257,27 @@ TEST(StillFrame, AnimationsKeepRepaintingUntilTheyEnd)
     h.advanceFrames(2);
     EXPECT_FALSE(changed());
 }
+
+// The window system may paint an area it was asked for earlier (the lens's last place) after
+// the clock's text has changed and before the movie has asked for the clock to be repainted:
+// that paint draws what it covers and leaves the clock owed, not forgotten.
+TEST(StillFrame, APaintOfAnotherAreaLeavesWhatItDidNotCoverToTheNextRepaint)
+{
+    Scene s;
+    s.label->setY(45);
+    s.h.advanceFrames(1);
+    s.drawn();
+    s.label->setText("00:02");
+    s.box->setX(3);
+    // The box's old and new places, as an area asked for before the clock changed.
+    const QRegion boxArea(0, 0, 90, 64);
+    ASSERT_FALSE(boxArea.intersects(QRegion(0, 90, 260, 110)));
+    {
+        QPainter painter(&s.shown);
+        s.h.player().render(painter, Scene::kSize, 1.0, boxArea);
+    }
+    EXPECT_TRUE(s.changed()) << "the clock's change was drawn by a paint that did not cover it";
+    s.repaint();
+    EXPECT_FALSE(s.changed());
+    EXPECT_EQ(s.shown, s.h.render(Scene::kSize));
+}
