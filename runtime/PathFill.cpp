@@ -1,5 +1,7 @@
 #include "PathFill.h"
 
+#include "PixelBlit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -211,18 +213,6 @@ void addOutline(Cells& cells, const QPainterPath& path, const QTransform& m)
     close();
 }
 
-// x × a / 255 for each byte of a pixel, as the painter rounds it.
-inline QRgb byteMul(QRgb x, unsigned a)
-{
-    std::uint32_t t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
-    u = u + ((u >> 8) & 0xff00ff) + 0x800080;
-    u &= 0xff00ff00;
-    return u | t;
-}
-
 }  // namespace
 
 void fillPath(QImage& target, const QPainterPath& path, const QTransform& toTarget, QRgb colour)
@@ -236,22 +226,13 @@ void fillPath(QImage& target, const QPainterPath& path, const QTransform& toTarg
     const QRect reach = bounds.toAlignedRect() & target.rect();
     Cells cells(reach.width(), reach.height());
     addOutline(cells, path, toTarget * QTransform::fromTranslate(-reach.left(), -reach.top()));
-    const bool opaque = qAlpha(colour) == 255;
+    // The colour laid through each row's coverage, as a picture is through a mask.
+    const std::vector<std::uint32_t> colours(std::size_t(reach.width()), colour);
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     cells.sweep(path.fillRule() == Qt::OddEvenFill, [&](int y, const std::uint8_t* alpha) {
-        QRgb* d = reinterpret_cast<QRgb*>(bits + (reach.top() + y) * stride) + reach.left();
-        for (int x = 0; x < reach.width(); ++x) {
-            const unsigned a = alpha[x];
-            if (a == 0)
-                continue;
-            if (a == 255 && opaque) {
-                d[x] = colour;
-                continue;
-            }
-            const QRgb s = a == 255 ? colour : byteMul(colour, a);
-            d[x] = s + byteMul(d[x], 255u - qAlpha(s));
-        }
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + (reach.top() + y) * stride) + reach.left();
+        blendRow(row, colours.data(), alpha, reach.width(), 255);
     });
 }
 

@@ -138,7 +138,8 @@ bool hasAvx2()
 }
 #endif
 
-// One row of `n` pixels; `cover` may be null (everything covered).
+}  // namespace
+
 void blendRow(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cover, int n, std::uint32_t opacity)
 {
     int i = 0;
@@ -187,8 +188,6 @@ void blendRow(std::uint32_t* d, const std::uint32_t* s, const std::uint8_t* cove
         d[i] = (p >> 24) == 255 ? p : over(p, d[i]);
     }
 }
-
-}  // namespace
 
 bool supports(const QImage& image)
 {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <cstdint>
+
 // The renderer's own pixel copies, for what needs no resampling: a picture or a kept piece
 // placed at whole pixels, an opaque fill, optionally through an 8-bit coverage mask (a mask
 // drawn once as pixels). They run on the calling thread in one pass over the rows, where the
@@ -25,6 +27,11 @@ struct Coverage {
 
 // Fills what `area` and the target share with an opaque colour.
 void fill(QImage& target, const QRect& area, QRgb colour);
+
+// One row of `n` premultiplied pixels `source` drawn source-over on `target`, their alpha
+// scaled by `opacity` (0–255) and by `cover` (one byte a pixel; null: all covered).
+void blendRow(std::uint32_t* target, const std::uint32_t* source, const std::uint8_t* cover, int n,
+              std::uint32_t opacity);
 
 // Draws `source` source-over on `target` with its top left on target pixel `at`, within
 // `area` only, its alpha scaled by `opacity` (0–255) and by the coverage where one is given.
