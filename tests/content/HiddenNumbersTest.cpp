@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 
@@ -55,12 +54,6 @@ struct MeasuredScene {
     SceneDifficulty::Result result;
 };
 
-std::map<std::pair<int, int>, SceneDifficulty::Result>& measuredResults()
-{
-    static std::map<std::pair<int, int>, SceneDifficulty::Result> results;
-    return results;
-}
-
 // The tests walk the scenes in order: only the scene last asked for is kept (each holds some
 // 60 MB of tables), and the next is measured in its memory, and the allocator keeps what one
 // frees for the next, instead of returning it and faulting fresh pages in again, which was
@@ -95,17 +88,8 @@ const MeasuredScene& measuredScene(int episode, int level)
                       : std::make_unique<LabPicture>(m.picture, EpisodeMovie::kPictureDensity);
         spent.reset();
         m.result = SceneDifficulty(*m.lab, scene.pictureSize).measure(scene, movie.package().numberFace);
-        measuredResults()[{episode, level}] = m.result;
     }
     return m;
-}
-
-// A scene's measurement alone: kept for every scene measured, as it is small, so that a test
-// after another in the same run does not measure the scenes again.
-const SceneDifficulty::Result& measuredResult(int episode, int level)
-{
-    const auto found = measuredResults().find({episode, level});
-    return found != measuredResults().end() ? found->second : measuredScene(episode, level).result;
 }
 
 } // namespace
@@ -212,7 +196,7 @@ TEST(HiddenNumbers, EverySceneHidesItsNumbersAndLevelOneIsTheEasiest)
         double medianContrast[3] = {};
         for (int level = 1; level <= 3; ++level) {
             SCOPED_TRACE(QStringLiteral("episode %1 level %2").arg(episode).arg(level).toStdString());
-            const SceneDifficulty::Result& r = measuredResult(episode, level);
+            const SceneDifficulty::Result& r = measuredScene(episode, level).result;
             // The picture alone does not give the numbers' places away: their boxes differ from
             // the ring round them no more than random spots of the same size do, give or take.
             EXPECT_LE(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
