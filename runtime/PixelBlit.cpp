@@ -206,7 +206,50 @@ void fill(QImage& target, const QRect& area, QRgb colour)
     }
 }
 
-void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity, const Coverage* coverage)
+InkRuns inkRuns(const QImage& picture)
+{
+    InkRuns ink;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return ink;  // opaque, or not a picture the blend reads
+    // A gap shorter than this costs less to look through than a run's start.
+    constexpr int kBridged = 16;
+    const int width = picture.width();
+    qint64 inked = 0;
+    ink.rows.reserve(size_t(picture.height()) + 1);
+    for (int y = 0; y < picture.height(); ++y) {
+        ink.rows.push_back(std::uint32_t(ink.runs.size()));
+        const auto* p = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+        int x = 0;
+        while (x < width) {
+            while (x < width && p[x] == 0)
+                ++x;
+            if (x == width)
+                break;
+            const int first = x;
+            int end = x + 1;
+            for (++x; x < width && x - end < kBridged; ++x) {
+                if (p[x] != 0)
+                    end = x + 1;
+            }
+            ink.runs.push_back({first, end, std::uint32_t(inked)});
+            inked += end - first;
+            if (inked * 2 > qint64(width) * picture.height())
+                return {};
+            x = end;
+        }
+    }
+    ink.rows.push_back(std::uint32_t(ink.runs.size()));
+    ink.pixels.reserve(size_t(inked));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+        for (std::uint32_t k = ink.rows[size_t(y)]; k < ink.rows[size_t(y) + 1]; ++k)
+            ink.pixels.insert(ink.pixels.end(), p + ink.runs[k].first, p + ink.runs[k].end);
+    }
+    return ink;
+}
+
+void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity, const Coverage* coverage,
+           const InkRuns* ink)
 {
     QRect r = area & target.rect() & source.rect().translated(at);
     if (coverage)
@@ -225,6 +268,19 @@ void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, i
         const std::uint8_t* c = nullptr;
         if (coverage)
             c = coverage->alpha->constScanLine(y - coverage->at.y()) + (r.left() - coverage->at.x());
+        if (ink && !ink->empty()) {
+            // Columns of the source row, from the area's left.
+            const int left = r.left() - at.x(), right = left + r.width();
+            const size_t row = size_t(y - at.y());
+            for (std::uint32_t k = ink->rows[row]; k < ink->rows[row + 1]; ++k) {
+                const InkRuns::Run& run = ink->runs[k];
+                const int first = std::max(run.first, left), end = std::min(run.end, right);
+                if (first < end)
+                    blendRow(d + (first - left), ink->pixels.data() + run.start + (first - run.first),
+                             c ? c + (first - left) : nullptr, end - first, std::uint32_t(opacity));
+            }
+            continue;
+        }
         blendRow(d, s, c, r.width(), std::uint32_t(opacity));
     }
 }
@@ -258,24 +314,16 @@ inline Tap tapAt(std::int64_t fixed, int size)
     return {int(whole), int(whole) + 1, std::uint32_t((fixed >> 8) & 0xff)};
 }
 
-// The picture between four pixels: down the two columns first, then across.
+// The picture between four pixels: across the two rows first, then down.
 inline std::uint32_t bilinear(const std::uint32_t* top, const std::uint32_t* bottom, const Tap& tx, std::uint32_t fy)
 {
-#if defined(__SSE2__)
-    if (tx.second == tx.first + 1) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + tx.first)), zero);
-        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + tx.first)), zero);
-        const __m128i column = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(short(256 - fy))), _mm_mullo_epi16(b, _mm_set1_epi16(short(fy)))),
-            8);
-        const short left = short(256 - tx.weight), right = short(tx.weight);
-        const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
-        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
-        return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
-    }
-#endif
-    return mix(mix(top[tx.first], bottom[tx.first], fy), mix(top[tx.second], bottom[tx.second], fy), tx.weight);
+    return mix(mix(top[tx.first], top[tx.second], tx.weight), mix(bottom[tx.first], bottom[tx.second], tx.weight), fy);
+}
+
+// A pixel's four channels spread to 16 bits each.
+inline std::uint64_t spread(std::uint64_t v)
+{
+    return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
 }
 
 // The target pixels whose centres a picture scaled by scaleX × scaleY with its top left on
@@ -335,37 +383,105 @@ void resample(QImage& target, const QImage& source, QPointF origin, double scale
         target.fill(Qt::transparent);
     if (r.isEmpty())
         return;
+    const int width = r.width();
     const double stepX = 1.0 / scaleX;
     const std::int64_t du = std::llround(stepX * 65536.0);
     const std::int64_t u0 = std::llround(((r.left() + 0.5 - origin.x()) * stepX - 0.5) * 65536.0);
     // The horizontal taps are the same on every row.
     thread_local std::vector<Tap> taps;
-    taps.resize(size_t(r.width()));
-    for (int i = 0; i < r.width(); ++i)
+    taps.resize(size_t(width));
+    for (int i = 0; i < width; ++i)
         taps[size_t(i)] = tapAt(u0 + i * du, source.width());
-    const int first = taps.front().first, last = taps.back().second;
-    // A row of source columns mixed down, four 16-bit channels each.
-    thread_local std::vector<std::uint64_t> columns;
-    const auto spread = [](std::uint64_t v) {
-        return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
+#if defined(__SSE2__)
+    // Both taps of a target pixel come from one 8-byte read of two neighbouring source
+    // pixels, with a weight for each: at an edge (one pixel read twice) the read starts a
+    // pixel earlier or at the pixel itself and the other pixel weighs nothing.
+    const bool paired = source.width() >= 2;
+    thread_local std::vector<int> reads;
+    struct Weights {
+        alignas(16) std::int16_t w[8];  // the left pixel's four channels', then the right's
     };
-    columns.resize(size_t(last - first + 1));
+    thread_local std::vector<Weights> weights;
+    if (paired) {
+        reads.resize(size_t(width));
+        weights.resize(size_t(width));
+        for (int i = 0; i < width; ++i) {
+            const Tap& t = taps[size_t(i)];
+            int at = t.first;
+            short left = short(256 - t.weight), right = short(t.weight);
+            if (t.second == t.first && t.first > 0) {
+                at = t.first - 1;
+                left = 0;
+                right = 256;
+            }
+            reads[size_t(i)] = at;
+            weights[size_t(i)] = {{left, left, left, left, right, right, right, right}};
+        }
+    }
+#endif
+    // Each source row the tile reads is mixed across once, into four 16-bit channels a
+    // target pixel; each target row then mixes two of them down.
+    const auto across = [&](int sourceRow, std::uint64_t* out) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(source.constScanLine(sourceRow));
+        int i = 0;
+#if defined(__SSE2__)
+        if (paired) {
+            const __m128i zero = _mm_setzero_si128();
+            for (; i + 2 <= width; i += 2) {
+                const __m128i a = _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + reads[size_t(i)])), zero),
+                    _mm_load_si128(reinterpret_cast<const __m128i*>(weights[size_t(i)].w)));
+                const __m128i b = _mm_mullo_epi16(
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + reads[size_t(i) + 1])), zero),
+                    _mm_load_si128(reinterpret_cast<const __m128i*>(weights[size_t(i) + 1].w)));
+                const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_srli_epi16(sum, 8));
+            }
+        }
+#endif
+        for (; i < width; ++i) {
+            const Tap& t = taps[size_t(i)];
+            out[i] = ((spread(row[t.first]) * (256 - t.weight) + spread(row[t.second]) * t.weight) >> 8) &
+                     0x00ff00ff00ff00ffull;
+        }
+    };
+    // The two source rows mixed across last, rolled down the tile (the taps only move down).
+    thread_local std::vector<std::uint64_t> rows;
+    rows.resize(size_t(width) * 2);
+    std::uint64_t* upper = rows.data();
+    std::uint64_t* lower = rows.data() + width;
+    int upperRow = -1, lowerRow = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const Tap ty = tapAt(std::llround(((y + 0.5 - origin.y()) / scaleY - 0.5) * 65536.0), source.height());
-        const auto* top = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.first)) + first;
-        const auto* bottom = reinterpret_cast<const std::uint32_t*>(source.constScanLine(ty.second)) + first;
-        std::uint64_t* column = columns.data();
-        const int count = last - first + 1;
+        if (ty.first == lowerRow) {
+            std::swap(upper, lower);
+            std::swap(upperRow, lowerRow);
+        }
+        if (ty.first != upperRow) {
+            across(ty.first, upper);
+            upperRow = ty.first;
+        }
+        if (ty.second != lowerRow && ty.second != upperRow) {
+            across(ty.second, lower);
+            lowerRow = ty.second;
+        }
+        const std::uint64_t* a = upper;
+        const std::uint64_t* b = ty.second == upperRow ? upper : lower;
         const std::uint64_t up = 256 - ty.weight, down = ty.weight;
-        // The four channels spread to 16 bits each, mixed as bilinear() mixes them.
-        for (int i = 0; i < count; ++i)
-            column[i] = ((spread(top[i]) * up + spread(bottom[i]) * down) >> 8) & 0x00ff00ff00ff00ffull;
         auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
-        for (int i = 0; i < r.width(); ++i) {
-            const Tap& tx = taps[size_t(i)];
-            const std::uint64_t sum =
-                ((column[tx.first - first] * (256 - tx.weight) + column[tx.second - first] * tx.weight) >> 8) &
-                0x00ff00ff00ff00ffull;
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i upV = _mm_set1_epi16(std::int16_t(up)), downV = _mm_set1_epi16(std::int16_t(down));
+        const auto down2 = [&](int at) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, upV), _mm_mullo_epi16(u, downV)), 8);
+        };
+        for (; i + 4 <= width; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(down2(i), down2(i + 2)));
+#endif
+        for (; i < width; ++i) {
+            const std::uint64_t sum = ((a[i] * up + b[i] * down) >> 8) & 0x00ff00ff00ff00ffull;
             d[i] = std::uint32_t((sum & 0xff) | ((sum >> 8) & 0xff00) | ((sum >> 16) & 0xff0000) | ((sum >> 24) & 0xff000000));
         }
     }

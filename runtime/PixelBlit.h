@@ -7,6 +7,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <vector>
 
 // The renderer's own pixel copies, for what needs no resampling: a picture or a kept piece
 // placed at whole pixels, an opaque fill, optionally through an 8-bit coverage mask (a mask
@@ -33,10 +34,27 @@ void fill(QImage& target, const QRect& area, QRgb colour);
 void blendRow(std::uint32_t* target, const std::uint32_t* source, const std::uint8_t* cover, int n,
               std::uint32_t opacity);
 
+// Where a picture has ink: each row's runs of pixels that are not wholly transparent, short
+// gaps bridged, and their pixels packed one run after another. A sparse layer (a ring of
+// dots) is then drawn from a few contiguous pixels, not read whole from memory and looked
+// through pixel by pixel. None (empty) where the ink fills much of the picture.
+struct InkRuns {
+    struct Run {
+        int first, end;       // columns: the first, one past the last
+        std::uint32_t start;  // where its pixels begin in `pixels`
+    };
+    std::vector<std::uint32_t> rows;  // row y's runs: runs[rows[y]] up to runs[rows[y + 1]]
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> pixels;
+    bool empty() const { return rows.empty(); }
+};
+InkRuns inkRuns(const QImage& picture);
+
 // Draws `source` source-over on `target` with its top left on target pixel `at`, within
-// `area` only, its alpha scaled by `opacity` (0–255) and by the coverage where one is given.
+// `area` only, its alpha scaled by `opacity` (0–255) and by the coverage where one is given;
+// from the source's ink runs where they are given (the same pixels).
 void blend(QImage& target, const QRect& area, const QImage& source, QPoint at, int opacity,
-           const Coverage* coverage = nullptr);
+           const Coverage* coverage = nullptr, const InkRuns* ink = nullptr);
 
 // Draws `source` upright and scaled by `scaleX` × `scaleY` with its top left on target point
 // `origin`, filtered bilinearly (pixel centres as the painter's smooth drawing has them),
@@ -48,8 +66,8 @@ void blendScaled(QImage& target, const QRect& area, const QImage& source, QPoint
 
 // The same picture, scaled and filtered as blendScaled has it, written into all of `target`
 // (a new tile): pixels whose centres the picture covers take its colour, the rest are left
-// transparent. Each source column is mixed down a target row once, not once for each target
-// pixel that reads it.
+// transparent. Each source row it reads is mixed across once, not once for each target row
+// that reads it.
 void resample(QImage& target, const QImage& source, QPointF origin, double scaleX, double scaleY);
 
 }  // namespace rt::blit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorTransform.h"
+#include "PixelBlit.h"
 #include "RasterCache.h"
 
 #include <QImage>
@@ -32,6 +33,7 @@ public:
     // A filtered object's layer: the object drawn and filtered, ready to copy.
     struct FilteredLayer {
         QImage image;
+        blit::InkRuns ink;  // where a layer has ink, when it is sparse
         std::uint64_t usedAt = 0;
     };
     // The layer kept under a key (empty at first), marked as used by this render. Layers
@@ -47,7 +49,7 @@ public:
     // A picture magnified (or shrunk) upright, filtered, in square tiles of kTile device pixels:
     // tile `index` of the picture scaled by `scaleX` × `scaleY` with its top left at the origin.
     // Only the tiles a small window onto it uncovers (the lens) are made, and a few hundred kept.
-    static constexpr int kTile = 128;
+    static constexpr int kTile = 64;
     const QImage& scaledTile(const QImage& source, double scaleX, double scaleY, QPoint index);
 
     // A mask's area as 8-bit coverage, kept under a key of its shape (empty at first), marked

@@ -384,7 +384,8 @@ void Renderer::applyClip(State& s, PendingClip* clip)
     clip->applied = true;
 }
 
-void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity)
+void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity,
+                    const blit::InkRuns* ink)
 {
     if (s.target && blit::supports(image)) {
         const QRect placed(at, part.size());
@@ -395,7 +396,8 @@ void Renderer::copy(State& s, QPoint at, const QImage& image, const QRect& part,
         const int alpha = int(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
         for (const QRect& r : s.pixels) {
             if (const QRect piece = r & placed; !piece.isEmpty())
-                blit::blend(*s.target, piece.translated(s.toTarget), image, origin, alpha, s.cover ? &cover : nullptr);
+                blit::blend(*s.target, piece.translated(s.toTarget), image, origin, alpha, s.cover ? &cover : nullptr,
+                            ink);
         }
         return;
     }
@@ -738,9 +740,10 @@ void Renderer::drawFiltered(State& s, DisplayObject& obj, const QTransform& pare
         }
         for (const Filter& f : obj.filters())
             LayerFilters::apply(layer, f, scale);
+        kept.ink = blit::inkRuns(layer);
         kept.image = std::move(layer);
     }
-    copy(s, area.topLeft(), kept.image, kept.image.rect());
+    copy(s, area.topLeft(), kept.image, kept.image.rect(), 1.0, &kept.ink);
 }
 
 }  // namespace rt

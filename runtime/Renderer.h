@@ -106,7 +106,8 @@ private:
     static DirectTarget directTarget(QPainter& painter, QSize deviceSize, double ratio);
     // `part` of `image` with its top left on device pixel `at`, at whole pixels, faded by
     // `opacity`: by the renderer's own copy where it can, else by the painter.
-    void copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity = 1.0);
+    void copy(State& s, QPoint at, const QImage& image, const QRect& part, double opacity = 1.0,
+              const blit::InkRuns* ink = nullptr);
     // A mask's area (device pixels, its bounds' corner on whole pixel `corner`) as pixels,
     // kept by its shape, for drawing into the device directly.
     blit::Coverage maskCoverage(const QPainterPath& path, QPoint corner);

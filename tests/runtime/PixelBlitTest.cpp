@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -229,4 +230,51 @@ TEST(PixelBlit, AResampledTileIsTheScaledCopyOnNothing)
             for (int x = 0; x < tile.width(); ++x)
                 ASSERT_EQ(tile.pixel(x, y), expected.pixel(x, y)) << c.what << " at " << x << "," << y;
     }
+}
+
+TEST(PixelBlit, ASparseLayerDrawnFromItsInkRunsIsTheLayerDrawnWhole)
+{
+    // A ring of soft dots on nothing, as the found animation's layers are: runs start and end
+    // at the picture's edges and between them, and gaps short and long lie along the rows.
+    QImage ring(150, 120, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter p(&ring);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 14; ++k) {
+            const double a = k * 2 * M_PI / 14;
+            QRadialGradient glow(QPointF(75 + 68 * std::cos(a), 60 + 52 * std::sin(a)), 9);
+            glow.setColorAt(0, QColor(255, 240, 120, 255));
+            glow.setColorAt(1, QColor(255, 200, 0, 0));
+            p.setBrush(glow);
+            p.drawEllipse(glow.center(), 9, 9);
+        }
+        p.fillRect(QRect(0, 0, 3, 120), QColor(20, 90, 200, 160));  // ink on the left edge
+    }
+    const blit::InkRuns ink = blit::inkRuns(ring);
+    ASSERT_FALSE(ink.empty());
+    const QImage cover = coverage({200, 170});
+    const struct {
+        const char* what;
+        QRect area;
+        int opacity;
+        bool covered;
+    } cases[] = {
+        {"whole", {0, 0, 200, 170}, 255, false},
+        {"cut through runs on every side", {37, 21, 101, 77}, 255, false},
+        {"faded", {0, 0, 200, 170}, 140, false},
+        {"through a coverage, faded, cut", {11, 5, 150, 140}, 200, true},
+    };
+    const QPoint at(23, 19);
+    for (const auto& c : cases) {
+        QImage whole = target({200, 170}, QImage::Format_ARGB32_Premultiplied);
+        QImage runs = whole.copy();
+        const blit::Coverage coverAt{&cover, QPoint(0, 0)};
+        blit::blend(whole, c.area, ring, at, c.opacity, c.covered ? &coverAt : nullptr);
+        blit::blend(runs, c.area, ring, at, c.opacity, c.covered ? &coverAt : nullptr, &ink);
+        ASSERT_EQ(runs, whole) << c.what;
+    }
+    // Ink over much of a picture is not worth runs.
+    EXPECT_TRUE(blit::inkRuns(source({40, 30}, QImage::Format_ARGB32_Premultiplied)).empty());
 }
