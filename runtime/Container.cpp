@@ -8,6 +8,7 @@ namespace rt {
 
 Container::~Container()
 {
+    noteTreeChange();
     for (auto& c : children_)
         c->parent_ = nullptr;
 }
@@ -33,6 +34,7 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
         if (index > numChildren())
             index = numChildren();
         children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
+        noteTreeChange();
         if (getChildIndex(child.get()) != from)
             child->markChanged();
         return child.get();
@@ -42,6 +44,7 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    noteTreeChange();
     child->markArrived();
     const bool onStage = stage() != nullptr;
     if (onStage && !wasOnStage)
@@ -72,6 +75,7 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index)
         child->shownArea_ = QRectF();
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        noteTreeChange();
         markPathFrom();
         childRemoved(child.get());
     }
@@ -115,6 +119,7 @@ void Container::setChildIndex(DisplayObject* child, int index)
     auto keep = children_[size_t(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), keep);
+    noteTreeChange();
     if (getChildIndex(child) != from)
         child->markChanged();
 }

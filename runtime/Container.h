@@ -2,6 +2,8 @@
 
 #include "InteractiveObject.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,11 @@ public:
     // A timeline playing: moves a frame on every tick (a movie clip).
     virtual bool playsTimeline() const { return false; }
 
+    // Moves whenever a child is added, removed or moved in any container, and whenever a
+    // timeline starts or stops: while it stands still, the clips playing on a stage are the
+    // ones found there last, in the same order.
+    static std::uint64_t treeGeneration() { return treeGeneration_.load(std::memory_order_relaxed); }
+
     // The container's own drawing under its children (Sprite's graphics).
     virtual QRectF ownBounds() const { return {}; }
     virtual bool ownCovers(const QPointF&) const { return false; }
@@ -55,8 +62,10 @@ public:
 protected:
     // Called when a child leaves, whoever removes it (the timeline tracks this).
     virtual void childRemoved(DisplayObject*) {}
+    static void noteTreeChange() { treeGeneration_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
+    static inline std::atomic<std::uint64_t> treeGeneration_{0};
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
 };

@@ -48,7 +48,7 @@ int MovieClip::resolve(const std::string& label) const
 
 bool MovieClip::gotoAndStop(int frame)
 {
-    playing_ = false;
+    setPlaying(false);
     enterFrame(std::clamp(frame, 1, totalFrames()));
     return true;
 }
@@ -61,7 +61,7 @@ bool MovieClip::gotoAndStop(const std::string& label)
 
 bool MovieClip::gotoAndPlay(int frame)
 {
-    playing_ = true;
+    setPlaying(true);
     enterFrame(std::clamp(frame, 1, totalFrames()));
     return true;
 }

@@ -30,8 +30,8 @@ public:
     bool isPlaying() const { return playing_; }
     bool playsTimeline() const override { return playing_; }
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     // Frames outside 1..totalFrames are clamped; an unknown label changes nothing
     // and answers false.
     bool gotoAndStop(int frame);
@@ -62,6 +62,13 @@ private:
         DisplayObject* object;
         Placement placement;
     };
+    void setPlaying(bool playing)
+    {
+        if (playing != playing_) {
+            playing_ = playing;
+            noteTreeChange();
+        }
+    }
     void enterFrame(int frame);
     int resolve(const std::string& label) const;
     int insertionIndex(int depth) const;

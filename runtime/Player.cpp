@@ -17,7 +17,7 @@ namespace rt {
 
 namespace {
 
-void collectPlaying(Container& box, std::vector<std::shared_ptr<MovieClip>>& out)
+void collectPlaying(Container& box, std::vector<std::weak_ptr<MovieClip>>& out)
 {
     for (const auto& child : box.children()) {
         if (child->kind() != DisplayObject::Kind::Container)
@@ -162,8 +162,18 @@ void Player::tick()
     // 1. Timelines: every clip playing at the start of the tick moves one frame,
     //    in display order; clips made during this pass wait for the next tick.
     phase_ = FramePhase::AdvanceTimelines;
+    if (playingGeneration_ != Container::treeGeneration()) {
+        playingClips_.clear();
+        collectPlaying(*stage_, playingClips_);
+        playingGeneration_ = Container::treeGeneration();
+    }
+    // Held to the end of the tick, whatever its handlers take off the list.
     std::vector<std::shared_ptr<MovieClip>> playing;
-    collectPlaying(*stage_, playing);
+    playing.swap(tickClips_);
+    for (const auto& weak : playingClips_) {
+        if (auto clip = weak.lock())
+            playing.push_back(std::move(clip));
+    }
     for (const auto& clip : playing)
         clip->advanceFrame();
 
@@ -207,6 +217,8 @@ void Player::tick()
     if (frameReady_)
         frameReady_();
     phase_ = FramePhase::Idle;
+    playing.clear();
+    tickClips_.swap(playing);
 }
 
 InteractiveObject* Player::targetAt(QPointF p)

@@ -193,6 +193,12 @@ private:
 
     FramePhase phase_ = FramePhase::Idle;
     std::int64_t frames_ = 0;
+    // The clips playing on the stage when a tick last looked, in display order, and the tree
+    // generation they were found at: the next tick takes them again while it stands still.
+    std::vector<std::weak_ptr<MovieClip>> playingClips_;
+    std::optional<std::uint64_t> playingGeneration_;
+    // The storage a tick holds its playing clips in, kept for the next one.
+    std::vector<std::shared_ptr<MovieClip>> tickClips_;
 
     bool pointerInside_ = false;
     bool buttonDown_ = false;

@@ -2,6 +2,10 @@
 
 #include <sndfile.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -67,22 +71,38 @@ public:
             const int phase = int(position % up_);
             const float* h = &table_[size_t(phase) * size_t(taps_)];
             const float* x = &padded[size_t(base - half_ + 1 + taps_)];
-            float a = 0, b = 0, c = 0, d = 0;
-            int k = 0;
-            for (; k + 4 <= taps_; k += 4) {
-                a += h[k] * x[k];
-                b += h[k + 1] * x[k + 1];
-                c += h[k + 2] * x[k + 2];
-                d += h[k + 3] * x[k + 3];
-            }
-            for (; k < taps_; ++k)
-                a += h[k] * x[k];
-            out[static_cast<size_t>(n)] = (a + b) + (c + d);
+            out[static_cast<size_t>(n)] = dot(h, x, taps_);
         }
         return out;
     }
 
 private:
+    // Four running sums, one for each tap position modulo 4, added pairwise at the end: the
+    // vector steps give the same sums, to the bit, as the plain ones.
+    static float dot(const float* h, const float* x, int taps)
+    {
+        float a = 0, b = 0, c = 0, d = 0;
+        int k = 0;
+#if defined(__SSE2__)
+        __m128 sums = _mm_setzero_ps();
+        for (; k + 4 <= taps; k += 4)
+            sums = _mm_add_ps(sums, _mm_mul_ps(_mm_loadu_ps(h + k), _mm_loadu_ps(x + k)));
+        alignas(16) float lanes[4];
+        _mm_store_ps(lanes, sums);
+        a = lanes[0], b = lanes[1], c = lanes[2], d = lanes[3];
+#else
+        for (; k + 4 <= taps; k += 4) {
+            a += h[k] * x[k];
+            b += h[k + 1] * x[k + 1];
+            c += h[k + 2] * x[k + 2];
+            d += h[k + 3] * x[k + 3];
+        }
+#endif
+        for (; k < taps; ++k)
+            a += h[k] * x[k];
+        return (a + b) + (c + d);
+    }
+
     static double besselI0(double x)
     {
         double sum = 1, term = 1;

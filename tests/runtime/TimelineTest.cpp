@@ -1,10 +1,13 @@
 #include "Library.h"
 #include "MovieClip.h"
 #include "Shape.h"
+#include "Sprite.h"
 #include "testing/HeadlessPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,119 @@ TEST(Timeline, PlayingClipsAdvanceOneFramePerTickAndWrap)
     EXPECT_EQ(clip->currentFrame(), 4);
     EXPECT_FALSE(clip->gotoAndPlay("nowhere"));
     EXPECT_EQ(clip->currentFrame(), 4);
+}
+
+namespace {
+
+// root ⊃ box ⊃ a, b (playing); root ⊃ c (stopped). Every frame of each clip logs its name when
+// the clip enters it.
+struct PlayingClips {
+    HeadlessPlayer h;
+    std::shared_ptr<Library> lib = std::make_shared<Library>();
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<MovieClip>> made;
+    std::shared_ptr<Sprite> box = std::make_shared<Sprite>();
+
+    PlayingClips()
+    {
+        auto def = std::make_shared<ClipDefinition>(3);
+        for (int f = 1; f <= 3; ++f)
+            def->setScript(f, [this](MovieClip& m) { log.push_back(m.name()); });
+        lib->defineClip("loop", def);
+        h.load(lib, [](Player&) { return std::make_shared<MovieClip>(); });
+        h.player().runHandler([this] {
+            box->addChild(clip("a"));
+            box->addChild(clip("b"));
+            h.player().root()->addChild(box);
+            h.player().root()->addChild(clip("c"));
+            get("c")->stop();
+        });
+    }
+    std::shared_ptr<MovieClip> clip(const std::string& name)
+    {
+        auto m = lib->createAs<MovieClip>("loop");
+        m->setName(name);
+        made.push_back(m);
+        return m;
+    }
+    MovieClip* get(const std::string& name)
+    {
+        for (const auto& m : made)
+            if (m->name() == name)
+                return m.get();
+        return nullptr;
+    }
+    // The clips one tick moves, in the order they enter their frames.
+    std::vector<std::string> tick()
+    {
+        std::vector<int> before;
+        for (const auto& m : made)
+            before.push_back(m->currentFrame());
+        log.clear();
+        h.advanceFrames(1);
+        std::vector<std::string> moved;
+        for (const std::string& name : log) {
+            for (size_t i = 0; i < made.size(); ++i) {
+                if (made[i]->name() == name && made[i]->currentFrame() != before[i])
+                    moved.push_back(name);
+            }
+        }
+        return moved;
+    }
+};
+
+}  // namespace
+
+// The player may keep the clips it found playing from one tick to the next: every change made
+// between two ticks to what plays, or to where it sits, decides what the next tick moves.
+TEST(Timeline, EveryChangeBetweenTicksDecidesWhatTheNextTickMoves)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* change;
+        std::function<void(PlayingClips&)> apply;
+        Names moved;
+    };
+    const Case cases[] = {
+        {"nothing", [](PlayingClips&) {}, {"a", "b"}},
+        {"a stops", [](PlayingClips& s) { s.get("a")->stop(); }, {"b"}},
+        {"c plays", [](PlayingClips& s) { s.get("c")->play(); }, {"a", "b", "c"}},
+        {"c goes to a frame and plays", [](PlayingClips& s) { s.get("c")->gotoAndPlay(2); }, {"a", "b", "c"}},
+        {"a goes to a frame and stops", [](PlayingClips& s) { s.get("a")->gotoAndStop(1); }, {"b"}},
+        {"a leaves", [](PlayingClips& s) { s.box->removeChild(s.get("a")); }, {"b"}},
+        {"a new clip joins", [](PlayingClips& s) { s.box->addChild(s.clip("d")); }, {"a", "b", "d"}},
+        {"b goes under a", [](PlayingClips& s) { s.box->setChildIndex(s.get("b"), 0); }, {"b", "a"}},
+        {"b goes under a by being added again",
+         [](PlayingClips& s) { s.box->addChildAt(s.get("b")->sharedFromThis(), 0); }, {"b", "a"}},
+        {"b moves above c", [](PlayingClips& s) { s.h.player().root()->addChild(s.get("b")->sharedFromThis()); },
+         {"a", "b"}},
+        {"the box leaves", [](PlayingClips& s) { s.h.player().root()->removeChild(s.box.get()); }, {}},
+        {"a clip inside a new sprite joins",
+         [](PlayingClips& s) {
+             auto holder = std::make_shared<Sprite>();
+             holder->addChild(s.clip("e"));
+             s.h.player().root()->addChildAt(holder, 0);
+         },
+         {"e", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PlayingClips scene;
+        EXPECT_EQ(scene.tick(), (Names{"a", "b"}));
+        // As a handler does: the scripts of the frames a goto or a new clip enters run after it.
+        scene.h.player().runHandler([&] { c.apply(scene); });
+        EXPECT_EQ(scene.tick(), c.moved);
+        EXPECT_EQ(scene.tick(), c.moved) << "at the tick after";
+    }
+
+    // A clip taken off the list is not held by the player once nothing else holds it.
+    PlayingClips scene;
+    scene.tick();
+    std::weak_ptr<MovieClip> a = std::static_pointer_cast<MovieClip>(scene.get("a")->sharedFromThis());
+    scene.box->removeChild(scene.get("a"));
+    scene.made.erase(scene.made.begin());
+    EXPECT_TRUE(a.expired());
+    EXPECT_EQ(scene.tick(), (Names{"b"}));
 }
 
 namespace {
