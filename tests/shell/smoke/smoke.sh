@@ -62,6 +62,23 @@ close_intro() {
     echo "$game"
 }
 
+# Leaves the intro window by Enter and waits for the game window. A key that arrives while the
+# toolkit is still setting the new window up (or while a window manager still moves the focus)
+# can be lost on a busy machine: Enter again (three times at most, 5 s apart) while the intro
+# window stays and no game window came. Prints the game window's id.
+enter_intro() {
+    local intro=$1 game=""
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$intro" key Return 2>/dev/null
+        game=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
+        if [ -n "$game" ] || [ -z "$(visible 'Интро$')" ]; then
+            break
+        fi
+    done
+    [ -n "$game" ] || game=$(wait_window "^$title\$")
+    echo "$game"
+}
+
 intro_caption="$title$(printf '%*s' "$spaces" '')Интро"
 screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
 screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
@@ -93,13 +110,10 @@ run_sequence() {
             sleep 0.5
             [ -n "$(visible 'Интро$')" ] || fail "Escape closed the intro window"
             [ -z "$(visible "^$title\$")" ] || fail "Escape opened the game window"
-            xdotool windowfocus --sync "$intro" key Return
+            game=$(enter_intro "$intro")
+        else
+            game=$(close_intro "$intro")
         fi
-    fi
-    if [ -n "$intro" ] && [ "$leave" != enter ]; then
-        game=$(close_intro "$intro")
-    else
-        game=$(wait_window "^$title\$")
     fi
     if [ -z "$game" ]; then
         fail "the game window did not appear after the intro"
@@ -178,8 +192,8 @@ open_game_window() {
     pid=$!
     local intro
     intro=$(wait_window 'Интро$')
-    [ -n "$intro" ] && xdotool windowfocus --sync "$intro" key Return
-    game=$(wait_window "^$title\$")
+    game=""
+    [ -n "$intro" ] && game=$(enter_intro "$intro")
 }
 
 echo "== the shipped program takes no options: the old timing option does not end it"
