@@ -45,6 +45,7 @@ namespace {
 
 struct Options {
     int frames = 570;      // frames drawn per episode and size: a number found every 30
+    int freshFrames = 570;  // of those, the last ones also drawn whole by a renderer that keeps nothing
     int runs = 7;          // repeats of the short figures
     int hitTests = 400;    // presses hit-tested per episode
     int idleSeconds = 10;  // the still game page
@@ -235,7 +236,10 @@ void frameFigures(BenchMovie& movie, QSize size, const Options& o, FrameFigures&
         });
     playPath(
         movie, o, f.fresh, [](BenchGame&) {},
-        [&](BenchGame& game, int, bool) { f.fresh.add(freshRenderMs(game, fresh)); });
+        [&](BenchGame& game, int k, bool) {
+            if (k >= o.frames - o.freshFrames)  // the last frame always: it is compared below
+                f.fresh.add(freshRenderMs(game, fresh));
+        });
     if (const int wrong = differingPixels(shown, whole); wrong > 0)
         f.repaint.fail(std::to_string(wrong) + " pixels of the repainted frame differ from the whole frame");
     if (const int wrong = differingPixels(fresh, whole); wrong > 0)
@@ -453,6 +457,7 @@ int main(int argc, char* argv[])
         const QString value = i + 1 < args.size() ? args[i + 1] : QString();
         if (a == "--quick") {
             o.frames = 40;
+            o.freshFrames = 10;
             o.runs = 1;
             o.hitTests = 20;
             o.idleSeconds = 2;

@@ -2,6 +2,8 @@
 
 #include "Event.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <cstring>
 #include <functional>
@@ -95,7 +97,8 @@ protected:
 
 private:
     struct Registration;
-    using Snapshot = std::vector<std::shared_ptr<Registration>>;
+    // An event's listeners fixed as it starts: most objects have a few, kept in place.
+    using Snapshot = QVarLengthArray<std::shared_ptr<Registration>, 4>;
     Snapshot snapshot(const std::string& type) const;
     void invoke(Event& event, const Snapshot& listeners);
 

@@ -185,9 +185,13 @@ void Player::tick()
     //    not, playing or stopped) in the order they registered.
     phase_ = FramePhase::FrameTick;
     tweens_.update();
-    const auto listeners = frameQueue_->frameListeners();
+    // The list as the pass starts, in storage kept from the last tick.
+    std::vector<EventDispatcher*> listeners;
+    listeners.swap(tickListeners_);
+    listeners.assign(frameQueue_->frameListeners().begin(), frameQueue_->frameListeners().end());
     std::vector<std::weak_ptr<EventDispatcher>> holds;
-    holds.reserve(listeners.size());
+    holds.swap(tickHolds_);
+    holds.clear();
     for (EventDispatcher* d : listeners)
         holds.push_back(d->weak_from_this());
     for (size_t i = 0; i < listeners.size(); ++i) {
@@ -200,6 +204,9 @@ void Player::tick()
         listeners[i]->invokeListeners(e);
         afterHandler();
     }
+    tickListeners_.swap(listeners);
+    holds.clear();
+    tickHolds_.swap(holds);
 
     // What lies under a still pointer may have changed.
     if (pointerInside_) {

@@ -197,8 +197,11 @@ private:
     // generation they were found at: the next tick takes them again while it stands still.
     std::vector<std::weak_ptr<MovieClip>> playingClips_;
     std::optional<std::uint64_t> playingGeneration_;
-    // The storage a tick holds its playing clips in, kept for the next one.
+    // The storage a tick holds its playing clips and its frame-tick listeners in, kept for
+    // the next one.
     std::vector<std::shared_ptr<MovieClip>> tickClips_;
+    std::vector<EventDispatcher*> tickListeners_;
+    std::vector<std::weak_ptr<EventDispatcher>> tickHolds_;
 
     bool pointerInside_ = false;
     bool buttonDown_ = false;
