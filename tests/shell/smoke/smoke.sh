@@ -46,30 +46,19 @@ wait_exit() {
     fi
     wait "$1"
 }
-# Sends the intro window the close request and waits for the game window; on a busy machine a
-# request can come before the window takes it, so it is sent again (three times at most, 5 s
-# apart) while the intro window stays and no game window came. Prints the game window's id.
-close_intro() {
-    local intro=$1 game=""
+# Leaves the intro window by Enter or by the close request a window manager's close box sends,
+# and waits for the game window. On a busy machine a key or a request can come before the window
+# takes it (or while a window manager still moves the focus), so it is sent again (three times
+# at most, 5 s apart) while the intro window stays and no game window came. Prints the game
+# window's id.
+leave_intro() {
+    local intro=$1 how=$2 game=""
     for _ in 1 2 3; do
-        "$close_request" "$intro" || fail "could not send the close request"
-        game=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
-        if [ -n "$game" ] || [ -z "$(visible 'Интро$')" ]; then
-            break
+        if [ "$how" == enter ]; then
+            xdotool windowfocus --sync "$intro" key Return 2>/dev/null
+        else
+            "$close_request" "$intro" || fail "could not send the close request"
         fi
-    done
-    [ -n "$game" ] || game=$(wait_window "^$title\$")
-    echo "$game"
-}
-
-# Leaves the intro window by Enter and waits for the game window. A key that arrives while the
-# toolkit is still setting the new window up (or while a window manager still moves the focus)
-# can be lost on a busy machine: Enter again (three times at most, 5 s apart) while the intro
-# window stays and no game window came. Prints the game window's id.
-enter_intro() {
-    local intro=$1 game=""
-    for _ in 1 2 3; do
-        xdotool windowfocus --sync "$intro" key Return 2>/dev/null
         game=$(timeout 5 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1)
         if [ -n "$game" ] || [ -z "$(visible 'Интро$')" ]; then
             break
@@ -110,9 +99,9 @@ run_sequence() {
             sleep 0.5
             [ -n "$(visible 'Интро$')" ] || fail "Escape closed the intro window"
             [ -z "$(visible "^$title\$")" ] || fail "Escape opened the game window"
-            game=$(enter_intro "$intro")
+            game=$(leave_intro "$intro" enter)
         else
-            game=$(close_intro "$intro")
+            game=$(leave_intro "$intro" close)
         fi
     fi
     if [ -z "$game" ]; then
@@ -193,7 +182,7 @@ open_game_window() {
     local intro
     intro=$(wait_window 'Интро$')
     game=""
-    [ -n "$intro" ] && game=$(enter_intro "$intro")
+    [ -n "$intro" ] && game=$(leave_intro "$intro" enter)
 }
 
 echo "== the shipped program takes no options: the old timing option does not end it"
@@ -206,7 +195,7 @@ if [ -z "$intro" ] || [ -z "$(visible 'Интро$')" ]; then
     wait_exit "$pid"
 else
     [ ! -s "$shots/options.out" ] || fail "the program wrote: $(cat "$shots/options.out")"
-    game=$(close_intro "$intro")
+    game=$(leave_intro "$intro" close)
     [ -n "$game" ] && "$close_request" "$game"
     wait_exit "$pid"
 fi
