@@ -9,8 +9,10 @@
 set -uo pipefail
 program=$1 broken=$2 broken_movie=$3 close_request=$4 title=$5 spaces=$6 shots=$7
 mkdir -p "$shots"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# Failures are counted in a file, so that one found inside $(...) (a subshell) counts too.
+failures_file=$(mktemp)
+trap 'rm -f "$failures_file"' EXIT
+fail() { echo "FAIL: $*" >&2; echo "$*" >>"$failures_file"; }
 expect_eq() { [ "$2" == "$3" ] || fail "$1: expected '$3', got '$2'"; }
 
 # Waits (at most 20 s) for a visible window whose name matches the pattern; prints its id.
@@ -261,5 +263,6 @@ else
 fi
 
 echo "screenshots in $shots"
+failures=$(wc -l <"$failures_file")
 [ "$failures" -eq 0 ] && echo "smoke test passed"
 exit $(( failures > 0 ))
