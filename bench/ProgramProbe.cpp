@@ -19,7 +19,7 @@ constexpr QSizeF kStage(650, 500);
 
 ProgramProbe::ProgramProbe(QSize screen)
 {
-    // Far from the displays xvfb-run picks for the test suite (99 downwards).
+    // Apart from the displays the smoke tests start their search from (240 and up).
     for (int n = 140; n < 200; ++n) {
         if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             continue;
