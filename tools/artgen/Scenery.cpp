@@ -26,6 +26,18 @@ Scenery::Scenery(QImage& image, double density, SeededRandom& rng)
 
 Scenery::~Scenery() = default;
 
+void Scenery::suspend()
+{
+    painter_.end();
+}
+
+void Scenery::resume()
+{
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.scale(image_.width() / width_, image_.height() / height_);
+}
+
 void Scenery::verticalGradient(const QRectF& area, const std::vector<QColor>& stops)
 {
     QLinearGradient g(area.topLeft(), area.bottomLeft());
@@ -1019,9 +1031,7 @@ void Scenery::grain(double amount, std::uint64_t seed)
                            std::clamp(qBlue(p) + n, 0, 255));
         }
     }
-    painter_.begin(&image_);
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.scale(image_.width() / width_, image_.height() / height_);
+    resume();
 }
 
 void Scenery::veil(const QColor& colour)

@@ -23,6 +23,11 @@ public:
     ~Scenery();
 
     QPainter& painter() { return painter_; }
+    QImage& image() { return image_; }
+    double density() const { return image_.width() / width_; }
+    // A LitCanvas paints the image with painters of its own meanwhile.
+    void suspend();
+    void resume();
     SeededRandom& rng() { return rng_; }
     double width() const { return width_; }
     double height() const { return height_; }
