@@ -78,7 +78,7 @@ QImage ArtGenerator::paint(Picture picture) const
         theme->paint(scenery, picture);
         if (picture == Picture::AboutPage)
             scenery.veil(QColor(255, 255, 255, 40));
-        scenery.grain(7, package_.art.seed + std::uint64_t(index));
+        scenery.grain(3, package_.art.seed + std::uint64_t(index));
     }
     if (picture == Picture::Level2 || picture == Picture::Level3) {
         const auto place = picture == Picture::Level2 ? BonusCode::Place::Level2 : BonusCode::Place::Level3;
@@ -93,14 +93,20 @@ QColor ArtGenerator::letteringColour(const QImage& picture, const QRectF& stageA
     const QRect device(QPoint(int(stageArea.left() * kDensity), int(stageArea.top() * kDensity)),
                        QSize(int(stageArea.width() * kDensity), int(stageArea.height() * kDensity)));
     const QColor mean = meanColour(picture, device);
-    return mean.lightnessF() > 0.5f ? Colours::shade(mean, 0.72) : Colours::shade(mean, 1.3);
+    // As far from the picture as a well hidden number: readable to an eye that looks there,
+    // not seen at a glance. Lighter on dark ground, darker on light ground, so it never clips.
+    const double lightness = LabColour::toLab(mean)[0];
+    bool clipped = false;
+    QColor colour = LabColour::shiftLightness(mean, kCodeContrast * (lightness < 50 ? 1 : -1), &clipped);
+    if (clipped)
+        colour = LabColour::shiftLightness(mean, kCodeContrast * (lightness < 50 ? -1 : 1));
+    return colour;
 }
 
 void ArtGenerator::paintCode(QImage& image, const BonusCode& code) const
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(13);   // capitals about 10 px high at stage scale
+    font.setPixelSize(14);   // capitals about 10 px high at stage scale
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainterPath text;
     text.addText(0, 0, font, code.code);

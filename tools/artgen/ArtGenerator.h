@@ -26,7 +26,8 @@ public:
     static QByteArray encode(const QImage& image);
 
     // The colour the lettering of a bonus code takes: close to the picture under it, a little
-    // lighter or darker so that a searching eye can read it.
+    // lighter or darker (kCodeContrast ΔE) so that a searching eye can read it.
+    static constexpr double kCodeContrast = 8.0;
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
 
 private:
