@@ -12,8 +12,7 @@ Mixer::VoiceId Mixer::start(std::shared_ptr<const SoundData> data, std::int64_t 
     const VoiceId id = nextId_++;
     startFrame = std::max<std::int64_t>(startFrame, 0);
     Voice voice{id, std::move(data), startFrame, startFrame, std::max<std::int64_t>(plays, 1)};
-    // A start inside the waveform fades in; a sound starts at its beginning as it was made.
-    voice.fadeIn = startFrame > 0 ? FadeFrames : 0;
+    voice.fadeIn = FadeFrames;
     voices_.push_back(std::move(voice));
     return id;
 }
@@ -23,7 +22,7 @@ void Mixer::stop(VoiceId id)
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
         if (v.id == id && v.fadeOut < 0)
-            v.fadeOut = FadeFrames;
+            v.fadeOut = StopFadeFrames;
     }
 }
 
@@ -32,7 +31,7 @@ void Mixer::stopAll()
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
         if (v.fadeOut < 0)
-            v.fadeOut = FadeFrames;
+            v.fadeOut = StopFadeFrames;
     }
 }
 
@@ -57,7 +56,7 @@ void Mixer::render(float* out, std::int64_t frames)
 }
 
 // Moves one voice on by `frames`, adding its samples to out when there is one: whole
-// repetitions, a fade-in at a start inside the waveform, and a fade-out once stopped.
+// repetitions, a fade-in at its start, and a fade-out once stopped.
 Mixer::Outcome Mixer::advance(Voice& v, float* out, std::int64_t frames)
 {
     const std::int64_t end = v.data->frames();
@@ -82,7 +81,7 @@ Mixer::Outcome Mixer::advance(Voice& v, float* out, std::int64_t frames)
                     if (f < v.fadeIn)
                         gain = float(FadeFrames - v.fadeIn + f + 1) / float(FadeFrames + 1);
                     if (stopped)
-                        gain *= float(v.fadeOut - done - f) / float(FadeFrames + 1);
+                        gain *= float(v.fadeOut - done - f) / float(StopFadeFrames + 1);
                     for (int c = 0; c < SoundData::Channels; ++c)
                         to[f * SoundData::Channels + c] += from[f * SoundData::Channels + c] * gain;
                 }
@@ -101,6 +100,7 @@ Mixer::Outcome Mixer::advance(Voice& v, float* out, std::int64_t frames)
             const std::int64_t whole = std::min((frames - done) / loopLength, v.playsLeft - 1);
             v.playsLeft -= whole;
             done += whole * loopLength;
+            v.fadeIn = std::max<std::int64_t>(0, v.fadeIn - whole * loopLength);
         }
     }
     if (stopped) {

@@ -17,7 +17,7 @@ public:
 
     // plays: how many times the sound is played from startFrame to its end (at least 1).
     VoiceId start(std::shared_ptr<const SoundData> data, std::int64_t startFrame, std::int64_t plays);
-    // A stopped voice fades out over FadeFrames; an unknown or ended voice is ignored.
+    // A stopped voice fades out over StopFadeFrames; an unknown or ended voice is ignored.
     void stop(VoiceId id);
     void stopAll();
 
@@ -37,9 +37,12 @@ public:
     // Sums above this level are bent smoothly towards full scale instead of clipping.
     static constexpr float LimiterKnee = 0.9f;
     static float limit(float sample);
-    // A voice stopped, or started inside its waveform, fades over this many frames (5 ms)
-    // instead of jumping to or from silence, which clicks.
+    // Every start fades in over FadeFrames (5 ms), from the first sample too: a waveform that
+    // does not begin at zero would otherwise jump out of silence, which clicks.
     static constexpr std::int64_t FadeFrames = SoundData::SampleRate / 200;
+    // A stopped voice fades out over StopFadeFrames (250 ms): a stop ends the note gently
+    // instead of cutting it.
+    static constexpr std::int64_t StopFadeFrames = SoundData::SampleRate / 4;
 
 private:
     struct Voice {

@@ -63,7 +63,7 @@ TEST_P(BackgroundLoop, SoundsLikeABandBassMelodyAndPercussion)
     const auto bg = load(GetParam().episode, "bgsnd.ogg");
     const double low = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 40, 220);
     const double mid = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 250, 2500);
-    const double high = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 5000, 10000);
+    const double high = LoopMetrics::bandShare(bg.samples, bg.sampleRate, 5000, 16000);
     EXPECT_GT(low, 0.1) << "bass and kick";
     EXPECT_GT(mid, 0.1) << "melody and chords";
     EXPECT_GT(high, 0.002) << "hats and shakers";

@@ -13,7 +13,7 @@ namespace zorvik::soundgen {
 // fixed seeds.
 class TuneCatalogue {
 public:
-    static constexpr int SampleRate = 22050;
+    static constexpr int SampleRate = 44100;   // the mixer's own rate: nothing is resampled at load
     static constexpr double ClickSeconds = 0.8;
     static constexpr std::uint64_t ClickSeed = 0x5EED0C11;
 

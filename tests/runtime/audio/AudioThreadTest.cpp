@@ -134,8 +134,9 @@ TEST(AudioThread, AStalledMovieThreadLeavesNoGapInTheSound)
     EXPECT_EQ(tape->dryRuns, std::vector<qint64>{}) << "the device ran dry";
     if (!tape->machineDryRuns.empty())
         std::printf("the machine kept the device's thread from a processor %zu times\n", tape->machineDryRuns.size());
-    const auto first = std::find_if(tape->left.begin(), tape->left.end(), [](float s) { return s != 0.0f; });
-    ASSERT_NE(first, tape->left.end()) << "the music never reached the device";
+    auto first = std::find_if(tape->left.begin(), tape->left.end(), [](float s) { return s != 0.0f; });
+    ASSERT_GT(tape->left.end() - first, rt::Mixer::FadeFrames) << "the music never reached the device";
+    first += rt::Mixer::FadeFrames;   // past the start's fade-in
     // From its start on the music sounds at every frame, at the level it was mixed to.
     const float level = *first;
     const auto gap = std::find_if(first, tape->left.end(), [level](float s) { return s != level; });

@@ -91,10 +91,12 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
     // below full scale.
     for (const auto& [value, lowest, below] : {std::tuple{0.14f, 0.84f, 0.8401f}, std::tuple{0.2f, 0.95f, 1.0f}}) {
         rt::Mixer mixer;
+        const int frames = int(rt::Mixer::FadeFrames) + 64;
         for (int i = 0; i < 6; ++i)
-            mixer.start(constantFrames(i % 2 ? -value : 3 * value, 64), 0, 1);  // sums to 6 × value
-        std::vector<float> out(64 * 2);
-        mixer.render(out.data(), 64);
+            mixer.start(constantFrames(i % 2 ? -value : 3 * value, frames), 0, 1);  // sums to 6 × value
+        std::vector<float> out(size_t(frames) * 2);
+        mixer.render(out.data(), frames);
+        out.erase(out.begin(), out.begin() + rt::Mixer::FadeFrames * 2);  // past the start's fade-in
         for (float sample : out) {
             EXPECT_GE(sample, lowest - 1e-6f) << value;
             EXPECT_LT(sample, below) << value;
@@ -102,42 +104,47 @@ TEST(MixerTest, LoudSumsAreBentBelowFullScaleAndQuietOnesUntouched)
     }
 }
 
-// A stop, or a start inside the waveform, ramps over a few milliseconds instead of jumping
-// between the waveform and silence; a start at the beginning is left as the sound was made.
-TEST(MixerTest, StopsAndStartsInsideTheWaveformFadeInsteadOfJumping)
+// Every start ramps up over a few milliseconds, from the first sample as from inside the
+// waveform, and a stop ramps down over a quarter of a second: neither jumps between the
+// waveform and silence.
+TEST(MixerTest, StartsAndStopsFadeInsteadOfJumping)
 {
     const float level = 0.5f * rt::Mixer::MixGain;
-    rt::Mixer mixer;
-    const rt::Mixer::VoiceId atStart = mixer.start(constantFrames(0.5f, 10'000), 0, 1);
-    std::vector<float> out(1000 * 2);
-    mixer.render(out.data(), 1000);
-    EXPECT_FLOAT_EQ(out[0], level) << "a sound made to start so starts at once";
-    mixer.stop(atStart);
-    mixer.render(out.data(), 1000);
-    const auto fade = rt::Mixer::FadeFrames;
-    EXPECT_NEAR(out[0], level, level / 50);
-    EXPECT_GT(out[size_t(fade / 2) * 2], level * 0.4f);
-    EXPECT_LT(out[size_t(fade / 2) * 2], level * 0.6f);
-    EXPECT_FLOAT_EQ(out[size_t(fade) * 2], 0.0f);
-    for (std::int64_t f = 1; f < fade; ++f)
-        EXPECT_LE(out[size_t(f) * 2], out[size_t(f - 1) * 2]) << f;
-    EXPECT_LE(fade * 1000 / 44100, 6);
-    EXPECT_EQ(mixer.voiceCount(), 0) << "a faded voice is gone";
-    EXPECT_TRUE(mixer.takeEnded().empty()) << "a stop is not an end";
+    const auto fadeIn = rt::Mixer::FadeFrames, fadeOut = rt::Mixer::StopFadeFrames;
+    EXPECT_LE(fadeIn * 1000 / 44100, 6);
+    EXPECT_GE(fadeOut * 1000 / 44100, 200);
+    for (const std::int64_t startFrame : {std::int64_t(0), std::int64_t(4000)}) {
+        SCOPED_TRACE(startFrame);
+        rt::Mixer mixer;
+        const rt::Mixer::VoiceId voice = mixer.start(constantFrames(0.5f, 40'000), startFrame, 1);
+        std::vector<float> out(size_t(fadeOut + 100) * 2);
+        mixer.render(out.data(), 1000);
+        EXPECT_LT(out[0], level / 50);
+        EXPECT_NEAR(out[size_t(fadeIn / 2) * 2], level / 2, level / 20);
+        EXPECT_FLOAT_EQ(out[size_t(fadeIn + 1) * 2], level);
+        for (std::int64_t f = 1; f < fadeIn; ++f)
+            EXPECT_GE(out[size_t(f) * 2], out[size_t(f - 1) * 2]) << f;
 
-    mixer.start(constantFrames(0.5f, 10'000), 4000, 1);  // inside the waveform
-    mixer.render(out.data(), 1000);
-    EXPECT_LT(out[0], level / 50);
-    EXPECT_NEAR(out[size_t(fade / 2) * 2], level / 2, level / 20);
-    EXPECT_FLOAT_EQ(out[size_t(fade + 1) * 2], level);
+        mixer.stop(voice);
+        mixer.render(out.data(), fadeOut + 100);
+        EXPECT_NEAR(out[0], level, level / 50);
+        EXPECT_NEAR(out[size_t(fadeOut / 2) * 2], level / 2, level / 20);
+        EXPECT_FLOAT_EQ(out[size_t(fadeOut) * 2], 0.0f);
+        for (std::int64_t f = 1; f < fadeOut; ++f)
+            EXPECT_LE(out[size_t(f) * 2], out[size_t(f - 1) * 2]) << f;
+        EXPECT_EQ(mixer.voiceCount(), 0) << "a faded voice is gone";
+        EXPECT_TRUE(mixer.takeEnded().empty()) << "a stop is not an end";
+    }
 
     // Stopping everything fades every voice the same way.
-    mixer.start(constantFrames(0.25f, 10'000), 0, 1);
-    mixer.render(out.data(), 10);
-    mixer.stopAll();
+    rt::Mixer mixer;
+    mixer.start(constantFrames(0.25f, 40'000), 0, 1);
+    std::vector<float> out(size_t(fadeOut + 100) * 2);
     mixer.render(out.data(), 1000);
-    EXPECT_GT(out[0], 0.5f * level);
-    EXPECT_FLOAT_EQ(out[size_t(fade) * 2], 0.0f);
+    mixer.stopAll();
+    mixer.render(out.data(), fadeOut + 100);
+    EXPECT_GT(out[0], 0.5f * level * 0.9f);
+    EXPECT_FLOAT_EQ(out[size_t(fadeOut) * 2], 0.0f);
 }
 
 TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
@@ -145,9 +152,10 @@ TEST(MixerTest, TheDeviceStreamCarriesTheMixInTheDeviceFormat)
     struct Case { QAudioFormat::SampleFormat format; int bytesPerSample; };
     for (const Case c : {Case{QAudioFormat::Int16, 2}, Case{QAudioFormat::Float, 4}}) {
         rt::Mixer mixer;
-        mixer.start(constantFrames(0.5f, 10), 0, 1);
+        mixer.start(constantFrames(0.5f, int(rt::Mixer::FadeFrames) + 10), 0, 1);
         rt::MixerDevice device(mixer, c.format);
         ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        device.read(rt::Mixer::FadeFrames * 2 * c.bytesPerSample);   // the start's fade-in
         EXPECT_GE(device.bytesAvailable(), 16 * 2 * c.bytesPerSample) << "the stream never runs dry";
         // Asks for 16 frames and a stray byte: only whole frames come back.
         const QByteArray bytes = device.read(16 * 2 * c.bytesPerSample + 1);

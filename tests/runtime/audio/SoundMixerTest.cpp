@@ -82,13 +82,17 @@ TEST_F(SoundMixerTest, OverlappingSoundsAreSummedAndStopAllSilencesThemAll)
     poster.advance(100);
     mixer.update();
 
+    poster.advance(300);
+    mixer.update();
+
     // Mixed down by the mix's headroom; silent once the stop's fade has passed.
     const float g = rt::Mixer::MixGain;
     EXPECT_FLOAT_EQ(sampleAt(sink, 50), 0.1f * g);
     EXPECT_FLOAT_EQ(sampleAt(sink, 150), 0.3f * g);
     EXPECT_FLOAT_EQ(sampleAt(sink, 250), 0.5f * g);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 306), 0.0f);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 399), 0.0f);
+    EXPECT_NEAR(sampleAt(sink, 425), 0.25f * g, 0.01f) << "half way through the stop's fade";
+    EXPECT_FLOAT_EQ(sampleAt(sink, 552), 0.0f);
+    EXPECT_FLOAT_EQ(sampleAt(sink, 699), 0.0f);
     for (const rt::SoundChannel& channel : {background, first, second})
         EXPECT_FALSE(channel.isPlaying());
     const std::vector<SoundEvent> expected = {
@@ -160,8 +164,10 @@ TEST_F(SoundMixerTest, StoppingOneChannelLeavesTheOthersAndNeverReportsAnEnd)
     rt::SoundChannel().stop();
     mixer.update();
 
-    EXPECT_FLOAT_EQ(sampleAt(sink, 20), 0.4f * rt::Mixer::MixGain);
-    EXPECT_FLOAT_EQ(sampleAt(sink, 60), 0.2f * rt::Mixer::MixGain);
+    // a fades out from 40 ms on while b plays on; both sounds end at 100 ms.
+    const float g = rt::Mixer::MixGain;
+    EXPECT_FLOAT_EQ(sampleAt(sink, 20), 0.4f * g);
+    EXPECT_NEAR(sampleAt(sink, 60), (0.2f + 0.2f * (1 - 20.0f / 250)) * g, 0.005f);
     EXPECT_FLOAT_EQ(sampleAt(sink, 120), 0.0f);
     EXPECT_EQ(completions, 1);
     std::vector<Kind> kinds;
