@@ -1,0 +1,432 @@
+#include "Reef.h"
+
+#include "Colours.h"
+
+#include <QLinearGradient>
+#include <QPainterPathStroker>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace zorvik::art::reef {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// How a kind of fish is built and coloured, in body lengths.
+struct Build {
+    double depth;        // body height per length
+    double tail;         // tail spread per body height
+    bool roundTail;
+    double dorsal;       // fin height per body height
+    double sweep;        // how far the dorsal and anal fins trail back
+    QColor body, belly, fin, mark;
+};
+
+Build buildOf(Species s, SeededRandom& rng)
+{
+    switch (s) {
+    case Species::Clown: return {0.46, 0.75, true, 0.3, 0.05, QColor(248, 118, 28), QColor(250, 150, 60), QColor(240, 110, 30), QColor(252, 252, 248)};
+    case Species::Angel:
+        return rng.chance(0.5) ? Build{0.95, 0.5, false, 0.55, 0.45, QColor(48, 62, 150), QColor(70, 90, 170), QColor(250, 200, 60), QColor(250, 215, 70)}
+                               : Build{0.95, 0.5, false, 0.55, 0.45, QColor(232, 226, 210), QColor(240, 235, 220), QColor(200, 190, 170), QColor(30, 30, 34)};
+    case Species::Tang: return {0.6, 0.9, false, 0.18, 0.05, QColor(40, 92, 215), QColor(60, 120, 225), QColor(30, 60, 170), QColor(250, 215, 40)};
+    case Species::Butterfly: return {0.78, 0.6, true, 0.3, 0.15, QColor(250, 212, 52), QColor(252, 232, 140), QColor(245, 190, 40), QColor(25, 25, 30)};
+    case Species::Parrot: return {0.42, 0.85, false, 0.16, 0.05, QColor(52, 178, 150), QColor(120, 210, 190), QColor(230, 110, 160), QColor(240, 120, 170)};
+    case Species::Grouper: return {0.38, 0.7, true, 0.22, 0.0, QColor(168, 82, 58), QColor(200, 130, 100), QColor(150, 70, 50), QColor(240, 215, 190)};
+    case Species::Wrasse: return {0.27, 0.9, false, 0.2, 0.0, QColor(70, 190, 120), QColor(170, 230, 150), QColor(220, 80, 170), QColor(215, 70, 170)};
+    case Species::Damsel:
+    case Species::Count: break;
+    }
+    return rng.chance(0.5) ? Build{0.5, 0.9, false, 0.28, 0.1, QColor(60, 110, 235), QColor(90, 140, 240), QColor(250, 215, 50), QColor(250, 215, 50)}
+                           : Build{0.5, 0.9, false, 0.28, 0.1, QColor(245, 245, 240), QColor(250, 250, 250), QColor(30, 30, 35), QColor(25, 25, 30)};
+}
+
+QPainterPath bodyPath(double h)
+{
+    QPainterPath p;
+    p.moveTo(0.5, 0.02 * h);
+    p.cubicTo(0.46, -0.55 * h, -0.12, -0.6 * h, -0.36, -0.1 * h);
+    p.lineTo(-0.36, 0.1 * h);
+    p.cubicTo(-0.12, 0.55 * h, 0.42, 0.5 * h, 0.5, 0.02 * h);
+    p.closeSubpath();
+    return p;
+}
+
+} // namespace
+
+void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft, double tilt)
+{
+    Build b = buildOf(species, rng);
+    b.body = vary(b.body, rng, 0.04);
+    const double h = b.depth * rng.range(0.93, 1.07);
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(tilt);
+    t.scale(facingLeft ? -length : length, length);
+    const auto map = [&](const QPainterPath& p) { return t.map(p); };
+    const double crest = std::clamp(length * h * 0.22, 1.5, 7.0);
+    const QPainterPath body = map(bodyPath(h));
+
+    // Fins behind the body: tail, dorsal, anal.
+    QPainterPath tail;
+    const double ts = h * b.tail;
+    if (b.roundTail) {
+        tail.moveTo(-0.33, -0.08 * h);
+        tail.cubicTo(-0.5, -ts * 0.7, -0.62, -ts * 0.3, -0.6, 0);
+        tail.cubicTo(-0.62, ts * 0.3, -0.5, ts * 0.7, -0.33, 0.08 * h);
+    } else {
+        tail.moveTo(-0.33, -0.06 * h);
+        tail.quadTo(-0.48, -ts * 0.3, -0.6, -ts * 0.62);
+        tail.quadTo(-0.52, 0, -0.6, ts * 0.62);
+        tail.quadTo(-0.48, ts * 0.3, -0.33, 0.06 * h);
+    }
+    tail.closeSubpath();
+    QPainterPath dorsal;
+    dorsal.moveTo(0.2, -0.4 * h);
+    dorsal.cubicTo(0.05, -(0.5 + b.dorsal) * h, -0.2 - b.sweep * 0.3, -(0.45 + b.dorsal) * h, -0.3 - b.sweep * 0.4,
+                   -(0.25 + b.dorsal * b.sweep * 1.6) * h);
+    dorsal.lineTo(-0.3, -0.12 * h);
+    dorsal.closeSubpath();
+    QPainterPath anal;
+    anal.moveTo(0.05, 0.42 * h);
+    anal.cubicTo(-0.05, (0.5 + b.dorsal * 0.7) * h, -0.2 - b.sweep * 0.3, (0.45 + b.dorsal * 0.7) * h, -0.28 - b.sweep * 0.4,
+                 (0.22 + b.dorsal * b.sweep * 1.4) * h);
+    anal.lineTo(-0.3, 0.12 * h);
+    anal.closeSubpath();
+    const QColor fin = vary(b.fin, rng, 0.04);
+    layer.fill(map(tail), species == Species::Tang ? b.mark : fin, Material::Plain, Relief::round(crest * 0.4, length * 0.03));
+    layer.fill(map(dorsal), fin, Material::Plain, Relief::round(crest * 0.35, length * 0.02));
+    layer.fill(map(anal), fin, Material::Plain, Relief::round(crest * 0.35, length * 0.02));
+    if (species == Species::Clown) {
+        // Black rims on the clownfish's fins.
+        QPainterPathStroker s;
+        s.setWidth(std::max(0.5, length * 0.025));
+        for (const QPainterPath* f : {&tail, &dorsal, &anal})
+            layer.paint(s.createStroke(map(*f)).subtracted(body), QColor(25, 20, 20));
+    }
+
+    // The body, lighter on the belly.
+    const QPointF top = t.map(QPointF(0, -0.5 * h)), bottom = t.map(QPointF(0, 0.5 * h));
+    QLinearGradient g(top, bottom);
+    g.setColorAt(0, Colours::shade(b.body, 0.92));
+    g.setColorAt(0.55, b.body);
+    g.setColorAt(1, b.belly);
+    layer.fill(body, g, Material::Plain, Relief::round(crest, length * h * 0.32));
+
+    // Markings.
+    const auto band = [&](double x, double width, double bow) {
+        QPainterPath p;
+        p.moveTo(x - width * 0.5, -h);
+        p.quadTo(x - width * 0.5 + bow, 0, x - width * 0.5, h);
+        p.lineTo(x + width * 0.5, h);
+        p.quadTo(x + width * 0.5 + bow, 0, x + width * 0.5, -h);
+        p.closeSubpath();
+        return map(p).intersected(body);
+    };
+    switch (species) {
+    case Species::Clown: {
+        QPainterPathStroker s;
+        s.setWidth(std::max(0.5, length * 0.03));
+        for (const double x : {0.28, 0.0, -0.28}) {
+            const QPainterPath w = band(x, x == 0 ? 0.14 : 0.1, x == 0 ? 0.06 : 0.03);
+            layer.paint(s.createStroke(w).intersected(body), QColor(25, 20, 20));
+            layer.paint(w, b.mark);
+        }
+        break;
+    }
+    case Species::Angel:
+        for (int k = 0; k < 4; ++k)
+            layer.paint(band(0.3 - k * 0.17, 0.05, 0.04), Colours::alpha(b.mark, 0.95));
+        break;
+    case Species::Tang: {
+        QPainterPath mark;
+        mark.moveTo(0.25, -0.2 * h);
+        mark.cubicTo(0.05, -0.42 * h, -0.2, -0.1 * h, -0.34, -0.02 * h);
+        mark.cubicTo(-0.15, 0.05 * h, 0.0, -0.05 * h, 0.25, -0.2 * h);
+        layer.paint(map(mark).intersected(body), QColor(15, 20, 45));
+        break;
+    }
+    case Species::Butterfly: {
+        layer.paint(band(0.33, 0.08, 0.0), b.mark);
+        QPainterPath spot;
+        spot.addEllipse(QPointF(-0.2, -0.18 * h), 0.07, 0.07);
+        layer.paint(map(spot), b.mark);
+        layer.paint(map(dorsal).subtracted(body), Colours::alpha(QColor(30, 30, 30), 0.5));
+        break;
+    }
+    case Species::Parrot:
+        for (int k = 0; k < 5; ++k) {
+            QPainterPath scale;
+            scale.addEllipse(QPointF(0.2 - k * 0.12, rng.spread(0.1) * h), 0.045, 0.08 * h + 0.02);
+            QPainterPathStroker s;
+            s.setWidth(std::max(0.5, length * 0.025));
+            layer.paint(s.createStroke(map(scale)).intersected(body), Colours::alpha(b.mark, 0.8));
+        }
+        break;
+    case Species::Grouper:
+        for (int k = 0; k < 14; ++k) {
+            QPainterPath spot;
+            spot.addEllipse(QPointF(rng.range(-0.3, 0.35), rng.spread(0.5) * h), 0.025, 0.025);
+            layer.paint(map(spot).intersected(body), b.mark);
+        }
+        break;
+    case Species::Wrasse: {
+        QPainterPath line;
+        line.moveTo(0.45, -0.05 * h);
+        line.cubicTo(0.2, -0.2 * h, -0.1, 0.1 * h, -0.36, 0);
+        QPainterPathStroker s;
+        s.setWidth(std::max(0.6, length * h * 0.18));
+        layer.paint(s.createStroke(map(line)).intersected(body), Colours::alpha(b.mark, 0.9));
+        break;
+    }
+    case Species::Damsel:
+    case Species::Count:
+        layer.paint(band(-0.3, 0.12, 0).intersected(map(tail).united(body)), Colours::alpha(b.fin, 0.8));
+        break;
+    }
+
+    // A pectoral fin, the gill line, the eye.
+    QPainterPath pectoral;
+    pectoral.moveTo(0.18, 0.05 * h);
+    pectoral.quadTo(0.05, -0.05 * h, -0.02, 0.12 * h);
+    pectoral.quadTo(0.05, 0.22 * h, 0.18, 0.05 * h);
+    layer.fill(map(pectoral), Colours::alpha(Colours::shade(fin, 1.15), 0.85), Material::Plain,
+               Relief::round(crest + 0.8, length * 0.02, crest * 0.8));
+    QPainterPath gill;
+    gill.moveTo(0.28, -0.28 * h);
+    gill.quadTo(0.2, 0, 0.27, 0.28 * h);
+    QPainterPathStroker gs;
+    gs.setWidth(std::max(0.4, length * 0.015));
+    const QPainterPath gillCut = gs.createStroke(map(gill)).intersected(body);
+    layer.carve(gillCut, -0.6);
+    layer.paint(gillCut, Colours::alpha(Colours::shade(b.body, 0.6), 0.6));
+    const double eyeR = std::max(0.9, length * 0.052);
+    const QPointF eyeAt = t.map(QPointF(0.33, -0.1 * h));
+    QPainterPath eye;
+    eye.addEllipse(eyeAt, eyeR, eyeR);
+    layer.fill(eye, species == Species::Damsel ? QColor(240, 240, 235) : QColor(245, 235, 200), Material::Plain,
+               Relief::round(crest + 0.6, eyeR * 0.5, crest));
+    QPainterPath pupil;
+    pupil.addEllipse(eyeAt, eyeR * 0.6, eyeR * 0.6);
+    layer.fill(pupil, QColor(12, 12, 18), Material::Glass, Relief::round(crest + 1, eyeR * 0.4, crest + 0.5));
+}
+
+void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double ry, int count, double length, Species species,
+           bool facingLeft)
+{
+    // Fish keep a little apart: drawn from a jittered grid over the oval, back (small) to front.
+    const double turn = rng.spread(8);
+    std::vector<QPointF> spots;
+    for (int tries = 0; tries < count * 12 && int(spots.size()) < count; ++tries) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
+        const QPointF p = centre + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        bool clear = true;
+        for (const QPointF& q : spots)
+            if (std::abs(q.x() - p.x()) < length * 0.9 && std::abs(q.y() - p.y()) < length * 0.55) {
+                clear = false;
+                break;
+            }
+        if (clear)
+            spots.push_back(p);
+    }
+    for (const QPointF& p : spots)
+        fish(layer, rng.fork(std::uint64_t(p.x() * 31 + p.y())), p, length * rng.range(0.8, 1.15), species, facingLeft,
+             turn + rng.spread(10));
+}
+
+void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(tilt);
+    t.scale(facingLeft ? -length : length, length);
+    const QColor skin = vary(QColor(128, 140, 98), rng, 0.04);
+    const QColor shellBase = vary(QColor(140, 104, 58), rng, 0.04);
+    const double crest = std::min(12.0, length * 0.16);
+    // Flippers: the far ones darker, behind the shell.
+    const auto flipper = [&](QPointF root, QPointF tip, double width, bool far) {
+        QPainterPath f;
+        f.moveTo(root + QPointF(0.05, 0));
+        f.quadTo((root + tip) * 0.5 + QPointF(0.04, -width), tip);
+        f.quadTo((root + tip) * 0.5 + QPointF(-0.02, width * 0.4), root - QPointF(0.05, 0));
+        f.closeSubpath();
+        const QPainterPath m = t.map(f);
+        layer.fill(m, far ? Colours::shade(skin, 0.75) : skin, Material::Plain, Relief::round(far ? crest * 0.5 : crest * 0.7, length * 0.04));
+        // Scales on the skin.
+        for (int k = 0; k < 5; ++k) {
+            QPainterPath sc;
+            const QPointF at = root + (tip - root) * (0.2 + 0.15 * k);
+            sc.addEllipse(t.map(at), length * 0.02, length * 0.015);
+            layer.paint(sc.intersected(m), Colours::shade(skin, 1.3));
+        }
+    };
+    flipper(QPointF(0.18, -0.18), QPointF(0.05, -0.62), 0.1, true);
+    flipper(QPointF(-0.28, -0.12), QPointF(-0.45, -0.3), 0.05, true);
+    // The head and neck.
+    QPainterPath head;
+    head.moveTo(0.3, -0.1);
+    head.cubicTo(0.42, -0.16, 0.56, -0.14, 0.6, -0.04);
+    head.cubicTo(0.62, 0.04, 0.5, 0.1, 0.3, 0.08);
+    head.closeSubpath();
+    const QPainterPath headM = t.map(head);
+    layer.fill(headM, skin, Material::Plain, Relief::round(crest * 0.7, length * 0.06));
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath plate;
+        plate.addEllipse(t.map(QPointF(0.45 + k * 0.03, -0.08 + (k % 2) * 0.06)), length * 0.03, length * 0.02);
+        QPainterPathStroker s;
+        s.setWidth(0.6);
+        layer.paint(s.createStroke(plate).intersected(headM), Colours::shade(skin, 0.6));
+    }
+    QPainterPath eye;
+    eye.addEllipse(t.map(QPointF(0.53, -0.06)), length * 0.022, length * 0.022);
+    layer.fill(eye, QColor(20, 18, 15), Material::Glass, Relief::round(crest * 0.75, 0.5, crest * 0.6));
+    // The shell: an oval dome with plates.
+    QPainterPath shell;
+    shell.addEllipse(QPointF(-0.02, 0), 0.34, 0.24);
+    const QPainterPath shellM = t.map(shell);
+    QRadialGradient g(t.map(QPointF(-0.08, -0.1)), length * 0.4);
+    g.setColorAt(0, Colours::shade(shellBase, 1.15));
+    g.setColorAt(1, Colours::shade(shellBase, 0.75));
+    layer.fill(shellM, g, Material::Plain, Relief::round(crest, length * 0.17));
+    // Scutes: a middle row and a side row, each plate its own shade with a pale rim.
+    std::vector<QPainterPath> plates;
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath s;
+        s.addEllipse(QPointF(0.2 - k * 0.14, -0.04), 0.075, 0.085);
+        plates.push_back(s);
+        QPainterPath side;
+        side.addEllipse(QPointF(0.17 - k * 0.13, 0.13), 0.07, 0.055);
+        plates.push_back(side);
+    }
+    QPainterPathStroker rim;
+    rim.setWidth(std::max(0.7, length * 0.012));
+    for (const QPainterPath& s : plates) {
+        const QPainterPath m = t.map(s).intersected(shellM);
+        layer.paint(m, Colours::alpha(vary(Colours::mix(shellBase, QColor(190, 150, 80), rng.range(0, 0.6)), rng, 0.05), 0.8));
+        const QPainterPath edge = rim.createStroke(t.map(s)).intersected(shellM);
+        layer.carve(edge, -1.2);
+        layer.paint(edge, Colours::alpha(QColor(60, 40, 20), 0.7));
+    }
+    flipper(QPointF(0.16, 0.14), QPointF(0.02, 0.66), 0.12, false);
+    flipper(QPointF(-0.26, 0.14), QPointF(-0.44, 0.32), 0.05, false);
+}
+
+void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour)
+{
+    const QColor c = vary(colour, rng, 0.04);
+    // Trailing threads and frilly mouth arms.
+    for (int k = 0; k < 7; ++k) {
+        QPainterPath thread;
+        const QPointF from = centre + QPointF(-size * 0.8 + k * size * 0.27, size * 0.05);
+        thread.moveTo(from);
+        thread.cubicTo(from + QPointF(rng.spread(4), size), from + QPointF(rng.spread(5), size * 1.8),
+                       from + QPointF(rng.spread(6), size * rng.range(2.2, 3.2)));
+        QPainterPathStroker s;
+        s.setWidth(0.55);
+        layer.fill(s.createStroke(thread), Colours::alpha(c, 0.55), Material::Glass, Relief::flat(1));
+    }
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath arm;
+        const QPointF from = centre + QPointF((k - 1) * size * 0.25, 0);
+        arm.moveTo(from);
+        arm.cubicTo(from + QPointF(size * 0.3, size * 0.6), from + QPointF(-size * 0.3, size * 1.0), from + QPointF(rng.spread(3), size * 1.5));
+        layer.stroke(arm, size * 0.16, Colours::alpha(Colours::shade(c, 1.15), 0.65), Material::Glass, 2);
+    }
+    QPainterPath bell;
+    bell.moveTo(centre + QPointF(-size, 0.1 * size));
+    bell.cubicTo(centre + QPointF(-size, -size * 1.1), centre + QPointF(size, -size * 1.1), centre + QPointF(size, 0.1 * size));
+    for (int k = 0; k < 8; ++k) {
+        const double x = size - (k + 1) * size * 0.25;
+        bell.quadTo(centre + QPointF(x + size * 0.125, size * 0.28), centre + QPointF(x, size * 0.1));
+    }
+    bell.closeSubpath();
+    QRadialGradient g(centre + QPointF(-size * 0.3, -size * 0.5), size * 1.2);
+    g.setColorAt(0, Colours::alpha(Colours::shade(c, 1.3), 0.8));
+    g.setColorAt(1, Colours::alpha(c, 0.55));
+    layer.fill(bell, g, Material::Glass, Relief::round(6, size * 0.5));
+    QPainterPath gonads;
+    for (int k = 0; k < 4; ++k)
+        gonads.addEllipse(centre + QPointF((k - 1.5) * size * 0.32, -size * 0.3), size * 0.12, size * 0.15);
+    layer.paint(gonads, Colours::alpha(Colours::shade(c, 0.75), 0.5));
+}
+
+void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count)
+{
+    double y = from.y();
+    double x = from.x();
+    for (int i = 0; i < count && y > from.y() - rise; ++i) {
+        const double r = rng.range(0.8, 2.4) * (1 + (from.y() - y) / rise * 0.6);
+        QPainterPath b;
+        b.addEllipse(QPointF(x, y), r, r);
+        layer.fill(b, QColor(215, 245, 255, 110), Material::Glass, Relief::round(std::min(3.0, r), r * 0.8));
+        QPainterPath glint;
+        glint.addEllipse(QPointF(x - r * 0.35, y - r * 0.35), r * 0.25, r * 0.25);
+        layer.paint(glint, QColor(255, 255, 255, 200));
+        y -= r * 2 + rng.range(2, 9);
+        x += rng.spread(4);
+    }
+}
+
+void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(rng.spread(6) - 6);
+    t.scale(facingLeft ? -length : length, length);
+    const QColor suit = vary(QColor(34, 44, 62), rng, 0.03);
+    const QColor trim = Colours::pick({QColor(240, 200, 40), QColor(230, 90, 50), QColor(60, 170, 220)}, rng);
+    const double crest = std::min(12.0, length * 0.07);
+    const auto tube = [&](QPointF a, QPointF c, QPointF b, double w0, double w1, const QColor& col, double hgt) {
+        layer.fill(t.map(taper(a, c, b, w0, w1)), col, Material::Cloth, Relief::round(hgt, length * (w0 + w1) * 0.25));
+    };
+    // Far leg and fin, the far arm.
+    tube(QPointF(-0.12, 0.02), QPointF(-0.25, 0.06), QPointF(-0.36, 0.02), 0.075, 0.055, Colours::shade(suit, 0.8), crest * 0.6);
+    QPainterPath finFar;
+    finFar.moveTo(-0.36, 0.0);
+    finFar.lineTo(-0.58, -0.07);
+    finFar.lineTo(-0.6, 0.03);
+    finFar.lineTo(-0.36, 0.05);
+    finFar.closeSubpath();
+    layer.fill(t.map(finFar), Colours::shade(trim, 0.7), Material::Plain, Relief::round(crest * 0.4, length * 0.01));
+    tube(QPointF(0.22, 0.0), QPointF(0.3, 0.07), QPointF(0.4, 0.06), 0.05, 0.04, Colours::shade(suit, 0.8), crest * 0.6);
+    // The tank on the back.
+    QPainterPath tank;
+    tank.addRoundedRect(QRectF(-0.1, -0.13, 0.34, 0.09), 0.045, 0.045);
+    layer.fill(t.map(tank), trim, Material::Metal, Relief::round(crest * 1.1, length * 0.04));
+    // Torso and near leg.
+    tube(QPointF(0.24, -0.01), QPointF(0.05, -0.02), QPointF(-0.14, 0.0), 0.13, 0.1, suit, crest);
+    tube(QPointF(-0.12, 0.0), QPointF(-0.24, -0.04), QPointF(-0.38, -0.05), 0.08, 0.06, suit, crest * 0.9);
+    QPainterPath fin;
+    fin.moveTo(-0.37, -0.08);
+    fin.lineTo(-0.62, -0.16);
+    fin.lineTo(-0.64, -0.06);
+    fin.lineTo(-0.38, -0.02);
+    fin.closeSubpath();
+    layer.fill(t.map(fin), trim, Material::Plain, Relief::round(crest * 0.5, length * 0.01));
+    // Stripe down the suit.
+    QPainterPath stripe;
+    stripe.moveTo(0.24, -0.05);
+    stripe.lineTo(-0.38, -0.07);
+    QPainterPathStroker s;
+    s.setWidth(length * 0.012);
+    layer.paint(s.createStroke(t.map(stripe)).intersected(t.map(taper(QPointF(0.24, -0.01), QPointF(0.05, -0.02), QPointF(-0.14, 0.0), 0.13, 0.1))
+                                                          .united(t.map(taper(QPointF(-0.12, 0.0), QPointF(-0.24, -0.04), QPointF(-0.38, -0.05), 0.08, 0.06)))),
+                trim);
+    // The head, mask and near arm reaching forward.
+    QPainterPath head;
+    head.addEllipse(QPointF(0.31, -0.04), 0.06, 0.055);
+    layer.fill(t.map(head), Colours::shade(suit, 0.9), Material::Cloth, Relief::round(crest, length * 0.04));
+    QPainterPath mask;
+    mask.addRoundedRect(QRectF(0.32, -0.07, 0.06, 0.04), 0.012, 0.012);
+    layer.fill(t.map(mask), QColor(150, 215, 235), Material::Glass, Relief::round(crest + 1, length * 0.01, crest));
+    tube(QPointF(0.22, 0.02), QPointF(0.34, 0.06), QPointF(0.46, 0.03), 0.05, 0.035, suit, crest * 0.9);
+    QPainterPath glove;
+    glove.addEllipse(QPointF(0.47, 0.03), 0.025, 0.02);
+    layer.fill(t.map(glove), Colours::shade(suit, 0.7), Material::Plain, Relief::round(crest * 0.9, length * 0.01));
+    bubbles(layer, rng.fork(3), t.map(QPointF(0.36, -0.05)), length * 1.2, 9);
+}
+
+} // namespace zorvik::art::reef

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "LitCanvas.h"
+
+#include <QPainterPath>
+
+#include <vector>
+
+// The reef's painters: every one paints a single object into a lit layer, standing on the point
+// it is given, in the object's own size, colour and pose, so that no two instances are alike.
+namespace zorvik::art::reef {
+
+// Shapes the painters share (Shapes.cpp).
+// A smooth closed outline through `points` jittered points round an ellipse.
+QPainterPath blob(QPointF centre, double rx, double ry, SeededRandom& rng, int points, double wobble);
+// A smooth mound standing on `base` (the middle of its foot): flat underneath, lumpy on top.
+QPainterPath mound(QPointF base, double width, double height, SeededRandom& rng, double wobble = 0.18);
+// The outline of a tapering tube along a quadratic curve from `from` to `to` bent by `bend`.
+QPainterPath taper(QPointF from, QPointF control, QPointF to, double startWidth, double endWidth);
+// A tube that tapers: filled as a rounded tube of the given crest height.
+void limb(LitLayer& layer, QPointF from, QPointF control, QPointF to, double startWidth, double endWidth,
+          const QColor& colour, Material material, double height);
+QColor vary(const QColor& c, SeededRandom& rng, double amount = 0.06);
+
+// The water: gradient, light shafts, caustics, the shimmer of the surface (Water.cpp).
+struct Water {
+    QColor top, middle, deep;
+};
+void paintWater(QPainter& p, double width, double height, const Water& water, SeededRandom& rng, double surfaceShare);
+// Dancing light on the sand: a net of bright threads, colour only.
+void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, double strength);
+// A sandy floor from `top` down, hazier at the back; returns the outline's y per stage x.
+// `floor` receives the sand's outline when given.
+std::vector<double> seabed(LitLayer& layer, double width, double height, double top, double roll, SeededRandom& rng,
+                           const QColor& nearSand, const QColor& farSand, QPainterPath* floor = nullptr);
+double heightAt(const std::vector<double>& line, double x);
+// Far reef shapes against the blue: coral heads, branches and rocks as one misty skyline.
+void farReef(LitLayer& layer, double width, double baseY, double tall, SeededRandom& rng, const QColor& colour);
+
+// Corals and sponges (Corals.cpp).
+void staghorn(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, const QColor& colour);
+void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, const QColor& colour);
+void seaFan(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+void tubeSponges(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+void barrelSponge(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+void anemone(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+void seaweed(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+void softCoral(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour);
+
+// Rocks and small life of the floor (Floor.cpp).
+void rock(LitLayer& layer, SeededRandom rng, QPointF base, double width, double height, const QColor& colour);
+void starfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
+void shell(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+void urchin(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+void crab(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+void clam(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+
+// Swimmers (Fish.cpp).
+enum class Species { Clown, Angel, Tang, Butterfly, Parrot, Grouper, Wrasse, Damsel, Count };
+void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft,
+          double tilt = 0);
+// A shoal: fish of one kind turning together inside an oval.
+void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double ry, int count, double length,
+           Species species, bool facingLeft);
+void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt);
+void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
+void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count);
+void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft);
+
+// A wreck and its cargo (Wreck.cpp).
+// The hull lies on the sand from `left` to `right` along `bedY`, its deck tilted by `list`;
+// returns the outline of the hull (corals and things can be set on it).
+QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list);
+void mast(LitLayer& layer, SeededRandom rng, QPointF foot, double length, double angle);
+void chest(LitLayer& layer, SeededRandom rng, QPointF base, double width, bool open);
+void amphora(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean);
+void anchor(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean);
+void barrel(LitLayer& layer, SeededRandom rng, QPointF base, double height, bool lying);
+
+} // namespace zorvik::art::reef

@@ -1,0 +1,466 @@
+#include "Scenes.h"
+
+#include "Colours.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace zorvik::art::reef {
+
+namespace {
+
+Light reefLight()
+{
+    Light l;
+    l.toLight = QVector3D(-0.32f, -0.8f, 0.52f).normalized();   // the sun through the surface, a little to the left
+    l.sun = QColor(236, 252, 240);
+    l.sunStrength = 0.9;
+    l.ambient = QColor(70, 135, 175);
+    l.ambientStrength = 0.5;
+    l.haze = QColor(46, 132, 172);
+    l.shadowLength = 0.9;
+    l.shadowDarkness = 0.5;
+    l.occlusion = 0.55;
+    return l;
+}
+
+Water reefWater() { return {QColor(120, 212, 224), QColor(44, 146, 188), QColor(30, 104, 150)}; }
+
+const QColor kNearSand(226, 206, 160);
+const QColor kFarSand(150, 176, 170);
+
+// What grows or lies on the floor, and how it is chosen.
+enum class Kind { Staghorn, Table, Brain, Fan, Tubes, Barrel, Anemone, Weed, Soft, Rock, Star, Shell, Urchin, Crab, Clam, Count };
+
+struct Item {
+    Kind kind;
+    QPointF base;
+    double size;
+    std::uint64_t seed;
+};
+
+QColor colourOf(Kind kind, SeededRandom& rng)
+{
+    switch (kind) {
+    case Kind::Staghorn: return Colours::pick({QColor(236, 150, 92), QColor(196, 124, 192), QColor(126, 170, 206), QColor(238, 202, 124), QColor(230, 110, 120)}, rng);
+    case Kind::Table: return Colours::pick({QColor(168, 156, 96), QColor(204, 144, 112), QColor(128, 164, 146), QColor(190, 170, 120)}, rng);
+    case Kind::Brain: return Colours::pick({QColor(214, 182, 96), QColor(152, 172, 92), QColor(222, 142, 112), QColor(190, 150, 180)}, rng);
+    case Kind::Fan: return Colours::pick({QColor(176, 64, 156), QColor(232, 112, 62), QColor(222, 74, 92), QColor(240, 190, 70)}, rng);
+    case Kind::Tubes: return Colours::pick({QColor(168, 108, 204), QColor(240, 150, 72), QColor(92, 160, 206), QColor(230, 200, 84), QColor(220, 90, 110)}, rng);
+    case Kind::Barrel: return Colours::pick({QColor(172, 92, 80), QColor(192, 132, 92), QColor(150, 100, 130)}, rng);
+    case Kind::Anemone: return Colours::pick({QColor(240, 212, 164), QColor(232, 122, 162), QColor(164, 220, 172), QColor(220, 170, 230)}, rng);
+    case Kind::Weed: return Colours::pick({QColor(62, 142, 82), QColor(112, 152, 62), QColor(142, 124, 52), QColor(80, 160, 110)}, rng);
+    case Kind::Soft: return Colours::pick({QColor(232, 122, 152), QColor(242, 172, 92), QColor(152, 122, 222), QColor(240, 230, 200)}, rng);
+    case Kind::Rock: return Colours::pick({QColor(122, 120, 112), QColor(142, 132, 116), QColor(112, 116, 120)}, rng);
+    case Kind::Star: return Colours::pick({QColor(232, 92, 52), QColor(242, 162, 42), QColor(182, 62, 112), QColor(82, 112, 212)}, rng);
+    case Kind::Shell: return Colours::pick({QColor(242, 222, 202), QColor(236, 182, 152), QColor(222, 202, 172), QColor(240, 200, 210)}, rng);
+    case Kind::Urchin: return Colours::pick({QColor(52, 36, 62), QColor(92, 42, 72), QColor(40, 40, 50)}, rng);
+    case Kind::Crab: return Colours::pick({QColor(212, 72, 52), QColor(232, 122, 52), QColor(190, 60, 90)}, rng);
+    case Kind::Clam: return Colours::pick({QColor(62, 152, 202), QColor(92, 202, 162), QColor(152, 92, 202)}, rng);
+    case Kind::Count: break;
+    }
+    return QColor(200, 200, 200);
+}
+
+void paintItem(LitLayer& layer, const Item& item)
+{
+    SeededRandom rng(item.seed);
+    const QColor c = colourOf(item.kind, rng);
+    const double z = item.size;
+    switch (item.kind) {
+    case Kind::Staghorn: staghorn(layer, rng, item.base, z, c); return;
+    case Kind::Table: tableCoral(layer, rng, item.base, z * 1.3, c); return;
+    case Kind::Brain: brainCoral(layer, rng, item.base, z * 0.9, c); return;
+    case Kind::Fan: seaFan(layer, rng, item.base, z * 1.1, c); return;
+    case Kind::Tubes: tubeSponges(layer, rng, item.base, z * 0.8, c); return;
+    case Kind::Barrel: barrelSponge(layer, rng, item.base, z * 0.6, c); return;
+    case Kind::Anemone: anemone(layer, rng, item.base, z * 0.45, c); return;
+    case Kind::Weed: seaweed(layer, rng, item.base, z * 1.2, c); return;
+    case Kind::Soft: softCoral(layer, rng, item.base, z * 0.8, c); return;
+    case Kind::Rock: rock(layer, rng, item.base, z * 1.1, z * 0.6, c); return;
+    case Kind::Star: starfish(layer, rng, item.base + QPointF(0, -2), z * 0.2, c); return;
+    case Kind::Shell: shell(layer, rng, item.base, z * 0.22, c); return;
+    case Kind::Urchin: urchin(layer, rng, item.base, z * 0.25, c); return;
+    case Kind::Crab: crab(layer, rng, item.base, z * 0.3, c); return;
+    case Kind::Clam: clam(layer, rng, item.base, z * 0.45, c); return;
+    case Kind::Count: return;
+    }
+}
+
+// How much room an item takes along the floor, per unit of size.
+double footprint(Kind kind)
+{
+    switch (kind) {
+    case Kind::Staghorn: return 0.75;
+    case Kind::Table: return 1.1;
+    case Kind::Brain: return 0.8;
+    case Kind::Fan: return 0.6;
+    case Kind::Tubes: return 0.55;
+    case Kind::Barrel: return 0.55;
+    case Kind::Anemone: return 0.55;
+    case Kind::Weed: return 0.25;
+    case Kind::Soft: return 0.6;
+    case Kind::Rock: return 1.0;
+    case Kind::Star: return 0.45;
+    case Kind::Shell: return 0.35;
+    case Kind::Urchin: return 0.45;
+    case Kind::Crab: return 0.55;
+    case Kind::Clam: return 0.7;
+    case Kind::Count: break;
+    }
+    return 0.5;
+}
+
+struct Weighted {
+    Kind kind;
+    double weight;
+};
+
+Kind choose(const std::vector<Weighted>& mix, SeededRandom& rng)
+{
+    double total = 0;
+    for (const auto& w : mix)
+        total += w.weight;
+    double r = rng.range(0, total);
+    for (const auto& w : mix) {
+        r -= w.weight;
+        if (r <= 0)
+            return w.kind;
+    }
+    return mix.back().kind;
+}
+
+// Rows of things across the floor from `top` to `bottom`, bigger towards the front; the items
+// are returned for painting back to front (and for setting fish by them).
+std::vector<Item> plant(SeededRandom& rng, double x0, double x1, double top, double bottom, int rows, double farSize,
+                        double nearSize, const std::vector<Weighted>& mix, const std::function<bool(QPointF)>& keepOut = {})
+{
+    std::vector<Item> items;
+    for (int r = 0; r < rows; ++r) {
+        const double t = rows == 1 ? 1 : double(r) / (rows - 1);
+        const double y = top + (bottom - top) * t;
+        const double size = farSize + (nearSize - farSize) * t;
+        double x = x0 + rng.range(-size * 0.5, size * 0.3);
+        while (x < x1) {
+            const Kind k = choose(mix, rng);
+            const double z = size * rng.range(0.7, 1.3);
+            const QPointF base(x + z * footprint(k) * 0.5, y + rng.spread((bottom - top) / rows * 0.5));
+            if (!keepOut || !keepOut(base))
+                items.push_back({k, base, z, rng.next()});
+            x += z * footprint(k) * rng.range(0.75, 1.05);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
+    return items;
+}
+
+void paintAll(LitLayer& layer, const std::vector<Item>& items)
+{
+    for (const Item& i : items)
+        paintItem(layer, i);
+}
+
+// Clownfish at home: two or three round the anemones.
+void clownfish(LitLayer& layer, SeededRandom& rng, const std::vector<Item>& items)
+{
+    for (const Item& i : items)
+        if (i.kind == Kind::Anemone && i.size > 26) {
+            const int n = rng.integer(1, 3);
+            for (int k = 0; k < n; ++k)
+                fish(layer, rng.fork(std::uint64_t(k + 1)), i.base + QPointF(rng.spread(i.size * 0.5), -i.size * rng.range(0.45, 0.8)),
+                     rng.range(12, 17), Species::Clown, rng.chance(0.5), rng.spread(15));
+        }
+}
+
+// Fish about the reef: single fish of many kinds, away from the given places.
+void swimmers(LitLayer& layer, SeededRandom& rng, const QRectF& area, int count, double minLength, double maxLength)
+{
+    std::vector<QRectF> taken;
+    for (int tries = 0; tries < count * 10 && int(taken.size()) < count; ++tries) {
+        const double len = rng.range(minLength, maxLength);
+        const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const QRectF box(c.x() - len * 0.7, c.y() - len * 0.55, len * 1.4, len * 1.1);
+        if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); }))
+            continue;
+        taken.push_back(box);
+        Species sp = Species(rng.integer(0, int(Species::Count) - 1));
+        if (sp == Species::Clown)
+            sp = Species::Tang;
+        const double scale = sp == Species::Parrot || sp == Species::Grouper ? 1.35 : 1.0;
+        fish(layer, rng.fork(std::uint64_t(tries)), c, len * scale, sp, rng.chance(0.5), rng.spread(12));
+    }
+}
+
+void water(LitCanvas& canvas, SeededRandom& rng, double surface)
+{
+    paintWater(canvas.backdrop(), canvas.width(), canvas.height(), reefWater(), rng, surface);
+}
+
+} // namespace
+
+void coralGarden(Scenery& s)
+{
+    LitCanvas canvas(s, reefLight());
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    water(canvas, rng, 0.12);
+    const double bed = h * 0.5;
+
+    // Far: the reef fading into the blue, a shoal far off.
+    {
+        auto& far = canvas.layer({.haze = 0.68, .reliefScale = 0.6});
+        farReef(far, w, bed - 2, 46, rng, QColor(110, 140, 150));
+        SeededRandom f = rng.fork(1);
+        shoal(far, f.fork(1), QPointF(w * 0.72, h * 0.22), 90, 30, 40, 9, Species::Damsel, true);
+        shoal(far, f.fork(2), QPointF(w * 0.2, h * 0.3), 70, 22, 24, 11, Species::Wrasse, false);
+    }
+    // Middle: the sand and a back row of tall corals.
+    std::vector<Item> back;
+    {
+        auto& mid = canvas.layer({.haze = 0.3, .reliefScale = 0.85, .dropShadow = 0.25});
+        QPainterPath floor;
+        SeededRandom sr = rng.fork(2);
+        const auto line = seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
+        caustics(mid, floor, sr, 0.9);
+        back = plant(sr, -20, w + 20, bed + 12, bed + 40, 2, 44, 56,
+                     {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1}});
+        paintAll(mid, back);
+    }
+    // Near: a dense garden down to the front edge.
+    std::vector<Item> front;
+    {
+        auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
+        SeededRandom nr = rng.fork(3);
+        front = plant(nr, -20, w + 20, bed + 66, h + 4, 4, 44, 70,
+                      {{Kind::Brain, 2}, {Kind::Tubes, 2}, {Kind::Barrel, 1.2}, {Kind::Anemone, 2}, {Kind::Staghorn, 1.6}, {Kind::Soft, 1.3},
+                       {Kind::Fan, 1}, {Kind::Rock, 1.3}, {Kind::Star, 1.3}, {Kind::Shell, 1.3}, {Kind::Urchin, 1.1}, {Kind::Crab, 0.7},
+                       {Kind::Clam, 0.8}, {Kind::Weed, 0.8}, {Kind::Table, 0.6}});
+        paintAll(near, front);
+        clownfish(near, nr, front);
+    }
+    // Fish about the garden and in the open water, a turtle, drifting jellies.
+    {
+        auto& swim = canvas.layer({.haze = 0.08});
+        SeededRandom fr = rng.fork(4);
+        shoal(swim, fr.fork(1), QPointF(w * 0.62, h * 0.3), 110, 36, 26, 15, Species::Damsel, false);
+        shoal(swim, fr.fork(2), QPointF(w * 0.2, h * 0.5), 80, 22, 12, 18, Species::Butterfly, true);
+        swimmers(swim, fr, QRectF(20, h * 0.14, w - 40, h * 0.46), 16, 18, 32);
+        turtle(swim, fr.fork(3), QPointF(w * 0.32, h * 0.22), 90, false, -8);
+        jellyfish(swim, fr.fork(5), QPointF(w * 0.9, h * 0.16), 12, QColor(240, 180, 220));
+        for (int i = 0; i < 5; ++i)
+            bubbles(swim, fr.fork(10 + std::uint64_t(i)), QPointF(fr.range(0, w), h * fr.range(0.6, 0.95)), h * 0.3, 8);
+    }
+}
+
+void shipwreck(Scenery& s)
+{
+    LitCanvas canvas(s, reefLight());
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    water(canvas, rng, 0.1);
+    const double bed = h * 0.56;
+    {
+        auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
+        farReef(far, w, bed - 2, 38, rng, QColor(110, 140, 150));
+        mast(far, rng.fork(9), QPointF(w * 0.86, bed), 120, -68);
+    }
+    {
+        auto& mid = canvas.layer({.haze = 0.3, .reliefScale = 0.85, .dropShadow = 0.25});
+        QPainterPath floor;
+        SeededRandom sr = rng.fork(2);
+        seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
+        caustics(mid, floor, sr, 0.9);
+        auto back = plant(sr, -20, w + 20, bed + 10, bed + 30, 2, 34, 44,
+                          {{Kind::Staghorn, 2}, {Kind::Fan, 2}, {Kind::Rock, 2}, {Kind::Brain, 1}, {Kind::Weed, 1.5}, {Kind::Soft, 1}});
+        paintAll(mid, back);
+    }
+    {
+        auto& near = canvas.layer({.haze = 0.06, .dropShadow = 0.4, .dropOffset = 6});
+        SeededRandom nr = rng.fork(3);
+        const double left = w * 0.06, right = w * 0.74, keel = h * 0.8;
+        mast(near, nr.fork(1), QPointF(w * 0.42, keel - 96), 150, -112);
+        const QPainterPath body = hull(near, nr.fork(2), left, right, keel, 100, 0.06);
+        // Life on the wreck: corals and sponges along the deck and the hull.
+        for (int i = 0; i < 10; ++i) {
+            const double x = left + (right - left) * (0.08 + 0.84 * i / 9.0) + nr.spread(6);
+            double y = keel - 140;
+            while (y < keel && !body.contains(QPointF(x, y + 1)))
+                y += 1;
+            Item it{Kind(std::array<Kind, 5>{Kind::Tubes, Kind::Fan, Kind::Brain, Kind::Soft, Kind::Anemone}[std::size_t(i % 5)]), QPointF(x, y - 6),
+                    nr.range(26, 36), nr.next()};
+            paintItem(near, it);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const QPointF at(left + (right - left) * nr.range(0.1, 0.9), keel - nr.range(6, 40));
+            if (body.contains(at))
+                brainCoral(near, nr.fork(40 + std::uint64_t(i)), at, nr.range(12, 20), colourOf(Kind::Brain, nr));
+        }
+        // Cargo spilled on the sand before the wreck.
+        auto floorItems = plant(nr, -20, w + 20, keel + 16, h + 4, 3, 40, 60,
+                                {{Kind::Rock, 1.2}, {Kind::Star, 1.2}, {Kind::Shell, 1.2}, {Kind::Urchin, 1}, {Kind::Brain, 1}, {Kind::Tubes, 1},
+                                 {Kind::Anemone, 1}, {Kind::Crab, 0.8}, {Kind::Weed, 0.7}, {Kind::Clam, 0.6}},
+                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 60 && p.y() < keel + 60); });
+        std::size_t next = 0;
+        const auto floorUpTo = [&](double y) {
+            while (next < floorItems.size() && floorItems[next].base.y() < y)
+                paintItem(near, floorItems[next++]);
+        };
+        floorUpTo(keel + 30);
+        chest(near, nr.fork(5), QPointF(w * 0.84, keel + 22), 58, true);
+        amphora(near, nr.fork(6), QPointF(w * 0.76, keel + 14), 46, -8);
+        amphora(near, nr.fork(7), QPointF(w * 0.94, keel + 30), 40, 14);
+        barrel(near, nr.fork(8), QPointF(w * 0.7, keel + 40), 34, true);
+        floorUpTo(keel + 55);
+        anchor(near, nr.fork(9), QPointF(w * 0.06, keel + 52), 82, 18);
+        amphora(near, nr.fork(10), QPointF(w * 0.32, keel + 60), 36, 78);
+        floorUpTo(h + 10);
+        clownfish(near, nr, floorItems);
+    }
+    {
+        auto& swim = canvas.layer({.haze = 0.08});
+        SeededRandom fr = rng.fork(4);
+        shoal(swim, fr.fork(1), QPointF(w * 0.3, h * 0.22), 120, 40, 30, 14, Species::Tang, true);
+        shoal(swim, fr.fork(2), QPointF(w * 0.8, h * 0.46), 70, 30, 14, 12, Species::Wrasse, false);
+        swimmers(swim, fr, QRectF(20, h * 0.12, w - 40, h * 0.4), 10, 18, 32);
+        diver(swim, fr.fork(3), QPointF(w * 0.74, h * 0.24), 120, true);
+        fish(swim, fr.fork(6), QPointF(w * 0.5, h * 0.62), 40, Species::Grouper, true, 4);
+    }
+}
+
+void rockyPinnacles(Scenery& s)
+{
+    LitCanvas canvas(s, reefLight());
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    water(canvas, rng, 0.1);
+    const double bed = h * 0.62;
+    {
+        auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
+        SeededRandom fr = rng.fork(1);
+        for (int i = 0; i < 4; ++i)
+            far.fill(mound(QPointF(w * (0.1 + 0.28 * i) + fr.spread(30), bed + 6), fr.range(90, 150), fr.range(90, 170), fr, 0.12),
+                     QColor(100, 120, 130), Material::Stone, Relief::round(10, 24));
+        farReef(far, w, bed, 30, fr, QColor(110, 140, 150));
+    }
+    {
+        auto& mid = canvas.layer({.haze = 0.28, .reliefScale = 0.9, .dropShadow = 0.3});
+        QPainterPath floor;
+        SeededRandom sr = rng.fork(2);
+        seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
+        caustics(mid, floor, sr, 0.8);
+        // Rock towers with ledges, life on every ledge.
+        const double towers[3][3] = {{0.14, 150, 250}, {0.55, 120, 190}, {0.9, 140, 230}};
+        for (const auto& t : towers) {
+            const QPointF foot(w * t[0] + sr.spread(10), bed + 46);
+            const double tw = t[1], th = t[2];
+            const QColor stone = vary(QColor(132, 124, 112), sr, 0.04);
+            // Stacked boulders make the tower, narrower towards the top.
+            std::vector<QPainterPath> parts;
+            double y = foot.y();
+            for (int k = 0; k < 4; ++k) {
+                const double bw = tw * (1 - 0.18 * k) * sr.range(0.9, 1.05);
+                const double bh = th / 4 * sr.range(1.05, 1.25);
+                const QPointF b(foot.x() + sr.spread(tw * 0.08), y);
+                rock(mid, sr.fork(std::uint64_t(k)), b, bw, bh, stone);
+                parts.push_back(mound(b, bw, bh, sr, 0.1));
+                // Things on the ledge of this boulder.
+                for (int j = 0; j < 4; ++j) {
+                    const double x = b.x() + bw * (-0.38 + 0.25 * j) + sr.spread(4);
+                    double yy = b.y() - bh * 1.3;
+                    SeededRandom probe = sr.fork(1000 + std::uint64_t(j));
+                    const QPainterPath shape = mound(b, bw, bh, probe, 0.0);
+                    while (yy < b.y() && !shape.contains(QPointF(x, yy + 2)))
+                        yy += 1;
+                    const Kind kinds[] = {Kind::Tubes, Kind::Star, Kind::Urchin, Kind::Anemone, Kind::Fan, Kind::Soft, Kind::Shell, Kind::Brain, Kind::Crab};
+                    const Kind kind = kinds[sr.integer(0, 8)];
+                    if (yy < b.y() - bh * 0.45 || kind == Kind::Star)
+                        paintItem(mid, {kind, QPointF(x, yy + 3), sr.range(26, 34) * (kind == Kind::Star ? 0.8 : 1), sr.next()});
+                }
+                y -= bh * 0.72;
+            }
+        }
+    }
+    {
+        auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
+        SeededRandom nr = rng.fork(3);
+        auto items = plant(nr, -20, w + 20, bed + 56, h + 4, 4, 40, 66,
+                           {{Kind::Rock, 1.5}, {Kind::Urchin, 1.4}, {Kind::Star, 1.4}, {Kind::Shell, 1.3}, {Kind::Crab, 1}, {Kind::Brain, 1.2},
+                            {Kind::Clam, 1}, {Kind::Anemone, 1.2}, {Kind::Tubes, 1}, {Kind::Weed, 0.8}, {Kind::Staghorn, 0.8}});
+        paintAll(near, items);
+        clownfish(near, nr, items);
+    }
+    {
+        auto& swim = canvas.layer({.haze = 0.08});
+        SeededRandom fr = rng.fork(4);
+        turtle(swim, fr.fork(1), QPointF(w * 0.4, h * 0.3), 130, true, 6);
+        shoal(swim, fr.fork(2), QPointF(w * 0.76, h * 0.2), 90, 36, 22, 14, Species::Butterfly, true);
+        shoal(swim, fr.fork(3), QPointF(w * 0.3, h * 0.56), 80, 20, 12, 16, Species::Angel, false);
+        swimmers(swim, fr, QRectF(20, h * 0.1, w - 40, h * 0.5), 12, 18, 30);
+        jellyfish(swim, fr.fork(5), QPointF(w * 0.08, h * 0.14), 14, QColor(200, 170, 255));
+        jellyfish(swim, fr.fork(6), QPointF(w * 0.62, h * 0.1), 9, QColor(255, 200, 180));
+    }
+}
+
+void openWater(Scenery& s)
+{
+    LitCanvas canvas(s, reefLight());
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    water(canvas, rng, 0.14);
+    const double bed = h * 0.7;
+    {
+        auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
+        farReef(far, w, bed - 2, 40, rng, QColor(110, 140, 150));
+        shoal(far, rng.fork(1), QPointF(w * 0.7, h * 0.45), 110, 40, 50, 10, Species::Damsel, true);
+    }
+    {
+        auto& mid = canvas.layer({.haze = 0.22, .dropShadow = 0.3});
+        QPainterPath floor;
+        SeededRandom sr = rng.fork(2);
+        seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
+        caustics(mid, floor, sr, 0.9);
+        auto items = plant(sr, -20, w + 20, bed + 20, h + 4, 3, 44, 70,
+                           {{Kind::Staghorn, 2}, {Kind::Brain, 2}, {Kind::Tubes, 1.5}, {Kind::Anemone, 1.5}, {Kind::Fan, 1.2}, {Kind::Rock, 1},
+                            {Kind::Star, 1}, {Kind::Shell, 1}, {Kind::Soft, 1}});
+        paintAll(mid, items);
+        clownfish(mid, sr, items);
+    }
+    {
+        auto& swim = canvas.layer({.haze = 0.06});
+        SeededRandom fr = rng.fork(4);
+        turtle(swim, fr.fork(1), QPointF(w * 0.66, h * 0.52), 120, true, -6);
+        swimmers(swim, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30);
+    }
+}
+
+void reefEdge(Scenery& s)
+{
+    LitCanvas canvas(s, reefLight());
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    water(canvas, rng, 0.12);
+    const double bed = h * 0.66;
+    {
+        auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
+        farReef(far, w, bed - 2, 40, rng, QColor(110, 140, 150));
+    }
+    {
+        auto& mid = canvas.layer({.haze = 0.2, .dropShadow = 0.3});
+        QPainterPath floor;
+        SeededRandom sr = rng.fork(2);
+        seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
+        caustics(mid, floor, sr, 0.9);
+        auto items = plant(sr, -20, w + 20, bed + 20, h + 4, 3, 40, 64,
+                           {{Kind::Table, 1.5}, {Kind::Fan, 1.5}, {Kind::Barrel, 1.2}, {Kind::Staghorn, 1.5}, {Kind::Rock, 1.2}, {Kind::Weed, 1},
+                            {Kind::Star, 1}, {Kind::Urchin, 1}, {Kind::Crab, 0.8}});
+        paintAll(mid, items);
+        SeededRandom fr = rng.fork(4);
+        shoal(mid, fr.fork(1), QPointF(w * 0.3, h * 0.4), 120, 40, 24, 16, Species::Tang, false);
+        jellyfish(mid, fr.fork(2), QPointF(w * 0.8, h * 0.25), 14, QColor(240, 180, 220));
+        jellyfish(mid, fr.fork(3), QPointF(w * 0.9, h * 0.42), 9, QColor(200, 170, 255));
+    }
+}
+
+} // namespace zorvik::art::reef

@@ -1,0 +1,346 @@
+#include "Reef.h"
+
+#include "Colours.h"
+
+#include <QLinearGradient>
+#include <QPainterPathStroker>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace zorvik::art::reef {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void groove(LitLayer& layer, const QPainterPath& line, double width, double depth, const QPainterPath& within, const QColor& colour)
+{
+    QPainterPathStroker s;
+    s.setWidth(width);
+    const QPainterPath g = s.createStroke(line).intersected(within);
+    layer.carve(g, -depth);
+    layer.paint(g, colour);
+}
+
+} // namespace
+
+QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list)
+{
+    // A wooden hull lying on its keel, half sunk in the sand: the bow (right) rises, the stern
+    // (left) is square with a gallery; the deck edge leans by `list`.
+    const double len = right - left;
+    const QColor wood = vary(QColor(112, 84, 58), rng, 0.03);
+    const QPointF bow(right, bedY - tall * 1.05 - list * len * 0.5);
+    const QPointF sternTop(left + len * 0.02, bedY - tall * 1.15 + list * len * 0.5);
+    QPainterPath body;
+    body.moveTo(left + len * 0.05, bedY + 4);
+    body.lineTo(sternTop);
+    body.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92), bow);
+    body.cubicTo(QPointF(right - len * 0.04, bedY - tall * 0.4), QPointF(right - len * 0.14, bedY), QPointF(right - len * 0.2, bedY + 4));
+    body.closeSubpath();
+    layer.contactShadow(QPointF((left + right) * 0.5 + 10, bedY + 2), len * 0.6, tall * 0.2, 0.7);
+    QLinearGradient g(0, bedY - tall, 0, bedY);
+    g.setColorAt(0, Colours::shade(wood, 1.1));
+    g.setColorAt(1, Colours::shade(wood, 0.7));
+    layer.fill(body, g, Material::Wood, Relief::round(18, tall * 0.5));
+    // Planks following the hull's sweep, some darker, some missing.
+    for (int k = 1; k < 9; ++k) {
+        const double u = k / 9.0;
+        QPainterPath line;
+        line.moveTo(left, bedY - tall * 1.15 * (1 - u) + list * len * 0.5 * (1 - u));
+        line.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92 * (1 - u) + tall * 0.05), QPointF(right, bedY - tall * 1.05 * (1 - u) - list * len * 0.5 * (1 - u)));
+        groove(layer, line, 0.9, 1.6, body, Colours::alpha(QColor(40, 28, 18), 0.75));
+    }
+    for (int k = 0; k < 14; ++k) {
+        const double x = left + len * rng.range(0.08, 0.85);
+        const double y = bedY - tall * rng.range(0.15, 0.85);
+        QPainterPath plank;
+        plank.addRect(QRectF(x, y, rng.range(12, 30), tall / 9.0 - 1));
+        layer.paint(plank.intersected(body), Colours::alpha(vary(wood, rng, 0.08), 0.6));
+    }
+    // A broken hole in the side, dark inside, with splintered edges.
+    {
+        const QPointF c(left + len * rng.range(0.55, 0.7), bedY - tall * 0.38);
+        QPainterPath hole;
+        const int n = 11;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * kPi * i / n;
+            const double r = (i % 2 ? 0.6 : 1.0) * tall * rng.range(0.22, 0.3);
+            const QPointF p = c + QPointF(std::cos(a) * r * 1.4, std::sin(a) * r);
+            i == 0 ? hole.moveTo(p) : hole.lineTo(p);
+        }
+        hole.closeSubpath();
+        layer.fill(hole.intersected(body), QColor(20, 26, 30), Material::Plain, Relief::flat(3));
+    }
+    // Portholes: brass rings round dark glass, in a row under the deck.
+    const int ports = std::max(3, int(len / 70));
+    for (int i = 0; i < ports; ++i) {
+        const double u = 0.15 + 0.55 * i / std::max(1, ports - 1);
+        const QPointF c(left + len * u, bedY - tall * (0.72 + 0.05 * std::sin(u * kPi)) + list * len * (0.5 - u) * 0.8);
+        const double r = tall * 0.09;
+        QPainterPath ring;
+        ring.addEllipse(c, r, r);
+        layer.fill(ring, QColor(176, 140, 70), Material::Metal, Relief::round(20, r * 0.35, 17));
+        QPainterPath glass;
+        glass.addEllipse(c, r * 0.65, r * 0.65);
+        layer.fill(glass, QColor(30, 62, 72), Material::Glass, Relief::round(18.5, r * 0.5, 17));
+        for (int b = 0; b < 6; ++b) {
+            QPainterPath bolt;
+            const double a = 2 * kPi * b / 6;
+            bolt.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.82, 0.6, 0.6);
+            layer.fill(bolt, QColor(120, 90, 50), Material::Metal, Relief::dome(21.5, 20));
+        }
+    }
+    // The gunwale: a rail along the deck edge with posts.
+    QPainterPath rail;
+    rail.moveTo(sternTop + QPointF(0, -2));
+    rail.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92 - 2), bow + QPointF(0, -2));
+    layer.stroke(rail, 3.2, Colours::shade(wood, 1.15), Material::Wood, 20);
+    for (int k = 0; k < 12; ++k) {
+        const double u = 0.05 + 0.88 * k / 11;
+        if (rng.chance(0.25))
+            continue;   // rotted away
+        const QPointF at = sternTop * (1 - u) * (1 - u) + QPointF(left + len * 0.5, bedY - tall * 0.92) * 2 * u * (1 - u) + bow * u * u;
+        QPainterPath post;
+        post.moveTo(at + QPointF(0, -2));
+        post.lineTo(at + QPointF(rng.spread(1), -9));
+        layer.stroke(post, 1.8, Colours::shade(wood, 0.95), Material::Wood, 17);
+    }
+    QPainterPath topRail;
+    topRail.moveTo(sternTop + QPointF(0, -9));
+    topRail.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92 - 9), bow * 0.82 + sternTop * 0.18 + QPointF(0, -9));
+    layer.stroke(topRail, 2.2, Colours::shade(wood, 1.1), Material::Wood, 18);
+    // The stern's gallery window frame.
+    QPainterPath stern;
+    stern.addRect(QRectF(left + len * 0.03, sternTop.y() + 6, len * 0.08, tall * 0.3));
+    layer.fill(stern.intersected(body), Colours::shade(wood, 0.85), Material::Wood, Relief::round(19, 2, 17));
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath pane;
+        pane.addRect(QRectF(left + len * 0.035 + k * len * 0.025, sternTop.y() + 9, len * 0.018, tall * 0.2));
+        layer.fill(pane.intersected(body), QColor(25, 40, 45), Material::Glass, Relief::flat(15));
+    }
+    // Sand heaped against the keel.
+    QPainterPath drift;
+    drift.moveTo(left - 10, bedY + 6);
+    for (double x = left - 10; x <= right + 10; x += 18)
+        drift.lineTo(x, bedY - rng.range(1, 6));
+    drift.lineTo(right + 10, bedY + 6);
+    drift.closeSubpath();
+    layer.fill(drift, QColor(206, 190, 150), Material::Sand, Relief::round(3, 5));
+    return body;
+}
+
+void mast(LitLayer& layer, SeededRandom rng, QPointF foot, double length, double angle)
+{
+    const QColor wood = vary(QColor(102, 78, 54), rng, 0.04);
+    const double a = angle * kPi / 180;
+    const QPointF tip = foot + QPointF(std::cos(a), std::sin(a)) * length;
+    limb(layer, foot, (foot + tip) * 0.5, tip, 7, 5, wood, Material::Wood, 6);
+    // A yard across it and dangling rope.
+    const QPointF yardAt = foot + (tip - foot) * 0.75;
+    const QPointF across(-std::sin(a) * length * 0.22, std::cos(a) * length * 0.22);
+    limb(layer, yardAt - across, yardAt, yardAt + across, 3.5, 3, Colours::shade(wood, 1.1), Material::Wood, 7);
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath rope;
+        const QPointF from = yardAt + across * rng.range(-0.9, 0.9);
+        rope.moveTo(from);
+        rope.quadTo(from + QPointF(rng.spread(10), 18), from + QPointF(rng.spread(14), rng.range(25, 45)));
+        layer.stroke(rope, 1.1, QColor(170, 150, 110), Material::Straw, 7.5);
+    }
+}
+
+void chest(LitLayer& layer, SeededRandom rng, QPointF base, double width, bool open)
+{
+    const QColor wood = vary(QColor(120, 74, 40), rng, 0.04);
+    const QColor brass = QColor(196, 160, 70);
+    const double h = width * 0.55;
+    layer.contactShadow(base + QPointF(width * 0.1, 1), width * 0.7, width * 0.1, 0.7);
+    QPainterPath box;
+    box.addRect(QRectF(base.x() - width * 0.5, base.y() - h, width, h));
+    layer.fill(box, wood, Material::Wood, Relief::round(10, 3));
+    for (int k = 1; k < 3; ++k) {
+        QPainterPath seam;
+        seam.moveTo(base.x() - width * 0.5, base.y() - h * k / 3);
+        seam.lineTo(base.x() + width * 0.5, base.y() - h * k / 3);
+        groove(layer, seam, 0.8, 1.2, box, Colours::alpha(QColor(40, 24, 12), 0.7));
+    }
+    // Brass bands and a lock.
+    for (const double x : {-0.36, 0.36}) {
+        QPainterPath band;
+        band.addRect(QRectF(base.x() + x * width - width * 0.05, base.y() - h, width * 0.1, h));
+        layer.fill(band, brass, Material::Metal, Relief::round(11, 1));
+    }
+    QPainterPath lock;
+    lock.addRoundedRect(QRectF(base.x() - width * 0.07, base.y() - h - 1, width * 0.14, width * 0.16), 1, 1);
+    layer.fill(lock, Colours::shade(brass, 1.1), Material::Metal, Relief::round(12.5, 1, 11));
+    if (open) {
+        // Gold inside and spilled in front: coins and a pearl string.
+        QPainterPath heap = mound(QPointF(base.x(), base.y() - h + 1), width * 0.9, h * 0.35, rng, 0.15);
+        layer.fill(heap, QColor(226, 182, 60), Material::Metal, Relief::round(12, 4, 9));
+        for (int k = 0; k < 16; ++k) {
+            QPainterPath coin;
+            const QPointF at = k < 9 ? QPointF(base.x() + rng.spread(width * 0.7), base.y() - h + 1 - rng.range(0, h * 0.3))
+                                     : QPointF(base.x() + width * rng.range(-0.2, 1.0), base.y() + rng.range(-1, 3));
+            coin.addEllipse(at, 1.9, 1.3);
+            layer.fill(coin, Colours::shade(QColor(236, 196, 70), rng.range(0.9, 1.15)), Material::Metal, Relief::round(k < 9 ? 13 : 1.5, 0.8, k < 9 ? 12 : 0.5));
+        }
+        QPainterPath lid;
+        const double lx = base.x() - width * 0.5, ly = base.y() - h;
+        lid.moveTo(lx, ly - 1);
+        lid.lineTo(lx + width * 0.06, ly - h * 0.85);
+        lid.quadTo(lx + width * 0.5, ly - h * 1.05, lx + width * 0.94, ly - h * 0.85);
+        lid.lineTo(lx + width, ly - 1);
+        lid.closeSubpath();
+        layer.fill(lid, Colours::shade(wood, 0.7), Material::Wood, Relief::round(6, 2));
+        QPainterPath inside;
+        inside.addRect(QRectF(lx + width * 0.08, ly - h * 0.75, width * 0.84, h * 0.65));
+        layer.paint(inside.intersected(lid), Colours::alpha(QColor(50, 25, 20), 0.8));
+    } else {
+        QPainterPath lid;
+        lid.moveTo(base.x() - width * 0.52, base.y() - h);
+        lid.quadTo(base.x(), base.y() - h * 1.6, base.x() + width * 0.52, base.y() - h);
+        lid.closeSubpath();
+        layer.fill(lid, Colours::shade(wood, 1.05), Material::Wood, Relief::round(11, h * 0.2));
+    }
+}
+
+void amphora(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean)
+{
+    const QColor clay = vary(Colours::pick({QColor(190, 110, 70), QColor(170, 96, 62), QColor(200, 140, 96)}, rng), rng, 0.04);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.rotate(lean);
+    t.scale(height, height);
+    const double w = rng.range(0.2, 0.26);
+    QPainterPath jar;
+    jar.moveTo(0, 0);
+    jar.cubicTo(-w * 0.5, -0.05, -w * 1.1, -0.35, -w, -0.62);
+    jar.quadTo(-w * 0.75, -0.76, -w * 0.28, -0.8);
+    jar.lineTo(-w * 0.28, -0.95);
+    jar.lineTo(-w * 0.38, -1.0);
+    jar.lineTo(w * 0.38, -1.0);
+    jar.lineTo(w * 0.28, -0.95);
+    jar.lineTo(w * 0.28, -0.8);
+    jar.quadTo(w * 0.75, -0.76, w, -0.62);
+    jar.cubicTo(w * 1.1, -0.35, w * 0.5, -0.05, 0, 0);
+    jar.closeSubpath();
+    const QPainterPath m = t.map(jar);
+    layer.contactShadow(t.map(QPointF(0, 0)) + QPointF(4, 0), height * 0.3, height * 0.07, 0.6);
+    // Handles behind and over the shoulders.
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath handle;
+        handle.moveTo(side * w * 0.28, -0.9);
+        handle.cubicTo(side * w * 1.0, -0.95, side * w * 1.05, -0.8, side * w * 0.8, -0.68);
+        layer.stroke(t.map(handle), height * 0.05, Colours::shade(clay, 0.9), Material::Brick, 5);
+    }
+    QLinearGradient g(t.map(QPointF(-w, -0.5)), t.map(QPointF(w, -0.5)));
+    g.setColorAt(0, Colours::shade(clay, 1.08));
+    g.setColorAt(1, Colours::shade(clay, 0.82));
+    layer.fill(m, g, Material::Brick, Relief::round(std::min(10.0, height * w * 0.5), height * w * 0.8));
+    // A painted band and a crust of growth at the foot.
+    QPainterPath band;
+    band.addRect(QRectF(-w * 1.2, -0.58, w * 2.4, 0.05));
+    layer.paint(t.map(band).intersected(m), Colours::alpha(QColor(60, 34, 24), 0.75));
+    layer.paint(blob(t.map(QPointF(0, -0.12)), height * 0.18, height * 0.08, rng, 7, 0.3).intersected(m), QColor(210, 110, 140, 150));
+}
+
+void anchor(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean)
+{
+    const QColor iron = vary(QColor(84, 78, 74), rng, 0.03);
+    const QColor rust = QColor(150, 80, 45);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.rotate(lean);
+    t.scale(height, height);
+    layer.contactShadow(base + QPointF(4, 0), height * 0.45, height * 0.08, 0.65);
+    QPainterPath shank;
+    shank.moveTo(0, -0.08);
+    shank.lineTo(0, -0.9);
+    layer.stroke(t.map(shank), height * 0.07, iron, Material::Metal, 5);
+    QPainterPath arms;
+    arms.moveTo(-0.38, -0.3);
+    arms.quadTo(-0.3, -0.02, 0, -0.05);
+    arms.quadTo(0.3, -0.02, 0.38, -0.3);
+    layer.stroke(t.map(arms), height * 0.07, iron, Material::Metal, 5);
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath fluke;
+        fluke.moveTo(side * 0.32, -0.26);
+        fluke.lineTo(side * 0.47, -0.4);
+        fluke.lineTo(side * 0.42, -0.22);
+        fluke.closeSubpath();
+        layer.fill(t.map(fluke), iron, Material::Metal, Relief::round(5, height * 0.03));
+    }
+    QPainterPath stock;
+    stock.moveTo(-0.25, -0.78);
+    stock.lineTo(0.25, -0.78);
+    layer.stroke(t.map(stock), height * 0.06, Colours::shade(iron, 1.1), Material::Metal, 6);
+    QPainterPath ring;
+    ring.addEllipse(t.map(QPointF(0, -0.97)), height * 0.07, height * 0.07);
+    QPainterPathStroker s;
+    s.setWidth(height * 0.03);
+    layer.fill(s.createStroke(ring), iron, Material::Metal, Relief::round(6, height * 0.015));
+    // Rust blooms.
+    for (int k = 0; k < 4; ++k)
+        layer.paint(blob(t.map(QPointF(rng.spread(0.3), -rng.range(0.05, 0.8))), height * 0.05, height * 0.04, rng, 6, 0.3)
+                        .intersected(t.map(shank).united(t.map(arms))),
+                    Colours::alpha(rust, 0.6));
+    // A chain trailing away across the sand.
+    QPointF at = t.map(QPointF(0, -0.97)) + QPointF(height * 0.05, 0);
+    for (int k = 0; k < 14; ++k) {
+        const QPointF next = at + QPointF(3.2, std::min(3.0, base.y() - at.y()) * 0.5 + rng.spread(0.6));
+        QPainterPath link;
+        link.addEllipse((at + next) * 0.5, 2.2, k % 2 ? 1.0 : 1.6);
+        QPainterPathStroker ls;
+        ls.setWidth(0.9);
+        layer.fill(ls.createStroke(link), iron, Material::Metal, Relief::round(3, 0.45));
+        at = next;
+    }
+}
+
+void barrel(LitLayer& layer, SeededRandom rng, QPointF base, double height, bool lying)
+{
+    const QColor wood = vary(QColor(136, 98, 60), rng, 0.04);
+    const double w = height * 0.72;
+    layer.contactShadow(base + QPointF(4, 0), (lying ? height : w) * 0.65, height * 0.1, 0.6);
+    QPainterPath body;
+    if (lying) {
+        body.moveTo(base.x() - height * 0.5, base.y());
+        body.quadTo(base.x() - height * 0.56, base.y() - w * 0.5, base.x() - height * 0.5, base.y() - w);
+        body.lineTo(base.x() + height * 0.5, base.y() - w);
+        body.quadTo(base.x() + height * 0.56, base.y() - w * 0.5, base.x() + height * 0.5, base.y());
+        body.closeSubpath();
+    } else {
+        body.moveTo(base.x() - w * 0.42, base.y());
+        body.quadTo(base.x() - w * 0.56, base.y() - height * 0.5, base.x() - w * 0.42, base.y() - height);
+        body.lineTo(base.x() + w * 0.42, base.y() - height);
+        body.quadTo(base.x() + w * 0.56, base.y() - height * 0.5, base.x() + w * 0.42, base.y());
+        body.closeSubpath();
+    }
+    layer.fill(body, wood, Material::Wood, Relief::round(10, (lying ? w : w) * 0.45));
+    const QRectF box = body.boundingRect();
+    // Staves and iron hoops.
+    for (int k = 1; k < 6; ++k) {
+        QPainterPath stave;
+        if (lying) {
+            stave.moveTo(box.left(), box.top() + box.height() * k / 6);
+            stave.lineTo(box.right(), box.top() + box.height() * k / 6);
+        } else {
+            stave.moveTo(box.left() + box.width() * k / 6, box.top());
+            stave.lineTo(box.left() + box.width() * k / 6, box.bottom());
+        }
+        groove(layer, stave, 0.7, 1.0, body, Colours::alpha(QColor(50, 32, 18), 0.6));
+    }
+    for (const double u : {0.18, 0.82}) {
+        QPainterPath hoop;
+        if (lying)
+            hoop.addRect(QRectF(box.left() + box.width() * u - 1.5, box.top(), 3, box.height()));
+        else
+            hoop.addRect(QRectF(box.left(), box.top() + box.height() * u - 1.5, box.width(), 3));
+        layer.fill(hoop.intersected(body), QColor(90, 70, 60), Material::Metal, Relief::keep());
+        layer.carve(hoop.intersected(body), 0.8);
+    }
+}
+
+} // namespace zorvik::art::reef
