@@ -1,180 +1,628 @@
 #include "Theme.h"
 
+#include "LitCanvas.h"
+#include "themes/glacier/Facet.h"
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zorvik::art {
 
 namespace {
 
-// A glacier: icy peaks with snow caps, a frozen bay with icebergs, snowy firs, penguins and an
-// igloo camp; the third level and the about page under an aurora.
+using namespace glacier;
+
+// Things standing on one layer's ground, painted from the back (top) to the front (bottom).
+class Crowd {
+public:
+    void add(double footY, std::function<void()> paint) { items_.push_back({footY, items_.size(), std::move(paint)}); }
+    void paint()
+    {
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.y != b.y ? a.y < b.y : a.order < b.order; });
+        for (auto& item : items_)
+            item.paint();
+        items_.clear();
+    }
+
+private:
+    struct Item {
+        double y;
+        std::size_t order;
+        std::function<void()> paint;
+    };
+    std::vector<Item> items_;
+};
+
+Light dayLight()
+{
+    Light light;
+    light.sun = QColor(255, 246, 230);
+    light.ambient = QColor(140, 168, 220);
+    light.ambientStrength = 0.46;
+    light.haze = QColor(206, 224, 242);
+    light.shadowDarkness = 0.5;
+    return light;
+}
+
+Light nightLight()
+{
+    Light light;
+    light.toLight = QVector3D(0.5f, -0.6f, 0.62f).normalized();   // the moon, upper right
+    light.sun = QColor(200, 220, 255);
+    light.sunStrength = 0.7;
+    light.ambient = QColor(90, 130, 170);
+    light.ambientStrength = 0.5;
+    light.haze = QColor(40, 74, 104);
+    light.shadowDarkness = 0.55;
+    return light;
+}
+
+// A snowfield from `top` down: a faint rise and fall of drifts in blue shadow.
+void snowfield(LitLayer& layer, double w, double h, double top, SeededRandom rng, const QColor& far, const QColor& near)
+{
+    QPainterPath ground;
+    ground.moveTo(-2, top + 3);
+    for (double x = 0; x <= w + 10; x += 10)
+        ground.lineTo(x, top + std::sin(x * 0.013 + rng.range(0, 0.1)) * 2 + rng.range(-0.6, 0.6));
+    ground.lineTo(w + 2, h + 2);
+    ground.lineTo(-2, h + 2);
+    ground.closeSubpath();
+    layer.fill(ground, vgrad(top, h, far, near), Material::Snow, Relief::flat(0));
+    // Long, low swells of wind-blown snow.
+    for (int i = 0; i < int(w / 45); ++i) {
+        const double y = rng.range(top + 10, h);
+        const double depth = (y - top) / (h - top);
+        const double rw = rng.range(40, 90) * (0.5 + depth), rh = rng.range(3, 7) * (0.5 + depth);
+        layer.fill(blob(QPointF(rng.range(0, w), y), rw, rh, rng, 0.15, 9), Colours::mix(far, near, depth), Material::Snow,
+                   Relief::round(rh * 0.6, rh * 1.2));
+    }
+}
+
+// Penguin sizes grow from the back of the colony to the front.
+double perspective(double y, double top, double bottom, double farSize, double nearSize)
+{
+    return farSize + (nearSize - farSize) * std::clamp((y - top) / (bottom - top), 0.0, 1.0);
+}
+
+void colony(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int count, double farSize, double nearSize,
+            double chickShare, std::vector<QRectF> avoid = {})
+{
+    for (int i = 0; i < count; ++i) {
+        QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        bool blocked = false;
+        for (const QRectF& r : avoid)
+            blocked = blocked || r.contains(at);
+        if (blocked)
+            continue;
+        const double size = perspective(at.y(), area.top(), area.bottom(), farSize, nearSize) * rng.range(0.85, 1.15);
+        SeededRandom own = rng.fork(std::uint64_t(i) + 100);
+        const double roll = rng.unit();
+        if (roll < chickShare) {
+            const bool brown = rng.chance(0.3);
+            crowd.add(at.y(), [&layer, at, size, own, brown]() mutable { chick(layer, at, size * 0.55, own, brown); });
+            continue;
+        }
+        const double kind = rng.unit();
+        const Species sp = kind < 0.5 ? Species::Emperor : kind < 0.8 ? Species::Adelie : Species::Gentoo;
+        const double scale = sp == Species::Emperor ? 1.0 : 0.72;
+        const double p = rng.unit();
+        const PenguinPose pose = p < 0.5 ? PenguinPose::Stand : p < 0.65 ? PenguinPose::Lean : p < 0.78 ? PenguinPose::FlipperUp
+                                 : p < 0.88                                                            ? PenguinPose::Tucked
+                                                                                                       : PenguinPose::Belly;
+        const int facing = rng.integer(-1, 1);
+        crowd.add(at.y(), [&layer, at, size, scale, own, sp, pose, facing]() mutable {
+            penguin(layer, at, size * scale, own, sp, pose, facing);
+        });
+    }
+}
+
+// Soft blue hollows and brighter rises over a snowfield, so it is not one flat white.
+void shadePools(LitLayer& layer, double w, double top, double bottom, SeededRandom rng)
+{
+    for (int i = 0; i < int(w / 30); ++i) {
+        const double y = rng.range(top, bottom);
+        const double d = (y - top) / (bottom - top);
+        const double rx = rng.range(40, 90) * (0.6 + d), ry = rng.range(6, 14) * (0.6 + d);
+        layer.pool(QPointF(rng.range(0, w), y), rx, ry, rng.chance(0.6) ? QColor(120, 150, 210, 40) : QColor(255, 255, 255, 60));
+    }
+}
+
+// Blocks of broken sea ice heaped along a line, leaning every way.
+void rubble(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const double size = rng.range(6, 14) * (0.7 + (at.y() - area.top()) / 200);
+        SeededRandom own = rng.fork(std::uint64_t(i) + 7);
+        crowd.add(at.y(), [&layer, at, size, own]() mutable {
+            const double tilt = own.spread(0.5);
+            const double hw = size * own.range(0.5, 0.9), hh = size * own.range(0.5, 0.9);
+            const QPointF a = at + QPointF(-hw, 0), b = at + QPointF(hw, 0);
+            const QPointF c = at + QPointF(hw + tilt * hh, -hh * 1.1), d = at + QPointF(-hw + tilt * hh, -hh);
+            layer.contactShadow(at + QPointF(size * 0.3, 0), size, size * 0.25, 0.4);
+            tilted(layer, polygon({a, b, c, d}), vgrad(at.y() - hh, at.y(), QColor(200, 232, 248), QColor(120, 184, 220)), Material::Ice,
+                   a, 2, c, size * 0.7);
+            layer.fill(polygon({d, c, c + QPointF(-size * 0.3, -size * 0.25), d + QPointF(size * 0.3, -size * 0.3)}), QColor(246, 250, 255),
+                       Material::Snow, Relief::round(size * 0.8, 1, size * 0.6));
+        });
+    }
+}
+
+void dayClouds(QPainter& p, double w, double horizon, SeededRandom rng)
+{
+    stratus(p, QRectF(0, horizon * 0.05, w, horizon * 0.3), 26, rng.fork(1), QColor(255, 255, 255, 120));
+    cloudBank(p, w, QRectF(0, horizon * 0.25, w, horizon * 0.75), rng.fork(2), 0.42, QColor(255, 255, 255), QColor(176, 194, 222));
+}
+
+// Level 1: an emperor colony on the sea ice below the mountains, seals on floes in the bay.
+void penguinColony(Scenery& s)
+{
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    const Light light = dayLight();
+    LitCanvas canvas(s, light);
+    const double horizon = 196;
+    daySky(canvas.backdrop(), w, horizon, rng.fork(1), QColor(96, 150, 214), QColor(214, 230, 244));
+    dayClouds(canvas.backdrop(), w, horizon * 0.8, rng.fork(2));
+    {
+        auto& far = canvas.layer({.haze = 0.38, .reliefScale = 0.5});
+        RangeStyle style;
+        mountainRange(far, light, w, 62, 190, horizon + 6, rng.fork(3), style, 6);
+    }
+    const double shelf = 292;
+    {
+        auto& bay = canvas.layer({.haze = 0.1, .reliefScale = 0.8, .dropShadow = 0.0});
+        sea(bay, w, horizon, shelf + 20, QColor(120, 170, 206), QColor(40, 100, 150));
+        SeededRandom r = rng.fork(4);
+        Crowd crowd;
+        // Icebergs: a tabular one far out, pointed ones nearer, small growlers between.
+        crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
+        crowd.add(horizon + 14, [&, rr = r.fork(2)]() mutable { iceberg(bay, QPointF(w * 0.2, horizon + 14), 70, 34, rr); });
+        crowd.add(horizon + 30, [&, rr = r.fork(3)]() mutable { iceberg(bay, QPointF(w * 0.46, horizon + 30), 52, 40, rr); });
+        for (int i = 0; i < 9; ++i) {
+            const QPointF c(r.range(0, w), r.range(horizon + 10, shelf - 8));
+            const double depth = (c.y() - horizon) / (shelf - horizon);
+            const double rx = r.range(12, 26) * (0.5 + depth), ry = rx * r.range(0.22, 0.32);
+            SeededRandom own = r.fork(20 + i);
+            const int rider = r.integer(0, 4);
+            crowd.add(c.y(), [&, c, rx, ry, own, rider, depth]() mutable {
+                floe(bay, c, rx, ry, own);
+                if (rider == 1)
+                    seal(bay, c + QPointF(0, ry * 0.2), rx * 1.1, own.fork(1), own.chance(0.5));
+                else if (rider == 2)
+                    walrus(bay, c + QPointF(0, ry * 0.3), rx * 1.0, own.fork(2), own.chance(0.5));
+                else if (rider == 3) {
+                    for (int k = 0; k < 3; ++k)
+                        penguin(bay, c + QPointF((k - 1) * rx * 0.45, ry * 0.1 * k - ry * 0.1), 8 + depth * 8, own.fork(3 + k),
+                                Species::Adelie, PenguinPose::Stand, own.integer(-1, 1));
+                }
+            });
+        }
+        crowd.paint();
+    }
+    {
+        auto& ice = canvas.layer({.dropShadow = 0.35, .dropOffset = 4, .dropSoftness = 3});
+        SeededRandom r = rng.fork(5);
+        // The shelf's edge: a low ice cliff, then the snow of the shelf.
+        QPainterPath edge;
+        std::vector<QPointF> rim;
+        for (double x = -4; x < w + 8; x += r.range(14, 30))
+            rim.emplace_back(x, shelf + std::sin(x * 0.02) * 6 + r.spread(3));
+        rim.emplace_back(w + 8, shelf + std::sin((w + 8) * 0.02) * 6);
+        edge.moveTo(-4, h + 2);
+        for (const QPointF& p : rim)
+            edge.lineTo(p + QPointF(0, 10));
+        edge.lineTo(w + 8, h + 2);
+        edge.closeSubpath();
+        ice.fill(edge, vgrad(shelf, shelf + 14, QColor(150, 200, 226), QColor(90, 150, 196)), Material::Ice, Relief::flat(0));
+        QPainterPath top;
+        top.moveTo(-4, h + 2);
+        for (const QPointF& p : rim)
+            top.lineTo(p);
+        top.lineTo(w + 8, h + 2);
+        top.closeSubpath();
+        ice.fill(top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
+        shadePools(ice, w, shelf + 10, h, r.fork(7));
+        Crowd crowd;
+        rubble(crowd, ice, r.fork(8), QRectF(0, shelf + 4, w, 18), 14);
+        // Rocks of the shore poke through the snow; the colony gathers round them.
+        const std::vector<QPointF> rocks{{w * 0.08, shelf + 40}, {w * 0.52, shelf + 28}, {w * 0.9, shelf + 62}, {w * 0.3, shelf + 120}};
+        for (std::size_t i = 0; i < rocks.size(); ++i) {
+            const QPointF at = rocks[i] + QPointF(r.spread(10), r.spread(4));
+            const double d = (at.y() - shelf) / (h - shelf);
+            SeededRandom own = r.fork(40 + i);
+            crowd.add(at.y(), [&, at, d, own]() mutable { snowyRock(ice, at, 40 + 40 * d, 16 + 20 * d, own); });
+        }
+        // A crèche of chicks in the middle, adults round it.
+        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 120, 13, 38, 0.22);
+        for (int i = 0; i < 5; ++i) {
+            const QPointF at(r.range(20, w - 20), r.range(shelf + 40, h - 20));
+            SeededRandom own = r.fork(60 + i);
+            crowd.add(at.y() - 0.1, [&, at, own]() mutable { fishPile(ice, at, 10, own); });
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at(r.range(20, w - 20), r.range(shelf + 30, h - 10));
+            crowd.add(at.y() - 0.2, [&, at]() { egg(ice, at, 3.5); });
+        }
+        crowd.paint();
+    }
+}
+
+// Level 2: a research camp on a snow plateau: huts and a radio mast at the back, tents, stacked
+// stores, sledges and a dog team across the field, a fir wood at the edge, peaks beyond.
+void researchCamp(Scenery& s)
+{
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    Light light = dayLight();
+    light.sun = QColor(255, 238, 212);
+    LitCanvas canvas(s, light);
+    const double horizon = 168;
+    daySky(canvas.backdrop(), w, horizon, rng.fork(1), QColor(84, 140, 208), QColor(222, 232, 240));
+    cloudBank(canvas.backdrop(), w, QRectF(0, 10, w, horizon * 0.7), rng.fork(2), 0.5, QColor(255, 255, 255), QColor(170, 188, 218));
+    {
+        auto& far = canvas.layer({.haze = 0.32, .reliefScale = 0.5});
+        RangeStyle style;
+        style.snowLine = 0.75;
+        mountainRange(far, light, w, 40, 168, horizon + 10, rng.fork(3), style, 5);
+    }
+    {
+        auto& wood = canvas.layer({.haze = 0.16, .reliefScale = 0.7, .dropShadow = 0.25});
+        SeededRandom r = rng.fork(4);
+        snowfield(wood, w, horizon + 40, horizon - 2, r.fork(1), QColor(226, 236, 248), QColor(236, 243, 251));
+        Crowd crowd;
+        for (int i = 0; i < 46; ++i) {
+            const double x = r.range(-10, w + 10);
+            // A wood thickest at the sides, thinning where the camp looks out.
+            if (x > w * 0.38 && x < w * 0.62 && r.chance(0.7))
+                continue;
+            const double y = horizon + r.range(4, 30);
+            SeededRandom own = r.fork(10 + i);
+            const double size = r.range(22, 46) * (0.8 + (y - horizon) / 60);
+            crowd.add(y, [&wood, x, y, size, own]() mutable { fir(wood, QPointF(x, y), size, own, true); });
+        }
+        crowd.paint();
+    }
+    {
+        auto& camp = canvas.layer({.dropShadow = 0.3, .dropOffset = 4, .dropSoftness = 3});
+        SeededRandom r = rng.fork(5);
+        const double top = horizon + 30;
+        snowfield(camp, w, h, top, r.fork(1), QColor(234, 241, 250), QColor(246, 249, 254));
+        shadePools(camp, w, top + 6, h, r.fork(2));
+        Crowd crowd;
+        auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
+        auto sz = [&](double y) { return 0.55 + 0.75 * (y - top) / (h - top); };   // perspective
+        // The huts and mast at the back.
+        SeededRandom hr = r.fork(3);
+        at(w * 0.2, top + 34, [&, rr = hr.fork(1)](double x, double y) mutable { hut(camp, QPointF(x, y), 70, 34, rr, QColor(176, 52, 40), false); });
+        at(w * 0.47, top + 26, [&, rr = hr.fork(2)](double x, double y) mutable { hut(camp, QPointF(x, y), 52, 28, rr, QColor(214, 170, 66), false); });
+        at(w * 0.83, top + 40, [&, rr = hr.fork(3)](double x, double y) mutable { hut(camp, QPointF(x, y), 60, 30, rr, QColor(60, 104, 150), false); });
+        at(w * 0.64, top + 22, [&, rr = hr.fork(4)](double x, double y) mutable { mast(camp, QPointF(x, y), 90, rr); });
+        // Tents of every colour.
+        const std::vector<QColor> tents{QColor(236, 110, 30), QColor(238, 196, 40), QColor(60, 140, 90), QColor(200, 50, 46), QColor(60, 110, 190),
+                                        QColor(236, 130, 40)};
+        const std::vector<QPointF> tentAt{{w * 0.08, top + 70}, {w * 0.34, top + 62}, {w * 0.57, top + 80}, {w * 0.73, top + 66},
+                                          {w * 0.93, top + 96}, {w * 0.2, top + 128}, {w * 0.46, top + 150}};
+        for (std::size_t i = 0; i < tentAt.size(); ++i) {
+            const QPointF p = tentAt[i] + QPointF(r.spread(8), r.spread(4));
+            const QColor c = Colours::jitter(tents[i % tents.size()], r, 0.03);
+            const bool dome = r.chance(0.65);
+            SeededRandom own = r.fork(20 + i);
+            at(p.x(), p.y(), [&, c, dome, own, k = sz(p.y())](double x, double y) mutable {
+                if (dome)
+                    domeTent(camp, QPointF(x, y), 46 * k * own.range(0.85, 1.15), c, own);
+                else
+                    ridgeTent(camp, QPointF(x, y), 36 * k * own.range(0.85, 1.15), c, own);
+            });
+        }
+        // Stores: stacks of crates and ranks of fuel drums beside the huts.
+        const std::vector<QColor> woods{QColor(170, 124, 76), QColor(150, 110, 70), QColor(120, 120, 90), QColor(186, 150, 96)};
+        auto stack = [&](QPointF p, int n, SeededRandom own) {
+            const double k = sz(p.y());
+            double x = p.x();
+            for (int i = 0; i < n; ++i) {
+                const double cw = own.range(12, 20) * k, ch = own.range(9, 14) * k;
+                const QColor c = Colours::pick(woods, own);
+                at(x, p.y() + i * 0.01, [&, cw, ch, c, rr = own.fork(i)](double xx, double yy) mutable { crate(camp, QPointF(xx, yy), cw, ch, rr, c); });
+                if (own.chance(0.55)) {
+                    const double cw2 = cw * own.range(0.6, 0.9), ch2 = ch * own.range(0.7, 1.0);
+                    const double ox = own.spread(cw * 0.2);
+                    at(x + ox, p.y() + i * 0.01 + 0.005, [&, cw2, ch2, ch, c = Colours::pick(woods, own), rr = own.fork(50 + i)](double xx, double yy) mutable {
+                        crate(camp, QPointF(xx, yy - ch), cw2, ch2, rr, c);
+                    });
+                }
+                x += cw + own.range(1, 5) * k;
+            }
+        };
+        stack(QPointF(w * 0.05, top + 44), 3, r.fork(30));
+        stack(QPointF(w * 0.56, top + 40), 2, r.fork(31));
+        stack(QPointF(w * 0.62, top + 118), 3, r.fork(32));
+        stack(QPointF(w * 0.02, top + 190), 2, r.fork(33));
+        const std::vector<QColor> drums{QColor(200, 50, 40), QColor(40, 90, 160), QColor(220, 170, 40), QColor(60, 120, 70)};
+        auto drumsAt = [&](QPointF p, int n, SeededRandom own) {
+            const double k = sz(p.y());
+            for (int i = 0; i < n; ++i) {
+                const double bw = own.range(8, 10) * k;
+                const bool lying = own.chance(0.2);
+                const QPointF q = p + QPointF(i * bw * 1.15 + own.spread(1), (i % 2) * 3 * k);
+                const QColor c = Colours::pick(drums, own);
+                at(q.x(), q.y(), [&, bw, lying, c, rr = own.fork(i)](double x, double y) mutable { barrel(camp, QPointF(x, y), bw, c, rr, lying); });
+            }
+        };
+        drumsAt(QPointF(w * 0.3, top + 42), 4, r.fork(40));
+        drumsAt(QPointF(w * 0.88, top + 58), 3, r.fork(41));
+        drumsAt(QPointF(w * 0.78, top + 150), 4, r.fork(42));
+        // Sledges, one with a dog team; snowmobiles; skis; flags marking the way in.
+        at(w * 0.36, top + 100, [&, rr = r.fork(50)](double x, double y) mutable { sledge(camp, QPointF(x, y), 52, rr, true); });
+        for (int i = 0; i < 4; ++i) {
+            const QPointF p(w * 0.36 + 34 + i * 16 + r.spread(2), top + 100 + r.spread(3));
+            at(p.x(), p.y() + 0.5, [&, rr = r.fork(51 + i)](double x, double y) mutable { husky(camp, QPointF(x, y), 15, rr, true); });
+        }
+        at(w * 0.84, top + 210, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 70, rr, true); });
+        at(w * 0.13, top + 96, [&, rr = r.fork(57)](double x, double y) mutable { sledge(camp, QPointF(x, y), 44, rr, false); });
+        at(w * 0.3, top + 190, [&, rr = r.fork(58)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 58, QColor(220, 190, 30), rr, true); });
+        at(w * 0.67, top + 84, [&, rr = r.fork(59)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 40, QColor(40, 110, 200), rr, false); });
+        for (int i = 0; i < 3; ++i) {
+            const QPointF p(r.range(w * 0.1, w * 0.9), r.range(top + 60, h - 40));
+            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(60 + i)](double x, double y) mutable { skis(camp, QPointF(x, y), 30 * k, rr); });
+        }
+        const std::vector<QColor> flags{QColor(230, 50, 40), QColor(240, 140, 30), QColor(40, 100, 200), QColor(240, 210, 40)};
+        for (int i = 0; i < 7; ++i) {
+            const double t = i / 6.0;
+            const QPointF p(w * (0.52 + 0.08 * std::sin(t * 3)) + t * 40, top + 30 + t * t * (h - top - 50));
+            at(p.x(), p.y(), [&, k = sz(p.y()), c = flags[std::size_t(i) % flags.size()], rr = r.fork(70 + i)](double x, double y) mutable {
+                flag(camp, QPointF(x, y), 34 * k, c, rr, true);
+            });
+        }
+        at(w * 0.94, top + 150, [&, rr = r.fork(80)](double x, double y) mutable { snowman(camp, QPointF(x, y), 40, rr); });
+        // A few curious penguins and some rocks.
+        for (int i = 0; i < 6; ++i) {
+            const QPointF p(r.range(w * 0.05, w * 0.95), r.range(top + 120, h - 8));
+            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(90 + i), f = r.integer(-1, 1)](double x, double y) mutable {
+                penguin(camp, QPointF(x, y), 26 * k, rr, Species::Adelie, PenguinPose::Stand, f);
+            });
+        }
+        for (int i = 0; i < 5; ++i) {
+            const QPointF p(r.range(0, w), r.range(top + 70, h));
+            at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { snowyRock(camp, QPointF(x, y), 34 * k, 14 * k, rr); });
+        }
+        crowd.paint();
+    }
+    {
+        // Big firs at the edges in front, their shadows on the camp.
+        auto& front = canvas.layer({.dropShadow = 0.35, .dropOffset = 8, .dropSoftness = 5});
+        SeededRandom r = rng.fork(6);
+        fir(front, QPointF(-6, h + 4), 190, r.fork(1));
+        fir(front, QPointF(w - 12, h + 6), 150, r.fork(2));
+        snowyRock(front, QPointF(w * 0.6, h + 3), 70, 22, r.fork(3));
+    }
+}
+
+// Level 3: a harbour at night under the northern lights: an icebreaker and fishing boats by a
+// snowy quay, walruses on the floes, lamps and lit windows.
+void nightHarbour(Scenery& s)
+{
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    const Light light = nightLight();
+    LitCanvas canvas(s, light);
+    const double horizon = 206;
+    auto& sky = canvas.backdrop();
+    nightSky(sky, w, horizon, rng.fork(1));
+    moon(sky, QPointF(w * 0.12, 42), 13);
+    aurora(sky, w, 96, 26, 90, rng.fork(2), QColor(90, 255, 170), QColor(180, 90, 220));
+    aurora(sky, w, 130, 18, 60, rng.fork(3), QColor(60, 220, 150), QColor(80, 160, 255));
+    {
+        auto& far = canvas.layer({.haze = 0.3, .reliefScale = 0.5});
+        RangeStyle style;
+        style.rockLit = QColor(70, 86, 110);
+        style.rockShade = QColor(26, 36, 58);
+        style.snowLit = QColor(176, 204, 226);
+        style.snowShade = QColor(70, 96, 132);
+        style.snowLine = 0.7;
+        mountainRange(far, light, w, 92, 200, horizon + 6, rng.fork(4), style, 5);
+    }
+    const double quay = 330;
+    {
+        auto& bay = canvas.layer({.haze = 0.08, .reliefScale = 0.8});
+        SeededRandom r = rng.fork(5);
+        sea(bay, w, horizon, h, QColor(40, 80, 100), QColor(14, 36, 60));
+        // The aurora's glow on the water.
+        for (int i = 0; i < 60; ++i) {
+            const double y = r.range(horizon + 2, quay);
+            bay.pool(QPointF(r.range(0, w), y), r.range(10, 40), r.range(0.6, 1.4), QColor(90, 240, 170, 50));
+        }
+        Crowd crowd;
+        crowd.add(horizon + 12, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.1, horizon + 12), 80, 30, rr, true); });
+        crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable { icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true); });
+        const std::vector<QColor> hulls{QColor(40, 90, 150), QColor(46, 120, 90), QColor(200, 180, 60), QColor(150, 50, 40)};
+        const std::vector<QPointF> boats{{w * 0.16, horizon + 56}, {w * 0.36, horizon + 40}, {w * 0.9, horizon + 104}, {w * 0.3, quay - 6}};
+        for (std::size_t i = 0; i < boats.size(); ++i) {
+            const QPointF p = boats[i];
+            const double len = 50 + (p.y() - horizon) * 0.5;
+            crowd.add(p.y(), [&, p, len, c = hulls[i], rr = r.fork(10 + i), right = i % 2 == 0]() mutable { boat(bay, p, len, c, rr, right); });
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QPointF c(r.range(0, w), r.range(horizon + 20, quay - 10));
+            if (c.x() > w * 0.38 && c.x() < w * 0.85 && c.y() > horizon + 30 && c.y() < horizon + 80)
+                continue;
+            const double depth = (c.y() - horizon) / (quay - horizon);
+            const double rx = r.range(14, 26) * (0.6 + depth), ry = rx * r.range(0.22, 0.3);
+            crowd.add(c.y(), [&, c, rx, ry, rr = r.fork(30 + i), kind = r.integer(0, 2)]() mutable {
+                floe(bay, c, rx, ry, rr);
+                if (kind == 0)
+                    walrus(bay, c + QPointF(0, ry * 0.2), rx * 1.1, rr.fork(1), rr.chance(0.5));
+                else if (kind == 1)
+                    seal(bay, c + QPointF(0, ry * 0.2), rx, rr.fork(2), rr.chance(0.5));
+            });
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QPointF p(r.range(w * 0.1, w * 0.9), r.range(horizon + 90, quay - 4));
+            crowd.add(p.y(), [&, p, c = i % 2 ? QColor(220, 50, 40) : QColor(240, 180, 40)]() { buoy(bay, p, 6, c); });
+        }
+        crowd.paint();
+    }
+    {
+        auto& shore = canvas.layer({.dropShadow = 0.3, .dropOffset = 4, .dropSoftness = 3});
+        SeededRandom r = rng.fork(6);
+        // The quay: a snowy stone wall, its top a street of huts, stores and lamps; a pier out to the right.
+        QPainterPath wall;
+        wall.moveTo(-2, h + 2);
+        wall.lineTo(-2, quay + 8);
+        wall.lineTo(w * 0.62, quay + 14);
+        wall.lineTo(w * 0.62, h + 2);
+        wall.closeSubpath();
+        shore.fill(wall, vgrad(quay, h, QColor(96, 100, 112), QColor(70, 72, 84)), Material::Stone, Relief::flat(2));
+        for (double y = quay + 18; y < h; y += 9)
+            shore.carve(rect(-2, y, w * 0.62 + 2, 0.7), -1);
+        QPainterPath street;
+        street.moveTo(-2, h + 2);
+        street.lineTo(-2, quay + 22);
+        street.lineTo(w * 0.6, quay + 26);
+        street.lineTo(w * 0.62, h + 2);
+        street.closeSubpath();
+        shore.fill(street, vgrad(quay, h, QColor(196, 212, 232), QColor(226, 236, 248)), Material::Snow, Relief::round(3, 2));
+        pier(shore, w * 0.6, w + 4, quay + 36, 22, quay + 74, r.fork(1));
+        Crowd crowd;
+        auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
+        at(w * 0.1, quay + 62, [&, rr = r.fork(2)](double x, double y) mutable { hut(shore, QPointF(x, y), 66, 36, rr, QColor(150, 50, 40), true); });
+        at(w * 0.3, quay + 58, [&, rr = r.fork(3)](double x, double y) mutable { hut(shore, QPointF(x, y), 56, 32, rr, QColor(60, 100, 130), true); });
+        at(w * 0.48, quay + 66, [&, rr = r.fork(4)](double x, double y) mutable { hut(shore, QPointF(x, y), 50, 30, rr, QColor(200, 160, 70), false); });
+        for (int i = 0; i < 4; ++i)
+            at(w * (0.04 + i * 0.17), quay + 96 + (i % 2) * 30, [&](double x, double y) { lantern(shore, QPointF(x, y), 34, true); });
+        at(w * 0.75, quay + 56, [&](double x, double y) { lantern(shore, QPointF(x, y), 26, true); });
+        const std::vector<QColor> woods{QColor(150, 110, 70), QColor(120, 96, 70), QColor(170, 130, 80)};
+        const std::vector<QColor> drums{QColor(190, 50, 40), QColor(40, 90, 150), QColor(200, 160, 40)};
+        for (int i = 0; i < 12; ++i) {
+            const QPointF p(r.range(8, w * 0.58), r.range(quay + 80, h - 6));
+            const int kind = r.integer(0, 3);
+            const double k = 0.8 + (p.y() - quay) / 200;
+            SeededRandom own = r.fork(10 + i);
+            at(p.x(), p.y(), [&, kind, k, own, woods, drums](double x, double y) mutable {
+                if (kind == 0)
+                    crate(shore, QPointF(x, y), 20 * k, 14 * k, own, Colours::pick(woods, own));
+                else if (kind == 1)
+                    barrel(shore, QPointF(x, y), 11 * k, Colours::pick(drums, own), own, own.chance(0.3));
+                else if (kind == 2) {
+                    crate(shore, QPointF(x, y), 18 * k, 9 * k, own, Colours::pick(woods, own));
+                    fishPile(shore, QPointF(x, y - 9 * k), 12 * k, own.fork(3));
+                } else
+                    sledge(shore, QPointF(x, y), 40 * k, own, own.chance(0.6));
+            });
+        }
+        for (int i = 0; i < 6; ++i) {
+            const QPointF p(r.range(w * 0.64, w * 0.98), quay + 42 + r.range(0, 14));
+            SeededRandom own = r.fork(40 + i);
+            at(p.x(), p.y(), [&, own, woods, drums, kind = r.integer(0, 2)](double x, double y) mutable {
+                if (kind == 0)
+                    crate(shore, QPointF(x, y), 16, 11, own, Colours::pick(woods, own));
+                else if (kind == 1)
+                    barrel(shore, QPointF(x, y), 9, Colours::pick(drums, own), own, false);
+                else
+                    penguin(shore, QPointF(x, y), 20, own, Species::Gentoo, PenguinPose::Stand, own.integer(-1, 1));
+            });
+        }
+        crowd.paint();
+    }
+}
+
+// The start page: an evening bay of great tabular bergs, a floe of penguins in front.
+void eveningBay(Scenery& s)
+{
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    Light light = dayLight();
+    light.sun = QColor(255, 214, 176);
+    light.ambient = QColor(150, 150, 210);
+    light.haze = QColor(236, 206, 214);
+    LitCanvas canvas(s, light);
+    const double horizon = 300;
+    daySky(canvas.backdrop(), w, horizon, rng.fork(1), QColor(80, 110, 180), QColor(250, 200, 180));
+    cloudBank(canvas.backdrop(), w, QRectF(0, 120, w, 170), rng.fork(2), 0.45, QColor(255, 220, 200), QColor(170, 140, 180));
+    {
+        auto& far = canvas.layer({.haze = 0.45, .reliefScale = 0.5});
+        RangeStyle style;
+        style.snowLit = QColor(255, 236, 226);
+        style.snowShade = QColor(170, 160, 210);
+        style.rockLit = QColor(150, 120, 130);
+        style.rockShade = QColor(80, 74, 110);
+        mountainRange(far, light, w, 200, 296, horizon + 6, rng.fork(3), style, 7);
+    }
+    {
+        auto& bay = canvas.layer({.haze = 0.1, .reliefScale = 0.8});
+        SeededRandom r = rng.fork(4);
+        sea(bay, w, horizon, h, QColor(180, 160, 190), QColor(50, 80, 130));
+        Crowd crowd;
+        crowd.add(horizon + 10, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.22, horizon + 10), 160, 34, rr, true); });
+        crowd.add(horizon + 22, [&, rr = r.fork(2)]() mutable { iceberg(bay, QPointF(w * 0.78, horizon + 22), 110, 54, rr); });
+        for (int i = 0; i < 7; ++i) {
+            const QPointF c(r.range(0, w), r.range(horizon + 30, h - 70));
+            const double d = (c.y() - horizon) / (h - horizon);
+            crowd.add(c.y(), [&, c, d, rr = r.fork(10 + i)]() mutable { floe(bay, c, 20 + 30 * d, (20 + 30 * d) * 0.25, rr); });
+        }
+        crowd.paint();
+        SeededRandom f = r.fork(30);
+        floe(bay, QPointF(w * 0.5, h - 30), 170, 30, f);
+        Crowd birds;
+        for (int i = 0; i < 9; ++i) {
+            const QPointF p(w * 0.5 + f.spread(220), h - 30 + f.spread(14));
+            birds.add(p.y(), [&, p, rr = f.fork(i + 1), sp = i % 3 == 0 ? Species::Emperor : Species::Adelie, fc = f.integer(-1, 1)]() mutable {
+                penguin(bay, p, sp == Species::Emperor ? 40 : 30, rr, sp, PenguinPose::Stand, fc);
+            });
+        }
+        birds.paint();
+    }
+}
+
+// The about page: the edge of a snowy fir wood with an igloo, a sledge and a snowman.
+void woodEdge(Scenery& s)
+{
+    auto& rng = s.rng();
+    const double w = s.width(), h = s.height();
+    const Light light = dayLight();
+    LitCanvas canvas(s, light);
+    const double horizon = 220;
+    daySky(canvas.backdrop(), w, horizon, rng.fork(1), QColor(110, 160, 220), QColor(226, 236, 246));
+    cloudBank(canvas.backdrop(), w, QRectF(0, 20, w, 160), rng.fork(2), 0.48, QColor(255, 255, 255), QColor(180, 196, 224));
+    {
+        auto& far = canvas.layer({.haze = 0.4, .reliefScale = 0.5});
+        mountainRange(far, light, w, 110, 214, horizon + 6, rng.fork(3), RangeStyle{}, 4);
+    }
+    {
+        auto& wood = canvas.layer({.haze = 0.12, .dropShadow = 0.3});
+        SeededRandom r = rng.fork(4);
+        snowfield(wood, w, h, horizon - 2, r.fork(1), QColor(232, 240, 250), QColor(246, 249, 254));
+        Crowd crowd;
+        for (int i = 0; i < 30; ++i) {
+            const double x = r.range(-10, w + 10);
+            const double y = horizon + r.range(2, 40);
+            crowd.add(y, [&, x, y, size = r.range(40, 80), rr = r.fork(10 + i)]() mutable { fir(wood, QPointF(x, y), size, rr); });
+        }
+        crowd.add(h * 0.78, [&, rr = r.fork(2)]() mutable { igloo(wood, QPointF(w * 0.3, h * 0.78), 50, rr); });
+        crowd.add(h * 0.84, [&, rr = r.fork(3)]() mutable { snowman(wood, QPointF(w * 0.7, h * 0.84), 60, rr); });
+        crowd.add(h * 0.92, [&, rr = r.fork(4)]() mutable { sledge(wood, QPointF(w * 0.5, h * 0.92), 80, rr, true); });
+        for (int i = 0; i < 3; ++i)
+            crowd.add(h * 0.9 + i, [&, i, rr = r.fork(5 + i)]() mutable { husky(wood, QPointF(w * 0.62 + i * 24, h * 0.9 + i), 22, rr, true); });
+        crowd.paint();
+    }
+}
+
+} // namespace
+
 class GlacierTheme : public Theme {
 public:
     void paint(Scenery& s, Picture picture) override
     {
-        auto& rng = s.rng();
-        const double w = s.width(), h = s.height();
-        const bool night = picture == Picture::Level3 || picture == Picture::AboutPage;
-        if (night) {
-            s.verticalGradient({0, 0, w, h * 0.6}, {QColor(8, 20, 50), QColor(20, 60, 100), QColor(60, 120, 150)});
-            s.stars({0, 0, w, h * 0.4}, 420, QColor(240, 245, 255));
-            auto& p = s.painter();
-            p.setPen(Qt::NoPen);
-            for (int band = 0; band < 3; ++band) {
-                const double base = h * (0.12 + band * 0.06);
-                for (double x = 0; x < w; x += 1.5) {
-                    const double y = base + std::sin(x * 0.011 + band) * 25 + std::sin(x * 0.031 + band * 2) * 8;
-                    QLinearGradient g(x, y - 50, x, y + 10);
-                    g.setColorAt(0, QColor(80, 255, 170, 0));
-                    g.setColorAt(0.7, QColor(90, 255, 170, 60 - band * 12));
-                    g.setColorAt(1, QColor(120, 200, 255, 0));
-                    p.setBrush(g);
-                    p.drawRect(QRectF(x, y - 50, 1.6, 60));
-                }
-            }
-        } else {
-            s.verticalGradient({0, 0, w, h * 0.6}, {QColor(110, 170, 230), QColor(180, 215, 240), QColor(235, 245, 252)});
-            s.glow({w * rng.range(0.1, 0.9), h * 0.12}, 80, QColor(255, 255, 240, 200));
-            // High streaks of ice cloud, then small cumulus lower down.
-            auto& p = s.painter();
-            p.setPen(Qt::NoPen);
-            for (int i = 0; i < 70; ++i) {
-                p.setBrush(QColor(255, 255, 255, int(rng.range(30, 90))));
-                p.drawEllipse(QPointF(rng.range(0, w), rng.range(h * 0.02, h * 0.25)), rng.range(15, 60), rng.range(0.8, 2.5));
-            }
-            s.cloudField({0, h * 0.03, w, h * 0.28}, 50, QColor(252, 253, 255), QColor(190, 205, 228), 5, 20);
-            for (int i = 0; i < 3; ++i)
-                s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.2)}, rng.range(40, 80), QColor(250, 252, 255), QColor(190, 210, 230));
-        }
-        const std::vector<QColor> iceSpeck{QColor(150, 180, 210), QColor(200, 220, 240), QColor(110, 140, 180)};
-        const double dim = night ? 0.62 : 1.0;
-        const auto far = s.ridge(h * 0.32, 60, 0.6, Colours::shade(QColor(150, 175, 210), dim), Colours::shade(QColor(120, 150, 190), dim), h, iceSpeck, 4000);
-        s.snowCaps(far, 30, QColor(245, 250, 255, 230));
-        const auto near = s.ridge(h * 0.42, 45, 0.62, Colours::shade(QColor(120, 150, 190), dim), Colours::shade(QColor(90, 120, 165), dim), h, iceSpeck, 7000);
-        s.snowCaps(near, 22, QColor(240, 248, 255));
-        // Rock faces and shadowed gullies on the slopes.
-        auto& p = s.painter();
-        p.setPen(Qt::NoPen);
-        for (const auto* line : {&far, &near}) {
-            for (int i = 0; i < 300; ++i) {
-                const double x = rng.range(0, w);
-                const double y = Scenery::heightAt(*line, x) + rng.range(2, 70);
-                const double len = rng.range(6, 26);
-                const double lean = rng.spread(len * 0.5);
-                QPainterPath gully;
-                gully.moveTo(x, y);
-                gully.quadTo(x + lean * 0.3, y + len * 0.5, x + lean, y + len);
-                const bool shadow = rng.chance(0.8);
-                p.setPen(QPen(shadow ? QColor(70, 85, 120, int(rng.range(40, 90))) : QColor(240, 248, 255, int(rng.range(60, 120))),
-                              rng.range(0.5, 1.8), Qt::SolidLine, Qt::RoundCap));
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(gully);
-            }
-        }
-        p.setPen(Qt::NoPen);
-        // Rock buttresses and snowfields on the near range.
-        for (const auto* line : {&far, &near}) {
-            for (int i = 0; i < 150; ++i) {
-                const double x = rng.range(0, w);
-                const double y = Scenery::heightAt(*line, x) + rng.range(4, 80);
-                const double len = rng.range(6, 24);
-                const double slope = rng.spread(0.25);
-                QPolygonF ledge;
-                for (int k = 0; k <= 4; ++k)
-                    ledge << QPointF(x + len * k / 4, y + len * k / 4 * slope + rng.spread(0.7));
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(Colours::alpha(Colours::shade(QColor(70, 80, 110), dim), 0.6), rng.range(0.5, 1.1), Qt::SolidLine, Qt::RoundCap));
-                p.drawPolyline(ledge);
-                p.setPen(QPen(Colours::alpha(QColor(245, 250, 255), 0.8 * dim), rng.range(0.4, 0.9), Qt::SolidLine, Qt::RoundCap));
-                p.drawPolyline(ledge.translated(0, -1.1));
-            }
-        }
-        p.setPen(Qt::NoPen);
-        // Crevasses on the glacier tongue.
-        p.setPen(QPen(QColor(70, 110, 160, 160), 0.6));
-        for (int i = 0; i < 50; ++i) {
-            const double x = rng.range(0, w);
-            const double y = Scenery::heightAt(near, x) + rng.range(10, 60);
-            p.drawLine(QPointF(x, y), QPointF(x + rng.spread(8), y + rng.range(3, 12)));
-        }
-        // The frozen bay.
-        const double shore = h * 0.58;
-        s.verticalGradient({0, shore, w, h * 0.14}, {QColor(40, 90, 140), QColor(70, 140, 190)});
-        p.setPen(QPen(QColor(200, 230, 250, 120), 0.5));
-        for (int i = 0; i < 120; ++i) {
-            const double x = rng.range(0, w), y = rng.range(shore, shore + h * 0.14);
-            p.drawLine(QPointF(x, y), QPointF(x + rng.range(3, 14), y));
-        }
-        s.ripples({0, shore, w, h * 0.14}, 1400, {QColor(150, 200, 235, 170), QColor(25, 60, 100, 160), QColor(90, 150, 200, 170)}, 2, 9);
-        // Drifting floes, small far out and larger by the shore.
-        s.pebbleField({0, shore + 2, w, h * 0.13}, 260, {QColor(235, 245, 252), QColor(200, 225, 245), QColor(170, 205, 235)}, 0.8, 6,
-                      [](QPointF, const QColor& c) { return c; });
-        for (int i = 0; i < 8; ++i)
-            s.iceberg({rng.range(0, w), shore + rng.range(h * 0.03, h * 0.12)}, rng.range(30, 80), rng.range(15, 45),
-                      QColor(250, 253, 255), QColor(130, 180, 220));
-        // Snowfield in front.
-        const auto field = s.ridge(h * 0.73, 12, 0.5, QColor(235, 243, 252), QColor(200, 220, 240), h,
-                                   {QColor(180, 205, 235), QColor(255, 255, 255), QColor(160, 190, 225)}, 2500);
-        (void)field;
-        // Wind-carved snow: drifts in blue shadow, crusted ridges, lumps of ice, stones through the snow.
-        for (int i = 0; i < 20; ++i)
-            s.pool({rng.range(0, w), h * rng.range(0.76, 1.0)}, rng.range(40, 100), rng.range(8, 18), QColor(110, 140, 200, 70));
-        s.ripples({0, h * 0.73, w, h * 0.27}, 3600, {QColor(255, 255, 255, 220), QColor(150, 175, 215, 170), QColor(190, 210, 240, 200)}, 3, 18);
-        s.pebbleField({0, h * 0.74, w, h * 0.26}, 700, {QColor(245, 250, 255), QColor(205, 222, 245), QColor(180, 200, 230)}, 1, 7);
-        s.pebbleField({0, h * 0.74, w, h * 0.26}, 120, {QColor(110, 115, 130), QColor(85, 90, 105), QColor(140, 140, 150)}, 0.8, 4.5);
-        // A far line of snowy firs along the shore.
-        {
-            const std::vector<QColor> farNeedles{QColor(60, 95, 100), QColor(70, 110, 110)};
-            for (int i = 0; i < 60; ++i)
-                s.conifer({rng.range(0, w), h * rng.range(0.735, 0.76)}, rng.range(10, 22), farNeedles, QColor(80, 70, 60),
-                          QColor(240, 248, 255));
-        }
-        const std::vector<QColor> needles{QColor(30, 80, 70), QColor(40, 100, 80), QColor(25, 65, 60)};
-        for (int i = 0; i < 14; ++i)
-            s.conifer({rng.range(0, w), h * rng.range(0.72, 0.95)}, rng.range(60, 130), needles, QColor(80, 60, 40),
-                      QColor(245, 250, 255));
-        if (picture != Picture::Level2)
-            s.igloo({w * rng.range(0.55, 0.8), h * 0.86}, rng.range(28, 40));
-        // Snow mounds, a sled and a fishing hole.
-        for (int i = 0; i < 14; ++i) {
-            const QPointF c(rng.range(0, w), h * rng.range(0.74, 0.98));
-            const double r = rng.range(8, 22);
-            QRadialGradient g(c - QPointF(r * 0.4, r * 0.5), r * 1.6);
-            g.setColorAt(0, QColor(255, 255, 255));
-            g.setColorAt(1, QColor(190, 210, 235));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawPie(QRectF(c.x() - r, c.y() - r * 0.6, 2 * r, 1.2 * r), 0, 180 * 16);
-        }
-        {
-            const QPointF sled(rng.range(40, w - 80), h * rng.range(0.82, 0.92));
-            p.setPen(QPen(QColor(120, 70, 40), 1.2));
-            p.drawLine(sled, sled + QPointF(40, 0));
-            p.drawArc(QRectF(sled.x() + 36, sled.y() - 6, 8, 6), -90 * 16, 180 * 16);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(170, 40, 40));
-            p.drawRect(QRectF(sled.x() + 4, sled.y() - 9, 30, 7));
-            p.setBrush(QColor(60, 110, 170));
-            p.drawEllipse(sled + QPointF(-60, 4), 12, 4);
-            p.setPen(QPen(QColor(90, 70, 50), 0.8));
-            p.drawLine(sled + QPointF(-52, 4), sled + QPointF(-40, -14));
-            p.setPen(QPen(QColor(220, 220, 220), 0.3));
-            p.drawLine(sled + QPointF(-40, -14), sled + QPointF(-56, 4));
-        }
-        for (int i = 0; i < 16; ++i)
-            s.penguin({rng.range(0, w), h * rng.range(0.78, 0.98)}, rng.range(12, 22));
-        s.pebbles({0, h * 0.8, w, h * 0.2}, 80, {QColor(120, 130, 150), QColor(90, 100, 120)}, 2.5);
-        // Snowflakes at every scale.
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 900; ++i) {
-            const double r = rng.range(0.3, 1.4);
-            p.setBrush(QColor(255, 255, 255, int(rng.range(120, 240))));
-            p.drawEllipse(QPointF(rng.range(0, w), rng.range(0, h)), r, r);
+        switch (picture) {
+        case Picture::Level1: penguinColony(s); break;
+        case Picture::Level2: researchCamp(s); break;
+        case Picture::Level3: nightHarbour(s); break;
+        case Picture::StartPage: eveningBay(s); break;
+        case Picture::AboutPage: woodEdge(s); break;
         }
     }
 };
-
-} // namespace
 
 std::unique_ptr<Theme> makeGlacierTheme() { return std::make_unique<GlacierTheme>(); }
 

@@ -1,0 +1,289 @@
+#include "Facet.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::glacier {
+
+std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w, double topY, double baseY,
+                                  double bottomY, SeededRandom rng, const RangeStyle& style, int peaks)
+{
+    struct Peak {
+        double x, y, left, right;
+    };
+    std::vector<Peak> ps;
+    for (int i = 0; i < peaks; ++i) {
+        const double x = w * (i + rng.range(0.15, 0.85)) / peaks;
+        const double y = rng.range(topY, topY + (baseY - topY) * 0.55);
+        ps.push_back({x, y, rng.range(0.45, 1.1), rng.range(0.45, 1.1)});
+    }
+    const unsigned salt = unsigned(rng.integer(1, 1 << 20));
+    const double d = layer.reliefPainter().device()->width() / w;   // image pixels a stage pixel
+    const int iw = int(std::lround(w * d));
+    const int y0 = int(std::floor(topY * d)) - 2, y1 = int(std::ceil(bottomY * d));
+    QImage colour(iw, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    QImage material(iw, y1 - y0, QImage::Format_RGB32);
+    colour.fill(Qt::transparent);
+    material.fill(LitLayer::materialColour(Material::Plain));
+    // The mountain's depth towards the viewer at a stage point: its nearest cone plus gullies.
+    auto cone = [&](double x, double y) {
+        double best = -1e9;
+        for (const Peak& p : ps)
+            best = std::max(best, (y - p.y) - std::abs(x - p.x) * (x < p.x ? p.left : p.right));
+        return best;
+    };
+    auto depth = [&](double x, double y) {
+        const double warp = 18 * fbm(x * 0.01, y * 0.01, salt + 3, 2);
+        const double gully = 1 - std::abs(2 * noise((x + warp) * 0.09, y * 0.018, salt + 7) - 1);
+        const double rib = 1 - std::abs(2 * noise((x - warp) * 0.035, y * 0.01, salt + 11) - 1);
+        return 1.5 * cone(x, y) + 7 * gully + 12 * rib + 4 * fbm(x * 0.15, y * 0.15, salt + 17, 2);
+    };
+    const QVector3D L = light.toLight.normalized();
+    std::vector<double> outline(std::size_t(w) + 2, bottomY);
+    for (int px = 0; px < iw; ++px) {
+        const double x = (px + 0.5) / d;
+        const double jag = 14 * (1 - std::abs(2 * fbm(x * 0.025, 0.5, salt + 1, 3) - 1)) - 7 + 4 * (fbm(x * 0.12, 1.5, salt + 4, 2) - 0.5) +
+                           1.2 * (noise(x * 0.5, 2, salt + 2) - 0.5);
+        for (int py = 0; py < y1 - y0; ++py) {
+            const double y = (py + y0 + 0.5) / d;
+            const double inside = cone(x, y) + jag;
+            if (inside < 0)
+                continue;
+            const std::size_t sx = std::size_t(std::clamp(x, 0.0, w));
+            outline[sx] = std::min(outline[sx], y);
+            const double e = 0.6;
+            const double gx = (depth(x + e, y) - depth(x - e, y)) / (2 * e);
+            const double gy = (depth(x, y + e) - depth(x, y - e)) / (2 * e);
+            QVector3D n(float(-gx * 1.1), float(-gy * 0.8), 1.0f);
+            n.normalize();
+            const double lit = std::clamp(double(QVector3D::dotProduct(n, L)), 0.0, 1.0);
+            const double alt = std::clamp((baseY - y) / (baseY - topY), 0.0, 1.2);
+            const double grain = fbm(x * 0.08, y * 0.08, salt + 13, 3);
+            const double flatness = std::clamp(1.4 - std::hypot(gx, gy) * 0.4, 0.0, 1.0);
+            const double snowiness = alt + 0.7 * (grain - 0.5) + 0.45 * flatness - (1 - style.snowLine);
+            const bool snow = snowiness > 0.25;
+            QColor c;
+            if (snow) {
+                const double t = std::pow(lit, 1.3);
+                c = Colours::mix(style.snowShade, style.snowLit, std::clamp(t * 1.35 - 0.1, 0.0, 1.0));
+            } else {
+                const double t = std::pow(lit, 1.1);
+                c = Colours::mix(style.rockShade, style.rockLit, std::clamp(t * 1.3 - 0.05, 0.0, 1.0));
+                c = Colours::shade(c, 0.9 + 0.2 * grain);
+            }
+            const double edge = std::clamp(inside * d * 0.7, 0.0, 1.0);   // antialias the skyline
+            const int a = int(255 * edge);
+            colour.setPixel(px, py, qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a));
+            material.setPixel(px, py, LitLayer::materialColour(snow ? Material::Snow : Material::Stone).rgb());
+        }
+    }
+    layer.colourPainter().save();
+    layer.colourPainter().resetTransform();
+    layer.colourPainter().drawImage(QPointF(0, y0), colour);
+    layer.colourPainter().restore();
+    layer.materialPainter().save();
+    layer.materialPainter().resetTransform();
+    layer.materialPainter().drawImage(QPointF(0, y0), material);
+    layer.materialPainter().restore();
+    return outline;
+}
+
+void sea(LitLayer& layer, double w, double top, double bottom, const QColor& far, const QColor& near)
+{
+    layer.fill(rect(-2, top, w + 4, bottom - top), vgrad(top, bottom, far, near), Material::Water, Relief::flat(0));
+}
+
+void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, bool tabular)
+{
+    const double x0 = base.x() - width / 2, x1 = base.x() + width / 2, wl = base.y();
+    // Under the water: a pale green-blue ghost of the berg.
+    layer.fill(blob(QPointF(base.x(), wl + height * 0.18), width * 0.58, height * 0.22, rng, 0.15, 8),
+               QColor(70, 150, 170, 150), Material::Water, Relief::flat(0.2));
+    std::vector<QPointF> top;
+    top.emplace_back(x0, wl);
+    const int n = tabular ? 6 : rng.integer(5, 8);
+    double peakAt = rng.range(0.3, 0.7);
+    for (int i = 1; i < n; ++i) {
+        const double t = double(i) / n;
+        const double x = x0 + width * (t + rng.spread(0.25 / n));
+        double hgt;
+        if (tabular)
+            hgt = height * (i == 1 || i == n - 1 ? rng.range(0.82, 0.95) : rng.range(0.95, 1.0));
+        else
+            hgt = height * std::clamp(1 - std::abs(t - peakAt) * rng.range(1.0, 1.7) + rng.spread(0.12), 0.3, 1.0);
+        top.emplace_back(x, wl - hgt);
+    }
+    top.emplace_back(x1, wl);
+    if (tabular) {   // steep cliffs at the ends
+        top[1].setX(x0 + width * 0.06);
+        top[std::size_t(n - 1)].setX(x1 - width * 0.06);
+    }
+    const QPointF core(base.x() + width * rng.spread(0.08), wl - height * 0.1);
+    const double crest = std::min(14.0, height * 0.45 + 3);
+    const QColor lit(246, 251, 255), shade(150, 196, 226), deep(96, 158, 204);
+    for (std::size_t i = 0; i + 1 < top.size(); ++i) {
+        const QPointF a = top[i], b = top[i + 1];
+        QPainterPath f = polygon({a, b, QPointF(b.x(), wl), QPointF(a.x(), wl)});
+        const QPointF mid = (a + b) * 0.5;
+        const bool left = mid.x() < core.x();
+        const double slope = (b.y() - a.y()) / std::max(1.0, b.x() - a.x());
+        // Faces turned to the upper left catch the sun.
+        const double sunward = std::clamp(0.55 + (left ? 0.35 : -0.35) - slope * 0.3 + rng.spread(0.2), 0.0, 1.0);
+        const QColor c = Colours::mix(shade, lit, sunward);
+        QLinearGradient g(0, std::min(a.y(), b.y()), 0, wl);
+        g.setColorAt(0, c);
+        g.setColorAt(0.7, Colours::mix(c, shade, 0.35));
+        g.setColorAt(1, Colours::mix(c, deep, 0.6));
+        const QPointF outer(left ? std::min(a.x(), b.x()) : std::max(a.x(), b.x()), mid.y());
+        tilted(layer, f, g, Material::Ice, outer, crest * 0.35, QPointF(core.x(), mid.y()), crest);
+    }
+    // Snow lies on the top edges, crevasses run down the faces.
+    QPainterPath crust;
+    crust.moveTo(top[0]);
+    for (std::size_t i = 1; i < top.size(); ++i)
+        crust.lineTo(top[i]);
+    for (std::size_t i = top.size() - 1; i > 0; --i)
+        crust.lineTo(top[i - 1] + QPointF(0, rng.range(1.5, height * 0.12 + 2)));
+    crust.closeSubpath();
+    layer.fill(crust, QColor(252, 253, 255), Material::Snow, Relief::keep());
+    const int cracks = int(width / 14);
+    for (int i = 0; i < cracks; ++i) {
+        const double x = rng.range(x0 + width * 0.12, x1 - width * 0.12);
+        const double y = wl - height * rng.range(0.15, 0.6);
+        QPainterPath c = curve(QPointF(x, y), QPointF(x + rng.spread(3), y + height * 0.15), QPointF(x + rng.spread(4), wl - 1));
+        QPainterPathStroker st;
+        st.setWidth(rng.range(0.7, 1.6));
+        const QPainterPath groove = st.createStroke(c);
+        layer.carve(groove, -1.6);
+        layer.paint(groove, QColor(90, 150, 200, 150));
+    }
+    // The waterline: a darker wet band and a lick of foam.
+    layer.paint(rect(x0 - 1, wl - 1.5, width + 2, 1.5), QColor(70, 130, 180, 110));
+    layer.fill(ellipse(QPointF(base.x(), wl + 0.6), width * 0.52, 1.1), QColor(225, 240, 250, 190), Material::Water,
+               Relief::flat(0.3));
+}
+
+QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededRandom rng)
+{
+    std::vector<QPointF> pts;
+    const int n = rng.integer(6, 9);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * kPi * (i + rng.spread(0.3)) / n;
+        const double k = rng.range(0.75, 1.1);
+        pts.emplace_back(centre.x() + std::cos(a) * rx * k, centre.y() + std::sin(a) * ry * k);
+    }
+    const QPainterPath top = polygon(pts);
+    const double thick = std::max(1.5, ry * 0.28);
+    layer.fill(top.translated(0, thick), vgrad(centre.y(), centre.y() + ry + thick, QColor(120, 186, 214), QColor(64, 132, 176)),
+               Material::Ice, Relief::flat(0.5));
+    layer.fill(top, Colours::jitter(QColor(240, 247, 253), rng, 0.02), Material::Snow, Relief::round(thick + 1, std::min(rx, ry) * 0.35, thick));
+    return top;
+}
+
+void snowyRock(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& rock)
+{
+    layer.contactShadow(base + QPointF(width * 0.15, 0), width * 0.65, height * 0.22 + 1.5, 0.45);
+    std::vector<QPointF> pts;
+    const int n = rng.integer(6, 8);
+    pts.emplace_back(base.x() - width / 2, base.y());
+    for (int i = 1; i < n; ++i) {
+        const double t = double(i) / n;
+        const double bulge = std::sin(t * kPi);
+        pts.emplace_back(base.x() - width / 2 + width * t + rng.spread(width * 0.05),
+                         base.y() - height * bulge * rng.range(0.75, 1.05));
+    }
+    pts.emplace_back(base.x() + width / 2, base.y());
+    const QPainterPath body = polygon(pts);
+    const QColor c = Colours::jitter(rock, rng, 0.04);
+    layer.fill(body, hgrad(base.x() - width / 2, base.x() + width / 2, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Stone,
+               Relief::round(std::min(height * 0.7, 14.0), std::min(width, height) * 0.4));
+    // Snow on its top, thicker on the flatter crest.
+    QPainterPath cap;
+    cap.moveTo(pts[1] + QPointF(-1, 1));
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i)
+        cap.lineTo(pts[i] + QPointF(0, -0.8));
+    for (std::size_t i = pts.size() - 2; i >= 1; --i) {
+        cap.lineTo(pts[i] + QPointF(rng.spread(1), height * rng.range(0.12, 0.3)));
+        if (i == 1)
+            break;
+    }
+    cap.closeSubpath();
+    QPainterPath capped = cap.intersected(body.translated(0, -1.2).united(body));
+    layer.fill(capped, QColor(248, 251, 255), Material::Snow, Relief::round(std::min(height * 0.7, 14.0) + 1.2, 1.5, std::min(height * 0.5, 10.0)));
+}
+
+void drift(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng)
+{
+    std::vector<QPointF> pts;
+    pts.emplace_back(base.x() - width / 2, base.y() + 1);
+    const int n = 6;
+    for (int i = 1; i < n; ++i) {
+        const double t = double(i) / n;
+        pts.emplace_back(base.x() - width / 2 + width * t, base.y() - height * std::pow(std::sin(t * kPi), 0.8) * rng.range(0.8, 1.1));
+    }
+    pts.emplace_back(base.x() + width / 2, base.y() + 1);
+    pts.emplace_back(base.x() + width * 0.2, base.y() + height * 0.6);
+    pts.emplace_back(base.x() - width * 0.2, base.y() + height * 0.6);
+    layer.fill(smoothClosed(pts), Colours::jitter(QColor(242, 247, 253), rng, 0.015), Material::Snow,
+               Relief::round(std::min(height * 0.5, 6.0), std::min(width * 0.3, height * 1.6)));
+}
+
+void icicles(LitLayer& layer, double x0, double x1, double y, double length, SeededRandom rng)
+{
+    for (double x = x0; x < x1;) {
+        const double wdt = rng.range(1.2, 3.2);
+        const double len = length * rng.range(0.3, 1.0);
+        layer.fill(polygon({QPointF(x, y - 0.5), QPointF(x + wdt, y - 0.5), QPointF(x + wdt * 0.45, y + len)}),
+                   vgrad(y, y + len, QColor(235, 248, 255), QColor(150, 205, 235)), Material::Ice, Relief::round(1.4, wdt * 0.5));
+        x += wdt + rng.range(0.2, 2.5);
+    }
+}
+
+void fir(LitLayer& layer, QPointF base, double height, SeededRandom rng, bool far)
+{
+    const double width = height * rng.range(0.38, 0.52);
+    const double lean = rng.spread(height * 0.02);
+    if (!far)
+        layer.contactShadow(base + QPointF(width * 0.25, 0), width * 0.6, width * 0.14 + 1, 0.45);
+    layer.stroke(line(base, base + QPointF(lean, -height * 0.3)), std::max(1.2, height * 0.05), QColor(92, 66, 48),
+                 Material::Bark, 2);
+    const QColor needles = Colours::jitter(far ? QColor(46, 84, 82) : QColor(34, 76, 62), rng, 0.03);
+    const int tiers = std::clamp(int(height / 9), 3, 8);
+    const double crest = far ? 5 : std::min(12.0, height * 0.14);
+    for (int t = 0; t < tiers; ++t) {
+        const double u = double(t) / tiers;   // 0 bottom … 1 top
+        const double ty = base.y() - height * (0.12 + 0.8 * u);
+        const double tw = width * (1 - u * 0.85) * rng.range(0.85, 1.05) * 0.5;
+        const double th = height * 0.26 * (1 - u * 0.35);
+        const QPointF apex(base.x() + lean * (1 + u), ty - th);
+        const double droop = th * 0.18;
+        QPainterPath tier;
+        tier.moveTo(apex);
+        tier.quadTo(apex + QPointF(-tw * 0.4, th * 0.6), QPointF(apex.x() - tw, ty + droop));
+        // A ragged lower edge of branch tips.
+        const int tips = 3 + int(tw / 4);
+        for (int k = 1; k <= tips; ++k) {
+            const double f = double(k) / tips;
+            const double x = apex.x() - tw + 2 * tw * f;
+            tier.lineTo(QPointF(x - tw / tips, ty - droop * 0.2 + rng.range(0, th * 0.12)));
+            tier.lineTo(QPointF(x, ty + droop * (1 - std::abs(2 * f - 1)) * 0.5 + rng.range(0, droop)));
+        }
+        tier.quadTo(apex + QPointF(tw * 0.4, th * 0.6), apex);
+        tier.closeSubpath();
+        layer.fill(tier, hgrad(apex.x() - tw, apex.x() + tw, Colours::shade(needles, 1.15), Colours::shade(needles, 0.75)),
+                   Material::Foliage, Relief::round(crest * (0.6 + 0.4 * u), tw * 0.6, crest * 0.2));
+        // Snow along the tier's upper slope, heavier on some trees than others.
+        const double load = rng.range(0.25, 0.6);
+        QPainterPath snow;
+        snow.moveTo(apex + QPointF(0, -0.6));
+        snow.quadTo(apex + QPointF(-tw * 0.42, th * 0.55), QPointF(apex.x() - tw * 0.92, ty - th * 0.05));
+        snow.quadTo(apex + QPointF(-tw * 0.3, th * (0.55 + load * 0.4)), apex + QPointF(tw * 0.1, th * (0.25 + load * 0.5)));
+        snow.quadTo(apex + QPointF(tw * 0.45, th * (0.5 + load * 0.3)), QPointF(apex.x() + tw * 0.85, ty - th * 0.02));
+        snow.quadTo(apex + QPointF(tw * 0.42, th * 0.5), apex + QPointF(0, -0.6));
+        layer.fill(snow, QColor(246, 250, 255), Material::Snow, Relief::round(crest * (0.6 + 0.4 * u) + 1.5, 1.5, crest * 0.5));
+    }
+}
+
+} // namespace zorvik::art::glacier
