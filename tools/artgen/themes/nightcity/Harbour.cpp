@@ -1,0 +1,273 @@
+#include "Night.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::nightcity {
+
+void harbourWater(Brush& b, const QRectF& r)
+{
+    auto& L = b.layer;
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(46, 50, 96));
+    g.setColorAt(0.4, QColor(30, 40, 78));
+    g.setColorAt(1, QColor(20, 28, 56));
+    L.fill(rect(r), g, Material::Water, Relief::flat(-1));
+    // Swell lines, finer far away.
+    SeededRandom rng = b.rng.fork(31);
+    for (int i = 0; i < int(r.width() * r.height() / 90); ++i) {
+        const double y = rng.range(r.top(), r.bottom());
+        const double t = (y - r.top()) / r.height();
+        const double len = rng.range(4, 12) * (0.5 + t);
+        L.paint(rect(QRectF(rng.range(r.left(), r.right()), y, len, 0.4 + 0.5 * t)),
+                rng.chance(0.5) ? QColor(110, 120, 180, 50) : QColor(10, 14, 30, 70));
+    }
+}
+
+void reflections(QPainter& p, SeededRandom& rng, const QRectF& water, double x, double width, const QColor& colour)
+{
+    // A light's broken column down the water: short strokes that spread and fade with distance.
+    p.setPen(Qt::NoPen);
+    for (double y = water.top() + 0.5; y < water.bottom(); y += rng.range(0.9, 1.8)) {
+        const double t = (y - water.top()) / water.height();
+        if (rng.chance(0.2))
+            continue;
+        const double w = width * rng.range(0.4, 1.4) * (1 + t * 0.8);
+        p.setBrush(Colours::alpha(colour, colour.alphaF() * rng.range(0.35, 1.0) * (1 - 0.55 * t)));
+        p.drawRect(QRectF(x - w * 0.5 + rng.spread(width * 0.4 * (1 + t)), y, w, 0.5 + t * 0.5));
+    }
+}
+
+void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int kind, bool facingLeft)
+{
+    auto& L = b.layer;
+    const double l = length, x0 = waterline.x() - l * 0.5, y = waterline.y();
+    QTransform t;
+    if (facingLeft) {
+        t.translate(waterline.x(), 0);
+        t.scale(-1, 1);
+        t.translate(-waterline.x(), 0);
+    }
+    const double freeboard = l * (kind == 2 ? 0.14 : 0.18);
+    QPainterPath h;
+    h.moveTo(x0 + l * 0.06, y + l * 0.03);
+    h.lineTo(x0 + l * 0.84, y + l * 0.03);
+    h.quadTo(x0 + l * 0.97, y - freeboard * 0.3, x0 + l, y - freeboard * 1.25);
+    h.lineTo(x0, y - freeboard);
+    h.closeSubpath();
+    L.fill(t.map(h), vertical(h.boundingRect(), Colours::shade(hull, 1.12), Colours::shade(hull, 0.7)), Material::Wood, Relief::round(l * 0.1, freeboard * 0.7, 1));
+    // A stripe, the rubbing strake, planks.
+    L.fill(t.map(rect(QRectF(x0, y - freeboard * 0.97, l * 0.995, freeboard * 0.18))), pickOf({QColor(240, 235, 220), QColor(220, 190, 80), QColor(40, 40, 50)}, b.rng),
+           Material::Wood, Relief::keep());
+    for (double k = 0.35; k < 0.9; k += 0.28)
+        L.carve(t.map(rect(QRectF(x0, y - freeboard * k, l, 0.35)).intersected(h)), -0.4);
+    L.fill(t.map(rect(QRectF(x0 + l * 0.03, y - l * 0.02, l * 0.85, l * 0.05)).intersected(h)), QColor(120, 40, 40), Material::Wood, Relief::keep());
+    const double deck = y - freeboard;
+    if (kind == 0) {   // a fishing boat: wheelhouse, mast, lamps, gear
+        const QRectF house(x0 + l * 0.5, deck - l * 0.22, l * 0.24, l * 0.22);
+        L.fill(t.map(rect(house)), QColor(225, 220, 205), Material::Wood, Relief::round(l * 0.14, 1, l * 0.08));
+        L.fill(t.map(rect(QRectF(house.left() - 1, house.top() - 1.5, house.width() + 2, 1.6))), Colours::shade(hull, 0.8), Material::Wood, Relief::round(l * 0.16, 0.5, l * 0.12));
+        for (int k = 0; k < 2; ++k) {
+            const QRectF win(house.left() + 1.2 + k * house.width() * 0.5, house.top() + 2, house.width() * 0.5 - 2.4, house.height() * 0.35);
+            const QColor light = windowLight(b.rng);
+            L.fill(t.map(rect(win)), light, Material::Plain, Relief::flat(l * 0.15));
+            b.glows.shape(t.map(rect(win)), 1.4, Colours::alpha(light, 0.35));
+        }
+        QPainterPath mast;
+        mast.moveTo(x0 + l * 0.3, deck);
+        mast.lineTo(x0 + l * 0.3, deck - l * 0.55);
+        mast.moveTo(x0 + l * 0.3, deck - l * 0.45);
+        mast.lineTo(x0 + l * 0.06, deck - 1);
+        mast.moveTo(x0 + l * 0.3, deck - l * 0.55);
+        mast.lineTo(x0 + l * 0.62, deck - l * 0.22);
+        L.stroke(t.map(mast), 0.8, QColor(60, 55, 50), Material::Wood, l * 0.12, Qt::FlatCap, l * 0.1);
+        const QPointF lamp = t.map(QPointF(x0 + l * 0.3, deck - l * 0.55));
+        b.glows.halo(lamp, 5, QColor(255, 240, 200, 200));
+        // Fish boxes and a coil of rope on deck.
+        for (int k = 0; k < 2; ++k)
+            L.fill(t.map(rect(QRectF(x0 + l * (0.1 + k * 0.14), deck - 3.5, l * 0.11, 3.5))), vary(QColor(70, 120, 170), b.rng), Material::Wood, Relief::round(l * 0.12, 0.6, l * 0.08));
+        L.fill(t.map(ellipse(QPointF(x0 + l * 0.85, deck - 1.5), l * 0.05, 1.6)), QColor(190, 160, 110), Material::Straw, Relief::dome(l * 0.12, l * 0.08));
+    } else if (kind == 1) {   // a sailing yacht at rest
+        QPainterPath mast;
+        mast.moveTo(x0 + l * 0.45, deck);
+        mast.lineTo(x0 + l * 0.45, deck - l * 0.95);
+        L.stroke(t.map(mast), 0.8, QColor(200, 200, 205), Material::Metal, l * 0.1, Qt::FlatCap, l * 0.08);
+        QPainterPath rig;
+        rig.moveTo(x0 + l * 0.02, deck);
+        rig.lineTo(x0 + l * 0.45, deck - l * 0.95);
+        rig.lineTo(x0 + l * 0.98, deck);
+        L.stroke(t.map(rig), 0.25, QColor(170, 170, 180), Material::Metal, l * 0.09, Qt::FlatCap, l * 0.08);
+        const QRectF boom(x0 + l * 0.2, deck - l * 0.12, l * 0.26, l * 0.06);
+        L.fill(t.map(rounded(boom, l * 0.03)), vary(QColor(40, 60, 120), b.rng), Material::Cloth, Relief::round(l * 0.12, l * 0.03, l * 0.08));
+        const QRectF cabin(x0 + l * 0.5, deck - l * 0.08, l * 0.28, l * 0.08);
+        L.fill(t.map(rounded(cabin, 1.5)), QColor(235, 232, 225), Material::Wood, Relief::round(l * 0.12, 1, l * 0.08));
+        for (double k = 0.08; k < 0.9; k += 0.3) {
+            const QRectF port(cabin.left() + cabin.width() * k, cabin.top() + 1.2, cabin.width() * 0.18, cabin.height() * 0.4);
+            L.fill(t.map(rounded(port, 0.6)), QColor(255, 210, 130), Material::Plain, Relief::flat(l * 0.12));
+            b.glows.halo(t.map(port.center()), 3, QColor(255, 210, 130, 120));
+        }
+        b.glows.halo(t.map(QPointF(x0 + l * 0.45, deck - l * 0.95)), 3.5, QColor(255, 255, 255, 200));
+    } else {   // a rowing boat with its oars shipped
+        L.fill(t.map(rect(QRectF(x0 + l * 0.3, deck - 1, l * 0.08, 1.4))), QColor(150, 110, 70), Material::Wood, Relief::flat(l * 0.1));
+        L.fill(t.map(rect(QRectF(x0 + l * 0.6, deck - 1, l * 0.08, 1.4))), QColor(150, 110, 70), Material::Wood, Relief::flat(l * 0.1));
+        QPainterPath oar;
+        oar.moveTo(x0 + l * 0.1, deck - 2);
+        oar.lineTo(x0 + l * 0.85, deck - 3.5);
+        L.stroke(t.map(oar), 0.9, QColor(200, 160, 100), Material::Wood, l * 0.12, Qt::RoundCap, l * 0.1);
+        lantern(b, t.map(QPointF(x0 + l * 0.9, deck - 8)), 4.5, QColor(250, 200, 100));
+    }
+}
+
+void bollard(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const double w = height * 0.8;
+    L.contactShadow(base + QPointF(w * 0.3, 0), w * 0.8, 1.8, 0.65);
+    QPainterPath p;
+    p.moveTo(base.x() - w * 0.35, base.y());
+    p.lineTo(base.x() - w * 0.3, base.y() - height * 0.7);
+    p.quadTo(base.x() - w * 0.55, base.y() - height * 0.8, base.x() - w * 0.45, base.y() - height);
+    p.lineTo(base.x() + w * 0.45, base.y() - height);
+    p.quadTo(base.x() + w * 0.55, base.y() - height * 0.8, base.x() + w * 0.3, base.y() - height * 0.7);
+    p.lineTo(base.x() + w * 0.35, base.y());
+    p.closeSubpath();
+    L.fill(p, QColor(50, 50, 60), Material::Metal, Relief::round(w * 0.5, w * 0.4, 1));
+    if (b.rng.chance(0.6)) {
+        QPainterPath rope;
+        rope.moveTo(base.x() - w * 0.4, base.y() - height * 0.55);
+        rope.cubicTo(base.x() + w * 0.2, base.y() - height * 0.4, base.x() + w * 0.8, base.y() - height * 0.2, base.x() + w * 2.5, base.y() + 2);
+        L.stroke(rope, 1.1, QColor(200, 170, 120), Material::Straw, w * 0.55, Qt::RoundCap, 1);
+    }
+}
+
+void quay(Brush& b, const QRectF& r, const QColor& stone)
+{
+    auto& L = b.layer;
+    // The top of the quay (planks or flags), then its stone face down to the water.
+    const double face = std::min(10.0, r.height() * 0.3);
+    const QRectF top(r.left(), r.top(), r.width(), r.height() - face);
+    pavement(b, QRectF(top.left(), top.top(), top.width(), top.height() + 3), Colours::shade(stone, 0.95));
+    const QRectF wall(r.left(), r.bottom() - face, r.width(), face);
+    L.fill(rect(wall), vertical(wall, Colours::shade(stone, 0.85), Colours::shade(stone, 0.55)), Material::Stone, Relief::flat(0));
+    int row = 0;
+    for (double y = wall.top(); y < wall.bottom(); y += 4, ++row) {
+        L.carve(rect(QRectF(wall.left(), y, wall.width(), 0.6)), -0.8);
+        for (double x = wall.left() + (row % 2) * 6; x < wall.right(); x += 12)
+            L.carve(rect(QRectF(x, y, 0.6, 4)), -0.8);
+    }
+    L.paint(rect(QRectF(wall.left(), wall.bottom() - 2.5, wall.width(), 2.5)), QColor(40, 70, 50, 120));
+}
+
+void lighthouse(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const double w0 = height * 0.22, w1 = height * 0.14;
+    QPainterPath tower = polygon({base + QPointF(-w0 * 0.5, 0), base + QPointF(w0 * 0.5, 0), base + QPointF(w1 * 0.5, -height * 0.8), base + QPointF(-w1 * 0.5, -height * 0.8)});
+    L.fill(tower, QColor(230, 226, 218), Material::Plaster, Relief::round(w1 * 0.5, w1 * 0.5, 1));
+    for (int k = 0; k < 3; ++k)
+        L.paint(tower.intersected(rect(QRectF(base.x() - w0, base.y() - height * (0.15 + 0.22 * k), w0 * 2, height * 0.1))), QColor(190, 40, 40, 230));
+    const QPointF lamp(base.x(), base.y() - height * 0.87);
+    L.fill(rect(QRectF(base.x() - w1 * 0.7, base.y() - height * 0.81, w1 * 1.4, 1.6)), QColor(50, 50, 56), Material::Metal, Relief::flat(w1 * 0.6));
+    L.fill(rect(QRectF(lamp.x() - w1 * 0.4, lamp.y() - height * 0.05, w1 * 0.8, height * 0.1)), QColor(255, 246, 200), Material::Plain, Relief::flat(w1 * 0.5));
+    L.fill(polygon({lamp + QPointF(-w1 * 0.55, -height * 0.05), lamp + QPointF(0, -height * 0.13), lamp + QPointF(w1 * 0.55, -height * 0.05)}), QColor(50, 50, 56), Material::Metal,
+           Relief::round(w1 * 0.5, 1, 1));
+    b.glows.halo(lamp, height * 0.5, QColor(255, 240, 190, 110));
+    b.glows.add([lamp, height](QPainter& p) {   // the beam sweeping over the water
+        QLinearGradient g(lamp, lamp + QPointF(-height * 2.2, height * 0.1));
+        g.setColorAt(0, QColor(255, 240, 190, 70));
+        g.setColorAt(1, QColor(255, 240, 190, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPolygon(QPolygonF({lamp, lamp + QPointF(-height * 2.2, -height * 0.18), lamp + QPointF(-height * 2.2, height * 0.3)}));
+    });
+}
+
+void crane(Brush& b, QPointF base, double height, const QColor& colour, bool facingLeft)
+{
+    auto& L = b.layer;
+    const double d = facingLeft ? -1 : 1;
+    QPainterPath lattice;
+    const double w = height * 0.12;
+    for (double s : {-0.5, 0.5}) {
+        lattice.moveTo(base.x() + s * w, base.y());
+        lattice.lineTo(base.x() + s * w, base.y() - height);
+    }
+    for (double y = 0; y < height; y += w) {
+        lattice.moveTo(base.x() - w * 0.5, base.y() - y);
+        lattice.lineTo(base.x() + w * 0.5, base.y() - y - w);
+        lattice.moveTo(base.x() - w * 0.5, base.y() - y - w);
+        lattice.lineTo(base.x() + w * 0.5, base.y() - y - w);
+    }
+    const double jib = height * 0.9;
+    lattice.moveTo(base.x() - d * height * 0.2, base.y() - height);
+    lattice.lineTo(base.x() + d * jib, base.y() - height);
+    lattice.moveTo(base.x(), base.y() - height - w * 1.5);
+    lattice.lineTo(base.x() + d * jib, base.y() - height);
+    lattice.moveTo(base.x(), base.y() - height - w * 1.5);
+    lattice.lineTo(base.x() - d * height * 0.2, base.y() - height);
+    L.stroke(lattice, 0.8, colour, Material::Metal, 3, Qt::FlatCap, 2);
+    L.fill(rect(QRectF(base.x() - d * height * 0.2 - 3, base.y() - height, 6, 4)), QColor(70, 70, 76), Material::Metal, Relief::round(4, 1, 2));
+    QPainterPath hook;
+    hook.moveTo(base.x() + d * jib * 0.8, base.y() - height);
+    hook.lineTo(base.x() + d * jib * 0.8, base.y() - height * 0.45);
+    L.stroke(hook, 0.3, QColor(30, 30, 34), Material::Metal, 2.5, Qt::FlatCap, 2);
+    b.glows.halo(QPointF(base.x() + d * jib, base.y() - height), 3.5, QColor(255, 60, 50, 220));
+}
+
+void netPile(Brush& b, QPointF base, double width, const QColor& colour)
+{
+    auto& L = b.layer;
+    L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2.5, 0.6);
+    QPainterPath heap;
+    heap.moveTo(base.x() - width * 0.5, base.y());
+    heap.cubicTo(base.x() - width * 0.4, base.y() - width * 0.45, base.x() + width * 0.2, base.y() - width * 0.5, base.x() + width * 0.5, base.y());
+    heap.closeSubpath();
+    L.fill(heap, colour, Material::Cloth, Relief::round(width * 0.3, width * 0.3, 0.5));
+    QPainterPath mesh;
+    for (double x = -0.5; x < 0.5; x += 0.08) {
+        mesh.moveTo(base.x() + x * width, base.y());
+        mesh.lineTo(base.x() + (x + 0.2) * width, base.y() - width * 0.5);
+        mesh.moveTo(base.x() + x * width, base.y());
+        mesh.lineTo(base.x() + (x - 0.2) * width, base.y() - width * 0.5);
+    }
+    QPainterPathStroker st;
+    st.setWidth(0.3);
+    L.paint(st.createStroke(mesh).intersected(heap), Colours::shade(colour, 0.6));
+    for (int k = 0; k < 3; ++k)
+        L.fill(ellipse(base + QPointF(b.rng.spread(width * 0.3), -b.rng.range(1, width * 0.3)), 1.4, 1.4), QColor(230, 140, 40), Material::Plain,
+               Relief::dome(width * 0.32, width * 0.2));
+}
+
+void lifebuoy(Brush& b, QPointF centre, double radius)
+{
+    auto& L = b.layer;
+    QPainterPath ring;
+    ring.addEllipse(centre, radius, radius);
+    ring.addEllipse(centre, radius * 0.55, radius * 0.55);
+    ring.setFillRule(Qt::OddEvenFill);
+    L.fill(ring, QColor(230, 90, 50), Material::Plain, Relief::round(4.5, radius * 0.22, 2.5));
+    for (int k = 0; k < 4; ++k) {
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.rotate(45 + 90 * k);
+        L.paint(t.map(rect(QRectF(radius * 0.5, -radius * 0.18, radius * 0.55, radius * 0.36))).intersected(ring), QColor(245, 240, 230));
+    }
+}
+
+void anchor(Brush& b, QPointF centre, double size)
+{
+    QPainterPath a;
+    a.moveTo(centre + QPointF(0, -size * 0.45));
+    a.lineTo(centre + QPointF(0, size * 0.45));
+    a.moveTo(centre + QPointF(-size * 0.25, -size * 0.25));
+    a.lineTo(centre + QPointF(size * 0.25, -size * 0.25));
+    a.moveTo(centre + QPointF(-size * 0.4, size * 0.15));
+    a.quadTo(centre + QPointF(-size * 0.3, size * 0.5), centre + QPointF(0, size * 0.45));
+    a.quadTo(centre + QPointF(size * 0.3, size * 0.5), centre + QPointF(size * 0.4, size * 0.15));
+    b.layer.stroke(a, size * 0.1, QColor(60, 60, 66), Material::Metal, 4, Qt::RoundCap, 3);
+    QPainterPath ring;
+    ring.addEllipse(centre + QPointF(0, -size * 0.52), size * 0.08, size * 0.08);
+    b.layer.stroke(ring, size * 0.06, QColor(60, 60, 66), Material::Metal, 4, Qt::RoundCap, 3);
+}
+
+} // namespace zorvik::art::nightcity

@@ -1,0 +1,271 @@
+#include "Night.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::nightcity {
+
+void waterTank(Brush& b, QPointF base, double height, const QColor& wood)
+{
+    auto& L = b.layer;
+    const double w = height * b.rng.range(0.6, 0.75);
+    const double legs = height * 0.3;
+    const QColor metal(60, 58, 66);
+    // Legs and cross braces.
+    QPainterPath frame;
+    for (double x : {-0.4, -0.13, 0.13, 0.4}) {
+        frame.moveTo(base.x() + x * w, base.y());
+        frame.lineTo(base.x() + x * w, base.y() - legs);
+    }
+    frame.moveTo(base.x() - 0.4 * w, base.y());
+    frame.lineTo(base.x() + 0.4 * w, base.y() - legs);
+    frame.moveTo(base.x() + 0.4 * w, base.y());
+    frame.lineTo(base.x() - 0.4 * w, base.y() - legs);
+    L.contactShadow(base + QPointF(w * 0.2, 0), w * 0.6, 2, 0.5);
+    L.stroke(frame, 1.1, metal, Material::Metal, 2.5, Qt::FlatCap, 1.5);
+    // The staved barrel and its conical roof.
+    const QRectF tub(base.x() - w * 0.5, base.y() - height * 0.82, w, height * 0.82 - legs);
+    L.fill(rect(tub), wood, Material::Wood, Relief::round(w * 0.35, w * 0.5, 2));
+    for (double x = tub.left() + 1.6; x < tub.right() - 0.5; x += 1.6)
+        L.carve(rect(QRectF(x, tub.top(), 0.3, tub.height())), -0.35);
+    for (int k = 1; k <= 3; ++k)
+        L.fill(rect(QRectF(tub.left() - 0.2, tub.top() + tub.height() * k / 4.0 - 0.4, w + 0.4, 0.8)), metal, Material::Metal, Relief::keep());
+    L.fill(polygon({QPointF(tub.left() - 1, tub.top() + 0.5), QPointF(base.x(), base.y() - height), QPointF(tub.right() + 1, tub.top() + 0.5)}),
+           Colours::shade(wood, 0.75), Material::Wood, Relief::round(w * 0.35, w * 0.3, 2));
+    if (b.rng.chance(0.4)) {   // a ladder up its side
+        QPainterPath ladder;
+        const double x = tub.right() - w * 0.18;
+        ladder.moveTo(x - 1, base.y());
+        ladder.lineTo(x - 1, tub.top());
+        ladder.moveTo(x + 1, base.y());
+        ladder.lineTo(x + 1, tub.top());
+        for (double y = base.y() - 1.5; y > tub.top(); y -= 2) {
+            ladder.moveTo(x - 1, y);
+            ladder.lineTo(x + 1, y);
+        }
+        L.stroke(ladder, 0.45, QColor(40, 40, 46), Material::Metal, w * 0.4, Qt::FlatCap, w * 0.35);
+    }
+}
+
+void antenna(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const QColor metal(70, 72, 82);
+    QPainterPath m;
+    m.moveTo(base);
+    m.lineTo(base.x(), base.y() - height);
+    const int bars = b.rng.integer(2, 4);
+    for (int k = 0; k < bars; ++k) {
+        const double y = base.y() - height * (0.55 + 0.42 * k / bars);
+        const double half = height * (0.28 - 0.05 * k) * b.rng.range(0.8, 1.2);
+        m.moveTo(base.x() - half, y);
+        m.lineTo(base.x() + half, y);
+        for (double x = -half; x <= half + 0.01; x += half / 2) {
+            m.moveTo(base.x() + x, y);
+            m.lineTo(base.x() + x, y + 1.8);
+        }
+    }
+    L.stroke(m, 0.7, metal, Material::Metal, 3, Qt::FlatCap, 2);
+    QPainterPath guy;
+    guy.moveTo(base.x() - height * 0.3, base.y());
+    guy.lineTo(base.x(), base.y() - height * 0.5);
+    guy.lineTo(base.x() + height * 0.3, base.y());
+    L.stroke(guy, 0.3, QColor(50, 50, 60), Material::Metal, 1.5, Qt::FlatCap, 1);
+    if (b.rng.chance(0.5))
+        b.glows.halo(QPointF(base.x(), base.y() - height), 4, QColor(255, 60, 50, 200));
+}
+
+void dish(Brush& b, QPointF base, double size, bool facingLeft)
+{
+    auto& L = b.layer;
+    const double dir = facingLeft ? -1 : 1;
+    L.contactShadow(base + QPointF(size * 0.2, 0), size * 0.4, 1.5, 0.5);
+    L.fill(rect(QRectF(base.x() - 0.6, base.y() - size * 0.6, 1.2, size * 0.6)), QColor(70, 70, 80), Material::Metal, Relief::flat(2));
+    QTransform t;
+    t.translate(base.x(), base.y() - size * 0.75);
+    t.rotate(-25 * dir);
+    QPainterPath d;
+    d.addEllipse(QPointF(0, 0), size * 0.22, size * 0.5);
+    L.fill(t.map(d), QColor(200, 200, 205), Material::Metal, Relief::round(4, size * 0.2, 1.5));
+    QPainterPath arm;
+    arm.moveTo(t.map(QPointF(0, 0)));
+    arm.lineTo(t.map(QPointF(size * 0.6 * dir, 0)));
+    L.stroke(arm, 0.5, QColor(90, 90, 100), Material::Metal, 4.5, Qt::FlatCap, 3.5);
+}
+
+void chimney(Brush& b, QPointF base, double width, double height, const QColor& brick)
+{
+    auto& L = b.layer;
+    const QRectF r(base.x() - width * 0.5, base.y() - height, width, height);
+    L.fill(rect(r), vary(brick, b.rng), Material::Brick, Relief::round(4, 1, 2.5));
+    for (double y = r.top() + 2.5; y < r.bottom(); y += 2.5)
+        L.carve(rect(QRectF(r.left(), y, r.width(), 0.4)), -0.5);
+    L.fill(rect(QRectF(r.left() - 0.8, r.top() - 1.4, r.width() + 1.6, 1.6)), QColor(150, 140, 130), Material::Stone, Relief::round(5, 0.5, 3.5));
+    for (int k = 0; k < b.rng.integer(1, 2); ++k)
+        L.fill(rect(QRectF(r.left() + 1 + k * width * 0.45, r.top() - 4, width * 0.3, 2.8)), QColor(170, 100, 70), Material::Stone,
+               Relief::round(4.5, 0.6, 3.5));
+}
+
+void airCon(Brush& b, QPointF base, double width)
+{
+    auto& L = b.layer;
+    const QRectF r(base.x() - width * 0.5, base.y() - width * 0.6, width, width * 0.6);
+    L.fill(rect(QRectF(r.left() + 1, r.bottom(), 0.8, 1.5)), QColor(60, 60, 66), Material::Metal, Relief::flat(4));
+    L.fill(rect(QRectF(r.right() - 1.8, r.bottom(), 0.8, 1.5)), QColor(60, 60, 66), Material::Metal, Relief::flat(4));
+    L.fill(rect(r), vary(QColor(190, 192, 196), b.rng, 0.04), Material::Metal, Relief::round(7, 1, 5));
+    const QPointF fan(r.left() + r.width() * 0.38, r.center().y());
+    L.carve(ellipse(fan, r.height() * 0.36, r.height() * 0.36), -1.5);
+    L.paint(ellipse(fan, r.height() * 0.36, r.height() * 0.36), QColor(60, 62, 70));
+    for (int k = 0; k < 4; ++k)
+        L.paint(rect(QRectF(fan.x() - r.height() * 0.36, fan.y() - 0.2, r.height() * 0.72, 0.4)) * QTransform().translate(fan.x(), fan.y()).rotate(45 * k).translate(-fan.x(), -fan.y()),
+                QColor(140, 140, 150));
+    for (double y = r.top() + 1.2; y < r.bottom() - 1; y += 1.2)
+        L.carve(rect(QRectF(r.left() + r.width() * 0.72, y, r.width() * 0.2, 0.4)), -0.4);
+}
+
+void skylight(Brush& b, QPointF base, double width, bool lit)
+{
+    auto& L = b.layer;
+    const double h = width * 0.45;
+    const QPainterPath glass = polygon({base + QPointF(-width * 0.5, 0), base + QPointF(-width * 0.3, -h), base + QPointF(width * 0.3, -h), base + QPointF(width * 0.5, 0)});
+    L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2, 0.5);
+    const QColor light = lit ? windowLight(b.rng) : QColor(50, 60, 100);
+    L.fill(glass, vertical(glass.boundingRect(), Colours::shade(light, 1.05), Colours::shade(light, 0.8)), lit ? Material::Plain : Material::Glass,
+           Relief::round(h * 0.6, h * 0.5, 1));
+    QPainterPath bars;
+    for (double t = -0.3; t <= 0.31; t += 0.2) {
+        bars.moveTo(base + QPointF(t * width * 1.6, 0));
+        bars.lineTo(base + QPointF(t * width, -h));
+    }
+    L.stroke(bars, 0.7, QColor(60, 62, 70), Material::Metal, h * 0.6 + 0.5, Qt::FlatCap, 1.5);
+    if (lit)
+        b.glows.shape(glass, 2, Colours::alpha(light, 0.35));
+}
+
+void laundry(Brush& b, QPointF from, QPointF to, double sag)
+{
+    auto& L = b.layer;
+    QPainterPath line;
+    line.moveTo(from);
+    const QPointF mid = (from + to) * 0.5 + QPointF(0, sag * 2);
+    line.quadTo(mid, to);
+    L.stroke(line, 0.45, QColor(210, 210, 200), Material::Cloth, 9, Qt::FlatCap, 8);
+    double t = b.rng.range(0.05, 0.12);
+    while (t < 0.92) {
+        const QPointF at = line.pointAtPercent(t);
+        const int kind = b.rng.integer(0, 3);
+        const QColor c = vary(pickOf({QColor(220, 220, 215), QColor(200, 60, 60), QColor(70, 110, 190), QColor(240, 200, 80), QColor(120, 170, 120),
+                                      QColor(230, 150, 180), QColor(90, 80, 120)},
+                                     b.rng),
+                              b.rng);
+        double w = 0;
+        QPainterPath cloth;
+        if (kind == 0) {   // a shirt
+            w = b.rng.range(9, 12);
+            const double h = w * 0.95;
+            cloth = polygon({at + QPointF(-w * 0.3, 0), at + QPointF(-w * 0.5, h * 0.12), at + QPointF(-w * 0.42, h * 0.38), at + QPointF(-w * 0.3, h * 0.3),
+                             at + QPointF(-w * 0.3, h), at + QPointF(w * 0.3, h), at + QPointF(w * 0.3, h * 0.3), at + QPointF(w * 0.42, h * 0.38),
+                             at + QPointF(w * 0.5, h * 0.12), at + QPointF(w * 0.3, 0)});
+        } else if (kind == 1) {   // trousers
+            w = b.rng.range(7, 9);
+            const double h = w * 1.7;
+            cloth = polygon({at + QPointF(-w * 0.5, 0), at + QPointF(w * 0.5, 0), at + QPointF(w * 0.55, h), at + QPointF(w * 0.08, h), at + QPointF(0, h * 0.3),
+                             at + QPointF(-w * 0.08, h), at + QPointF(-w * 0.55, h)});
+        } else if (kind == 2) {   // a sheet or towel
+            w = b.rng.range(10, 18);
+            const double h = b.rng.range(10, 16);
+            cloth.moveTo(at + QPointF(-w * 0.5, 0));
+            cloth.lineTo(at + QPointF(w * 0.5, 0));
+            cloth.lineTo(at + QPointF(w * 0.5, h));
+            cloth.quadTo(at + QPointF(0, h + 1.5), at + QPointF(-w * 0.5, h));
+            cloth.closeSubpath();
+        } else {   // socks
+            w = 5;
+            for (int k = 0; k < 2; ++k) {
+                const QPointF s = at + QPointF(-1.2 + k * 2.6, 0);
+                cloth.addPolygon(QPolygonF({s, s + QPointF(1.6, 0), s + QPointF(1.6, 4), s + QPointF(2.8, 5), s + QPointF(2.4, 6.2), s + QPointF(0, 5.6), s}));
+            }
+        }
+        L.fill(cloth.simplified(), vertical(cloth.boundingRect(), Colours::shade(c, 1.06), Colours::shade(c, 0.9)), Material::Cloth, Relief::round(9.5, 1.8, 8));
+        if (kind == 2 && b.rng.chance(0.6))
+            for (double y = 2; y < 10; y += 3)
+                L.paint(rect(QRectF(at.x() - w * 0.5, at.y() + y, w, 1)).intersected(cloth), Colours::alpha(QColor(255, 255, 255), 0.5));
+        L.fill(rect(QRectF(at.x() - w * 0.3, at.y() - 0.8, 0.8, 1.6)), QColor(180, 140, 90), Material::Wood, Relief::flat(10));
+        L.fill(rect(QRectF(at.x() + w * 0.3 - 0.8, at.y() - 0.8, 0.8, 1.6)), QColor(180, 140, 90), Material::Wood, Relief::flat(10));
+        t += (w + b.rng.range(2, 6)) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
+    }
+}
+
+void pigeon(Brush& b, QPointF base, double size, bool facingLeft)
+{
+    auto& L = b.layer;
+    const double d = facingLeft ? -1 : 1;
+    const QColor grey = vary(QColor(120, 124, 140), b.rng, 0.05);
+    L.contactShadow(base + QPointF(size * 0.2, 0), size * 0.5, 1, 0.5);
+    QPainterPath body;
+    body.addEllipse(base + QPointF(0, -size * 0.4), size * 0.45, size * 0.3);
+    body.addEllipse(base + QPointF(d * size * 0.38, -size * 0.75), size * 0.16, size * 0.16);
+    body.addPolygon(QPolygonF({base + QPointF(-d * size * 0.35, -size * 0.5), base + QPointF(-d * size * 0.8, -size * 0.35), base + QPointF(-d * size * 0.35, -size * 0.3)}));
+    L.fill(body.simplified(), grey, Material::Fur, Relief::dome(5, 2.5));
+    L.paint(ellipse(base + QPointF(-d * size * 0.05, -size * 0.42), size * 0.25, size * 0.12), Colours::shade(grey, 0.8));
+    L.paint(ellipse(base + QPointF(d * size * 0.28, -size * 0.55), size * 0.12, size * 0.1), QColor(90, 130, 110, 180));
+    L.paint(ellipse(base + QPointF(d * size * 0.43, -size * 0.78), size * 0.04, size * 0.04), QColor(230, 120, 40));
+    L.fill(polygon({base + QPointF(d * size * 0.5, -size * 0.78), base + QPointF(d * size * 0.64, -size * 0.72), base + QPointF(d * size * 0.5, -size * 0.7)}),
+           QColor(200, 160, 140), Material::Plain, Relief::flat(4));
+}
+
+void flatRoof(Brush& b, const QRectF& r, const QColor& parapet, int kind)
+{
+    auto& L = b.layer;
+    // The roof deck seen from a little above: tar or gravel, then the parapet wall in front.
+    const double deck = std::min(18.0, r.height() * 0.3);
+    const QRectF top(r.left(), r.top(), r.width(), deck);
+    L.fill(rect(top), vertical(top, QColor(60, 58, 70), QColor(78, 74, 84)), kind == 1 ? Material::Sand : Material::Stone, Relief::flat(0));
+    const QRectF wall(r.left(), r.top() + deck, r.width(), r.height() - deck);
+    FacadeStyle st;
+    st.kind = kind == 2 ? 2 : 1;
+    st.wall = parapet;
+    L.fill(rect(wall), vertical(wall, Colours::shade(parapet, 1.05), Colours::shade(parapet, 0.8)), st.kind == 1 ? Material::Brick : Material::Stone, Relief::flat(2));
+    const double bh = st.kind == 1 ? 3.2 : 7, bw = st.kind == 1 ? 7.5 : 15;
+    int row = 0;
+    for (double y = wall.top(); y < wall.bottom(); y += bh, ++row) {
+        L.carve(rect(QRectF(wall.left(), y, wall.width(), 0.55)), -0.7);
+        for (double x = wall.left() + (row % 2) * bw * 0.5; x < wall.right(); x += bw)
+            L.carve(rect(QRectF(x, y, 0.55, bh)), -0.7);
+    }
+    L.fill(rect(QRectF(r.left() - 1, r.top() + deck - 1.5, r.width() + 2, 2.5)), QColor(150, 146, 150), Material::Stone, Relief::round(4, 0.8, 2.5));
+}
+
+void roofSign(Brush& b, QPointF base, double width, const QString& text, const QColor& neon)
+{
+    auto& L = b.layer;
+    const double h = width * 0.24;
+    const double legs = h * 0.9;
+    // A steel frame standing on the roof, the letters on it.
+    QPainterPath frame;
+    for (double x = -0.45; x <= 0.46; x += 0.3) {
+        frame.moveTo(base.x() + x * width, base.y());
+        frame.lineTo(base.x() + x * width, base.y() - legs - h);
+    }
+    frame.moveTo(base.x() - 0.45 * width, base.y() - legs);
+    frame.lineTo(base.x() + 0.45 * width, base.y() - legs);
+    for (double x = -0.45; x < 0.4; x += 0.3) {
+        frame.moveTo(base.x() + x * width, base.y());
+        frame.lineTo(base.x() + (x + 0.3) * width, base.y() - legs);
+    }
+    L.stroke(frame, 0.9, QColor(60, 60, 70), Material::Metal, 2.5, Qt::FlatCap, 1.5);
+    const QRectF letters(base.x() - width * 0.5, base.y() - legs - h, width, h);
+    neonSign(b, letters, text, neon, false);
+}
+
+void roofGarden(Brush& b, QPointF base, double width)
+{
+    double x = base.x() - width * 0.5;
+    while (x < base.x() + width * 0.5) {
+        const double h = b.rng.range(8, 15);
+        pottedPlant(b, QPointF(x + h * 0.25, base.y()), h, pickOf({QColor(170, 80, 50), QColor(200, 190, 170), QColor(70, 90, 130), QColor(150, 110, 70)}, b.rng));
+        x += h * 0.55 + b.rng.range(1, 4);
+    }
+}
+
+} // namespace zorvik::art::nightcity

@@ -1,0 +1,221 @@
+#include "Night.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::nightcity {
+
+void pavement(Brush& b, const QRectF& r, const QColor& stone)
+{
+    auto& L = b.layer;
+    L.fill(rect(r), vertical(r, Colours::shade(stone, 0.92), Colours::shade(stone, 1.05)), Material::Stone, Relief::flat(0));
+    // Flagstones in perspective: rows deeper towards the viewer, every slab its own tone.
+    double y = r.top();
+    int row = 0;
+    SeededRandom rng = b.rng.fork(21);
+    while (y < r.bottom() - 3) {
+        const double t = (y - r.top()) / std::max(1.0, r.height());
+        const double rh = 5 + 7 * t, sw = 16 + 14 * t;
+        L.carve(rect(QRectF(r.left(), y, r.width(), 0.6)), -0.8);
+        for (double x = r.left() + (row % 2) * sw * 0.5 - sw; x < r.right(); x += sw) {
+            L.carve(rect(QRectF(x, y, 0.6, rh)), -0.8);
+            L.paint(rect(QRectF(x + 0.6, y + 0.6, sw - 0.6, rh - 0.6)),
+                    Colours::alpha(rng.chance(0.5) ? QColor(0, 0, 10) : QColor(200, 200, 230), rng.range(0.02, 0.09)));
+        }
+        y += rh;
+        ++row;
+    }
+    // The kerb.
+    const QRectF kerb(r.left(), r.bottom() - 3, r.width(), 3);
+    L.fill(rect(kerb), Colours::shade(stone, 1.15), Material::Stone, Relief::round(1.8, 0.8, 0.5));
+    for (double x = r.left(); x < r.right(); x += 22)
+        L.carve(rect(QRectF(x, kerb.top(), 0.5, kerb.height())), -0.6);
+}
+
+void cobbles(Brush& b, const QRectF& r, const QColor& stone)
+{
+    auto& L = b.layer;
+    L.fill(rect(r), Colours::shade(stone, 0.7), Material::Stone, Relief::flat(0));
+    SeededRandom rng = b.rng.fork(22);
+    double y = r.top();
+    int row = 0;
+    while (y < r.bottom()) {
+        const double t = (y - r.top()) / std::max(1.0, r.height());
+        const double ch = 2.6 + 4 * t, cw = ch * 1.5;
+        for (double x = r.left() - (row % 2) * cw * 0.5; x < r.right(); x += cw) {
+            const QRectF c(x + 0.35, y + 0.3, cw - 0.7, ch - 0.6);
+            L.fill(rounded(c, ch * 0.35), vary(stone, rng, 0.05), Material::Stone, Relief::round(0.9 + t * 0.6, ch * 0.35, 0.1));
+        }
+        y += ch;
+        ++row;
+    }
+}
+
+void asphalt(Brush& b, const QRectF& r, const std::vector<std::pair<double, QColor>>& lights)
+{
+    auto& L = b.layer;
+    L.fill(rect(r), vertical(r, QColor(44, 44, 60), QColor(30, 30, 42)), Material::Water, Relief::flat(-0.3));
+    // Puddles and the lights' long reflections down the wet road.
+    for (const auto& [x, c] : lights) {
+        const double w = b.rng.range(3, 6);
+        for (double y = r.top() + 1; y < r.bottom(); y += b.rng.range(1.2, 2.4)) {
+            const double t = (y - r.top()) / r.height();
+            const double len = w * b.rng.range(0.6, 1.6) * (1 + t);
+            L.paint(rect(QRectF(x - len * 0.5 + b.rng.spread(w * 0.4), y, len, 0.6 + t * 0.6)), Colours::alpha(c, b.rng.range(0.2, 0.5) * (1 - t * 0.6)));
+        }
+    }
+    for (int i = 0; i < int(r.width() / 60); ++i) {
+        const QPointF c(b.rng.range(r.left(), r.right()), b.rng.range(r.top() + 3, r.bottom() - 3));
+        L.pool(c, b.rng.range(12, 30), b.rng.range(2, 4), QColor(90, 90, 130, 70));
+    }
+}
+
+void streetLamp(Brush& b, QPointF base, double height, bool left)
+{
+    auto& L = b.layer;
+    const QColor iron(34, 36, 44);
+    const double d = left ? -1 : 1;
+    L.contactShadow(base + QPointF(2, 0), 6, 1.8, 0.7);
+    L.fill(rect(QRectF(base.x() - 2.2, base.y() - 5, 4.4, 5)), iron, Material::Metal, Relief::round(3, 1.5, 1));
+    QPainterPath post;
+    post.moveTo(base);
+    post.lineTo(base.x(), base.y() - height + 8);
+    post.cubicTo(base.x(), base.y() - height, base.x() + d * 6, base.y() - height, base.x() + d * 10, base.y() - height + 1);
+    L.stroke(post, 1.6, iron, Material::Metal, 2.5, Qt::FlatCap, 1.5);
+    // The lantern: a little roof over a lit glass.
+    const QPointF head(base.x() + d * 10, base.y() - height + 2);
+    L.fill(polygon({head + QPointF(-4, 1), head + QPointF(0, -2), head + QPointF(4, 1)}), iron, Material::Metal, Relief::round(4, 1.2, 2.5));
+    const QPainterPath glass = polygon({head + QPointF(-2.8, 1), head + QPointF(2.8, 1), head + QPointF(2, 6), head + QPointF(-2, 6)});
+    L.fill(glass, QColor(255, 236, 180), Material::Plain, Relief::flat(3));
+    L.fill(rect(QRectF(head.x() - 2.2, head.y() + 6, 4.4, 1)), iron, Material::Metal, Relief::flat(3.5));
+    b.glows.halo(head + QPointF(0, 3.5), 30, QColor(255, 210, 140, 90));
+    b.glows.halo(head + QPointF(0, 3.5), 9, QColor(255, 235, 190, 160));
+    b.glows.add([base, head](QPainter& p) {   // the cone of light down to the pavement
+        QLinearGradient g(head, QPointF(head.x(), base.y()));
+        g.setColorAt(0, QColor(255, 210, 140, 40));
+        g.setColorAt(1, QColor(255, 210, 140, 0));
+        p.setBrush(g);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({head + QPointF(-2.5, 5), head + QPointF(2.5, 5), QPointF(head.x() + 18, base.y()), QPointF(head.x() - 18, base.y())}));
+    });
+}
+
+void bench(Brush& b, QPointF base, double width)
+{
+    auto& L = b.layer;
+    const QColor iron(40, 40, 48), wood = vary(QColor(130, 88, 52), b.rng, 0.05);
+    L.contactShadow(base + QPointF(3, 0), width * 0.6, 2.5, 0.6);
+    for (double x : {-0.4, 0.4}) {
+        QPainterPath leg;
+        leg.moveTo(base.x() + x * width, base.y());
+        leg.lineTo(base.x() + x * width, base.y() - width * 0.45);
+        L.stroke(leg, 1.2, iron, Material::Metal, 3, Qt::FlatCap, 2);
+    }
+    for (int k = 0; k < 2; ++k)
+        L.fill(rect(QRectF(base.x() - width * 0.5, base.y() - width * 0.22 - k * 1.6, width, 1.3)), wood, Material::Wood, Relief::round(5, 0.5, 4));
+    for (int k = 0; k < 2; ++k)
+        L.fill(rect(QRectF(base.x() - width * 0.5, base.y() - width * 0.45 + k * 2.1, width, 1.6)), Colours::shade(wood, 0.95), Material::Wood,
+               Relief::round(3.5, 0.5, 2.5));
+}
+
+void bin(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const double w = height * 0.7;
+    L.contactShadow(base + QPointF(w * 0.3, 0), w * 0.7, 2, 0.6);
+    const QColor c = vary(pickOf({QColor(50, 90, 60), QColor(70, 70, 80), QColor(40, 60, 100)}, b.rng), b.rng);
+    L.fill(polygon({base + QPointF(-w * 0.5, -height), base + QPointF(w * 0.5, -height), base + QPointF(w * 0.42, 0), base + QPointF(-w * 0.42, 0)}), c, Material::Metal,
+           Relief::round(w * 0.4, w * 0.45, 1));
+    for (double x = -0.3; x <= 0.31; x += 0.15)
+        L.carve(rect(QRectF(base.x() + x * w - 0.2, base.y() - height + 2, 0.4, height - 3)), -0.5);
+    L.fill(rect(QRectF(base.x() - w * 0.55, base.y() - height - 1.2, w * 1.1, 1.6)), Colours::shade(c, 0.8), Material::Metal, Relief::round(w * 0.45, 0.5, w * 0.3));
+}
+
+void hydrant(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const double w = height * 0.45;
+    const QColor red = vary(QColor(190, 40, 40), b.rng, 0.04);
+    L.contactShadow(base + QPointF(w * 0.3, 0), w * 0.8, 1.5, 0.6);
+    L.fill(rounded(QRectF(base.x() - w * 0.5, base.y() - height * 0.8, w, height * 0.8), w * 0.2), red, Material::Metal, Relief::round(w * 0.5, w * 0.5, 1));
+    L.fill(ellipse(QPointF(base.x(), base.y() - height * 0.8), w * 0.5, w * 0.45), Colours::shade(red, 0.9), Material::Metal, Relief::dome(w * 0.55, 1));
+    L.fill(rect(QRectF(base.x() - w * 0.85, base.y() - height * 0.6, w * 1.7, w * 0.35)), Colours::shade(red, 0.85), Material::Metal, Relief::round(w * 0.55, 0.5, w * 0.3));
+    L.fill(rect(QRectF(base.x() - w * 0.65, base.y() - 1.2, w * 1.3, 1.2)), Colours::shade(red, 0.8), Material::Metal, Relief::flat(w * 0.5));
+}
+
+void cat(Brush& b, QPointF base, double size, const QColor& fur, bool facingLeft)
+{
+    auto& L = b.layer;
+    const double d = facingLeft ? -1 : 1;
+    L.contactShadow(base + QPointF(size * 0.2, 0), size * 0.6, size * 0.1, 0.6);
+    QPainterPath body;
+    body.addEllipse(base + QPointF(-d * size * 0.05, -size * 0.35), size * 0.32, size * 0.35);
+    const QPointF head = base + QPointF(d * size * 0.12, -size * 0.82);
+    body.addEllipse(head, size * 0.18, size * 0.16);
+    body.addPolygon(QPolygonF({head + QPointF(-size * 0.17, -size * 0.05), head + QPointF(-size * 0.13, -size * 0.28), head + QPointF(-size * 0.02, -size * 0.12)}));
+    body.addPolygon(QPolygonF({head + QPointF(size * 0.17, -size * 0.05), head + QPointF(size * 0.13, -size * 0.28), head + QPointF(size * 0.02, -size * 0.12)}));
+    L.fill(body.simplified(), fur, Material::Fur, Relief::dome(size * 0.4, 0.5));
+    QPainterPath tail;
+    tail.moveTo(base + QPointF(-d * size * 0.3, -size * 0.08));
+    tail.cubicTo(base + QPointF(-d * size * 0.7, -size * 0.05), base + QPointF(-d * size * 0.65, -size * 0.45), base + QPointF(-d * size * 0.55, -size * 0.55));
+    L.stroke(tail, size * 0.09, fur, Material::Fur, size * 0.2, Qt::RoundCap, 0.5);
+    L.paint(ellipse(head + QPointF(-size * 0.07, -size * 0.01), size * 0.035, size * 0.03), QColor(230, 220, 90));
+    L.paint(ellipse(head + QPointF(size * 0.07, -size * 0.01), size * 0.035, size * 0.03), QColor(230, 220, 90));
+}
+
+void person(Brush& b, QPointF base, double height, SeededRandom& rng)
+{
+    auto& L = b.layer;
+    const double s = height;
+    const QColor coat = vary(pickOf({QColor(60, 50, 70), QColor(120, 50, 50), QColor(50, 70, 100), QColor(140, 110, 70), QColor(70, 90, 70), QColor(150, 130, 150)}, rng), rng);
+    const QColor legs = vary(pickOf({QColor(40, 40, 50), QColor(50, 60, 90), QColor(80, 70, 60)}, rng), rng);
+    const QColor skin = pickOf({QColor(230, 190, 160), QColor(200, 150, 110), QColor(140, 95, 70), QColor(240, 205, 175)}, rng);
+    L.contactShadow(base + QPointF(s * 0.1, 0), s * 0.22, s * 0.05, 0.6);
+    const double step = rng.range(-0.06, 0.06);
+    QPainterPath leg;
+    leg.moveTo(base + QPointF(-s * 0.05, -s * 0.45));
+    leg.lineTo(base + QPointF(-s * (0.06 + step), 0));
+    leg.moveTo(base + QPointF(s * 0.05, -s * 0.45));
+    leg.lineTo(base + QPointF(s * (0.06 + step), 0));
+    L.stroke(leg, s * 0.08, legs, Material::Cloth, s * 0.05, Qt::FlatCap, 0.5);
+    const bool dress = rng.chance(0.3);
+    QPainterPath body;
+    if (dress)
+        body = polygon({base + QPointF(-s * 0.1, -s * 0.78), base + QPointF(s * 0.1, -s * 0.78), base + QPointF(s * 0.17, -s * 0.38), base + QPointF(-s * 0.17, -s * 0.38)});
+    else
+        body.addRoundedRect(QRectF(base.x() - s * 0.12, base.y() - s * 0.8, s * 0.24, s * 0.4), s * 0.06, s * 0.06);
+    L.fill(body, coat, Material::Cloth, Relief::round(s * 0.12, s * 0.1, 1));
+    QPainterPath arms;
+    arms.moveTo(base + QPointF(-s * 0.12, -s * 0.76));
+    arms.lineTo(base + QPointF(-s * 0.15, -s * 0.48));
+    arms.moveTo(base + QPointF(s * 0.12, -s * 0.76));
+    arms.lineTo(base + QPointF(s * 0.16, -s * 0.5));
+    L.stroke(arms, s * 0.065, Colours::shade(coat, 0.9), Material::Cloth, s * 0.13, Qt::RoundCap, 1);
+    const QPointF head = base + QPointF(0, -s * 0.88);
+    L.fill(ellipse(head, s * 0.075, s * 0.085), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    const QColor hair = pickOf({QColor(40, 30, 25), QColor(110, 70, 40), QColor(200, 170, 110), QColor(90, 90, 95)}, rng);
+    L.fill(ellipse(head + QPointF(0, -s * 0.04), s * 0.08, s * 0.05), hair, Material::Fur, Relief::dome(s * 0.16, 1));
+    if (rng.chance(0.3))   // a bag
+        L.fill(rounded(QRectF(base.x() + s * 0.13, base.y() - s * 0.52, s * 0.14, s * 0.12), 1), pickOf({QColor(150, 90, 50), QColor(200, 60, 70), QColor(230, 220, 200)}, rng),
+               Material::Cloth, Relief::round(s * 0.14, 0.6, 1));
+}
+
+void stringLights(Brush& b, QPointF from, QPointF to, double sag, int bulbs, bool lanterns)
+{
+    QPainterPath wire;
+    wire.moveTo(from);
+    wire.quadTo((from + to) * 0.5 + QPointF(0, sag * 2), to);
+    b.layer.stroke(wire, 0.4, QColor(30, 30, 36), Material::Plain, 14, Qt::FlatCap, 13.5);
+    for (int k = 1; k < bulbs; ++k) {
+        const QPointF at = wire.pointAtPercent(double(k) / bulbs);
+        if (lanterns) {
+            lantern(b, at, b.rng.range(5, 8), pickOf({QColor(230, 60, 50), QColor(240, 170, 60), QColor(240, 90, 120), QColor(250, 220, 120)}, b.rng));
+        } else {
+            const QColor c = pickOf({QColor(255, 220, 140), QColor(255, 200, 120), QColor(255, 150, 120), QColor(180, 230, 255)}, b.rng);
+            b.layer.fill(ellipse(at + QPointF(0, 1.4), 0.9, 1.2), Colours::shade(c, 1.2), Material::Plain, Relief::flat(14));
+            b.glows.halo(at + QPointF(0, 1.4), 5, Colours::alpha(c, 0.6));
+        }
+    }
+}
+
+} // namespace zorvik::art::nightcity
