@@ -1,0 +1,356 @@
+#include "Painters.h"
+
+#include <QPainterPathStroker>
+
+#include <algorithm>
+
+namespace zorvik::art::jungle {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+QPainterPath outlineOf(const QPainterPath& line, double width)
+{
+    QPainterPathStroker s;
+    s.setWidth(width);
+    s.setCapStyle(Qt::RoundCap);
+    return s.createStroke(line);
+}
+
+// A feathered frond: a drooping spine with leaflets on both sides, shortest at the tip.
+void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, double droop, const QColor& green,
+           double leafletShare, double height, int leaflets)
+{
+    std::vector<QPointF> spinePts;
+    for (int k = 0; k <= 6; ++k) {
+        const double t = k / 6.0;
+        spinePts.push_back(from + QPointF(std::cos(angle) * length * t, std::sin(angle) * length * t + droop * length * t * t));
+    }
+    const QPainterPath spine = smoothOpen(spinePts);
+    const QColor rib = mix(green, QColor(200, 190, 110), 0.35);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int k = 1; k <= leaflets; ++k) {
+            const double t = 0.06 + 0.92 * k / leaflets;
+            const QPointF at = spine.pointAtPercent(t);
+            const double dir = -spine.angleAtPercent(t) * kPi / 180;
+            const double len = length * leafletShare * std::sin(kPi * (0.18 + 0.8 * t)) * rng.range(0.85, 1.1);
+            double a = dir + side * rng.range(0.75, 1.0);
+            // Leaflets hang: pull their direction towards straight down.
+            const double down = kPi / 2;
+            double diff = std::remainder(down - a, 2 * kPi);
+            a += diff * 0.25;
+            const QColor c = shade(vary(green, rng, 0.03), (k % 2 ? 1.0 : 0.9) * (side < 0 ? 1.05 : 0.95));
+            l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain,
+                   Relief::dome(height, height * 0.5));
+        }
+    }
+    l.stroke(spine, std::max(1.0, length * 0.025), rib, Material::Plain, height + 0.6);
+}
+
+} // namespace
+
+void palm(LitLayer& l, Rng& rng, QPointF base, double height, double lean)
+{
+    const QColor bark = vary(QColor(128, 104, 78), rng, 0.05);
+    const QColor green = vary(Colours::pick({QColor(92, 142, 52), QColor(70, 128, 56), QColor(112, 150, 58), QColor(60, 115, 62)}, rng), rng, 0.04);
+    const QPointF top = base + QPointF(lean, -height);
+    QPainterPath spine;
+    spine.moveTo(base);
+    spine.quadTo(base + QPointF(lean * 0.05, -height * 0.6), top);
+    const double w0 = std::clamp(height * 0.065, 5.0, 15.0), w1 = w0 * 0.62;
+    l.contactShadow(base + QPointF(w0 * 0.7, 1), w0 * 1.8, w0 * 0.45, 0.6);
+    // A flared foot, then the trunk.
+    l.fill(ellipse(base + QPointF(0, -w0 * 0.3), w0 * 0.85, w0 * 0.55), shade(bark, 0.95), Material::Bark, Relief::round(w0 * 0.4, w0 * 0.4));
+    l.fill(taperedBand(spine, w0, w1), bark, Material::Bark, Relief::round(w0 * 0.45, w0 * 0.5));
+    // Ring scars of old fronds, the bands between them each a little different.
+    const int rings = int(height / (w0 * 0.55));
+    for (int k = 1; k < rings; ++k) {
+        const double t = double(k) / rings;
+        const QPointF at = spine.pointAtPercent(t);
+        const double dir = -spine.angleAtPercent(t) * kPi / 180;
+        const QPointF n(-std::sin(dir), std::cos(dir));
+        const double w = (w0 + (w1 - w0) * t) * 0.5;
+        QPainterPath ring;
+        ring.moveTo(at - n * w);
+        ring.quadTo(at + QPointF(0, w * 0.35), at + n * w);
+        const QPainterPath groove = outlineOf(ring, 1.1);
+        l.carve(groove, -1.0);
+        l.paint(groove, Colours::alpha(shade(bark, 0.55), 0.8));
+        QPainterPath band = outlineOf(ring, 3.0);
+        l.paint(band, Colours::alpha(shade(bark, rng.range(0.85, 1.15)), 0.35));
+    }
+    // Fronds: the upright ones behind, coconuts, then the drooping ones before them.
+    const int n = rng.integer(8, 11);
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i)
+        angles.push_back(-kPi + 0.15 + (kPi - 0.3) * (i + rng.range(0.2, 0.8)) / n + rng.spread(0.08));
+    // A couple of fronds hanging below the horizontal.
+    angles.push_back(rng.range(0.25, 0.7));
+    angles.push_back(kPi - rng.range(0.25, 0.7));
+    auto paintFrond = [&](double a) {
+        const double horizontal = std::abs(std::cos(a));
+        const double len = height * rng.range(0.36, 0.5) * (0.75 + 0.35 * horizontal);
+        frond(l, rng, top, a, len, 0.25 + 0.55 * horizontal + rng.range(0, 0.2), shade(green, rng.range(0.85, 1.12)), 0.3, 5, 16);
+    };
+    for (double a : angles)
+        if (std::sin(a) < -0.75)
+            paintFrond(a);
+    const QColor nut = vary(QColor(110, 92, 40), rng, 0.05);
+    const int nuts = rng.integer(2, 5);
+    for (int i = 0; i < nuts; ++i) {
+        const QPointF c = top + QPointF(rng.spread(w1 * 1.4), w1 * rng.range(0.4, 1.1));
+        l.fill(ellipse(c, w1 * 0.55, w1 * 0.5), shade(nut, rng.range(0.85, 1.1)), Material::Plain, Relief::dome(4.5, 2.5));
+    }
+    for (double a : angles)
+        if (std::sin(a) >= -0.75)
+            paintFrond(a);
+}
+
+void fern(LitLayer& l, Rng& rng, QPointF base, double size)
+{
+    const QColor green = vary(Colours::pick({QColor(70, 130, 50), QColor(90, 145, 45), QColor(55, 112, 52)}, rng), rng, 0.04);
+    l.contactShadow(base + QPointF(size * 0.15, 0), size * 0.8, size * 0.18, 0.5);
+    const int n = rng.integer(6, 9);
+    for (int i = 0; i < n; ++i) {
+        const double a = -kPi + 0.25 + (kPi - 0.5) * (i + rng.range(0.2, 0.8)) / n;
+        const double horizontal = std::abs(std::cos(a));
+        frond(l, rng, base, a, size * rng.range(0.7, 1.0), 0.3 + 0.6 * horizontal, shade(green, rng.range(0.85, 1.15)), 0.22,
+              3, 11);
+    }
+}
+
+void bromeliad(LitLayer& l, Rng& rng, QPointF base, double size)
+{
+    struct Kind {
+        QColor leaf, tint, bloom;
+    };
+    const Kind kinds[] = {{QColor(80, 130, 60), QColor(150, 60, 70), QColor(230, 60, 50)},
+                          {QColor(100, 140, 60), QColor(170, 120, 50), QColor(245, 170, 40)},
+                          {QColor(70, 120, 70), QColor(140, 60, 110), QColor(220, 70, 150)},
+                          {QColor(90, 135, 75), QColor(90, 130, 70), QColor(240, 215, 60)}};
+    const Kind& k = kinds[rng.integer(0, 3)];
+    l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.7, size * 0.16, 0.55);
+    const int n = rng.integer(9, 13);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < n; ++i) {
+            const double a = -kPi + 0.2 + (kPi - 0.4) * (i + rng.range(0.3, 0.7)) / n;
+            const double len = size * rng.range(0.65, 1.0) * (pass == 0 ? 1.0 : 0.7);
+            const QColor c = mix(shade(vary(k.leaf, rng, 0.04), pass == 0 ? 0.85 : 1.05), k.tint, rng.range(0.1, 0.5));
+            const double bend = (a < -kPi / 2 ? -1 : 1) * len * rng.range(0.15, 0.35);
+            l.fill(leaf(base, a, len, size * 0.17, bend), c, Material::Plain, Relief::round(3.5 + pass, 1.5, 1));
+        }
+    // The bloom: a cone of bright bracts.
+    const QPointF b = base + QPointF(0, -size * 0.25);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -kPi / 2 + rng.spread(0.9);
+        l.fill(leaf(b + QPointF(rng.spread(size * 0.05), 0), a, size * rng.range(0.2, 0.35), size * 0.1), shade(k.bloom, rng.range(0.85, 1.1)),
+               Material::Plain, Relief::round(6, 1.2, 4));
+    }
+}
+
+void elephantEar(LitLayer& l, Rng& rng, QPointF base, double size)
+{
+    const QColor green = vary(Colours::pick({QColor(66, 128, 58), QColor(88, 140, 50), QColor(52, 110, 66), QColor(105, 145, 60)}, rng), rng, 0.04);
+    l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.8, size * 0.2, 0.55);
+    const int n = rng.integer(3, 5);
+    struct LeafAt {
+        QPointF attach;
+        double angle, length;
+    };
+    std::vector<LeafAt> leaves;
+    for (int i = 0; i < n; ++i) {
+        const double side = (i - (n - 1) * 0.5) / std::max(1.0, (n - 1) * 0.5);
+        const QPointF attach = base + QPointF(side * size * 0.45 + rng.spread(size * 0.1), -size * rng.range(0.55, 1.0));
+        leaves.push_back({attach, kPi / 2 - side * rng.range(0.5, 1.1) + rng.spread(0.2), size * rng.range(0.45, 0.65)});
+    }
+    std::sort(leaves.begin(), leaves.end(), [](const LeafAt& a, const LeafAt& b) { return a.attach.y() < b.attach.y(); });
+    for (const LeafAt& lf : leaves) {
+        QPainterPath stem;
+        stem.moveTo(base);
+        stem.quadTo(QPointF(lf.attach.x(), base.y() - size * 0.1), lf.attach);
+        l.stroke(stem, std::max(1.2, size * 0.04), shade(green, 0.9), Material::Plain, 2.5);
+    }
+    for (const LeafAt& lf : leaves) {
+        const double L = lf.length, W = L * rng.range(0.65, 0.8);
+        const QPointF d(std::cos(lf.angle), std::sin(lf.angle)), nn(-d.y(), d.x());
+        auto at = [&](double x, double y) { return lf.attach + d * x + nn * y; };
+        const std::vector<QPointF> pts{at(-L * 0.05, 0), at(-L * 0.3, W * 0.4), at(L * 0.25, W * 0.55), at(L, rng.spread(W * 0.08)),
+                                       at(L * 0.25, -W * 0.55), at(-L * 0.3, -W * 0.4)};
+        const QPainterPath shape = smoothClosed(pts);
+        const QColor c = shade(vary(green, rng, 0.03), rng.range(0.9, 1.1));
+        l.fill(shape, c, Material::Plain, Relief::round(5, L * 0.25, 2));
+        QPainterPath rib;
+        rib.moveTo(at(-L * 0.05, 0));
+        rib.lineTo(at(L * 0.95, 0));
+        const QPainterPath ribOutline = outlineOf(rib, 1.1);
+        l.carve(ribOutline, -0.5);
+        l.paint(ribOutline, Colours::alpha(mix(c, QColor(220, 230, 160), 0.4), 0.9));
+        for (int v = 1; v <= 4; ++v) {
+            for (int s = -1; s <= 1; s += 2) {
+                const double x = L * (0.05 + 0.2 * v);
+                QPainterPath vein;
+                vein.moveTo(at(x, 0));
+                vein.quadTo(at(x + L * 0.1, s * W * 0.2), at(x + L * 0.18, s * W * 0.42 * (1.1 - 0.2 * v)));
+                const QPainterPath vo = outlineOf(vein, 0.7);
+                l.carve(vo, -0.35);
+                l.paint(vo, Colours::alpha(shade(c, 0.8), 0.7));
+            }
+        }
+    }
+}
+
+void orchids(LitLayer& l, Rng& rng, QPointF at, double size)
+{
+    struct Kind {
+        QColor petal, lip;
+    };
+    const Kind kinds[] = {{QColor(245, 235, 245), QColor(200, 60, 140)}, {QColor(220, 90, 190), QColor(250, 220, 90)},
+                          {QColor(250, 215, 90), QColor(200, 90, 40)}, {QColor(240, 150, 170), QColor(160, 40, 90)}};
+    const Kind& k = kinds[rng.integer(0, 3)];
+    QPainterPath stem;
+    const QPointF end = at + QPointF(size * rng.range(1.2, 2.0) * (rng.chance(0.5) ? 1 : -1), -size * rng.range(0.3, 0.9));
+    stem.moveTo(at);
+    stem.quadTo(QPointF(at.x(), end.y() - size * 0.4), end);
+    l.stroke(stem, 0.9, QColor(80, 110, 50), Material::Plain, 3);
+    const int flowers = rng.integer(3, 5);
+    for (int i = 0; i < flowers; ++i) {
+        const QPointF c = stem.pointAtPercent(0.35 + 0.65 * i / std::max(1, flowers - 1)) + QPointF(0, size * 0.2);
+        const double r = size * rng.range(0.28, 0.36);
+        const double turn = rng.range(0, 1.2);
+        for (int p = 0; p < 5; ++p) {
+            const double a = turn + p * 2 * kPi / 5;
+            l.fill(leaf(c, a, r, r * 0.75), shade(k.petal, rng.range(0.92, 1.05)), Material::Plain, Relief::round(4.5, 0.8, 3.5));
+        }
+        l.fill(ellipse(c + QPointF(0, r * 0.25), r * 0.38, r * 0.45), k.lip, Material::Plain, Relief::dome(5.5, 4.5));
+    }
+}
+
+void leafyBush(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green)
+{
+    l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.9, size * 0.2, 0.5);
+    const int n = int(size * 0.9) + 8;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / n;
+        const double a = -kPi / 2 + rng.spread(2.2) * (1 - 0.4 * t);
+        const double len = size * rng.range(0.3, 0.5);
+        const QPointF from = base + QPointF(rng.spread(size * 0.3), -size * 0.15 * rng.unit());
+        const QColor c = shade(vary(green, rng, 0.04), 0.8 + 0.35 * t);
+        l.fill(leaf(from + polar(QPointF(), size * 0.35 * t, a), a, len, len * rng.range(0.35, 0.5), rng.spread(len * 0.2)), c,
+               Material::Plain, Relief::round(3 + 2 * t, 1.5, 1 + t));
+    }
+}
+
+void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown, const QColor& leaves)
+{
+    const QColor bark = vary(QColor(120, 110, 90), rng, 0.05);
+    const QPointF top = base + QPointF(rng.spread(height * 0.08), -height);
+    QPainterPath trunk;
+    trunk.moveTo(base);
+    trunk.quadTo(base + QPointF(rng.spread(height * 0.05), -height * 0.5), top);
+    const double w = std::max(4.0, crown * 0.12);
+    l.fill(taperedBand(trunk, w, w * 0.5), bark, Material::Bark, Relief::round(w * 0.4, w * 0.5));
+    for (int b = 0; b < 3; ++b) {
+        QPainterPath br;
+        const QPointF from = trunk.pointAtPercent(rng.range(0.7, 0.95));
+        br.moveTo(from);
+        br.quadTo(from + QPointF(rng.spread(crown * 0.5), -crown * 0.3), from + QPointF(rng.spread(crown * 0.9), -crown * rng.range(0.3, 0.6)));
+        l.stroke(br, w * 0.35, bark, Material::Bark, w * 0.3);
+    }
+    // The crown: lobes, each with its own shade, lighter towards the top.
+    const int lobes = rng.integer(6, 9);
+    for (int i = 0; i < lobes; ++i) {
+        const double a = -kPi / 2 + rng.spread(2.4);
+        const QPointF c = top + polar(QPointF(0, -crown * 0.2), crown * rng.range(0.25, 0.6), a);
+        const double r = crown * rng.range(0.35, 0.5);
+        l.fill(blob(c, r, r * 0.8, rng, 0.12, 14), shade(vary(leaves, rng, 0.04), rng.range(0.88, 1.08)), Material::Foliage,
+               Relief::round(9, r * 0.8, 2));
+    }
+}
+
+void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
+{
+    const QColor bark = vary(QColor(138, 120, 96), rng, 0.04);
+    QPainterPath trunk;
+    trunk.moveTo(base + QPointF(0, -width * 0.5));
+    trunk.quadTo(base + QPointF(rng.spread(width * 0.3), -base.y() * 0.5), QPointF(base.x() + rng.spread(width * 0.4), -10));
+    l.contactShadow(base + QPointF(width * 0.5, 2), width * 1.6, width * 0.3, 0.65);
+    // Buttress fins behind and beside the trunk.
+    const int fins = rng.integer(4, 5);
+    for (int i = 0; i < fins; ++i) {
+        const double side = (i - (fins - 1) * 0.5) / ((fins - 1) * 0.5);
+        const QPointF foot = base + QPointF(side * width * rng.range(1.0, 1.5), rng.range(-4, 6) + std::abs(side) * -3);
+        const QPointF up = base + QPointF(side * width * 0.2, -width * rng.range(1.2, 2.0));
+        QPainterPath fin;
+        fin.moveTo(up);
+        fin.quadTo(QPointF(base.x() + side * width * 0.45, base.y() - width * 0.5), foot);
+        fin.lineTo(foot + QPointF(-side * width * 0.25, 1));
+        fin.quadTo(QPointF(base.x() + side * width * 0.15, base.y() - width * 0.3), up + QPointF(-side * width * 0.15, width * 0.2));
+        fin.closeSubpath();
+        l.fill(fin, shade(bark, rng.range(0.85, 1.02)), Material::Bark, Relief::round(7, width * 0.12, 1));
+    }
+    l.fill(taperedBand(trunk, width, width * 0.8), bark, Material::Bark, Relief::round(11, width * 0.5, 2));
+    // Moss streaks down the shaded side and a few knots.
+    for (int i = 0; i < 6; ++i) {
+        const double t = rng.range(0.1, 0.9);
+        const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(0.05, 0.35), 0);
+        l.fill(blob(at, width * rng.range(0.08, 0.15), width * rng.range(0.2, 0.5), rng, 0.25, 9),
+               Colours::alpha(vary(QColor(95, 130, 55), rng, 0.05), 0.85), Material::Foliage, Relief::keep());
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at = trunk.pointAtPercent(rng.range(0.15, 0.8)) + QPointF(rng.spread(width * 0.3), 0);
+        const double r = width * rng.range(0.07, 0.12);
+        l.fill(ellipse(at, r, r * 1.4), shade(bark, 0.8), Material::Bark, Relief::round(12, r * 0.6, 10));
+        l.carve(ellipse(at, r * 0.45, r * 0.7), -3);
+    }
+}
+
+void liana(LitLayer& l, Rng& rng, QPointF from, QPointF to, double sag)
+{
+    QPainterPath p;
+    p.moveTo(from);
+    p.quadTo((from + to) / 2 + QPointF(rng.spread(sag * 0.3), sag), to);
+    const QColor stem = vary(QColor(110, 100, 60), rng, 0.05);
+    l.stroke(p, rng.range(1.8, 3.0), stem, Material::Bark, 4);
+    const QColor green = vary(QColor(80, 140, 55), rng, 0.05);
+    const int leaves = rng.integer(4, 9);
+    for (int i = 0; i < leaves; ++i) {
+        const QPointF at = p.pointAtPercent(rng.range(0.1, 1.0));
+        const double a = kPi / 2 + rng.spread(1.6);
+        const double len = rng.range(6, 11);
+        l.fill(leaf(at, a, len, len * 0.5, rng.spread(2)), shade(green, rng.range(0.85, 1.15)), Material::Plain, Relief::round(5, 1.5, 3.5));
+    }
+}
+
+void bough(LitLayer& l, Rng& rng, QPointF from, QPointF to, double width)
+{
+    const QColor bark = vary(QColor(120, 100, 75), rng, 0.04);
+    QPainterPath p;
+    p.moveTo(from);
+    p.quadTo((from + to) / 2 + QPointF(0, std::abs(to.x() - from.x()) * 0.12), to);
+    l.fill(taperedBand(p, width, width * 0.45), bark, Material::Bark, Relief::round(8, width * 0.5, 1));
+    // Moss along its top.
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at = p.pointAtPercent(rng.range(0.05, 0.9)) - QPointF(0, width * 0.3);
+        l.fill(blob(at, width * rng.range(0.6, 1.1), width * 0.22, rng, 0.2, 9), Colours::alpha(vary(QColor(110, 140, 60), rng, 0.05), 0.9),
+               Material::Foliage, Relief::keep());
+    }
+    const int vines = rng.integer(2, 4);
+    for (int i = 0; i < vines; ++i) {
+        const QPointF at = p.pointAtPercent(rng.range(0.15, 0.95));
+        liana(l, rng, at, at + QPointF(rng.spread(20), rng.range(50, 150)), rng.range(5, 15));
+    }
+}
+
+void grassTuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green)
+{
+    const int n = rng.integer(7, 12);
+    for (int i = 0; i < n; ++i) {
+        const double a = -kPi / 2 + rng.spread(1.3);
+        const double len = size * rng.range(0.6, 1.0);
+        l.fill(leaf(base + QPointF(rng.spread(size * 0.2), 0), a, len, std::max(1.2, size * 0.09), rng.spread(len * 0.3)),
+               shade(vary(green, rng, 0.04), rng.range(0.85, 1.15)), Material::Plain, Relief::round(2.5, 0.8, 0.5));
+    }
+}
+
+} // namespace zorvik::art::jungle

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Painters.h"
+
+#include <functional>
+
+namespace zorvik::art::jungle {
+
+// Things of one layer painted back to front: each by the y where it meets the ground.
+class Depth {
+public:
+    void add(double y, std::function<void()> paint) { items_.push_back({y, order_++, std::move(paint)}); }
+    void paint();
+
+private:
+    struct Item {
+        double y;
+        int order;
+        std::function<void()> paint;
+    };
+    std::vector<Item> items_;
+    int order_ = 0;
+};
+
+// Backdrop and settings shared by the pictures (Stage.cpp).
+// The sky seen through the canopy: bright and warm where the sun stands (upper left).
+void sky(QPainter& p, double w, double h, double horizon);
+// Warm shafts of light slanting down to the right through the haze.
+void lightShafts(QPainter& p, Rng& rng, double w, double h, int count);
+// The far forest: crowns and trunks standing on `line` (y), one above the other in the haze.
+void farForest(LitLayer& l, Rng& rng, double w, double line, double height);
+// A band of ground from `top` down to `bottom`, earth in the middle and moss at its edges.
+void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss);
+// Water between `top` and `bottom`, darker far away, with glints.
+void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double bottom);
+// Small things that lie on the ground: stones, fallen leaves, tufts, fruit.
+void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth);
+// A plant of the undergrowth, chosen at random.
+void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size);
+
+} // namespace zorvik::art::jungle
