@@ -1,0 +1,109 @@
+#include "Common.h"
+
+#include <QLinearGradient>
+
+#include <cmath>
+
+// Camels of the caravan, standing or couched, each with its own coat and saddle cloth.
+namespace zorvik::art::desert {
+
+void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sitting)
+{
+    const QColor coat = vary(Colours::pick({QColor(158, 110, 64), QColor(132, 90, 56), QColor(180, 134, 86), QColor(112, 80, 54), QColor(200, 166, 118)}, r), r, 0.05);
+    const QColor far = Colours::shade(coat, 0.78);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.scale(facingLeft ? -1 : 1, 1);
+    auto P = [&](double x, double y) { return t.map(QPointF(x * S, y * S)); };
+    auto map = [&](const QPainterPath& p) { return t.map(p); };
+    const double LH = sitting ? 0.12 : 0.55;   // height of the belly above the ground
+    const double z = 5 + S * 0.12;             // the body's crest
+    l.contactShadow(P(0.05, 0.01), S * 0.6, S * 0.12, sitting ? 0.7 : 0.55);
+
+    auto leg = [&](double x, double kneeDx, const QColor& c) {
+        QPainterPath p = taper(QPointF(x * S, (-LH + 0.04) * S), QPointF((x + kneeDx * 0.3) * S, -LH * 0.55 * S), QPointF((x + kneeDx) * S, -LH * 0.3 * S),
+                               QPointF((x + kneeDx * 0.4) * S, 0), S * 0.1, S * 0.05, 12);
+        l.fill(map(p), c, Material::Fur, Relief::round(z * 0.6, S * 0.03));
+        l.fill(map(ellipse(QPointF((x + kneeDx * 0.4 + 0.02) * S, -0.01 * S), S * 0.05, S * 0.022)), Colours::shade(c, 0.7), Material::Plain,
+               Relief::round(z * 0.4, S * 0.02));
+    };
+    if (!sitting) {
+        leg(-0.2, -0.03, far);
+        leg(0.34, 0.03, far);
+    }
+    // The tail.
+    l.stroke(map(curve(QPointF(-0.46 * S, (-LH - 0.2) * S), QPointF(-0.52 * S, (-LH - 0.05) * S), QPointF(-0.5 * S, (-LH + 0.08) * S))), S * 0.035,
+             Colours::shade(coat, 0.7), Material::Fur, z * 0.7);
+    // Body and hump.
+    const double hump = r.range(0.5, 0.6);
+    QPainterPath body = smoothClosed({QPointF(-0.5 * S, (-LH - 0.12) * S), QPointF(-0.42 * S, (-LH - 0.32) * S), QPointF(-0.06 * S, (-LH - hump) * S),
+                                      QPointF(0.3 * S, (-LH - 0.36) * S), QPointF(0.5 * S, (-LH - 0.2) * S), QPointF(0.36 * S, (-LH + 0.04) * S),
+                                      QPointF(-0.3 * S, (-LH + 0.04) * S)});
+    if (sitting) {
+        // Folded legs tucked under the body.
+        l.fill(map(taper(QPointF(0.3 * S, -0.08 * S), QPointF(0.45 * S, -0.1 * S), QPointF(0.55 * S, -0.06 * S), QPointF(0.56 * S, -0.02 * S), S * 0.12, S * 0.08, 10)),
+               far, Material::Fur, Relief::round(z * 0.5, S * 0.04));
+        l.fill(map(ellipse(QPointF(0.56 * S, -0.03 * S), S * 0.06, S * 0.035)), Colours::shade(far, 0.8), Material::Fur, Relief::round(z * 0.5, S * 0.02));
+    }
+    QLinearGradient belly(P(0, -LH - hump), P(0, -LH + 0.05));
+    belly.setColorAt(0, Colours::shade(coat, 1.1));
+    belly.setColorAt(0.6, coat);
+    belly.setColorAt(1, Colours::shade(coat, 0.72));
+    l.fill(map(body), belly, Material::Fur, Relief::round(z, S * 0.18));
+    // Shaggier hair on the hump and the upper arm.
+    l.paint(map(ellipse(QPointF(-0.06 * S, (-LH - hump + 0.08) * S), 0.16 * S, 0.07 * S)), Colours::alpha(Colours::shade(coat, 0.82), 0.55));
+    l.carve(map(thin(curve(QPointF(0.32 * S, (-LH - 0.05) * S), QPointF(0.28 * S, (-LH - 0.2) * S), QPointF(0.18 * S, (-LH - 0.3) * S)), S * 0.02)), -0.8);
+    // The neck curves down and forward, then up to the head.
+    const double headUp = sitting ? r.range(0.55, 0.7) : r.range(0.5, 0.75);
+    const QPointF neckTop(0.74 * S, (-LH - headUp) * S);
+    l.fill(map(taper(QPointF(0.36 * S, (-LH - 0.22) * S), QPointF(0.62 * S, (-LH - 0.1) * S), QPointF(0.72 * S, (-LH - headUp * 0.5) * S), neckTop,
+                     S * 0.2, S * 0.1, 14)),
+           coat, Material::Fur, Relief::round(z * 0.9, S * 0.06));
+    QPainterPath head = smoothClosed({neckTop + QPointF(-0.06 * S, -0.06 * S), neckTop + QPointF(0.06 * S, -0.085 * S), neckTop + QPointF(0.2 * S, -0.03 * S),
+                                      neckTop + QPointF(0.27 * S, 0.02 * S), neckTop + QPointF(0.25 * S, 0.07 * S), neckTop + QPointF(0.12 * S, 0.07 * S),
+                                      neckTop + QPointF(0.02 * S, 0.08 * S), neckTop + QPointF(-0.07 * S, 0.04 * S)});
+    l.fill(map(head), Colours::shade(coat, 1.04), Material::Fur, Relief::round(z, S * 0.05));
+    l.fill(map(ellipse(neckTop + QPointF(-0.03 * S, -0.07 * S), S * 0.022, S * 0.035)), Colours::shade(coat, 0.8), Material::Fur, Relief::dome(z + 0.5));
+    l.paint(map(ellipse(neckTop + QPointF(0.05 * S, -0.035 * S), S * 0.016 + 0.3, S * 0.012 + 0.3)), QColor(30, 20, 16));
+    l.paint(map(thin(curve(neckTop + QPointF(0.02 * S, -0.05 * S), neckTop + QPointF(0.05 * S, -0.065 * S), neckTop + QPointF(0.08 * S, -0.05 * S)), 0.5)),
+            Colours::shade(coat, 0.6));
+    l.paint(map(ellipse(neckTop + QPointF(0.235 * S, 0.0), S * 0.012 + 0.25, S * 0.008 + 0.25)), QColor(50, 34, 26));
+    l.paint(map(thin(curve(neckTop + QPointF(0.17 * S, 0.05 * S), neckTop + QPointF(0.22 * S, 0.06 * S), neckTop + QPointF(0.26 * S, 0.045 * S)), 0.6)),
+            QColor(60, 40, 30));
+    // A halter of rope.
+    l.paint(map(thin(line(neckTop + QPointF(0.0, -0.05 * S), neckTop + QPointF(0.02 * S, 0.06 * S)), std::max(0.6, S * 0.018))),
+            Colours::pick({QColor(180, 40, 40), QColor(230, 190, 90), QColor(40, 60, 130)}, r));
+    if (!sitting) {
+        leg(-0.3, 0.03, coat);
+        leg(0.26, -0.03, coat);
+    } else {
+        // The near legs folded: a haunch at the back, a knee jutting forward at the front.
+        l.fill(map(ellipse(QPointF(-0.28 * S, -0.12 * S), S * 0.17, S * 0.11)), Colours::shade(coat, 0.95), Material::Fur, Relief::round(z + 0.5, S * 0.08));
+        l.fill(map(taper(QPointF(0.22 * S, -0.14 * S), QPointF(0.36 * S, -0.1 * S), QPointF(0.46 * S, -0.05 * S), QPointF(0.5 * S, -0.02 * S), S * 0.11, S * 0.08, 10)),
+               coat, Material::Fur, Relief::round(z * 0.7, S * 0.04));
+        l.fill(map(ellipse(QPointF(0.5 * S, -0.025 * S), S * 0.065, S * 0.035)), Colours::shade(coat, 0.75), Material::Fur, Relief::round(z * 0.6, S * 0.02));
+    }
+    // A saddle cloth over the hump, with a fringe of tassels: every camel its own.
+    if (r.chance(0.8)) {
+        const QColor cloth = Colours::pick({QColor(170, 34, 40), QColor(30, 60, 120), QColor(200, 120, 30), QColor(110, 30, 70), QColor(30, 100, 90)}, r);
+        const QColor trim = Colours::pick({QColor(236, 204, 120), QColor(240, 232, 210), QColor(30, 30, 40)}, r);
+        QPainterPath blanket = smoothClosed({QPointF(-0.3 * S, (-LH - 0.38) * S), QPointF(-0.06 * S, (-LH - hump - 0.03) * S), QPointF(0.2 * S, (-LH - 0.4) * S),
+                                             QPointF(0.22 * S, (-LH - 0.08) * S), QPointF(-0.05 * S, (-LH - 0.04) * S), QPointF(-0.3 * S, (-LH - 0.1) * S)});
+        l.fill(map(blanket), cloth, Material::Cloth, Relief::round(z + 1.2, S * 0.08, z));
+        QPainterPath border;
+        border.addRect(QRectF(-0.4 * S, (-LH - 0.16) * S, 0.7 * S, 0.05 * S));
+        l.paint(map(border.intersected(blanket)), trim);
+        QPainterPath diamonds;
+        for (int k = 0; k < 4; ++k) {
+            const QPointF c((-0.2 + k * 0.12) * S, (-LH - 0.27) * S);
+            diamonds.addPolygon(QPolygonF({c + QPointF(-0.035 * S, 0), c + QPointF(0, -0.04 * S), c + QPointF(0.035 * S, 0), c + QPointF(0, 0.04 * S)}));
+        }
+        l.paint(map(diamonds.intersected(blanket)), trim);
+        QPainterPath tassels;
+        for (int k = 0; k < 6; ++k)
+            tassels.addEllipse(QPointF((-0.26 + k * 0.09) * S, (-LH - 0.07 + 0.02 * std::sin(k)) * S), S * 0.018 + 0.3, S * 0.03 + 0.4);
+        l.fill(map(tassels), trim, Material::Cloth, Relief::dome(z + 1));
+    }
+}
+
+} // namespace zorvik::art::desert

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Colours.h"
+#include "LitCanvas.h"
+#include "SeededRandom.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QTransform>
+
+#include <vector>
+
+namespace zorvik::art::desert {
+
+using Rng = SeededRandom;
+
+// Path helpers shared by the desert's painters, all in stage pixels.
+QPainterPath ellipse(QPointF centre, double rx, double ry);
+QPainterPath polygon(const std::vector<QPointF>& points);
+// A closed curve through the midpoints of `points` (a soft outline).
+QPainterPath smoothClosed(const std::vector<QPointF>& points);
+// A lumpy oval: `wobble` is the share of the radius each of `corners` points may wander.
+QPainterPath blob(QPointF centre, double rx, double ry, Rng& rng, double wobble = 0.15, int corners = 9);
+// A tapering band along a cubic curve (a trunk, a neck, a horn).
+QPainterPath taper(QPointF from, QPointF c1, QPointF c2, QPointF to, double startWidth, double endWidth, int steps = 16);
+QPainterPath line(QPointF a, QPointF b);
+QPainterPath curve(QPointF a, QPointF c, QPointF b);
+// The outline of a stroke of `width` along a path (for painting or carving lines).
+QPainterPath thin(const QPainterPath& path, double width);
+
+// A colour nudged in value and hue so no two copies of a thing look stamped.
+QColor vary(const QColor& c, Rng& rng, double value = 0.08, double hue = 0.03);
+
+// How large a thing standing at `y` looks between the horizon and the bottom of the picture.
+struct Depth {
+    double horizon, bottom, far = 0.55, near = 1.2;
+    double at(double y) const;
+};
+
+// Painters of single things; each takes its own random stream.
+// Goods and camp things.
+void jar(LitLayer& l, Rng r, QPointF base, double height, int kind = -1);
+void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice);
+void basket(LitLayer& l, Rng r, QPointF base, double size, int contents = -1);
+void rug(LitLayer& l, Rng r, QPointF centre, double width, double depth, double skew);
+void hangingCarpet(LitLayer& l, Rng r, QPointF top, double width, double height);
+void rolledCarpet(LitLayer& l, Rng r, QPointF base, double length, bool upright);
+void lantern(LitLayer& l, Rng r, QPointF hook, double size);
+void crate(LitLayer& l, Rng r, QPointF base, double width, double height);
+void teapot(LitLayer& l, Rng r, QPointF base, double size);
+void campfire(LitLayer& l, Rng r, QPointF centre, double size);
+void saddle(LitLayer& l, Rng r, QPointF base, double size);
+void cushion(LitLayer& l, Rng r, QPointF centre, double size);
+// Dwellings.
+void bedouinTent(LitLayer& l, Rng r, QPointF base, double width, double height);
+void ridgeTent(LitLayer& l, Rng r, QPointF base, double width, double height);
+void stall(LitLayer& l, Rng r, QPointF base, double width, double height, int goods);
+// Animals.
+void camel(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft, bool sitting);
+// Plants.
+void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean);
+void saguaro(LitLayer& l, Rng r, QPointF base, double height);
+void pricklyPear(LitLayer& l, Rng r, QPointF base, double size);
+void barrelCactus(LitLayer& l, Rng r, QPointF base, double size);
+void shrub(LitLayer& l, Rng r, QPointF base, double size);
+void flowers(LitLayer& l, Rng r, QPointF base, double size);
+void reeds(LitLayer& l, Rng r, QPointF base, double size);
+// Rock and stone.
+void boulder(LitLayer& l, Rng r, QPointF base, double size, const QColor& colour);
+void column(LitLayer& l, Rng r, QPointF base, double width, double height, bool broken);
+void fallenDrum(LitLayer& l, Rng r, QPointF base, double radius, double length);
+void block(LitLayer& l, Rng r, QPointF base, double width, double height, double depth, const QColor& colour);
+// Terrain.
+void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, const QColor& colour);
+// A band of dunes with lit windward faces and shaded lee sides, between `topY` and `bottomY`.
+void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee,
+              double relief);
+void pool(LitLayer& l, Rng r, QPointF centre, double rx, double ry);
+// Town.
+void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wall, bool dome);
+void archway(LitLayer& l, Rng r, QPointF base, double width, double height, const QColor& wall);
+
+} // namespace zorvik::art::desert

@@ -1,0 +1,119 @@
+#include "Common.h"
+
+#include <QLinearGradient>
+
+#include <algorithm>
+#include <cmath>
+
+// Mesas, dunes and the oasis pool.
+namespace zorvik::art::desert {
+
+void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, const QColor& colour)
+{
+    // Talus slopes up to sheer cliffs and a flat cap rock; bands of strata across the cliff.
+    const double w = x1 - x0;
+    std::vector<QPointF> pts{QPointF(x0 - w * 0.25, baseY), QPointF(x0, baseY - (baseY - topY) * 0.35)};
+    pts.emplace_back(x0 + w * 0.05, topY + r.range(0, 4));
+    for (int k = 1; k < 8; ++k)
+        pts.emplace_back(x0 + w * 0.05 + w * 0.9 * k / 8, topY + r.range(-1.5, 1.5));
+    pts.emplace_back(x1 - w * 0.05, topY + r.range(0, 4));
+    pts.emplace_back(x1, baseY - (baseY - topY) * 0.4);
+    pts.emplace_back(x1 + w * 0.3, baseY);
+    const QPainterPath body = polygon(pts);
+    QLinearGradient g(QPointF(0, topY), QPointF(0, baseY));
+    g.setColorAt(0, Colours::shade(colour, 1.08));
+    g.setColorAt(1, Colours::shade(colour, 0.9));
+    l.fill(body, g, Material::Stone, Relief::round(16, std::min(40.0, w * 0.18)));
+    const double cliff = baseY - topY;
+    for (int k = 0; k < 6; ++k) {
+        const double y = topY + cliff * (0.08 + 0.1 * k + r.range(0, 0.03));
+        QPainterPath band;
+        band.addRect(QRectF(x0 - w, y, w * 3, cliff * r.range(0.02, 0.05)));
+        l.paint(band.intersected(body), Colours::alpha(k % 2 ? Colours::shade(colour, 0.8) : Colours::shade(colour, 1.12), 0.7));
+    }
+    // Gullies down the cliff face.
+    for (int k = 0; k < int(w / 14); ++k) {
+        const double x = r.range(x0 + 4, x1 - 4);
+        l.carve(thin(line(QPointF(x, topY + 3), QPointF(x + r.spread(3), topY + cliff * r.range(0.3, 0.6))), r.range(0.8, 1.8)).intersected(body), -2.5);
+    }
+}
+
+void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee, double relief)
+{
+    for (int k = 0; k < count; ++k) {
+        const double t = count == 1 ? 0 : double(k) / (count - 1);
+        const double baseY = topY + (bottomY - topY) * t;
+        // A ridge line across the whole width: a few dunes, each rising gently on its windward
+        // (left) side to a sharp crest and falling steeply to the right.
+        struct Bump {
+            double c, span, peak;
+        };
+        std::vector<Bump> bumps;
+        for (double x = r.range(-60, 20); x < width + 80; x += r.range(90, 200))
+            bumps.push_back({x, r.range(70, 150), (bottomY - topY) * r.range(0.25, 0.6) + r.range(3, 8)});
+        auto ridge = [&](double x) {
+            double up = 0;
+            for (const Bump& b : bumps) {
+                const double u = (x - b.c) / b.span;
+                double g = 0;
+                if (u > -1 && u <= 0)
+                    g = std::pow(1 - u * u, 1.2);
+                else if (u > 0 && u < 0.35)
+                    g = 1 - std::pow(u / 0.35, 0.8);
+                up = std::max(up, b.peak * g);
+            }
+            return baseY - up;
+        };
+        QPainterPath dune(QPointF(-10, bottomY + 60));
+        for (double x = -10; x <= width + 10; x += 3)
+            dune.lineTo(x, ridge(x));
+        dune.lineTo(width + 10, bottomY + 60);
+        dune.closeSubpath();
+        QLinearGradient g(QPointF(0, baseY - (bottomY - topY) * 0.6), QPointF(0, baseY + 20));
+        g.setColorAt(0, Colours::shade(lit, 1.06));
+        g.setColorAt(1, Colours::shade(lit, 0.93));
+        l.fill(dune, g, Material::Sand, Relief::round(relief, 14));
+        // Each lee side in shade, fading down the slip face.
+        for (const Bump& b : bumps) {
+            const QPointF crest(b.c, ridge(b.c));
+            QPainterPath side(crest);
+            for (double x = b.c; x <= b.c + b.span * 0.35; x += 3)
+                side.lineTo(x, ridge(x));
+            side.lineTo(b.c + b.span * 0.5, baseY + b.peak * 0.3);
+            side.quadTo(QPointF(b.c + b.span * 0.1, baseY + b.peak * 0.2), QPointF(b.c - b.span * 0.05, crest.y() + b.peak * 0.9));
+            side.closeSubpath();
+            QLinearGradient lg(crest, crest + QPointF(b.span * 0.15, b.peak * 1.1));
+            lg.setColorAt(0, lee);
+            lg.setColorAt(1, Colours::alpha(lee, 0.15));
+            l.paint(side.intersected(dune), lg);
+        }
+    }
+}
+
+void pool(LitLayer& l, Rng r, QPointF c, double rx, double ry)
+{
+    // A muddy, wet margin, then the water: deep in the middle, light at the shallows, with
+    // the sky's glints drawn out along it.
+    QRadialGradient wet(c, rx * 1.15);
+    wet.setColorAt(0.8, QColor(120, 100, 70));
+    wet.setColorAt(1, QColor(170, 140, 100, 0));
+    QBrush wetBrush(wet);
+    wetBrush.setTransform(QTransform().translate(c.x(), c.y()).scale(1, ry / rx).translate(-c.x(), -c.y()));
+    l.fill(ellipse(c, rx * 1.15, ry * 1.3), wetBrush, Material::Sand, Relief::flat(-0.3));
+    const QPainterPath water = blob(c, rx, ry, r, 0.05, 12);
+    QRadialGradient g(c, rx);
+    g.setColorAt(0, QColor(40, 110, 120));
+    g.setColorAt(0.7, QColor(60, 140, 140));
+    g.setColorAt(1, QColor(120, 170, 150));
+    QBrush brush(g);
+    brush.setTransform(QTransform().translate(c.x(), c.y()).scale(1, ry / rx).translate(-c.x(), -c.y()));
+    l.fill(water, brush, Material::Water, Relief::flat(-0.6));
+    for (int k = 0; k < int(rx / 5); ++k) {
+        const QPointF p = c + QPointF(r.spread(rx * 0.9), r.spread(ry * 0.8));
+        QPainterPath glint;
+        glint.addEllipse(p, r.range(2, rx * 0.12), r.range(0.25, 0.5));
+        l.paint(glint.intersected(water), QColor(220, 240, 240, 150));
+    }
+}
+
+} // namespace zorvik::art::desert
