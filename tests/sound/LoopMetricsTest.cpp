@@ -40,12 +40,14 @@ TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
     // A dense tune (the night city's): in a sparse one, a rest can change the sound more than
     // padding does.
-    auto tune = zorvik::soundgen::SoundFile::read(builtSound(6, "bgsnd.ogg")).samples;
-    const auto clean = LoopMetrics::seamSpectrum(tune, 22050, 1024);
+    const auto file = zorvik::soundgen::SoundFile::read(builtSound(6, "bgsnd.ogg"));
+    auto tune = file.samples;
+    const int window = 2048;   // about 46 ms, a power of two for the transform
+    const auto clean = LoopMetrics::seamSpectrum(tune, file.sampleRate, window);
     EXPECT_LE(clean.seam, clean.insidePercentile(0.99));
 
     // 50 ms of silence after the music, as a lossy encoder's padding leaves.
-    tune.insert(tune.end(), 1103, 0.0f);
-    const auto padded = LoopMetrics::seamSpectrum(tune, 22050, 1024);
+    tune.insert(tune.end(), std::size_t(file.sampleRate / 20), 0.0f);
+    const auto padded = LoopMetrics::seamSpectrum(tune, file.sampleRate, window);
     EXPECT_GT(padded.seam, padded.insidePercentile(1.0));
 }

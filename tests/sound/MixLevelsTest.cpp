@@ -1,7 +1,9 @@
-// The generated sounds as the game mixes them: the music as loud as it always played, and a
-// burst of hits over its loudest passage still under the limiter's knee.
+// The generated sounds as the game mixes them: the music at a casual game's quiet loudness, a
+// hit clearly above it, and a burst of hits over the music's loudest passage under the
+// limiter's knee.
 
 #include "BuiltSounds.h"
+#include "Loudness.h"
 #include "audio/Mixer.h"
 #include "audio/SoundDecoder.h"
 
@@ -44,49 +46,59 @@ double rmsOf(const float* from, const float* to)
     return std::sqrt(sum / double(to - from));
 }
 
-struct Loudness {
-    int episode;
-    double dbfs;  // the music's level (RMS) at the output as it played with the mix at full scale
-};
+class MusicInTheMix : public ::testing::TestWithParam<int> {};
 
-void PrintTo(const Loudness& l, std::ostream* os) { *os << "episode " << l.episode; }
-
-class MusicInTheMix : public ::testing::TestWithParam<Loudness> {};
+// One side of the mix (both carry the same).
+std::vector<float> leftSide(const std::vector<float>& stereo)
+{
+    std::vector<float> left(stereo.size() / 2);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = stereo[2 * i];
+    return left;
+}
 
 }  // namespace
 
-TEST_P(MusicInTheMix, PlaysAsLoudAsItDidWithHitsUnderTheLimitersKnee)
+TEST_P(MusicInTheMix, SitsQuietlyUnderHitsThatStandOutWithRoomToSpare)
 {
-    const Loudness expected = GetParam();
-    const auto music = decodeEpisodeSound(expected.episode, "bgsnd.ogg");
-    const auto hit = decodeEpisodeSound(expected.episode, "clicksnd.ogg");
+    using zorvik::soundgen::Loudness;
+    const int episode = GetParam();
+    const auto music = decodeEpisodeSound(episode, "bgsnd.ogg");
+    const auto hit = decodeEpisodeSound(episode, "clicksnd.ogg");
     ASSERT_TRUE(music && hit);
+    const int rate = SoundData::SampleRate;
 
-    // The whole loop through the mixer alone.
+    // The whole loop through the mixer alone, as heard round and round.
     const std::int64_t loop = music->frames();
     rt::Mixer alone;
-    alone.start(music, 0, 1);
-    const std::vector<float> played = mixFrames(alone, loop);
-    const double level = levelDbfs(rmsOf(played.data(), played.data() + played.size()));
-    EXPECT_NEAR(level, expected.dbfs, 1.0) << "the music's level at the output";
+    alone.start(music, 0, 2);
+    mixFrames(alone, rt::Mixer::FadeFrames);   // the start's fade-in
+    std::vector<float> played = leftSide(mixFrames(alone, loop));
+    const double loudness = Loudness::integrated(played, rate, true);
+    EXPECT_NEAR(loudness, -19.0, 1.0) << "the music's loudness as heard";
 
-    // Its loudest second.
-    const std::int64_t second = SoundData::SampleRate;
+    // Its loudest second, and the loudest 400 ms of the music there.
+    const std::int64_t second = rate;
     std::int64_t loudest = 0;
     double loudestRms = 0;
     for (std::int64_t at = 0; at + second <= loop; at += second / 10) {
-        const float* from = played.data() + at * SoundData::Channels;
-        const double r = rmsOf(from, from + second * SoundData::Channels);
+        const double r = rmsOf(played.data() + at, played.data() + at + second);
         if (r > loudestRms) {
             loudestRms = r;
             loudest = at;
         }
     }
+    const double musicThere =
+        Loudness::maxMomentary(std::vector<float>(played.begin() + loudest, played.begin() + loudest + second), rate);
+    const double hitLoudness = Loudness::maxMomentary(leftSide(hit->samples), rate);
+    EXPECT_GE(hitLoudness - loudness, 4.0) << "a hit's loudest 400 ms: " << hitLoudness << " LUFS over the music's " << loudness;
+    EXPECT_GT(hitLoudness, musicThere) << "a hit over the music's loudest passage: " << hitLoudness << " LUFS over "
+                                       << musicThere << " LUFS";
 
-    // Five hits four a second over it, begun at every 5 ms of that second: nothing the
-    // mixer puts out is bent by its limiter.
-    const std::int64_t apart = SoundData::SampleRate / 4;
-    const std::int64_t step = SoundData::SampleRate / 200;
+    // Five hits four a second over it, begun at every 5 ms of that second: nothing the mixer
+    // puts out is bent by its limiter.
+    const std::int64_t apart = rate / 4;
+    const std::int64_t step = rate / 200;
     float highest = 0;
     std::int64_t highestAt = 0;
     std::vector<float> out;  // one stretch of the mix at a time, looked at as it comes
@@ -110,12 +122,9 @@ TEST_P(MusicInTheMix, PlaysAsLoudAsItDidWithHitsUnderTheLimitersKnee)
         }
     }
     EXPECT_LT(highest, rt::Mixer::LimiterKnee)
-        << "five hits reach " << levelDbfs(highest) << " dBFS, begun " << highestAt * 1000 / SoundData::SampleRate
+        << "five hits reach " << levelDbfs(highest) << " dBFS, begun " << highestAt * 1000 / rate
         << " ms into the loudest second (" << levelDbfs(loudestRms) << " dBFS)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, MusicInTheMix,
-                         ::testing::Values(Loudness{2, -16.4}, Loudness{4, -14.9}, Loudness{5, -15.8},
-                                           Loudness{6, -15.0}, Loudness{7, -15.9}, Loudness{8, -16.3},
-                                           Loudness{9, -16.7}),
-                         [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
+INSTANTIATE_TEST_SUITE_P(Episodes, MusicInTheMix, ::testing::Values(2, 4, 5, 6, 7, 8, 9),
+                         [](const auto& info) { return "Episode" + std::to_string(info.param); });

@@ -1,5 +1,7 @@
 #include "Mastering.h"
 
+#include "Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -9,9 +11,9 @@ namespace zorvik::soundgen {
 
 namespace {
 
-// A hit's sharpest peaks are brought this far down before it is scaled to HitPeak, so it
+// A hit's sharpest peaks are brought this far down before it is scaled to its loudness, so it
 // keeps more of its loudness at the lower peak.
-constexpr double HitSoftening = 0.8;
+constexpr double HitSoftening = 0.55;
 
 void removeDc(SampleBuffer& buffer)
 {
@@ -122,10 +124,29 @@ void Mastering::holdPeaks(SampleBuffer& buffer, double ceiling)
     limit(buffer, ceiling);
 }
 
+namespace {
+
+void scaleBy(SampleBuffer& buffer, double gain)
+{
+    for (float& v : buffer.samples())
+        v = float(v * gain);
+}
+
+double decibels(double lu) { return std::pow(10.0, lu / 20.0); }
+
+} // namespace
+
 void Mastering::music(SampleBuffer& buffer)
 {
     apply(buffer);
-    holdPeaks(buffer, MusicPeak);
+    if (buffer.samples().empty())
+        return;
+    const bool loop = buffer.mode() == PlayMode::Loop;
+    // Brought to its loudness, its few highest peaks held, then set to the loudness exactly.
+    for (int round = 0; round < 2; ++round) {
+        scaleBy(buffer, decibels(MusicLoudness - Loudness::integrated(buffer.samples(), buffer.sampleRate(), loop)));
+        holdPeaks(buffer, MusicPeak);
+    }
 }
 
 void Mastering::hit(SampleBuffer& buffer)
@@ -134,10 +155,8 @@ void Mastering::hit(SampleBuffer& buffer)
     auto& x = buffer.samples();
     if (x.empty())
         return;
-    holdPeaks(buffer, HitSoftening * peak(x));
-    const double scale = HitPeak / std::max(1e-12, peak(x));
-    for (float& v : x)
-        v = float(v * scale);
+    limit(buffer, HitSoftening * peak(x));
+    scaleBy(buffer, decibels(HitLoudness - Loudness::maxMomentary(x, buffer.sampleRate())));
 }
 
 void Mastering::apply(SampleBuffer& buffer)
