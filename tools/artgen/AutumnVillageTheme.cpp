@@ -1,142 +1,303 @@
 #include "Theme.h"
 
+#include "LitCanvas.h"
+#include "themes/autumn/Painters.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+
 namespace zorvik::art {
 
 namespace {
 
-// An autumn village: a warm hazy sky, hills, half-timbered houses along a lane, trees in red
-// and gold, fallen leaves everywhere, pumpkins, hay bales and fences.
+using namespace autumn;
+
+// An autumn village under a warm, low sun from the upper left: a harvest market on the square,
+// a farmyard, an orchard at picking time, the lane into the village and the fields outside it.
 class AutumnVillageTheme : public Theme {
 public:
     void paint(Scenery& s, Picture picture) override
     {
-        auto& rng = s.rng();
-        auto& p = s.painter();
-        const double w = s.width(), h = s.height();
-        s.verticalGradient({0, 0, w, h * 0.6}, {QColor(120, 160, 210), QColor(230, 200, 170), QColor(250, 215, 160)});
-        s.glow({w * rng.range(0.2, 0.8), h * 0.2}, 100, QColor(255, 230, 170, 200));
-        for (int i = 0; i < 5; ++i)
-            s.cloud({rng.range(0, w), rng.range(h * 0.05, h * 0.22)}, rng.range(40, 80), QColor(255, 240, 225), QColor(210, 170, 160));
-        s.cloudField({0, h * 0.03, w, h * 0.36}, 90, QColor(255, 238, 220), QColor(205, 165, 160), 5, 20);
-        for (int i = 0; i < 9; ++i)
-            s.bird({rng.range(0, w), rng.range(h * 0.05, h * 0.3)}, rng.range(3, 5), QColor(60, 40, 40));
-        const std::vector<QColor> field{QColor(170, 140, 60), QColor(200, 160, 80), QColor(140, 110, 50)};
-        const auto farHill = s.ridge(h * 0.38, 28, 0.55, QColor(150, 140, 110), QColor(160, 130, 90), h, field, 2500);
-        // Woods in autumn colours and stubble fields on the far hills.
-        for (int i = 0; i < 90; ++i) {
-            const double x = rng.range(0, w);
-            s.foliageMass({x, Scenery::heightAt(farHill, x) + rng.range(4, 30)}, rng.range(6, 14), rng.range(4, 8),
-                          {QColor(170, 100, 50), QColor(190, 140, 60), QColor(140, 90, 50), QColor(120, 110, 60)}, 1.6);
+        Light light;
+        light.toLight = QVector3D(-0.62f, -0.5f, 0.6f).normalized();
+        light.sun = QColor(255, 226, 180);
+        light.sunStrength = 0.9;
+        light.ambient = QColor(150, 160, 204);
+        light.ambientStrength = 0.42;
+        light.haze = QColor(236, 210, 180);
+        light.shadowLength = 1.2;
+        QElapsedTimer timer;
+        timer.start();
+        LitCanvas canvas(s, light);
+        switch (picture) {
+        case Picture::Level1: market(canvas, s.rng()); break;
+        case Picture::Level2: farmyard(canvas, s.rng()); break;
+        case Picture::Level3: orchard(canvas, s.rng()); break;
+        case Picture::StartPage: lane(canvas, s.rng()); break;
+        case Picture::AboutPage: fields(canvas, s.rng()); break;
         }
-        const auto hill = s.ridge(h * 0.5, 20, 0.5, QColor(180, 150, 70), QColor(150, 120, 60), h, field, 1500);
-        const std::vector<QColor> autumn{QColor(220, 90, 30), QColor(240, 160, 40), QColor(200, 50, 30), QColor(250, 200, 60), QColor(160, 80, 30)};
-        const QColor bark(80, 55, 40);
-        s.grassField({0, h * 0.42, w, h * 0.3}, 0.6, {QColor(200, 170, 80), QColor(170, 130, 60), QColor(140, 120, 60)}, 1.5, 6);
-        for (int i = 0; i < 18; ++i) {
-            const double x = rng.range(0, w);
-            s.leafyTree({x, Scenery::heightAt(hill, x) + 5}, rng.range(25, 45), autumn, bark);
-        }
-        // Cottages further up the lane, their roofs and chimneys among the trees, and stooks in the fields.
-        for (int i = 0; i < 9; ++i) {
-            const double bx = rng.range(0, w), by = Scenery::heightAt(hill, bx) + rng.range(14, 40);
-            const double bw = rng.range(18, 30), bh = bw * 0.6;
-            s.bricks({bx, by - bh, bw, bh}, Colours::pick({QColor(230, 215, 180), QColor(200, 130, 90), QColor(240, 235, 220)}, rng), 2.5, 1.6,
-                     QColor(150, 130, 110));
-            s.roofTiles(QPolygonF({QPointF(bx - 3, by - bh), QPointF(bx + bw * 0.5, by - bh - bw * 0.45), QPointF(bx + bw + 3, by - bh)}),
-                        Colours::pick({QColor(150, 60, 40), QColor(110, 70, 60), QColor(170, 90, 50)}, rng), 2.4, 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(80, 110, 150));
-            p.drawRect(QRectF(bx + bw * 0.2, by - bh * 0.7, 3, 3));
-            p.drawRect(QRectF(bx + bw * 0.65, by - bh * 0.7, 3, 3));
-        }
-        for (int i = 0; i < 40; ++i) {
-            const double bx = rng.range(0, w), by = Scenery::heightAt(hill, bx) + rng.range(6, 60);
-            const double size = 2 + 4 * (by - h * 0.45) / (h * 0.2);
-            p.setBrush(QColor(60, 40, 10, 60));
-            p.drawEllipse(QPointF(bx + size * 0.5, by), size * 0.9, size * 0.25);
-            p.setBrush(Colours::shade(QColor(215, 180, 90), rng.range(0.85, 1.1)));
-            p.drawPolygon(QPolygonF({QPointF(bx - size * 0.6, by), QPointF(bx, by - size * 1.6), QPointF(bx + size * 0.6, by)}));
-        }
-        // A church on the hill for the village's skyline.
-        const double cx = w * rng.range(0.2, 0.8), cy = Scenery::heightAt(hill, cx) + 6;
-        s.house({cx, cy - 45, 34, 45}, QColor(230, 220, 200), QColor(90, 70, 70), QColor(120, 150, 190));
-        p.setPen(QPen(QColor(90, 70, 70), 0.6));
-        p.setBrush(QColor(230, 220, 200));
-        p.drawRect(QRectF(cx + 36, cy - 80, 16, 80));
-        QPainterPath spire;
-        spire.moveTo(cx + 34, cy - 80);
-        spire.lineTo(cx + 44, cy - 115);
-        spire.lineTo(cx + 54, cy - 80);
-        p.setBrush(QColor(90, 70, 70));
-        p.drawPath(spire);
-        // The lane of houses.
-        const double lane = h * (picture == Picture::Level2 ? 0.68 : 0.64);
-        double x = rng.range(-30, 10);
-        const std::vector<QColor> walls{QColor(240, 225, 190), QColor(230, 200, 160), QColor(200, 120, 90), QColor(245, 240, 225)};
-        const std::vector<QColor> roofs{QColor(150, 60, 40), QColor(110, 70, 60), QColor(170, 90, 50)};
+        canvas.finish();
+        if (qEnvironmentVariableIsSet("AUTUMN_TIMING"))
+            std::fprintf(stderr, "picture %d: %lld ms\n", int(picture), (long long)timer.elapsed());
+    }
+
+private:
+    static void distance(LitCanvas& c, Rng& rng, double horizon, double ground, bool village)
+    {
+        const double w = c.width(), h = c.height();
+        Rng skyRng = rng.fork(1);
+        sky(c.backdrop(), w, h, horizon, {w * skyRng.range(0.06, 0.2), horizon * 0.62}, skyRng);
+        auto& far = c.layer({.haze = 0.42, .reliefScale = 0.6});
+        Rng hills = rng.fork(2);
+        farHills(far, w, horizon, ground + 10, hills);
+        if (village)
+            farVillage(far, w * hills.range(0.5, 0.6), w * hills.range(0.75, 0.9), horizon + 8, hills);
+    }
+
+    // The village square on market day: a row of half-timbered houses and the church behind,
+    // stalls of the harvest across the square, a well, and the goods piled in front.
+    static void market(LitCanvas& c, Rng& rng)
+    {
+        const double w = c.width(), h = c.height();
+        distance(c, rng, 168, 250, false);
+        auto& back = c.layer({.haze = 0.08, .dropShadow = 0.25});
+        Rng r = rng.fork(3);
+        flagstones(back, {0, 246, w, h - 246}, QColor(170, 156, 136), r);
+        for (int i = 0; i < 4; ++i)
+            autumnTree(back, {w * (0.1 + 0.27 * i) + r.spread(20), 246}, r.range(140, 170), r);
+        const double churchX = w * r.range(0.55, 0.75);
+        churchTower(back, {churchX, 244}, 34, 128, r);
+        double x = -r.range(5, 25);
         while (x < w) {
-            const double hw = rng.range(55, 95), hh = rng.range(40, 65);
-            const QColor wall = Colours::pick(walls, rng), roof = Colours::pick(roofs, rng);
-            s.house({x, lane - hh, hw, hh}, wall, roof, QColor(150, 180, 210), rng.chance(0.3));
-            // Brick or stone below the timbering, tiles over the thatch lines, window boxes.
-            s.bricks({x, lane - hh * 0.5, hw, hh * 0.5}, Colours::shade(wall, 0.9), 4.5, 2.4, Colours::shade(wall, 0.7));
-            const double roofH = hh * 0.62;
-            s.roofTiles(QPolygonF({QPointF(x - hw * 0.1, lane - hh), QPointF(x + hw * 0.5, lane - hh - roofH), QPointF(x + hw * 1.1, lane - hh)}),
-                        roof, 3.6, 3);
-            p.setPen(Qt::NoPen);
-            for (double fx : {0.2, 0.64}) {
-                p.setBrush(QColor(90, 140, 190));
-                const QRectF win(x + hw * fx, lane - hh * 0.42, hw * 0.16, hh * 0.2);
-                p.drawRect(win);
-                for (int k = 0; k < 6; ++k) {
-                    p.setBrush(Colours::pick({QColor(220, 60, 50), QColor(250, 180, 40), QColor(230, 110, 160), QColor(70, 120, 50)}, rng));
-                    p.drawEllipse(QPointF(win.left() + k * win.width() / 5, win.bottom() + 1), 1.2, 1.2);
-                }
+            const double hw = r.range(78, 112);
+            if (std::abs(x + hw / 2 - churchX) < 30) {
+                x += 42;
+                continue;
             }
-            // Half-timbering.
-            p.setPen(QPen(QColor(90, 60, 40), 1.2));
-            p.drawLine(QPointF(x, lane - hh * 0.5), QPointF(x + hw, lane - hh * 0.5));
-            p.drawLine(QPointF(x + hw * 0.1, lane - hh), QPointF(x + hw * 0.1, lane));
-            p.drawLine(QPointF(x + hw * 0.9, lane - hh), QPointF(x + hw * 0.9, lane));
-            x += hw + rng.range(30, 70);
+            halfTimberedHouse(back, {x + hw / 2, 250}, hw, r.range(52, 70), r);
+            x += hw + r.range(2, 12);
         }
-        // The lane itself, cobbled, the stones growing towards us.
-        s.verticalGradient({0, lane, w, h - lane}, {QColor(150, 120, 80), QColor(120, 95, 65)});
-        s.pebbleField({0, lane, w, h - lane}, 3200, {QColor(160, 130, 95), QColor(140, 120, 100), QColor(175, 150, 110), QColor(120, 100, 80)}, 1.5, 6);
-        // Market stalls: awnings over crates of apples, pumpkins and baskets.
-        for (int st = 0; st < 3; ++st) {
-            const QPointF b(rng.range(30, w - 80), lane + rng.range(20, (h - lane) * 0.5));
-            const double sw = rng.range(50, 80);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(110, 75, 45));
-            p.drawRect(QRectF(b.x(), b.y() - 26, 2, 26));
-            p.drawRect(QRectF(b.x() + sw - 2, b.y() - 26, 2, 26));
-            const QColor awning = Colours::pick({QColor(180, 40, 40), QColor(40, 100, 70), QColor(200, 150, 40)}, rng);
-            for (int k = 0; k < int(sw / 5); ++k) {
-                p.setBrush(k % 2 ? awning : QColor(245, 235, 215));
-                p.drawRect(QRectF(b.x() + k * 5, b.y() - 32, 5.1, 8));
-            }
-            p.setBrush(QColor(150, 110, 70));
-            p.drawRect(QRectF(b.x(), b.y() - 10, sw, 10));
-            for (int k = 0; k < int(sw * 1.2); ++k) {
-                p.setBrush(Colours::pick({QColor(200, 40, 30), QColor(240, 150, 30), QColor(150, 180, 50), QColor(120, 60, 90), QColor(230, 200, 60)}, rng));
-                p.drawEllipse(QPointF(b.x() + rng.range(2, sw - 2), b.y() - 10 - rng.range(0, 4)), rng.range(1.2, 2.4), rng.range(1.2, 2.2));
-            }
+        // What stands along the house fronts: barrels, pots of late flowers, pumpkins, leaves.
+        for (double px = r.range(0, 20); px < w; px += r.range(22, 40)) {
+            const int kind = r.integer(0, 4);
+            const QPointF b(px, 256 + r.range(0, 4));
+            if (kind == 0)
+                barrel(back, b, r.range(14, 17), r);
+            else if (kind == 1)
+                pumpkin(back, b, r.range(10, 14), r);
+            else if (kind == 2)
+                leafDrift(back, b, r.range(10, 16), r.range(3, 4), r);
+            else if (kind == 3)
+                sack(back, b, r.range(12, 15), r);
+            else
+                bush(back, b, r.range(12, 16), r);
         }
-        for (int i = 0; i < 5; ++i)
-            s.leafyTree({rng.range(0, w), h * rng.range(0.75, 0.98)}, rng.range(110, 180), autumn, bark);
-        s.fence(lane + 14, rng.range(0, w * 0.3), rng.range(w * 0.5, w * 0.8), QColor(160, 120, 80));
-        for (int i = 0; i < 7; ++i)
-            s.pumpkin({rng.range(0, w), h * rng.range(0.75, 0.97)}, rng.range(7, 13));
+        marketStall(back, {w * r.range(0.68, 0.74), 300}, 112, r.integer(0, 3), r);
+
+        auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
+        Rng m = rng.fork(4);
+        const double wellX = w * m.range(0.4, 0.46);
+        well(mid, {wellX, 318}, 44, m);
+        barrel(mid, {wellX + 32, 320}, 20, m);
+        sack(mid, {wellX - 30, 322}, 18, m);
+        sack(mid, {wellX - 40, 326}, 16, m);
+        const int first = m.integer(0, 3);
+        marketStall(mid, {98, 372}, m.range(168, 180), first, m);
+        marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
+        hayCart(mid, {w * 0.5 + m.spread(10), 404}, 96, m);
         for (int i = 0; i < 3; ++i)
-            s.hayBale({rng.range(0, w), h * rng.range(0.72, 0.9)}, rng.range(12, 20));
-        s.leaves({0, lane, w, h - lane}, 1600, autumn, 2.6);
-        for (int i = 0; i < 2500; ++i) {
-            const double depth = rng.unit();
-            const QPointF q(rng.range(0, w), lane + (h - lane) * depth);
-            s.leaf(q, 1.5 + 4 * depth, rng.range(0, 6.3), Colours::shade(Colours::pick(autumn, rng), rng.range(0.7, 1.15)));
+            chicken(mid, {m.range(200, w - 200), m.range(396, 410)}, m.range(13, 16), m.chance(0.5), m);
+
+        auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
+        Rng f = rng.fork(5);
+        leafDrift(front, {f.range(w * 0.3, w * 0.4), 470}, 56, 12, f);
+        leafDrift(front, {w - 30, 472}, 50, 10, f);
+        pumpkinPile(front, {f.range(64, 80), 466}, 130, f);
+        pumpkin(front, {22, 470}, 34, f);
+        appleCrate(front, {w * 0.34, 458}, 44, f);
+        appleCrate(front, {w * 0.34 + 45, 462}, 42, f);
+        appleCrate(front, {w * 0.34 + 22, 424}, 40, f);
+        basket(front, {w * 0.56, 466}, 38, f);
+        sack(front, {w * 0.64, 470}, 42, f);
+        sack(front, {w * 0.7, 466}, 36, f);
+        barrel(front, {w * 0.78, 448}, 40, f);
+        roundBale(front, {w * 0.88, 472}, 64, f, true);
+        basket(front, {w * 0.77, 472}, 32, f);
+        pumpkin(front, {w * 0.5, 474}, 26, f);
+        pumpkin(front, {w * 0.97, 474}, 28, f);
+    }
+
+    // The farmyard: the barn and the farmhouse, a hay cart, the scarecrow in the pumpkin patch,
+    // hens about the yard.
+    static void farmyard(LitCanvas& c, Rng& rng)
+    {
+        const double w = c.width(), h = c.height();
+        distance(c, rng, 186, 262, true);
+        auto& back = c.layer({.haze = 0.08, .dropShadow = 0.25});
+        Rng r = rng.fork(3);
+        yard(back, {0, 256, w, h - 256}, r);
+        for (int i = 0; i < 3; ++i)
+            autumnTree(back, {r.range(0, w), 258}, r.range(110, 150), r);
+        const double barnX = w * r.range(0.26, 0.34);
+        barn(back, {barnX, 268}, 150, 78, r);
+        halfTimberedHouse(back, {w * r.range(0.7, 0.78), 266}, r.range(110, 130), 66, r);
+        fence(back, -5, barnX - 80, 276, 14, r);
+        fence(back, barnX + 80, w * 0.52, 278, 14, r);
+        stoneWall(back, w * 0.88, w + 5, 272, 10, r);
+        for (int i = 0; i < 3; ++i)
+            milkCan(back, {barnX + 84 + i * 7 + r.spread(1), 282}, r.range(12, 15), r);
+        for (int i = 0; i < 4; ++i)
+            leafDrift(back, {r.range(0, w), 280 + r.range(0, 6)}, r.range(10, 18), r.range(3, 5), r);
+
+        auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
+        Rng m = rng.fork(4);
+        hayCart(mid, {w * m.range(0.3, 0.4), 352}, 120, m);
+        // The pumpkin patch round the scarecrow.
+        const double sx = w * m.range(0.7, 0.8);
+        for (int i = 0; i < 16; ++i) {
+            const QPointF b(sx + m.spread(110), 318 + m.range(0, 46));
+            QPainterPath vine;
+            vine.moveTo(b);
+            vine.quadTo(b + QPointF(m.spread(14), m.range(-4, 4)), b + QPointF(m.spread(22), m.range(-3, 3)));
+            mid.stroke(vine, 1.0, QColor(110, 120, 60), Material::Grass, 2);
         }
-        s.leaves({0, 0, w, h}, 120, autumn, 2.2);
+        std::vector<QPointF> spots;
+        for (int i = 0; i < 14; ++i)
+            spots.emplace_back(sx + m.spread(120), 318 + m.range(0, 48));
+        std::sort(spots.begin(), spots.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        bool scarecrowDone = false;
+        for (const QPointF& p : spots) {
+            if (!scarecrowDone && p.y() > 334) {
+                scarecrow(mid, {sx, 336}, 76, m);
+                scarecrowDone = true;
+            }
+            pumpkin(mid, p, m.range(11, 20), m);
+        }
+        if (!scarecrowDone)
+            scarecrow(mid, {sx, 336}, 76, m);
+        roundBale(mid, {w * 0.07, 322}, 36, m, false);
+        roundBale(mid, {w * 0.14, 330}, 38, m, true);
+        for (int i = 0; i < 6; ++i)
+            chicken(mid, {m.range(w * 0.1, w * 0.6), m.range(366, 392)}, m.range(10, 13), m.chance(0.5), m);
+        sack(mid, {w * 0.53, 330}, 18, m);
+        sack(mid, {w * 0.56, 334}, 16, m);
+
+        auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
+        Rng f = rng.fork(5);
+        bush(front, {w * 0.02, 470}, 46, f);
+        roundBale(front, {w * 0.14, 468}, 58, f, true);
+        roundBale(front, {w * 0.25, 466}, 50, f, true);
+        wheelbarrow(front, {w * 0.44, 462}, 50, f);
+        for (int i = 0; i < 3; ++i)
+            chicken(front, {w * (0.56 + 0.06 * i) + f.spread(6), 440 + f.range(0, 20)}, f.range(14, 17), f.chance(0.5), f);
+        basket(front, {w * 0.78, 464}, 28, f);
+        pumpkin(front, {w * 0.86, 468}, 26, f);
+        pumpkin(front, {w * 0.93, 462}, 20, f);
+        leafDrift(front, {w * 0.7, 468}, 34, 8, f);
+    }
+
+    // The orchard at picking time: old apple trees, a ladder in one, baskets and crates under them.
+    static void orchard(LitCanvas& c, Rng& rng)
+    {
+        const double w = c.width(), h = c.height();
+        distance(c, rng, 176, 252, true);
+        auto& back = c.layer({.haze = 0.1, .dropShadow = 0.2});
+        Rng r = rng.fork(3);
+        meadow(back, {0, 246, w, h - 246}, r);
+        for (int i = 0; i < 6; ++i)
+            autumnTree(back, {w * (i + r.range(0.2, 0.8)) / 6, 252}, r.range(70, 90), r, true);
+        halfTimberedHouse(back, {w * r.range(0.12, 0.22), 262}, 96, 56, r);
+        stoneWall(back, -5, w + 5, 270, 11, r);
+        for (int i = 0; i < 4; ++i)
+            leafDrift(back, {r.range(0, w), 276}, r.range(12, 20), r.range(3, 5), r);
+
+        auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
+        Rng m = rng.fork(4);
+        const double tx[3] = {w * m.range(0.16, 0.22), w * m.range(0.48, 0.55), w * m.range(0.8, 0.88)};
+        for (int k = 0; k < 3; ++k) {
+            const QPointF base(tx[k], 352 + m.range(-8, 8));
+            leafDrift(mid, base + QPointF(8, 4), 40, 8, m);
+            autumnTree(mid, base, m.range(190, 215), m, true);
+        }
+        ladder(mid, {tx[1] + 36, 364}, {tx[1] + 12, 216}, 9, m);
+        for (int k = 0; k < 3; ++k) {
+            basket(mid, {tx[k] + m.range(28, 40), 368 + m.range(0, 8)}, m.range(18, 24), m);
+            appleCrate(mid, {tx[k] - m.range(30, 44), 366 + m.range(0, 8)}, m.range(22, 28), m);
+        }
+        fallenLeaves(mid, {0, 330, w, 60}, 80, 4, m);
+        for (int i = 0; i < 18; ++i) {
+            const QPointF q(m.range(0, w), m.range(356, 392));
+            const double rr = m.range(2, 2.6);
+            mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(2.5, 1));
+        }
+
+        auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
+        Rng f = rng.fork(5);
+        double x = f.range(10, 30);
+        for (int k = 0; k < 3; ++k) {
+            appleCrate(front, {x + 16, 462}, 32, f);
+            x += 33;
+        }
+        appleCrate(front, {x - 50, 432}, 30, f);
+        wheelbarrow(front, {w * 0.46, 464}, 56, f);
+        barrel(front, {w * 0.62, 466}, 34, f);
+        basket(front, {w * 0.72, 468}, 30, f);
+        basket(front, {w * 0.8, 462}, 24, f);
+        sack(front, {w * 0.89, 468}, 30, f);
+        pumpkin(front, {w * 0.97, 470}, 22, f);
+        leafDrift(front, {w * 0.56, 474}, 50, 8, f);
+    }
+
+    // The start page: the lane into the village, houses along it and the church beyond.
+    static void lane(LitCanvas& c, Rng& rng)
+    {
+        const double w = c.width(), h = c.height();
+        distance(c, rng, 200, 280, true);
+        auto& back = c.layer({.haze = 0.1, .dropShadow = 0.25});
+        Rng r = rng.fork(3);
+        meadow(back, {0, 276, w, h - 276}, r);
+        path(back, {{w * 0.55, 282}, {w * 0.5, 340}, {w * 0.56, 420}, {w * 0.48, 500}}, 30, 140, r);
+        churchTower(back, {w * 0.62, 282}, 30, 120, r);
+        for (int i = 0; i < 3; ++i)
+            autumnTree(back, {w * (0.1 + 0.35 * i), 282}, r.range(110, 140), r);
+        halfTimberedHouse(back, {w * 0.28, 292}, 110, 64, r);
+        halfTimberedHouse(back, {w * 0.82, 296}, 120, 66, r);
+        fence(back, 0, w * 0.4, 320, 14, r);
+        fence(back, w * 0.66, w, 324, 14, r);
+
+        auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
+        Rng f = rng.fork(5);
+        autumnTree(front, {w * 0.06, 470}, 300, f);
+        roundBale(front, {w * 0.24, 440}, 46, f, true);
+        pumpkinPile(front, {w * 0.32, 480}, 90, f);
+        roundBale(front, {w * 0.82, 460}, 54, f, false);
+        pumpkin(front, {w * 0.7, 486}, 22, f);
+        basket(front, {w * 0.93, 490}, 28, f);
+        leafDrift(front, {w * 0.6, 494}, 40, 9, f);
+    }
+
+    // The about page: stubble fields outside the village, bales waiting to be carted in.
+    static void fields(LitCanvas& c, Rng& rng)
+    {
+        const double w = c.width(), h = c.height();
+        distance(c, rng, 210, 300, true);
+        auto& back = c.layer({.haze = 0.1, .dropShadow = 0.25});
+        Rng r = rng.fork(3);
+        meadow(back, {0, 290, w, h - 290}, r);
+        barn(back, {w * 0.72, 300}, 110, 58, r);
+        for (int i = 0; i < 4; ++i)
+            autumnTree(back, {w * (0.08 + 0.2 * i), 296}, r.range(90, 120), r);
+        fence(back, -5, w + 5, 330, 14, r);
+        auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
+        Rng f = rng.fork(5);
+        for (int i = 0; i < 5; ++i)
+            roundBale(front, {w * (0.1 + 0.2 * i) + f.spread(20), 380 + f.range(0, 90)}, f.range(38, 56), f, f.chance(0.6));
+        hayCart(front, {w * 0.5, 440}, 110, f);
+        for (int i = 0; i < 4; ++i)
+            pumpkin(front, {f.range(0, w), f.range(440, 496)}, f.range(16, 24), f);
     }
 };
 

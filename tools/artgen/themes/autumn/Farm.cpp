@@ -1,0 +1,279 @@
+#include "Painters.h"
+
+#include "Colours.h"
+
+#include <QLinearGradient>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::autumn {
+
+namespace {
+
+QPainterPath line(QPointF a, QPointF b)
+{
+    QPainterPath p;
+    p.moveTo(a);
+    p.lineTo(b);
+    return p;
+}
+
+QPainterPath thin(const QPainterPath& p, double width)
+{
+    QPainterPathStroker st;
+    st.setWidth(width);
+    st.setCapStyle(Qt::RoundCap);
+    return st.createStroke(p);
+}
+
+void wheel(LitLayer& layer, QPointF c, double r, const QColor& wood, double crest, Rng& rng)
+{
+    const int spokes = rng.integer(8, 12);
+    const double turn = rng.range(0, kPi);
+    for (int k = 0; k < spokes; ++k) {
+        const double a = turn + 2 * kPi * k / spokes;
+        layer.stroke(line(c, c + QPointF(std::cos(a), std::sin(a)) * r * 0.92), std::max(1.0, r * 0.09), wood, Material::Wood, crest - 1);
+    }
+    QPainterPath rim;
+    rim.addEllipse(c, r, r);
+    rim.addEllipse(c, r * 0.84, r * 0.84);
+    layer.fill(rim, Colours::shade(wood, 0.9), Material::Wood, Relief::round(crest, r * 0.08, crest - 2));
+    QPainterPath tyre;
+    tyre.addEllipse(c, r + 0.6, r + 0.6);
+    tyre.addEllipse(c, r - 0.4, r - 0.4);
+    layer.fill(tyre, QColor(70, 66, 66), Material::Metal, Relief::round(crest + 0.3, 0.5, crest - 1));
+    layer.fill(ellipse(c, r * 0.2, r * 0.2), Colours::shade(wood, 0.8), Material::Wood, Relief::dome(crest + 1, crest - 1));
+    layer.fill(ellipse(c, r * 0.08, r * 0.08), QColor(60, 60, 64), Material::Metal, Relief::dome(crest + 1.5, crest));
+}
+
+} // namespace
+
+void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn)
+{
+    const QColor straw = pickVaried({QColor(214, 180, 100), QColor(200, 164, 86), QColor(226, 196, 120)}, rng, 0.04);
+    const double r = size / 2;
+    layer.contactShadow({base.x() + r * 0.3, base.y()}, r * 1.2, r * 0.25, 0.6);
+    if (endOn) {
+        const QPointF c = base + QPointF(0, -r * 0.95);
+        layer.fill(ellipse(c, r, r * 0.95), straw, Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4), r * 0.35, 2));
+        // The roll's spiral, carved.
+        QPainterPath spiral;
+        const double turns = 3.5 + r / 10;
+        for (int i = 0; i <= 160; ++i) {
+            const double t = i / 160.0;
+            const double a = t * turns * 2 * kPi;
+            const QPointF q = c + QPointF(std::cos(a), std::sin(a) * 0.95) * (r * 0.92 * t);
+            if (i == 0)
+                spiral.moveTo(q);
+            else
+                spiral.lineTo(q);
+        }
+        layer.carve(thin(spiral, 0.7), -0.8);
+        for (int i = 0; i < int(r * 2); ++i) {
+            const double a = rng.range(0, 2 * kPi);
+            const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * r * rng.range(0.9, 1.05);
+            layer.stroke(line(q, q + QPointF(std::cos(a + rng.spread(1)), std::sin(a + rng.spread(1))) * rng.range(1.5, 3)), 0.5,
+                         Colours::shade(straw, 1.1), Material::Straw, 5);
+        }
+    } else {
+        const double len = size * rng.range(1.1, 1.4);
+        const QRectF body(base.x() - len / 2, base.y() - size * 0.95, len, size * 0.95);
+        layer.fill(rounded(body, size * 0.2), straw, Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4), r * 0.5, 2));
+        // The twine wraps and the rolled end at the right.
+        for (double t = 0.2; t < 0.95; t += 0.25)
+            layer.carve(box({body.left() + body.width() * t, body.top() + 1, 0.7, body.height() - 2}), -0.6);
+        const QPointF endC(body.right() - size * 0.12, body.center().y());
+        layer.fill(ellipse(endC, size * 0.14, size * 0.46), Colours::shade(straw, 0.92), Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4) - 1, 1.5, 3));
+    }
+}
+
+void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng)
+{
+    const QColor wood = pickVaried(kPaint, rng, 0.04);
+    const QColor raw = vary(QColor(150, 112, 74), rng, 0.04);
+    const double wr = length * 0.2;
+    const double bedY = base.y() - wr * 1.35;
+    layer.contactShadow({base.x() + 8, base.y()}, length * 0.65, 5, 0.5);
+    // The shaft resting on the ground at the front.
+    layer.stroke(line({base.x() - length * 0.45, bedY + 3}, {base.x() - length * 0.95, base.y() - 2}), 2.4, raw, Material::Wood, 6);
+    // Bales stacked in the bed.
+    const int bales = rng.integer(2, 3);
+    const double bs = length * 0.85 / bales;
+    for (int k = 0; k < bales; ++k)
+        roundBale(layer, {base.x() - length * 0.42 + bs * (k + 0.5), bedY + 1}, bs * 0.95, rng, true);
+    if (rng.chance(0.7))
+        roundBale(layer, {base.x() - length * 0.2 + bs * 0.5, bedY - bs * 0.8}, bs * 0.85, rng, true);
+    // The bed's side boards.
+    const QRectF bed(base.x() - length / 2, bedY - 4, length, 7);
+    layer.fill(box(bed), wood, Material::Wood, Relief::round(10, 1, 8));
+    layer.carve(box({bed.left(), bed.center().y(), bed.width(), 0.6}), -0.7);
+    for (double x = bed.left() + 2; x < bed.right(); x += length / 5)
+        layer.fill(box({x, bed.top() - 4, 2, 11}), Colours::shade(wood, 0.85), Material::Wood, Relief::round(10.5, 0.8, 9));
+    wheel(layer, {base.x() - length * 0.22, base.y() - wr}, wr, raw, 12, rng);
+    wheel(layer, {base.x() + length * 0.28, base.y() - wr}, wr, raw, 12, rng);
+}
+
+void chicken(LitLayer& layer, QPointF base, double size, bool facingLeft, Rng& rng)
+{
+    const int kind = rng.integer(0, 3);
+    const QColor plume = kind == 0 ? QColor(238, 232, 220) : kind == 1 ? QColor(170, 96, 50) : kind == 2 ? QColor(60, 50, 50) : QColor(200, 140, 80);
+    const QColor body = vary(plume, rng, 0.04);
+    const double s = size, dir = facingLeft ? -1 : 1;
+    layer.contactShadow({base.x() + s * 0.15, base.y()}, s * 0.55, s * 0.12, 0.55);
+    const double pecking = rng.chance(0.3) ? 1 : 0;
+    // Legs.
+    for (double f : {-0.12, 0.1})
+        layer.stroke(line({base.x() + f * s, base.y() - s * 0.35}, {base.x() + f * s + dir * 0.6, base.y()}), 0.7, QColor(220, 170, 60), Material::Plain, 3);
+    // Tail, body and wing.
+    QPainterPath tail;
+    const QPointF back = base + QPointF(-dir * s * 0.38, -s * 0.62);
+    tail.moveTo(back + QPointF(dir * s * 0.1, s * 0.18));
+    tail.quadTo(back + QPointF(-dir * s * 0.2, -s * 0.25), back + QPointF(-dir * s * 0.05, -s * 0.42));
+    tail.quadTo(back + QPointF(dir * s * 0.2, -s * 0.1), back + QPointF(dir * s * 0.25, s * 0.1));
+    tail.closeSubpath();
+    layer.fill(tail, kind == 1 ? QColor(40, 60, 50) : Colours::shade(body, 0.85), Material::Fur, Relief::round(6, 1.5, 3));
+    const QPointF bc = base + QPointF(0, -s * 0.52);
+    layer.fill(ellipse(bc, s * 0.42, s * 0.3), body, Material::Fur, Relief::round(7, s * 0.25, 2));
+    layer.fill(ellipse(bc + QPointF(-dir * s * 0.05, 0), s * 0.24, s * 0.15), Colours::shade(body, 0.88), Material::Fur, Relief::round(8, s * 0.1, 6.5));
+    // Neck and head, down to the ground when it pecks.
+    const QPointF head = pecking ? base + QPointF(dir * s * 0.5, -s * 0.22) : base + QPointF(dir * s * 0.34, -s * 0.95);
+    layer.fill(ellipse(head, s * 0.15, s * 0.14), body, Material::Fur, Relief::round(8, s * 0.1, 5));
+    layer.stroke(line(bc + QPointF(dir * s * 0.25, -s * 0.05), head), s * 0.2, body, Material::Fur, 7.5);
+    layer.fill(polygon({head + QPointF(dir * s * 0.12, -s * 0.03), head + QPointF(dir * s * 0.28, s * 0.02), head + QPointF(dir * s * 0.12, s * 0.06)}),
+               QColor(226, 170, 50), Material::Plain, Relief::round(8.5, 0.5, 7));
+    layer.fill(blob(head + QPointF(0, -s * 0.14), s * 0.09, s * 0.07, rng, 0.2, 5), QColor(210, 40, 36), Material::Plain, Relief::round(8.5, 0.6, 7));
+    layer.fill(ellipse(head + QPointF(dir * s * 0.09, s * 0.13), s * 0.04, s * 0.07), QColor(200, 40, 36), Material::Plain, Relief::round(8.5, 0.4, 7));
+    layer.paint(ellipse(head + QPointF(dir * s * 0.05, -s * 0.02), 0.5, 0.5), QColor(20, 20, 20));
+}
+
+void scarecrow(LitLayer& layer, QPointF base, double height, Rng& rng)
+{
+    const QColor pole(120, 96, 70);
+    layer.contactShadow({base.x() + 3, base.y()}, height * 0.15, 2, 0.5);
+    layer.stroke(line(base, base + QPointF(0, -height * 0.92)), 2.6, pole, Material::Wood, 8, Qt::FlatCap);
+    const double armY = base.y() - height * 0.68;
+    layer.stroke(line({base.x() - height * 0.36, armY + rng.spread(2)}, {base.x() + height * 0.36, armY + rng.spread(2)}), 2.2, pole, Material::Wood, 9);
+    // A patched shirt with straw at the cuffs, trousers hanging, a sack head and a hat.
+    const QColor shirt = pickVaried({QColor(170, 60, 50), QColor(70, 100, 140), QColor(110, 120, 70)}, rng, 0.04);
+    QPainterPath coat = polygon({{base.x() - height * 0.33, armY - 3}, {base.x() + height * 0.33, armY - 3}, {base.x() + height * 0.31, armY + 5},
+                                 {base.x() + height * 0.13, armY + 4}, {base.x() + height * 0.15, armY + height * 0.33},
+                                 {base.x() - height * 0.15, armY + height * 0.33}, {base.x() - height * 0.13, armY + 4},
+                                 {base.x() - height * 0.31, armY + 5}});
+    layer.fill(coat, shirt, Material::Cloth, Relief::round(11, 2.5, 8));
+    layer.paint(box({base.x() + height * 0.02, armY + 5, height * 0.08, height * 0.08}), QColor(220, 190, 100));
+    for (int k = 0; k < 4; ++k)
+        layer.paint(box({base.x() - height * 0.15, armY + 4 + k * height * 0.08, height * 0.3, height * 0.02}), Colours::alpha(Colours::shade(shirt, 0.6), 0.6));
+    for (double side : {-1.0, 1.0})
+        for (int k = 0; k < 5; ++k) {
+            const QPointF a(base.x() + side * height * 0.33, armY + 1);
+            layer.stroke(line(a, a + QPointF(side * rng.range(2, 5), rng.range(-2, 4))), 0.6, QColor(220, 186, 100), Material::Straw, 10);
+        }
+    layer.fill(box({base.x() - height * 0.12, armY + height * 0.33, height * 0.24, height * 0.2}), QColor(90, 80, 60), Material::Cloth,
+               Relief::round(10, 2, 7));
+    const QPointF head = base + QPointF(0, -height * 0.8);
+    layer.fill(blob(head, height * 0.09, height * 0.1, rng, 0.08, 7), QColor(200, 170, 120), Material::Cloth, Relief::round(11, height * 0.07, 8));
+    layer.paint(ellipse(head + QPointF(-height * 0.03, -height * 0.01), 0.8, 0.8), QColor(40, 30, 30));
+    layer.paint(ellipse(head + QPointF(height * 0.03, -height * 0.01), 0.8, 0.8), QColor(40, 30, 30));
+    layer.fill(ellipse(head + QPointF(0, -height * 0.08), height * 0.18, height * 0.035), QColor(200, 160, 80), Material::Straw, Relief::round(12, 1.5, 10));
+    layer.fill(rounded({head.x() - height * 0.08, head.y() - height * 0.17, height * 0.16, height * 0.09}, 2), QColor(190, 150, 76), Material::Straw,
+               Relief::round(13, 1.5, 11));
+}
+
+void well(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const double w = size, h = size * 0.45;
+    const QRectF wall(base.x() - w / 2, base.y() - h, w, h);
+    layer.contactShadow({base.x() + w * 0.2, base.y() + 1}, w * 0.7, 4, 0.6);
+    // Posts and the little roof.
+    const QColor wood(120, 90, 64);
+    const double roofY = base.y() - size * 1.25;
+    for (double x : {wall.left() + 3, wall.right() - 3})
+        layer.stroke(line({x, base.y() - h * 0.5}, {x, roofY + 4}), 2.6, wood, Material::Wood, 9, Qt::FlatCap);
+    layer.stroke(line({wall.left() + 3, roofY + 10}, {wall.right() - 3, roofY + 10}), 2.0, Colours::shade(wood, 0.9), Material::Wood, 9);
+    layer.stroke(line({base.x(), roofY + 10}, {base.x(), base.y() - h - 6}), 0.6, QColor(170, 150, 110), Material::Straw, 8);
+    const QRectF bucket(base.x() - 3, base.y() - h - 6, 6, 5.5);
+    layer.fill(polygon({bucket.topLeft(), bucket.topRight(), bucket.bottomRight() + QPointF(-0.6, 0), bucket.bottomLeft() + QPointF(0.6, 0)}),
+               QColor(140, 100, 66), Material::Wood, Relief::round(10, 1.2, 8));
+    layer.stroke(line({bucket.left(), bucket.top() + 1.5}, {bucket.right(), bucket.top() + 1.5}), 0.7, QColor(70, 70, 70), Material::Metal, 10.5);
+    const QPainterPath roof = polygon({{wall.left() - 5, roofY + 6}, {base.x(), roofY - size * 0.22}, {wall.right() + 5, roofY + 6}});
+    layer.fill(roof, pickVaried(kRoofs, rng, 0.04), Material::Brick, Relief::round(12, 2.5, 9));
+    QPainterPath j;
+    for (double y = roofY - size * 0.2; y < roofY + 6; y += 3)
+        j.addRect(QRectF(wall.left() - 6, y, w + 12, 0.6));
+    layer.carve(within(j, roof), -0.8);
+    // The round stone shaft.
+    layer.fill(box(wall), QColor(170, 160, 146), Material::Stone, Relief::round(9, w * 0.35, 3));
+    QPainterPath joints;
+    int row = 0;
+    for (double y = wall.top() + 4; y < wall.bottom(); y += 4.2, ++row) {
+        joints.addRect(QRectF(wall.left(), y, w, 0.6));
+        for (double x = wall.left() + (row % 2) * 3.5; x < wall.right(); x += 7)
+            joints.addRect(QRectF(x, y, 0.6, 4.2));
+    }
+    layer.carve(within(joints, box(wall)), -0.9);
+    layer.fill(ellipse({base.x(), wall.top()}, w / 2 + 1, 3), QColor(180, 170, 156), Material::Stone, Relief::round(10, 1.5, 8));
+    layer.fill(ellipse({base.x(), wall.top() - 0.5}, w / 2 - 2, 1.8), QColor(30, 30, 36), Material::Plain, Relief::flat(6));
+}
+
+void ladder(LitLayer& layer, QPointF foot, QPointF top, double width, Rng& rng)
+{
+    const QColor wood = vary(QColor(168, 130, 86), rng, 0.05);
+    const QPointF along = top - foot;
+    const double len = std::hypot(along.x(), along.y());
+    const QPointF n(-along.y() / len * width / 2, along.x() / len * width / 2);
+    const int rungs = int(len / 6);
+    for (int k = 1; k < rungs; ++k) {
+        const QPointF m = foot + along * (double(k) / rungs);
+        layer.stroke(line(m - n, m + n), 1.2, Colours::shade(wood, 0.92), Material::Wood, 15);
+    }
+    layer.stroke(line(foot - n, top - n), 1.8, wood, Material::Wood, 16, Qt::FlatCap);
+    layer.stroke(line(foot + n, top + n), 1.8, wood, Material::Wood, 16, Qt::FlatCap);
+}
+
+void wheelbarrow(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const QColor wood = pickVaried(kPaint, rng, 0.05);
+    layer.contactShadow({base.x() + 3, base.y()}, size * 0.6, 2.5, 0.55);
+    const double wr = size * 0.2;
+    const QPointF wc(base.x() + size * 0.35, base.y() - wr);
+    layer.stroke(line({base.x() - size * 0.25, base.y() - size * 0.3}, {base.x() - size * 0.3, base.y()}), 1.6, QColor(110, 80, 60), Material::Wood, 6);
+    layer.stroke(line({base.x() - size * 0.65, base.y() - size * 0.45}, wc), 1.8, QColor(110, 80, 60), Material::Wood, 6);
+    const QPainterPath tub = polygon({{base.x() - size * 0.45, base.y() - size * 0.55}, {base.x() + size * 0.45, base.y() - size * 0.6},
+                                      {base.x() + size * 0.3, base.y() - size * 0.25}, {base.x() - size * 0.25, base.y() - size * 0.22}});
+    const std::vector<QColor> load = rng.chance(0.5) ? kApples : std::vector<QColor>{QColor(220, 120, 30), QColor(200, 100, 30)};
+    for (int i = 0; i < 9; ++i) {
+        const QPointF q(base.x() + rng.range(-size * 0.38, size * 0.36), base.y() - size * 0.6 - rng.range(0, size * 0.12));
+        const double r = load[0].red() == 220 ? size * 0.12 : size * 0.07;
+        layer.fill(ellipse(q, r, r * 0.85), pickVaried(load, rng, 0.06), Material::Plain, Relief::dome(9, 6));
+    }
+    layer.fill(tub, wood, Material::Wood, Relief::round(8, 1.5, 5));
+    layer.carve(within(box({base.x() - size * 0.45, base.y() - size * 0.42, size * 0.9, 0.6}), tub), -0.7);
+    wheel(layer, wc, wr, QColor(120, 90, 64), 8, rng);
+}
+
+void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const double w = size * 0.55;
+    layer.contactShadow({base.x() + 2, base.y()}, w * 0.8, 1.6, 0.6);
+    QLinearGradient g(base.x() - w / 2, 0, base.x() + w / 2, 0);
+    const QColor metal = vary(QColor(180, 184, 186), rng, 0.03);
+    g.setColorAt(0, Colours::shade(metal, 1.1));
+    g.setColorAt(1, Colours::shade(metal, 0.75));
+    QPainterPath can;
+    can.moveTo(base.x() - w / 2, base.y());
+    can.lineTo(base.x() - w / 2, base.y() - size * 0.6);
+    can.quadTo(base.x() - w / 2, base.y() - size * 0.75, base.x() - w * 0.28, base.y() - size * 0.8);
+    can.lineTo(base.x() - w * 0.28, base.y() - size * 0.92);
+    can.lineTo(base.x() + w * 0.28, base.y() - size * 0.92);
+    can.lineTo(base.x() + w * 0.28, base.y() - size * 0.8);
+    can.quadTo(base.x() + w / 2, base.y() - size * 0.75, base.x() + w / 2, base.y() - size * 0.6);
+    can.lineTo(base.x() + w / 2, base.y());
+    can.closeSubpath();
+    layer.fill(can, g, Material::Metal, Relief::round(8, w * 0.45, 2));
+    layer.fill(rounded({base.x() - w * 0.34, base.y() - size, w * 0.68, size * 0.1}, 1), Colours::shade(metal, 0.9), Material::Metal, Relief::round(8.5, 1, 7));
+    layer.stroke(line({base.x() - w / 2, base.y() - size * 0.3}, {base.x() + w / 2, base.y() - size * 0.3}), 1, Colours::shade(metal, 0.8), Material::Metal, 8.5);
+}
+
+} // namespace zorvik::art::autumn

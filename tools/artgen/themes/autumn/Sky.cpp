@@ -1,0 +1,156 @@
+#include "Painters.h"
+
+#include "Colours.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace zorvik::art::autumn {
+
+namespace {
+
+void softBlob(QPainter& p, QPointF c, double rx, double ry, const QColor& colour)
+{
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0, colour);
+    g.setColorAt(0.6, Colours::alpha(colour, colour.alphaF() * 0.7));
+    g.setColorAt(1, Colours::alpha(colour, 0));
+    p.save();
+    p.translate(c);
+    p.scale(rx, ry);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+    p.restore();
+}
+
+// A bank of cumulus lit from the low sun: lavender undersides first, then warm lit tops.
+void cloudBank(QPainter& p, QPointF c, double size, Rng& rng)
+{
+    const int puffs = rng.integer(6, 11);
+    std::vector<std::pair<QPointF, double>> parts;
+    for (int i = 0; i < puffs; ++i) {
+        const double t = (i + 0.5) / puffs - 0.5;
+        const double r = size * (0.28 + 0.22 * std::cos(t * 2.6)) * rng.range(0.75, 1.2);
+        parts.push_back({c + QPointF(t * size * 2.2 + rng.spread(size * 0.15), -r * 0.35 + rng.spread(size * 0.08)), r});
+    }
+    for (const auto& [q, r] : parts)
+        softBlob(p, q + QPointF(r * 0.15, r * 0.3), r * 1.25, r * 0.62, QColor(178, 150, 170, 150));
+    for (const auto& [q, r] : parts)
+        softBlob(p, q, r * 1.05, r * 0.66, QColor(255, 238, 220, 200));
+    for (const auto& [q, r] : parts)
+        softBlob(p, q + QPointF(-r * 0.25, -r * 0.25), r * 0.6, r * 0.35, QColor(255, 246, 232, 150));
+}
+
+} // namespace
+
+void sky(QPainter& p, double w, double h, double horizon, QPointF sun, Rng& rng)
+{
+    QLinearGradient g(0, 0, 0, horizon + 20);
+    g.setColorAt(0, QColor(92, 134, 190));
+    g.setColorAt(0.45, QColor(158, 176, 204));
+    g.setColorAt(0.8, QColor(236, 204, 170));
+    g.setColorAt(1, QColor(250, 216, 158));
+    p.fillRect(QRectF(0, 0, w, h), g);
+    softBlob(p, sun, 210, 150, QColor(255, 226, 160, 150));
+    softBlob(p, sun, 60, 50, QColor(255, 244, 210, 220));
+    // Long thin streaks low down, then a few banks of cloud.
+    for (int i = 0; i < 5; ++i) {
+        const QPointF c(rng.range(0, w), horizon * rng.range(0.55, 0.85));
+        softBlob(p, c, rng.range(80, 160), rng.range(3, 6), QColor(255, 222, 200, 120));
+    }
+    const int banks = rng.integer(3, 4);
+    for (int i = 0; i < banks; ++i) {
+        const QPointF c(w * (i + rng.range(0.2, 0.8)) / banks, horizon * rng.range(0.18, 0.5));
+        cloudBank(p, c, rng.range(28, 48) * (1.2 - c.y() / horizon), rng);
+    }
+    // Rooks heading home.
+    p.setPen(QPen(QColor(60, 50, 60, 200), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QPointF flock(rng.range(w * 0.2, w * 0.8), horizon * rng.range(0.2, 0.45));
+    for (int i = 0; i < 7; ++i) {
+        const QPointF b = flock + QPointF(rng.spread(60), rng.spread(20));
+        const double s = rng.range(2, 3.6);
+        QPainterPath v;
+        v.moveTo(b + QPointF(-s, -s * 0.3));
+        v.quadTo(b + QPointF(-s * 0.4, -s * 0.6), b);
+        v.quadTo(b + QPointF(s * 0.4, -s * 0.6), b + QPointF(s, -s * 0.3));
+        p.drawPath(v);
+    }
+}
+
+void farHills(LitLayer& layer, double w, double horizon, double bottom, Rng& rng)
+{
+    const double a1 = rng.range(0, 6), a2 = rng.range(0, 6);
+    auto ridgeAt = [&](double x, double lift, double amp) {
+        return horizon + lift - amp * (0.6 * std::sin(x * 0.009 + a1) + 0.4 * std::sin(x * 0.023 + a2)) - amp * 0.2 * std::sin(x * 0.06 + a1);
+    };
+    for (int r = 0; r < 2; ++r) {
+        const double lift = r == 0 ? -6 : 14, amp = r == 0 ? 22 : 14;
+        QPainterPath hill;
+        hill.moveTo(0, bottom);
+        for (double x = 0; x <= w + 5; x += 5)
+            hill.lineTo(x, ridgeAt(x, lift, amp));
+        hill.lineTo(w, bottom);
+        hill.closeSubpath();
+        const QColor top = r == 0 ? QColor(150, 146, 120) : QColor(168, 150, 90);
+        layer.fill(hill, top, Material::Grass, Relief::round(6.0 + r * 2, 18));
+        // Fields in strips along the slope, hedges between them, woods on the crest.
+        const double bandH = r == 0 ? 7 : 9;
+        for (int k = 0; k < (r == 0 ? 3 : 5); ++k) {
+            double x = -rng.range(0, 40);
+            while (x < w) {
+                const double fw = rng.range(40, 110);
+                QPainterPath field;
+                const double d0 = 3 + k * bandH, d1 = d0 + bandH;
+                field.moveTo(x, ridgeAt(x, lift, amp) + d0);
+                for (double xx = x; xx <= x + fw; xx += 8)
+                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d0);
+                for (double xx = x + fw; xx >= x; xx -= 8)
+                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d1);
+                field.closeSubpath();
+                const QColor c = pickVaried({QColor(196, 164, 86), QColor(150, 112, 70), QColor(132, 140, 70), QColor(180, 130, 60),
+                                             QColor(206, 184, 110)},
+                                            rng, 0.06);
+                layer.fill(field, Colours::mix(c, top, r == 0 ? 0.35 : 0.1), rng.chance(0.5) ? Material::Straw : Material::Grass,
+                           Relief::round(6.5 + r * 2, 2, 6.0 + r * 2));
+                // A hedge along the field's lower edge.
+                for (double xx = x; xx < x + fw; xx += rng.range(3, 6)) {
+                    const QColor hc = Colours::mix(pickVaried({QColor(110, 90, 40), QColor(150, 80, 40), QColor(90, 96, 50)}, rng), top, 0.2);
+                    layer.fill(ellipse({xx, ridgeAt(xx, lift, amp) + d1 - 1}, rng.range(2, 3.5), rng.range(1.5, 2.5)), hc, Material::Foliage,
+                               Relief::dome(9 + r * 2, 7 + r * 2));
+                }
+                x += fw;
+            }
+        }
+        // Woods on the crest: clumps of autumn crowns.
+        for (int k = 0; k < 5; ++k) {
+            const double cx = rng.range(0, w), span = rng.range(30, 80);
+            for (double xx = cx - span; xx < cx + span; xx += rng.range(3, 6)) {
+                const double y = ridgeAt(xx, lift, amp) + rng.range(-1, 6);
+                const double s = rng.range(3, 6) * (r == 0 ? 0.8 : 1.0);
+                const QColor c = Colours::mix(pickVaried(kLeaves, rng, 0.08), top, r == 0 ? 0.35 : 0.15);
+                layer.fill(leafClump({xx, y - s * 0.6}, s, s * 0.9, rng, 1.6), c, Material::Foliage, Relief::dome(10 + r * 3, 7));
+            }
+        }
+    }
+}
+
+void farVillage(LitLayer& layer, double x0, double x1, double y, Rng& rng)
+{
+    double x = x0;
+    while (x < x1) {
+        const double bw = rng.range(9, 16), bh = bw * rng.range(0.5, 0.8);
+        const double by = y + rng.spread(3);
+        layer.fill(box({x, by - bh, bw, bh}), pickVaried(kWalls, rng), Material::Plaster, Relief::flat(10));
+        layer.fill(polygon({{x - 1.5, by - bh}, {x + bw * 0.5, by - bh - bw * 0.5}, {x + bw + 1.5, by - bh}}), pickVaried(kRoofs, rng),
+                   Material::Brick, Relief::round(12, 2, 10));
+        layer.paint(box({x + bw * 0.25, by - bh * 0.6, 1.6, 1.8}), QColor(70, 70, 80));
+        layer.paint(box({x + bw * 0.65, by - bh * 0.6, 1.6, 1.8}), QColor(70, 70, 80));
+        x += bw + rng.range(1, 8);
+    }
+}
+
+} // namespace zorvik::art::autumn

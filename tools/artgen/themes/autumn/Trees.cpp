@@ -1,0 +1,126 @@
+#include "Painters.h"
+
+#include "Colours.h"
+
+#include <cmath>
+
+namespace zorvik::art::autumn {
+
+namespace {
+
+struct Twig {
+    QPointF tip;
+    double width;
+};
+
+// A bough and its twigs, thinning at every fork; the tips where leaves gather are collected.
+void bough(LitLayer& layer, QPointF from, double angle, double length, double width, int depth, const QColor& bark, Rng& rng,
+           std::vector<Twig>& tips)
+{
+    const QPointF to = from + QPointF(std::cos(angle), std::sin(angle)) * length;
+    const QPointF bend = (from + to) * 0.5 + QPointF(rng.spread(length * 0.15), rng.spread(length * 0.1));
+    const double end = width * 0.62;
+    layer.fill(limb(from, bend, to, width, end), vary(bark, rng, 0.04), Material::Bark, Relief::round(6 + width * 0.3, width * 0.5, 4));
+    if (depth == 0 || width < 1.0) {
+        tips.push_back({to, end});
+        return;
+    }
+    const int forks = rng.integer(2, 3);
+    for (int k = 0; k < forks; ++k) {
+        const double a = angle + rng.range(-0.6, 0.6) + (k - (forks - 1) * 0.5) * 0.45;
+        bough(layer, to, std::clamp(a, -kPi + 0.2, -0.2), length * rng.range(0.55, 0.75), end * 0.85, depth - 1, bark, rng, tips);
+    }
+}
+
+// Single leaves over a clump: lighter towards the sun, darker away from it.
+void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng& rng)
+{
+    const int n = int(r * r * 0.07);
+    for (int i = 0; i < n; ++i) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.85;
+        const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.85);
+        const double lit = -(std::cos(a) + std::sin(a)) * d;   // towards the upper left
+        const QColor leaf = Colours::shade(vary(colour, rng, 0.08), 1.0 + 0.12 * lit + rng.spread(0.06));
+        layer.fill(leafShape(q, rng.range(2.8, 4.2), rng.range(0, kPi)), leaf, Material::Foliage, Relief::keep());
+    }
+}
+
+} // namespace
+
+void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool apples)
+{
+    Rng rng = treeRng.fork(17);
+    const QColor bark = vary(QColor(92, 72, 58), rng, 0.06);
+    const QColor main = Colours::pick(kLeaves, rng);
+    const QColor second = Colours::pick(kLeaves, rng);
+    const QPointF crown = base + QPointF(rng.spread(height * 0.05), -height * rng.range(0.6, 0.66));
+    const double rx = height * rng.range(0.36, 0.46), ry = height * rng.range(0.3, 0.36);
+
+    layer.contactShadow(base + QPointF(height * 0.1, 1), height * 0.3, height * 0.06, 0.45);
+    // Back clumps, in the crown's shade.
+    const int backCount = 9 + int(height / 18);
+    for (int i = 0; i < backCount; ++i) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
+        const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        const double r = height * rng.range(0.11, 0.17);
+        const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
+        layer.fill(leafClump(c, r, r * 0.85, rng, 2.6), col, Material::Foliage, Relief::dome(9, 4));
+        clumpLeaves(layer, c, r, col, rng);
+    }
+    // Trunk and boughs.
+    const double trunkW = height * 0.075;
+    const QPointF fork = base + QPointF(rng.spread(height * 0.04), -height * rng.range(0.38, 0.46));
+    layer.fill(limb(base + QPointF(0, 1), (base + fork) * 0.5 + QPointF(rng.spread(height * 0.03), 0), fork, trunkW * 1.25, trunkW * 0.9),
+               bark, Material::Bark, Relief::round(9, trunkW * 0.55, 3));
+    // Roots flaring into the ground.
+    for (double side : {-1.0, 1.0}) {
+        layer.fill(limb(base + QPointF(side * trunkW * 0.2, -trunkW * 0.8), base + QPointF(side * trunkW * 0.55, -trunkW * 0.1),
+                        base + QPointF(side * trunkW * 1.1, 1), trunkW * 0.55, trunkW * 0.2),
+                   bark, Material::Bark, Relief::round(6, trunkW * 0.3, 1));
+    }
+    std::vector<Twig> tips;
+    const int boughs = rng.integer(3, 4);
+    for (int k = 0; k < boughs; ++k) {
+        const double a = -kPi / 2 + (k - (boughs - 1) * 0.5) * 0.55 + rng.spread(0.2);
+        bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, 2, bark, rng, tips);
+    }
+    // Front clumps round the twigs' tips, leaving gaps where the boughs show.
+    for (const Twig& t : tips) {
+        if (rng.chance(0.25))
+            continue;
+        const double r = height * rng.range(0.08, 0.13);
+        const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
+        const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
+        layer.fill(leafClump(c, r, r * 0.8, rng, 2.4), col, Material::Foliage, Relief::dome(13, 7));
+        clumpLeaves(layer, c, r, col, rng);
+        if (apples) {
+            const int n = rng.integer(1, 3);
+            for (int k = 0; k < n; ++k) {
+                const QPointF q = c + QPointF(rng.spread(r * 0.9), rng.spread(r * 0.7));
+                const double s = rng.range(1.8, 2.6);
+                layer.fill(ellipse(q, s, s * 0.95), pickVaried({QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)}, rng, 0.06),
+                           Material::Plain, Relief::dome(14.5, 12));
+            }
+        }
+    }
+    // A few leaves falling and lying round the foot.
+    for (int i = 0; i < int(height / 12); ++i) {
+        const QPointF q = crown + QPointF(rng.spread(rx * 1.6), ry * rng.range(0.6, 2.0));
+        layer.fill(leafShape(q, rng.range(2.5, 4), rng.range(0, kPi)), vary(main, rng, 0.08), Material::Plain, Relief::round(12, 1, 9));
+    }
+}
+
+void bush(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const QColor c = pickVaried({QColor(170, 50, 40), QColor(150, 120, 50), QColor(120, 110, 50), QColor(196, 110, 40)}, rng, 0.05);
+    layer.contactShadow(base + QPointF(size * 0.2, 0), size * 0.8, size * 0.2, 0.45);
+    const int n = 4 + int(size / 8);
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) / n - 0.5;
+        const double r = size * rng.range(0.3, 0.42);
+        const QPointF q = base + QPointF(t * size * 1.2, -r * rng.range(0.8, 1.4) - (0.25 - t * t) * size * 0.6);
+        layer.fill(leafClump(q, r, r * 0.85, rng, 2.0), vary(c, rng, 0.07), Material::Foliage, Relief::dome(7, 1));
+    }
+}
+
+} // namespace zorvik::art::autumn
