@@ -60,41 +60,43 @@ void staghorn(LitLayer& layer, SeededRandom rng, QPointF base, double height, co
 void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, const QColor& colour)
 {
     const QColor c = vary(colour, rng);
-    const double stem = width * rng.range(0.18, 0.3);
+    const double stem = width * rng.range(0.2, 0.32);
     const double plateY = base.y() - stem;
     layer.contactShadow(base + QPointF(4, 1), width * 0.5, width * 0.08, 0.5);
-    limb(layer, base + QPointF(0, 1), base + QPointF(rng.spread(3), -stem * 0.5), QPointF(base.x(), plateY), width * 0.14,
-         width * 0.1, Colours::shade(c, 0.8), Material::Coral, 5);
-    // The plate seen from a little above: a wide flat oval with a lumpy rim, tiers stacked.
-    const int tiers = rng.integer(1, 2);
+    limb(layer, base + QPointF(0, 1), base + QPointF(rng.spread(3), -stem * 0.5), QPointF(base.x(), plateY), width * 0.16,
+         width * 0.1, Colours::shade(c, 0.75), Material::Coral, 5);
+    // Plates seen from a little above: a broad oval top with a lumpy rim over its shaded
+    // underside; a smaller tier may sit on the first.
+    const int tiers = rng.chance(0.45) ? 2 : 1;
     for (int t = 0; t < tiers; ++t) {
-        const double w = width * (1 - 0.3 * t) * rng.range(0.9, 1.05);
-        const QPointF centre(base.x() + rng.spread(width * 0.08), plateY - t * width * 0.1);
-        const QPainterPath plate = blob(centre, w * 0.5, w * 0.11, rng, 14, 0.12);
-        // The underside, in its own shade, shows as a darker rim below.
-        layer.fill(plate.translated(0, w * 0.035), Colours::shade(c, 0.62), Material::Coral, Relief::round(3, 3));
-        QLinearGradient g(0, centre.y() - w * 0.11, 0, centre.y() + w * 0.11);
-        g.setColorAt(0, Colours::shade(c, 1.12));
-        g.setColorAt(1, Colours::shade(c, 0.92));
-        layer.fill(plate, g, Material::Coral, Relief::round(5, w * 0.08, 1));
-        // Radial ridges of the growing plate.
-        for (int k = 0; k < 18; ++k) {
-            const double a = kPi * 2 * k / 18 + rng.spread(0.1);
-            QPainterPath ridge;
-            ridge.moveTo(centre);
-            ridge.lineTo(centre + QPointF(std::cos(a) * w * 0.5, std::sin(a) * w * 0.11));
-            QPainterPathStroker s;
-            s.setWidth(0.7);
-            layer.carve(s.createStroke(ridge).intersected(plate), -0.8);
+        const double w = width * (1 - 0.35 * t) * rng.range(0.9, 1.05);
+        const double ry = w * rng.range(0.15, 0.19);
+        const QPointF centre(base.x() + rng.spread(width * 0.08) + t * w * 0.1, plateY - ry * 0.3 - t * width * 0.14);
+        const QPainterPath plate = blob(centre, w * 0.5, ry, rng, 16, 0.07);
+        QPainterPath under = blob(centre + QPointF(0, ry * 0.45), w * 0.48, ry * 0.8, rng, 12, 0.06).subtracted(plate);
+        layer.fill(under, Colours::shade(c, 0.55), Material::Coral, Relief::round(3, 2));
+        QRadialGradient g(centre + QPointF(-w * 0.15, -ry * 0.4), w * 0.55);
+        g.setColorAt(0, Colours::shade(c, 1.18));
+        g.setColorAt(1, Colours::shade(c, 0.9));
+        layer.fill(plate, g, Material::Coral, Relief::round(6, std::min(8.0, ry * 0.7), 2));
+        // Growth rings and radial ridges of the plate.
+        QPainterPath rings;
+        for (int k = 1; k <= 3; ++k)
+            rings.addEllipse(centre, w * 0.5 * k / 4.0, ry * k / 4.0);
+        for (int k = 0; k < 16; ++k) {
+            const double a = kPi * 2 * k / 16 + rng.spread(0.1);
+            rings.moveTo(centre + QPointF(std::cos(a) * w * 0.12, std::sin(a) * ry * 0.25));
+            rings.lineTo(centre + QPointF(std::cos(a) * w * 0.5, std::sin(a) * ry));
         }
-        // Little polyp knobs along the rim.
-        for (int k = 0; k < 12; ++k) {
-            const double a = kPi * (0.05 + 0.9 * k / 11.0);
-            const QPointF at = centre + QPointF(-std::cos(a) * w * 0.47, -std::sin(a) * w * 0.09);
-            QPainterPath knob;
-            knob.addEllipse(at, 1.6, 1.3);
-            layer.fill(knob, Colours::shade(c, 1.15), Material::Coral, Relief::dome(6.5, 5));
-        }
+        QPainterPathStroker s;
+        s.setWidth(0.7);
+        const QPainterPath grooves = s.createStroke(rings).intersected(plate);
+        layer.carve(grooves, -0.9);
+        layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.7), 0.6));
+        // Pale growing rim.
+        QPainterPathStroker rim;
+        rim.setWidth(1.6);
+        layer.paint(rim.createStroke(plate).intersected(plate), Colours::alpha(Colours::mix(c, QColor(255, 245, 230), 0.5), 0.8));
     }
 }
 
@@ -107,7 +109,7 @@ void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
     QRadialGradient g(base + QPointF(-width * 0.15, -height * 0.7), width * 0.8);
     g.setColorAt(0, Colours::shade(c, 1.12));
     g.setColorAt(1, Colours::shade(c, 0.85));
-    layer.fill(dome, g, Material::Coral, Relief::round(std::min(16.0, height * 0.7), width * 0.42));
+    layer.fill(dome, g, Material::Coral, Relief::round(std::min(16.0, height * 0.7), std::min(12.0, width * 0.38)));
     // Meandering valleys: long random walks that turn smoothly, cut in and painted darker.
     QPainterPath valleys;
     const int walks = int(width / 5) + 3;
@@ -214,7 +216,7 @@ void barrelSponge(LitLayer& layer, SeededRandom rng, QPointF base, double height
     QLinearGradient g(base.x() - w * 0.5, 0, base.x() + w * 0.5, 0);
     g.setColorAt(0, Colours::shade(c, 1.08));
     g.setColorAt(1, Colours::shade(c, 0.8));
-    layer.fill(vase, g, Material::Coral, Relief::round(12, w * 0.4));
+    layer.fill(vase, g, Material::Coral, Relief::round(12, std::min(10.0, w * 0.4)));
     // Vertical ribs.
     for (int k = -3; k <= 3; ++k) {
         QPainterPath rib;

@@ -248,23 +248,28 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
     const double crest = std::min(12.0, length * 0.16);
     // Flippers: the far ones darker, behind the shell.
     const auto flipper = [&](QPointF root, QPointF tip, double width, bool far) {
+        // A broad paddle: wide at the root, swept back to a rounded point.
+        const QPointF along = tip - root;
+        const QPointF side(-along.y(), along.x());
+        const double l = std::hypot(along.x(), along.y());
+        const QPointF n = side / l;
         QPainterPath f;
-        f.moveTo(root + QPointF(0.05, 0));
-        f.quadTo((root + tip) * 0.5 + QPointF(0.04, -width), tip);
-        f.quadTo((root + tip) * 0.5 + QPointF(-0.02, width * 0.4), root - QPointF(0.05, 0));
+        f.moveTo(root + n * width * 0.5);
+        f.cubicTo(root + along * 0.35 + n * width * 0.9, root + along * 0.8 + n * width * 0.45, tip);
+        f.cubicTo(root + along * 0.75 - n * width * 0.05, root + along * 0.3 - n * width * 0.3, root - n * width * 0.5);
         f.closeSubpath();
         const QPainterPath m = t.map(f);
         layer.fill(m, far ? Colours::shade(skin, 0.75) : skin, Material::Plain, Relief::round(far ? crest * 0.5 : crest * 0.7, length * 0.04));
         // Scales on the skin.
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < 7; ++k) {
             QPainterPath sc;
-            const QPointF at = root + (tip - root) * (0.2 + 0.15 * k);
-            sc.addEllipse(t.map(at), length * 0.02, length * 0.015);
+            const QPointF at = root + along * (0.15 + 0.11 * k) + n * width * rng.spread(0.25);
+            sc.addEllipse(t.map(at), length * 0.022, length * 0.016);
             layer.paint(sc.intersected(m), Colours::shade(skin, 1.3));
         }
     };
-    flipper(QPointF(0.18, -0.18), QPointF(0.05, -0.62), 0.1, true);
-    flipper(QPointF(-0.28, -0.12), QPointF(-0.45, -0.3), 0.05, true);
+    flipper(QPointF(0.16, -0.16), QPointF(-0.16, -0.44), 0.15, true);
+    flipper(QPointF(-0.26, -0.1), QPointF(-0.46, -0.26), 0.12, true);
     // The head and neck.
     QPainterPath head;
     head.moveTo(0.3, -0.1);
@@ -291,27 +296,48 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
     g.setColorAt(0, Colours::shade(shellBase, 1.15));
     g.setColorAt(1, Colours::shade(shellBase, 0.75));
     layer.fill(shellM, g, Material::Plain, Relief::round(crest, length * 0.17));
-    // Scutes: a middle row and a side row, each plate its own shade with a pale rim.
-    std::vector<QPainterPath> plates;
-    for (int k = 0; k < 4; ++k) {
-        QPainterPath s;
-        s.addEllipse(QPointF(0.2 - k * 0.14, -0.04), 0.075, 0.085);
-        plates.push_back(s);
-        QPainterPath side;
-        side.addEllipse(QPointF(0.17 - k * 0.13, 0.13), 0.07, 0.055);
-        plates.push_back(side);
+    // Scutes: a row of five plates along the spine, the ribs' plates on either side, each plate
+    // its own shade, the seams cut in.
+    std::vector<QPointF> spine;
+    for (int k = 0; k <= 5; ++k)
+        spine.push_back(QPointF(0.3 - k * 0.13 + (k == 0 ? -0.02 : 0), -0.02 + rng.spread(0.01)));
+    QPainterPath seams;
+    for (int k = 0; k < 5; ++k) {
+        const QPointF a = spine[std::size_t(k)], b = spine[std::size_t(k + 1)];
+        QPolygonF hex;
+        hex << a << QPointF(a.x() - 0.03, a.y() - 0.07) << QPointF(b.x() + 0.03, b.y() - 0.07) << b << QPointF(b.x() + 0.03, b.y() + 0.07)
+            << QPointF(a.x() - 0.03, a.y() + 0.07) << a;
+        QPainterPath plate;
+        plate.addPolygon(hex);
+        plate.closeSubpath();
+        layer.paint(t.map(plate).intersected(shellM), Colours::alpha(vary(Colours::mix(shellBase, QColor(196, 150, 80), rng.range(0.1, 0.6)), rng, 0.05), 0.85));
+        seams.addPolygon(hex);
+        // Rib plates: seams from the spine plates' corners out to the rim.
+        if (k > 0) {
+            seams.moveTo(a.x() - 0.03 + 0.03, a.y() - 0.07);
+            seams.lineTo(a.x() + 0.01, -0.26);
+            seams.moveTo(a.x() - 0.03 + 0.03, a.y() + 0.07);
+            seams.lineTo(a.x() + 0.01, 0.26);
+        }
     }
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 4; ++k) {
+            QPainterPath costal;
+            costal.addEllipse(QPointF(0.18 - k * 0.13, side * 0.15), 0.06, 0.06);
+            layer.paint(t.map(costal).intersected(shellM), Colours::alpha(vary(Colours::mix(shellBase, QColor(90, 64, 34), rng.range(0, 0.5)), rng, 0.04), 0.5));
+        }
     QPainterPathStroker rim;
-    rim.setWidth(std::max(0.7, length * 0.012));
-    for (const QPainterPath& s : plates) {
-        const QPainterPath m = t.map(s).intersected(shellM);
-        layer.paint(m, Colours::alpha(vary(Colours::mix(shellBase, QColor(190, 150, 80), rng.range(0, 0.6)), rng, 0.05), 0.8));
-        const QPainterPath edge = rim.createStroke(t.map(s)).intersected(shellM);
-        layer.carve(edge, -1.2);
-        layer.paint(edge, Colours::alpha(QColor(60, 40, 20), 0.7));
-    }
-    flipper(QPointF(0.16, 0.14), QPointF(0.02, 0.66), 0.12, false);
-    flipper(QPointF(-0.26, 0.14), QPointF(-0.44, 0.32), 0.05, false);
+    rim.setWidth(std::max(0.8, length * 0.012));
+    const QPainterPath edge = rim.createStroke(t.map(seams)).intersected(shellM);
+    layer.carve(edge, -1.3);
+    layer.paint(edge, Colours::alpha(QColor(56, 38, 20), 0.8));
+    QPainterPath marginal;
+    marginal.addEllipse(QPointF(-0.02, 0), 0.3, 0.2);
+    const QPainterPath inner = rim.createStroke(t.map(marginal)).intersected(shellM);
+    layer.carve(inner, -1);
+    layer.paint(inner, Colours::alpha(QColor(56, 38, 20), 0.6));
+    flipper(QPointF(0.14, 0.14), QPointF(-0.22, 0.56), 0.19, false);
+    flipper(QPointF(-0.25, 0.12), QPointF(-0.46, 0.3), 0.12, false);
 }
 
 void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour)

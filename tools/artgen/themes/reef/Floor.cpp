@@ -19,36 +19,136 @@ QPointF polar(double length, double angle) { return {std::cos(angle) * length, s
 
 } // namespace
 
+namespace {
+
+// Coralline crust and sponge patches on reef rock: raised, with edges, in the reef's colours.
+void encrust(LitLayer& layer, SeededRandom& rng, const QPainterPath& on, QPointF base, double width, double height, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF at = base + QPointF(rng.spread(width * 0.7), -height * rng.range(0.45, 1.0));
+        const QColor crust = Colours::pick({QColor(196, 112, 150), QColor(170, 120, 190), QColor(216, 150, 110), QColor(128, 150, 96)}, rng);
+        const QPainterPath patch = blob(at, rng.range(5, 10), rng.range(2.5, 4.5), rng, 8, 0.3).intersected(on);
+        layer.fill(patch, vary(crust, rng, 0.04), Material::Coral, Relief::keep());
+        layer.carve(patch, 0.9);
+    }
+}
+
+} // namespace
+
 void rock(LitLayer& layer, SeededRandom rng, QPointF base, double width, double height, const QColor& colour)
 {
     const QColor c = vary(colour, rng, 0.04);
     layer.contactShadow(base + QPointF(width * 0.12, 1), width * 0.62, std::max(3.0, height * 0.18), 0.6);
-    const QPainterPath body = mound(base, width, height, rng, 0.16);
-    QLinearGradient g(base.x() - width * 0.4, base.y() - height, base.x() + width * 0.3, base.y());
-    g.setColorAt(0, Colours::shade(c, 1.1));
-    g.setColorAt(1, Colours::shade(c, 0.82));
-    layer.fill(body, g, Material::Stone, Relief::round(std::min(18.0, height * 0.55), std::min(width, height) * 0.55));
-    // A few facets and cracks, and patches of pink crust and green film, the way reef rock looks.
-    for (int i = 0; i < 3; ++i) {
+    // Two or three boulders leaning together, the back one largest.
+    QPainterPath all;
+    const int lumps = width > 30 ? rng.integer(2, 3) : 1;
+    for (int k = 0; k < lumps; ++k) {
+        const double bw = width * (lumps == 1 ? 1.0 : rng.range(0.5, 0.75)) * (1 - 0.12 * k);
+        const double bh = height * (1 - 0.22 * k) * rng.range(0.85, 1.05);
+        const QPointF b = base + QPointF(lumps == 1 ? 0 : (k - (lumps - 1) * 0.5) * width * 0.3 + rng.spread(width * 0.08), 0);
+        const QPainterPath body = mound(b, bw, bh, rng, 0.2);
+        const QColor shade = Colours::shade(vary(c, rng, 0.03), 1 - 0.05 * k);
+        QLinearGradient g(b.x() - bw * 0.4, b.y() - bh, b.x() + bw * 0.3, b.y());
+        g.setColorAt(0, Colours::shade(shade, 1.12));
+        g.setColorAt(1, Colours::shade(shade, 0.8));
+        layer.fill(body, g, Material::Stone, Relief::round(std::min(16.0, bh * 0.55), std::min(10.0, std::min(bw, bh) * 0.5)));
+        all = all.united(body);
+        // Cracks and a flat facet or two.
+        for (int i = 0; i < 2; ++i) {
+            QPainterPath crack;
+            QPointF at = b + QPointF(rng.spread(bw * 0.5), -bh * rng.range(0.3, 0.9));
+            crack.moveTo(at);
+            for (int j = 0; j < 3; ++j) {
+                at += QPointF(rng.spread(bw * 0.2), rng.range(1, bh * 0.25));
+                crack.lineTo(at);
+            }
+            QPainterPathStroker s;
+            s.setWidth(0.9);
+            const QPainterPath cut = s.createStroke(crack).intersected(body);
+            layer.carve(cut, -1.4);
+            layer.paint(cut, Colours::alpha(Colours::shade(c, 0.45), 0.75));
+        }
+    }
+    encrust(layer, rng, all, base, width, height, int(width / 30) + (rng.chance(0.5) ? 1 : 0));
+}
+
+QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double width, double height, const QColor& colour)
+{
+    // A tower of reef rock: a tall lumpy core with boulders heaped round its foot, ledges
+    // stepping up its sides.
+    const QColor c = vary(colour, rng, 0.03);
+    layer.contactShadow(foot + QPointF(width * 0.15, 2), width * 0.7, 10, 0.7);
+    QPainterPath core;
+    {
+        const int n = 14;
+        std::vector<QPointF> left, right;
+        for (int k = 0; k <= n; ++k) {
+            const double t = double(k) / n;
+            // Narrowing upwards, with steps where ledges jut out.
+            const double half = width * 0.5 * (1 - 0.55 * t) * (1 + (k % 3 == 1 ? 0.18 : 0) + rng.spread(0.08));
+            const double y = foot.y() - height * t;
+            left.push_back(QPointF(foot.x() - half + rng.spread(2), y));
+            right.push_back(QPointF(foot.x() + half + rng.spread(2), y + rng.spread(3)));
+        }
+        core.moveTo(left.front());
+        for (std::size_t k = 1; k < left.size(); ++k)
+            core.quadTo(left[k - 1] * 0.3 + left[k] * 0.7 + QPointF(-2, 0), left[k]);
+        core.quadTo(QPointF(foot.x(), foot.y() - height * 1.06), right.back());
+        for (std::size_t k = right.size() - 1; k-- > 0;)
+            core.quadTo(right[k + 1] * 0.3 + right[k] * 0.7 + QPointF(2, 0), right[k]);
+        core.closeSubpath();
+    }
+    QLinearGradient g(foot.x() - width * 0.5, foot.y() - height, foot.x() + width * 0.5, foot.y());
+    g.setColorAt(0, Colours::shade(c, 1.15));
+    g.setColorAt(1, Colours::shade(c, 0.78));
+    layer.fill(core, g, Material::Stone, Relief::round(18, 12));
+    // Ledges: short shelves jutting from either side, dark beneath.
+    for (int k = 1; k < 8; ++k) {
+        const double y = foot.y() - height * (k / 8.0) + rng.spread(5);
+        const double side = (k % 2 ? -1 : 1);
+        const double reach = width * rng.range(0.25, 0.45);
+        const double x0 = foot.x() + side * width * 0.7, x1 = x0 - side * (width * 0.7 + reach - width * 0.5);
+        QPainterPath ledge;
+        ledge.moveTo(x0, y);
+        ledge.quadTo((x0 + x1) * 0.5, y + rng.spread(4), x1, y + rng.range(-3, 5));
+        QPainterPathStroker s;
+        s.setWidth(1.8);
+        s.setCapStyle(Qt::RoundCap);
+        const QPainterPath cut = s.createStroke(ledge).intersected(core);
+        layer.carve(cut, -3);
+        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.35), 0.85));
+    }
+    // Vertical fissures.
+    for (int k = 0; k < 3; ++k) {
         QPainterPath crack;
-        QPointF at = base + QPointF(rng.spread(width * 0.6), -height * rng.range(0.2, 0.8));
+        QPointF at(foot.x() + rng.spread(width * 0.3), foot.y() - height * rng.range(0.2, 0.9));
         crack.moveTo(at);
-        for (int k = 0; k < 3; ++k) {
-            at += QPointF(rng.spread(width * 0.2), rng.range(1, height * 0.25));
+        for (int j = 0; j < 4; ++j) {
+            at += QPointF(rng.spread(5), rng.range(5, 14));
             crack.lineTo(at);
         }
         QPainterPathStroker s;
-        s.setWidth(0.9);
-        const QPainterPath cut = s.createStroke(crack).intersected(body);
-        layer.carve(cut, -1.4);
-        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.5), 0.7));
+        s.setWidth(1.1);
+        const QPainterPath cut = s.createStroke(crack).intersected(core);
+        layer.carve(cut, -2);
+        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.4), 0.8));
     }
-    const int patches = int(width / 12) + 1;
-    for (int i = 0; i < patches; ++i) {
-        const QPointF at = base + QPointF(rng.spread(width * 0.7), -height * rng.range(0.3, 0.95));
-        const QColor crust = rng.chance(0.5) ? QColor(205, 120, 150, 150) : QColor(120, 150, 90, 130);
-        layer.paint(blob(at, rng.range(3, 8), rng.range(2, 4), rng, 6, 0.3).intersected(body), crust);
+    encrust(layer, rng, core, foot, width * 0.7, height, int(height / 25));
+    // Boulders at its foot.
+    for (int k = 0; k < 3; ++k) {
+        const double bw = width * rng.range(0.3, 0.5);
+        rock(layer, rng.fork(std::uint64_t(k + 1)), foot + QPointF((k - 1) * width * 0.42 + rng.spread(6), rng.range(2, 8)), bw,
+             bw * rng.range(0.45, 0.65), c);
     }
+    return core;
+}
+
+double surfaceY(const QPainterPath& shape, double x, double fromY, double toY)
+{
+    for (double y = fromY; y < toY; y += 1)
+        if (shape.contains(QPointF(x, y)))
+            return y;
+    return toY;
 }
 
 void starfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour)

@@ -50,6 +50,10 @@ void softCoral(LitLayer& layer, SeededRandom rng, QPointF base, double height, c
 
 // Rocks and small life of the floor (Floor.cpp).
 void rock(LitLayer& layer, SeededRandom rng, QPointF base, double width, double height, const QColor& colour);
+// A tower of reef rock standing on `foot`; returns its outline (for setting things on its ledges).
+QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double width, double height, const QColor& colour);
+// The first y from `fromY` down at which `shape` is solid at x (toY if none).
+double surfaceY(const QPainterPath& shape, double x, double fromY, double toY);
 void starfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
 void shell(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
 void urchin(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
@@ -71,7 +75,8 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
 // A wreck and its cargo (Wreck.cpp).
 // The hull lies on the sand from `left` to `right` along `bedY`, its deck tilted by `list`;
 // returns the outline of the hull (corals and things can be set on it).
-QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list);
+QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list,
+                  const QColor& sand);
 void mast(LitLayer& layer, SeededRandom rng, QPointF foot, double length, double angle);
 void chest(LitLayer& layer, SeededRandom rng, QPointF base, double width, bool open);
 void amphora(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean);

@@ -28,8 +28,8 @@ Light reefLight()
 
 Water reefWater() { return {QColor(120, 212, 224), QColor(44, 146, 188), QColor(30, 104, 150)}; }
 
-const QColor kNearSand(226, 206, 160);
-const QColor kFarSand(150, 176, 170);
+const QColor kNearSand(246, 214, 150);
+const QColor kFarSand(176, 190, 168);
 
 // What grows or lies on the floor, and how it is chosen.
 enum class Kind { Staghorn, Table, Brain, Fan, Tubes, Barrel, Anemone, Weed, Soft, Rock, Star, Shell, Urchin, Crab, Clam, Count };
@@ -45,14 +45,14 @@ QColor colourOf(Kind kind, SeededRandom& rng)
 {
     switch (kind) {
     case Kind::Staghorn: return Colours::pick({QColor(236, 150, 92), QColor(196, 124, 192), QColor(126, 170, 206), QColor(238, 202, 124), QColor(230, 110, 120)}, rng);
-    case Kind::Table: return Colours::pick({QColor(168, 156, 96), QColor(204, 144, 112), QColor(128, 164, 146), QColor(190, 170, 120)}, rng);
+    case Kind::Table: return Colours::pick({QColor(118, 160, 196), QColor(190, 148, 204), QColor(204, 170, 108), QColor(146, 182, 118), QColor(226, 150, 130)}, rng);
     case Kind::Brain: return Colours::pick({QColor(214, 182, 96), QColor(152, 172, 92), QColor(222, 142, 112), QColor(190, 150, 180)}, rng);
     case Kind::Fan: return Colours::pick({QColor(176, 64, 156), QColor(232, 112, 62), QColor(222, 74, 92), QColor(240, 190, 70)}, rng);
     case Kind::Tubes: return Colours::pick({QColor(168, 108, 204), QColor(240, 150, 72), QColor(92, 160, 206), QColor(230, 200, 84), QColor(220, 90, 110)}, rng);
     case Kind::Barrel: return Colours::pick({QColor(172, 92, 80), QColor(192, 132, 92), QColor(150, 100, 130)}, rng);
     case Kind::Anemone: return Colours::pick({QColor(240, 212, 164), QColor(232, 122, 162), QColor(164, 220, 172), QColor(220, 170, 230)}, rng);
     case Kind::Weed: return Colours::pick({QColor(62, 142, 82), QColor(112, 152, 62), QColor(142, 124, 52), QColor(80, 160, 110)}, rng);
-    case Kind::Soft: return Colours::pick({QColor(232, 122, 152), QColor(242, 172, 92), QColor(152, 122, 222), QColor(240, 230, 200)}, rng);
+    case Kind::Soft: return Colours::pick({QColor(232, 122, 152), QColor(242, 172, 92), QColor(152, 122, 222), QColor(226, 96, 96)}, rng);
     case Kind::Rock: return Colours::pick({QColor(122, 120, 112), QColor(142, 132, 116), QColor(112, 116, 120)}, rng);
     case Kind::Star: return Colours::pick({QColor(232, 92, 52), QColor(242, 162, 42), QColor(182, 62, 112), QColor(82, 112, 212)}, rng);
     case Kind::Shell: return Colours::pick({QColor(242, 222, 202), QColor(236, 182, 152), QColor(222, 202, 172), QColor(240, 200, 210)}, rng);
@@ -135,7 +135,8 @@ Kind choose(const std::vector<Weighted>& mix, SeededRandom& rng)
 // Rows of things across the floor from `top` to `bottom`, bigger towards the front; the items
 // are returned for painting back to front (and for setting fish by them).
 std::vector<Item> plant(SeededRandom& rng, double x0, double x1, double top, double bottom, int rows, double farSize,
-                        double nearSize, const std::vector<Weighted>& mix, const std::function<bool(QPointF)>& keepOut = {})
+                        double nearSize, const std::vector<Weighted>& mix, const std::function<bool(QPointF)>& keepOut = {},
+                        double packing = 0.9)
 {
     std::vector<Item> items;
     for (int r = 0; r < rows; ++r) {
@@ -149,7 +150,7 @@ std::vector<Item> plant(SeededRandom& rng, double x0, double x1, double top, dou
             const QPointF base(x + z * footprint(k) * 0.5, y + rng.spread((bottom - top) / rows * 0.5));
             if (!keepOut || !keepOut(base))
                 items.push_back({k, base, z, rng.next()});
-            x += z * footprint(k) * rng.range(0.75, 1.05);
+            x += z * footprint(k) * packing * rng.range(0.8, 1.15);
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
@@ -166,11 +167,11 @@ void paintAll(LitLayer& layer, const std::vector<Item>& items)
 void clownfish(LitLayer& layer, SeededRandom& rng, const std::vector<Item>& items)
 {
     for (const Item& i : items)
-        if (i.kind == Kind::Anemone && i.size > 26) {
-            const int n = rng.integer(1, 3);
+        if (i.kind == Kind::Anemone && i.size > 44 && rng.chance(0.6)) {
+            const int n = rng.integer(1, 2);
             for (int k = 0; k < n; ++k)
                 fish(layer, rng.fork(std::uint64_t(k + 1)), i.base + QPointF(rng.spread(i.size * 0.5), -i.size * rng.range(0.45, 0.8)),
-                     rng.range(12, 17), Species::Clown, rng.chance(0.5), rng.spread(15));
+                     rng.range(14, 19), Species::Clown, rng.chance(0.5), rng.spread(15));
         }
 }
 
@@ -219,13 +220,15 @@ void coralGarden(Scenery& s)
     // Middle: the sand and a back row of tall corals.
     std::vector<Item> back;
     {
-        auto& mid = canvas.layer({.haze = 0.3, .reliefScale = 0.85, .dropShadow = 0.25});
+        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85, .dropShadow = 0.25});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         const auto line = seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.9);
-        back = plant(sr, -20, w + 20, bed + 12, bed + 40, 2, 44, 56,
-                     {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1}});
+        back = plant(sr, -20, w + 20, bed + 12, bed + 50, 3, 42, 58,
+                     {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1},
+                      {Kind::Tubes, 1}},
+                     {}, 0.7);
         paintAll(mid, back);
     }
     // Near: a dense garden down to the front edge.
@@ -233,10 +236,11 @@ void coralGarden(Scenery& s)
     {
         auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
         SeededRandom nr = rng.fork(3);
-        front = plant(nr, -20, w + 20, bed + 66, h + 4, 4, 44, 70,
+        front = plant(nr, -20, w + 20, bed + 62, h + 6, 5, 46, 74,
                       {{Kind::Brain, 2}, {Kind::Tubes, 2}, {Kind::Barrel, 1.2}, {Kind::Anemone, 2}, {Kind::Staghorn, 1.6}, {Kind::Soft, 1.3},
                        {Kind::Fan, 1}, {Kind::Rock, 1.3}, {Kind::Star, 1.3}, {Kind::Shell, 1.3}, {Kind::Urchin, 1.1}, {Kind::Crab, 0.7},
-                       {Kind::Clam, 0.8}, {Kind::Weed, 0.8}, {Kind::Table, 0.6}});
+                       {Kind::Clam, 0.8}, {Kind::Weed, 0.8}, {Kind::Table, 0.6}},
+                      {}, 0.62);
         paintAll(near, front);
         clownfish(near, nr, front);
     }
@@ -261,13 +265,14 @@ void shipwreck(Scenery& s)
     const double w = s.width(), h = s.height();
     water(canvas, rng, 0.1);
     const double bed = h * 0.56;
+    QPainterPath hullBody;
     {
         auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
         farReef(far, w, bed - 2, 38, rng, QColor(110, 140, 150));
         mast(far, rng.fork(9), QPointF(w * 0.86, bed), 120, -68);
     }
     {
-        auto& mid = canvas.layer({.haze = 0.3, .reliefScale = 0.85, .dropShadow = 0.25});
+        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85, .dropShadow = 0.25});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
@@ -281,7 +286,8 @@ void shipwreck(Scenery& s)
         SeededRandom nr = rng.fork(3);
         const double left = w * 0.06, right = w * 0.74, keel = h * 0.8;
         mast(near, nr.fork(1), QPointF(w * 0.42, keel - 96), 150, -112);
-        const QPainterPath body = hull(near, nr.fork(2), left, right, keel, 100, 0.06);
+        const QColor sand = Colours::mix(Colours::mix(kFarSand, kNearSand, (keel - bed) / (h - bed)), reefLight().haze, 0.1);
+        const QPainterPath body = hull(near, nr.fork(2), left, right, keel, 100, 0.06, sand);
         // Life on the wreck: corals and sponges along the deck and the hull.
         for (int i = 0; i < 10; ++i) {
             const double x = left + (right - left) * (0.08 + 0.84 * i / 9.0) + nr.spread(6);
@@ -292,16 +298,12 @@ void shipwreck(Scenery& s)
                     nr.range(26, 36), nr.next()};
             paintItem(near, it);
         }
-        for (int i = 0; i < 6; ++i) {
-            const QPointF at(left + (right - left) * nr.range(0.1, 0.9), keel - nr.range(6, 40));
-            if (body.contains(at))
-                brainCoral(near, nr.fork(40 + std::uint64_t(i)), at, nr.range(12, 20), colourOf(Kind::Brain, nr));
-        }
+        hullBody = body;
         // Cargo spilled on the sand before the wreck.
-        auto floorItems = plant(nr, -20, w + 20, keel + 16, h + 4, 3, 40, 60,
+        auto floorItems = plant(nr, -20, w + 20, keel + 16, h + 6, 4, 42, 64,
                                 {{Kind::Rock, 1.2}, {Kind::Star, 1.2}, {Kind::Shell, 1.2}, {Kind::Urchin, 1}, {Kind::Brain, 1}, {Kind::Tubes, 1},
                                  {Kind::Anemone, 1}, {Kind::Crab, 0.8}, {Kind::Weed, 0.7}, {Kind::Clam, 0.6}},
-                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 60 && p.y() < keel + 60); });
+                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 60 && p.y() < keel + 60); }, 0.66);
         std::size_t next = 0;
         const auto floorUpTo = [&](double y) {
             while (next < floorItems.size() && floorItems[next].base.y() < y)
@@ -325,6 +327,15 @@ void shipwreck(Scenery& s)
         shoal(swim, fr.fork(2), QPointF(w * 0.8, h * 0.46), 70, 30, 14, 12, Species::Wrasse, false);
         swimmers(swim, fr, QRectF(20, h * 0.12, w - 40, h * 0.4), 10, 18, 32);
         diver(swim, fr.fork(3), QPointF(w * 0.74, h * 0.24), 120, true);
+        // Growth on the hull's side, standing out from the planks.
+        const QRectF hb = hullBody.boundingRect();
+        for (int i = 0; i < 14; ++i) {
+            const QPointF at(fr.range(hb.left() + 20, hb.right() - 40), fr.range(hb.top() + 30, hb.bottom() - 4));
+            if (!hullBody.contains(at) || !hullBody.contains(at + QPointF(-10, 0)) || !hullBody.contains(at + QPointF(10, 0)))
+                continue;
+            const Kind kinds[] = {Kind::Brain, Kind::Tubes, Kind::Anemone, Kind::Star, Kind::Soft, Kind::Fan, Kind::Shell};
+            paintItem(swim, {kinds[fr.integer(0, 6)], at, fr.range(20, 28), fr.next()});
+        }
         fish(swim, fr.fork(6), QPointF(w * 0.5, h * 0.62), 40, Species::Grouper, true, 4);
     }
 }
@@ -336,6 +347,9 @@ void rockyPinnacles(Scenery& s)
     const double w = s.width(), h = s.height();
     water(canvas, rng, 0.1);
     const double bed = h * 0.62;
+    // What grows on each tower, painted over the rock in a layer of its own.
+    std::vector<std::pair<QPainterPath, std::vector<Item>>> towerLife;
+    SeededRandom sr = rng.fork(2);
     {
         auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
         SeededRandom fr = rng.fork(1);
@@ -345,49 +359,65 @@ void rockyPinnacles(Scenery& s)
         farReef(far, w, bed, 30, fr, QColor(110, 140, 150));
     }
     {
-        auto& mid = canvas.layer({.haze = 0.28, .reliefScale = 0.9, .dropShadow = 0.3});
+        auto& mid = canvas.layer({.haze = 0.26, .reliefScale = 0.9, .dropShadow = 0.3});
         QPainterPath floor;
-        SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.8);
-        // Rock towers with ledges, life on every ledge.
-        const double towers[3][3] = {{0.14, 150, 250}, {0.55, 120, 190}, {0.9, 140, 230}};
+        // Rock towers, life on every ledge and on their crowns.
+        const double towers[3][3] = {{0.14, 130, 250}, {0.56, 100, 170}, {0.9, 120, 215}};
         for (const auto& t : towers) {
-            const QPointF foot(w * t[0] + sr.spread(10), bed + 46);
-            const double tw = t[1], th = t[2];
-            const QColor stone = vary(QColor(132, 124, 112), sr, 0.04);
-            // Stacked boulders make the tower, narrower towards the top.
-            std::vector<QPainterPath> parts;
-            double y = foot.y();
-            for (int k = 0; k < 4; ++k) {
-                const double bw = tw * (1 - 0.18 * k) * sr.range(0.9, 1.05);
-                const double bh = th / 4 * sr.range(1.05, 1.25);
-                const QPointF b(foot.x() + sr.spread(tw * 0.08), y);
-                rock(mid, sr.fork(std::uint64_t(k)), b, bw, bh, stone);
-                parts.push_back(mound(b, bw, bh, sr, 0.1));
-                // Things on the ledge of this boulder.
-                for (int j = 0; j < 4; ++j) {
-                    const double x = b.x() + bw * (-0.38 + 0.25 * j) + sr.spread(4);
-                    double yy = b.y() - bh * 1.3;
-                    SeededRandom probe = sr.fork(1000 + std::uint64_t(j));
-                    const QPainterPath shape = mound(b, bw, bh, probe, 0.0);
-                    while (yy < b.y() && !shape.contains(QPointF(x, yy + 2)))
-                        yy += 1;
-                    const Kind kinds[] = {Kind::Tubes, Kind::Star, Kind::Urchin, Kind::Anemone, Kind::Fan, Kind::Soft, Kind::Shell, Kind::Brain, Kind::Crab};
-                    const Kind kind = kinds[sr.integer(0, 8)];
-                    if (yy < b.y() - bh * 0.45 || kind == Kind::Star)
-                        paintItem(mid, {kind, QPointF(x, yy + 3), sr.range(26, 34) * (kind == Kind::Star ? 0.8 : 1), sr.next()});
-                }
-                y -= bh * 0.72;
+            towerLife.emplace_back();
+            const QPointF foot(w * t[0] + sr.spread(10), bed + 50);
+            const QPainterPath core = pinnacle(mid, sr.fork(std::uint64_t(t[0] * 100)), foot, t[1], t[2], QColor(132, 124, 112));
+            const QRectF box = core.boundingRect();
+            std::vector<Item> life;
+            for (double x = box.left() + 6; x < box.right() - 4; x += sr.range(12, 20)) {
+                const double y = surfaceY(core, x, box.top() - 2, box.bottom());
+                if (y > foot.y() - 30)
+                    continue;
+                const Kind kinds[] = {Kind::Tubes, Kind::Star, Kind::Urchin, Kind::Anemone, Kind::Fan, Kind::Soft, Kind::Staghorn, Kind::Brain, Kind::Crab, Kind::Weed};
+                const Kind kind = kinds[sr.integer(0, 9)];
+                life.push_back({kind, QPointF(x, y + 3), sr.range(24, 36) * (kind == Kind::Star ? 0.8 : 1), sr.next()});
+            }
+            // Life clinging all over the face, each on a little shelf of its own.
+            const int clingers = int(t[2] / 11);
+            for (int k = 0; k < clingers * 3 && int(life.size()) < clingers + 8; ++k) {
+                const QPointF at(sr.range(box.left(), box.right()), sr.range(box.top() + 20, foot.y() - 20));
+                if (!core.contains(at) || !core.contains(at + QPointF(-8, 0)) || !core.contains(at + QPointF(8, 0)))
+                    continue;
+                const Kind kinds[] = {Kind::Tubes, Kind::Star, Kind::Urchin, Kind::Anemone, Kind::Fan, Kind::Soft, Kind::Shell, Kind::Brain, Kind::Barrel, Kind::Staghorn};
+                const Kind kind = kinds[sr.integer(0, 9)];
+                const double z = sr.range(20, 30);
+                bool crowded = false;
+                for (const Item& o : life)
+                    crowded = crowded || (std::abs(o.base.x() - at.x()) < (z + o.size) * 0.32 && std::abs(o.base.y() - at.y()) < (z + o.size) * 0.3);
+                if (crowded)
+                    continue;
+                life.push_back({kind, at, z, sr.next()});
+            }
+            std::stable_sort(life.begin(), life.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
+            towerLife.back() = {core, life};
+        }
+    }
+    {
+        auto& cling = canvas.layer({.haze = 0.2, .dropShadow = 0.35, .dropOffset = 3, .dropSoftness = 2});
+        for (const auto& [core, life] : towerLife) {
+            const QRectF box = core.boundingRect();
+            for (const Item& i : life) {
+                // The shelf it grows on.
+                if (i.base.y() > box.top() + 24)
+                    cling.fill(mound(i.base + QPointF(0, 3), i.size * 0.8, 4, sr, 0.1), QColor(124, 116, 104), Material::Stone, Relief::round(3, 2));
+                paintItem(cling, i);
             }
         }
     }
     {
         auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
         SeededRandom nr = rng.fork(3);
-        auto items = plant(nr, -20, w + 20, bed + 56, h + 4, 4, 40, 66,
+        auto items = plant(nr, -20, w + 20, bed + 56, h + 6, 4, 42, 68,
                            {{Kind::Rock, 1.5}, {Kind::Urchin, 1.4}, {Kind::Star, 1.4}, {Kind::Shell, 1.3}, {Kind::Crab, 1}, {Kind::Brain, 1.2},
-                            {Kind::Clam, 1}, {Kind::Anemone, 1.2}, {Kind::Tubes, 1}, {Kind::Weed, 0.8}, {Kind::Staghorn, 0.8}});
+                            {Kind::Clam, 1}, {Kind::Anemone, 1.2}, {Kind::Tubes, 1}, {Kind::Weed, 0.8}, {Kind::Staghorn, 0.8}, {Kind::Soft, 0.8}},
+                           {}, 0.66);
         paintAll(near, items);
         clownfish(near, nr, items);
     }
@@ -426,12 +456,9 @@ void openWater(Scenery& s)
                             {Kind::Star, 1}, {Kind::Shell, 1}, {Kind::Soft, 1}});
         paintAll(mid, items);
         clownfish(mid, sr, items);
-    }
-    {
-        auto& swim = canvas.layer({.haze = 0.06});
         SeededRandom fr = rng.fork(4);
-        turtle(swim, fr.fork(1), QPointF(w * 0.66, h * 0.52), 120, true, -6);
-        swimmers(swim, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30);
+        turtle(mid, fr.fork(1), QPointF(w * 0.66, h * 0.52), 120, true, -6);
+        swimmers(mid, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30);
     }
 }
 

@@ -76,26 +76,22 @@ void paintWater(QPainter& p, double width, double height, const Water& water, Se
 
 void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, double strength)
 {
+    // A cellular net: wobbling rings of light round scattered cells, brighter near the surface.
     const QRectF area = within.boundingRect();
-    // A cellular net: rings of wobbling threads round scattered cells.
-    const double cell = 16;
+    const double cell = 22;
     QPainterPath net;
-    for (double y = area.top(); y < area.bottom() + cell; y += cell * 0.8)
+    for (double y = area.top(); y < area.bottom() + cell; y += cell * 0.7)
         for (double x = area.left() - cell; x < area.right() + cell; x += cell) {
-            const QPointF c(x + rng.spread(cell * 0.5) + (int(y / cell) % 2) * cell * 0.5, y + rng.spread(cell * 0.4));
-            const double r = cell * rng.range(0.35, 0.6);
-            net.addPath(blob(c, r, r * 0.55, rng, 6, 0.25));
+            const QPointF c(x + rng.spread(cell * 0.4) + (int(y / cell) % 2) * cell * 0.5, y + rng.spread(cell * 0.3));
+            const double r = cell * rng.range(0.35, 0.55);
+            net.addPath(blob(c, r, r * (0.4 + 0.3 * (c.y() - area.top()) / std::max(1.0, area.height())), rng, 5, 0.25));
         }
-    QPainterPathStroker stroker;
-    stroker.setWidth(0.9);
-    const QPainterPath threads = stroker.createStroke(net);
-    QLinearGradient fade(0, area.top(), 0, area.bottom());
-    fade.setColorAt(0, QColor(255, 255, 230, int(90 * strength)));
-    fade.setColorAt(1, QColor(255, 255, 230, int(30 * strength)));
     QPainter& p = layer.colourPainter();
     p.save();
     p.setClipPath(within, Qt::IntersectClip);
-    layer.paint(threads, fade);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 252, 220, int(70 * strength)), 0.9));
+    p.drawPath(net);
     p.restore();
 }
 
@@ -115,9 +111,9 @@ std::vector<double> seabed(LitLayer& layer, double width, double height, double 
     QLinearGradient g(0, top - roll, 0, height);
     g.setColorAt(0, farSand);
     g.setColorAt(1, nearSand);
-    layer.fill(floor, g, Material::Sand, Relief::round(2, 6));
+    layer.fill(floor, g, Material::Sand, Relief::flat(0));
     // Long ripples: soft crests across the floor, closer together far away.
-    for (double y = top + 6; y < height; y += 5 + (y - top) * 0.05) {
+    for (double y = top + 8; y < height; y += 9 + (y - top) * 0.08) {
         QPainterPath crest;
         double x = -10;
         crest.moveTo(x, y);
@@ -129,7 +125,7 @@ std::vector<double> seabed(LitLayer& layer, double width, double height, double 
         }
         QPainterPathStroker s;
         s.setWidth(1 + (y - top) * 0.012);
-        layer.carve(s.createStroke(crest).intersected(floor), 0.6 + (y - top) * 0.006);
+        layer.carve(s.createStroke(crest), 0.35 + (y - top) * 0.004);
     }
     if (outline)
         *outline = floor;

@@ -26,7 +26,8 @@ void groove(LitLayer& layer, const QPainterPath& line, double width, double dept
 
 } // namespace
 
-QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list)
+QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list,
+                  const QColor& sand)
 {
     // A wooden hull lying on its keel, half sunk in the sand: the bow (right) rises, the stern
     // (left) is square with a gallery; the deck edge leans by `list`.
@@ -53,26 +54,53 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
         line.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92 * (1 - u) + tall * 0.05), QPointF(right, bedY - tall * 1.05 * (1 - u) - list * len * 0.5 * (1 - u)));
         groove(layer, line, 0.9, 1.6, body, Colours::alpha(QColor(40, 28, 18), 0.75));
     }
-    for (int k = 0; k < 14; ++k) {
-        const double x = left + len * rng.range(0.08, 0.85);
-        const double y = bedY - tall * rng.range(0.15, 0.85);
+    for (int k = 0; k < 10; ++k) {
+        // Plank ends: a butt joint here and there, the plank beyond a shade different.
+        const double x = left + len * rng.range(0.1, 0.85);
+        const double y = bedY - tall * (rng.integer(1, 8) / 9.0) + 1;
         QPainterPath plank;
-        plank.addRect(QRectF(x, y, rng.range(12, 30), tall / 9.0 - 1));
-        layer.paint(plank.intersected(body), Colours::alpha(vary(wood, rng, 0.08), 0.6));
+        plank.addRect(QRectF(x, y - tall / 9.0 + 1.2, rng.range(30, 70), tall / 9.0 - 1.6));
+        layer.paint(plank.intersected(body), Colours::alpha(Colours::shade(wood, rng.range(0.85, 1.1)), 0.5));
+        QPainterPath joint;
+        joint.moveTo(x, y - tall / 9.0 + 1);
+        joint.lineTo(x, y);
+        groove(layer, joint, 0.8, 1.2, body, Colours::alpha(QColor(40, 28, 18), 0.7));
     }
-    // A broken hole in the side, dark inside, with splintered edges.
-    {
-        const QPointF c(left + len * rng.range(0.55, 0.7), bedY - tall * 0.38);
+    // Barnacles and weed on the lower hull.
+    for (int k = 0; k < 40; ++k) {
+        const QPointF at(left + len * rng.range(0.05, 0.85), bedY - tall * rng.range(0.02, 0.3));
+        if (!body.contains(at))
+            continue;
+        QPainterPath b;
+        const double r = rng.range(1.2, 2.6);
+        b.addEllipse(at, r, r * 0.85);
+        layer.fill(b, vary(QColor(206, 200, 180), rng, 0.05), Material::Stone, Relief::dome(19.5, 17.5));
         QPainterPath hole;
-        const int n = 11;
+        hole.addEllipse(at + QPointF(0, -r * 0.2), r * 0.35, r * 0.25);
+        layer.paint(hole, QColor(60, 55, 50));
+    }
+    // A broken hole in the side: jagged, dark inside, the ends of torn planks round it.
+    {
+        const QPointF c(left + len * rng.range(0.55, 0.68), bedY - tall * 0.36);
+        const double rx = tall * rng.range(0.32, 0.4), ry = tall * rng.range(0.2, 0.26);
+        QPainterPath hole;
+        const int n = 18;
         for (int i = 0; i < n; ++i) {
             const double a = 2 * kPi * i / n;
-            const double r = (i % 2 ? 0.6 : 1.0) * tall * rng.range(0.22, 0.3);
-            const QPointF p = c + QPointF(std::cos(a) * r * 1.4, std::sin(a) * r);
+            const double r = rng.range(0.6, 1.0) * (i % 3 == 0 ? 1.15 : 0.85);
+            const QPointF p = c + QPointF(std::cos(a) * rx * r, std::sin(a) * ry * r);
             i == 0 ? hole.moveTo(p) : hole.lineTo(p);
         }
         hole.closeSubpath();
-        layer.fill(hole.intersected(body), QColor(20, 26, 30), Material::Plain, Relief::flat(3));
+        const QPainterPath inside = hole.intersected(body);
+        layer.fill(inside, QColor(24, 30, 34), Material::Plain, Relief::flat(2));
+        // A rib of the frame seen through the hole.
+        QPainterPath rib;
+        rib.moveTo(c + QPointF(rx * 0.2, -ry * 1.2));
+        rib.quadTo(c + QPointF(rx * 0.3, 0), c + QPointF(rx * 0.15, ry * 1.2));
+        QPainterPathStroker rs;
+        rs.setWidth(tall * 0.06);
+        layer.fill(rs.createStroke(rib).intersected(inside), Colours::shade(wood, 0.55), Material::Wood, Relief::round(6, 2, 2));
     }
     // Portholes: brass rings round dark glass, in a row under the deck.
     const int ports = std::max(3, int(len / 70));
@@ -121,14 +149,11 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
         pane.addRect(QRectF(left + len * 0.035 + k * len * 0.025, sternTop.y() + 9, len * 0.018, tall * 0.2));
         layer.fill(pane.intersected(body), QColor(25, 40, 45), Material::Glass, Relief::flat(15));
     }
-    // Sand heaped against the keel.
-    QPainterPath drift;
-    drift.moveTo(left - 10, bedY + 6);
-    for (double x = left - 10; x <= right + 10; x += 18)
-        drift.lineTo(x, bedY - rng.range(1, 6));
-    drift.lineTo(right + 10, bedY + 6);
-    drift.closeSubpath();
-    layer.fill(drift, QColor(206, 190, 150), Material::Sand, Relief::round(3, 5));
+    // Sand heaped against the keel in soft drifts.
+    for (double x = left - 10; x < right + 10; x += rng.range(24, 40)) {
+        const double dw = rng.range(40, 70);
+        layer.fill(mound(QPointF(x, bedY + 5), dw, rng.range(5, 10), rng, 0.1), vary(sand, rng, 0.015), Material::Sand, Relief::round(3, 5));
+    }
     return body;
 }
 
@@ -155,52 +180,73 @@ void chest(LitLayer& layer, SeededRandom rng, QPointF base, double width, bool o
 {
     const QColor wood = vary(QColor(120, 74, 40), rng, 0.04);
     const QColor brass = QColor(196, 160, 70);
-    const double h = width * 0.55;
+    const double h = width * 0.5;
+    const double lx = base.x() - width * 0.5, ly = base.y() - h;
     layer.contactShadow(base + QPointF(width * 0.1, 1), width * 0.7, width * 0.1, 0.7);
+    if (open) {
+        // The lid thrown back: its inside shows, dark, framed in brass.
+        QPainterPath lid;
+        lid.moveTo(lx + width * 0.02, ly + 1);
+        lid.lineTo(lx - width * 0.04, ly - h * 0.9);
+        lid.quadTo(lx + width * 0.5, ly - h * 1.15, lx + width * 1.04, ly - h * 0.9);
+        lid.lineTo(lx + width * 0.98, ly + 1);
+        lid.closeSubpath();
+        layer.fill(lid, Colours::shade(wood, 0.8), Material::Wood, Relief::round(5, 2));
+        QPainterPath inside;
+        inside.moveTo(lx + width * 0.08, ly);
+        inside.lineTo(lx + width * 0.04, ly - h * 0.75);
+        inside.quadTo(lx + width * 0.5, ly - h * 0.95, lx + width * 0.96, ly - h * 0.75);
+        inside.lineTo(lx + width * 0.92, ly);
+        inside.closeSubpath();
+        layer.fill(inside, QColor(70, 34, 28), Material::Cloth, Relief::flat(3));
+        // Gold heaped above the rim.
+        const QPainterPath heap = mound(QPointF(base.x(), ly + 2), width * 0.92, h * 0.42, rng, 0.12);
+        layer.fill(heap, QColor(222, 178, 56), Material::Metal, Relief::round(9, 3, 6));
+        for (int k = 0; k < 18; ++k) {
+            QPainterPath coin;
+            const QPointF at(base.x() + rng.spread(width * 0.75), ly + 1 - rng.range(0, h * 0.32));
+            if (!heap.contains(at))
+                continue;
+            coin.addEllipse(at, 2.1, 1.4);
+            layer.fill(coin, Colours::shade(QColor(240, 200, 74), rng.range(0.9, 1.15)), Material::Metal, Relief::round(10.5, 0.8, 9.5));
+        }
+        // A string of pearls over the front and a goblet in the gold.
+        QPainterPath pearls;
+        for (int k = 0; k < 9; ++k) {
+            const double u = k / 8.0;
+            pearls.addEllipse(QPointF(lx + width * (0.55 + 0.4 * u), ly + 2 + std::sin(u * kPi) * h * 0.5), 1.3, 1.3);
+        }
+        layer.fill(pearls, QColor(246, 240, 230), Material::Glass, Relief::dome(13, 11));
+    }
     QPainterPath box;
-    box.addRect(QRectF(base.x() - width * 0.5, base.y() - h, width, h));
+    box.addRect(QRectF(lx, ly, width, h));
     layer.fill(box, wood, Material::Wood, Relief::round(10, 3));
     for (int k = 1; k < 3; ++k) {
         QPainterPath seam;
-        seam.moveTo(base.x() - width * 0.5, base.y() - h * k / 3);
-        seam.lineTo(base.x() + width * 0.5, base.y() - h * k / 3);
+        seam.moveTo(lx, base.y() - h * k / 3);
+        seam.lineTo(lx + width, base.y() - h * k / 3);
         groove(layer, seam, 0.8, 1.2, box, Colours::alpha(QColor(40, 24, 12), 0.7));
     }
     // Brass bands and a lock.
     for (const double x : {-0.36, 0.36}) {
         QPainterPath band;
-        band.addRect(QRectF(base.x() + x * width - width * 0.05, base.y() - h, width * 0.1, h));
+        band.addRect(QRectF(base.x() + x * width - width * 0.05, ly, width * 0.1, h));
         layer.fill(band, brass, Material::Metal, Relief::round(11, 1));
     }
     QPainterPath lock;
-    lock.addRoundedRect(QRectF(base.x() - width * 0.07, base.y() - h - 1, width * 0.14, width * 0.16), 1, 1);
+    lock.addRoundedRect(QRectF(base.x() - width * 0.07, ly - 1, width * 0.14, width * 0.16), 1, 1);
     layer.fill(lock, Colours::shade(brass, 1.1), Material::Metal, Relief::round(12.5, 1, 11));
     if (open) {
-        // Gold inside and spilled in front: coins and a pearl string.
-        QPainterPath heap = mound(QPointF(base.x(), base.y() - h + 1), width * 0.9, h * 0.35, rng, 0.15);
-        layer.fill(heap, QColor(226, 182, 60), Material::Metal, Relief::round(12, 4, 9));
-        for (int k = 0; k < 16; ++k) {
+        // Coins spilled on the sand.
+        for (int k = 0; k < 9; ++k) {
             QPainterPath coin;
-            const QPointF at = k < 9 ? QPointF(base.x() + rng.spread(width * 0.7), base.y() - h + 1 - rng.range(0, h * 0.3))
-                                     : QPointF(base.x() + width * rng.range(-0.2, 1.0), base.y() + rng.range(-1, 3));
-            coin.addEllipse(at, 1.9, 1.3);
-            layer.fill(coin, Colours::shade(QColor(236, 196, 70), rng.range(0.9, 1.15)), Material::Metal, Relief::round(k < 9 ? 13 : 1.5, 0.8, k < 9 ? 12 : 0.5));
+            coin.addEllipse(QPointF(base.x() + width * rng.range(-0.1, 0.9), base.y() + rng.range(-1, 4)), 2.0, 1.2);
+            layer.fill(coin, Colours::shade(QColor(236, 196, 70), rng.range(0.9, 1.15)), Material::Metal, Relief::round(1.5, 0.8, 0.5));
         }
-        QPainterPath lid;
-        const double lx = base.x() - width * 0.5, ly = base.y() - h;
-        lid.moveTo(lx, ly - 1);
-        lid.lineTo(lx + width * 0.06, ly - h * 0.85);
-        lid.quadTo(lx + width * 0.5, ly - h * 1.05, lx + width * 0.94, ly - h * 0.85);
-        lid.lineTo(lx + width, ly - 1);
-        lid.closeSubpath();
-        layer.fill(lid, Colours::shade(wood, 0.7), Material::Wood, Relief::round(6, 2));
-        QPainterPath inside;
-        inside.addRect(QRectF(lx + width * 0.08, ly - h * 0.75, width * 0.84, h * 0.65));
-        layer.paint(inside.intersected(lid), Colours::alpha(QColor(50, 25, 20), 0.8));
     } else {
         QPainterPath lid;
-        lid.moveTo(base.x() - width * 0.52, base.y() - h);
-        lid.quadTo(base.x(), base.y() - h * 1.6, base.x() + width * 0.52, base.y() - h);
+        lid.moveTo(base.x() - width * 0.52, ly);
+        lid.quadTo(base.x(), ly - h * 0.6, base.x() + width * 0.52, ly);
         lid.closeSubpath();
         layer.fill(lid, Colours::shade(wood, 1.05), Material::Wood, Relief::round(11, h * 0.2));
     }
