@@ -16,8 +16,8 @@ public:
         auto& rng = s.rng();
         switch (picture) {
         case Picture::Level1: jungle::campScene(canvas, rng); break;
-        case Picture::Level2: jungle::campScene(canvas, rng); break;
-        case Picture::Level3: jungle::campScene(canvas, rng); break;
+        case Picture::Level2: jungle::lagoonScene(canvas, rng); break;
+        case Picture::Level3: jungle::templeScene(canvas, rng); break;
         case Picture::StartPage: jungle::campScene(canvas, rng); break;
         case Picture::AboutPage: jungle::campScene(canvas, rng); break;
         }

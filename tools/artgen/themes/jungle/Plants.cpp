@@ -1,5 +1,6 @@
 #include "Painters.h"
 
+#include <QLinearGradient>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -257,14 +258,24 @@ void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown
         br.quadTo(from + QPointF(rng.spread(crown * 0.5), -crown * 0.3), from + QPointF(rng.spread(crown * 0.9), -crown * rng.range(0.3, 0.6)));
         l.stroke(br, w * 0.35, bark, Material::Bark, w * 0.3);
     }
-    // The crown: lobes, each with its own shade, lighter towards the top.
+    // The crown: clumps of leaves with leafy edges, lit from above, darker beneath.
     const int lobes = rng.integer(6, 9);
     for (int i = 0; i < lobes; ++i) {
         const double a = -kPi / 2 + rng.spread(2.4);
         const QPointF c = top + polar(QPointF(0, -crown * 0.2), crown * rng.range(0.25, 0.6), a);
-        const double r = crown * rng.range(0.35, 0.5);
-        l.fill(blob(c, r, r * 0.8, rng, 0.12, 14), shade(vary(leaves, rng, 0.04), rng.range(0.88, 1.08)), Material::Foliage,
-               Relief::round(9, r * 0.8, 2));
+        const double r = crown * rng.range(0.3, 0.45);
+        std::vector<QPointF> pts;
+        const int n = 26;
+        for (int k = 0; k < n; ++k) {
+            const double t = 2 * kPi * k / n;
+            const double rr = r * (k % 2 ? 0.86 : 1.0) * (1 + rng.spread(0.08));
+            pts.push_back(c + QPointF(std::cos(t) * rr, std::sin(t) * rr * 0.78));
+        }
+        const QColor base = shade(vary(leaves, rng, 0.04), rng.range(0.9, 1.06));
+        QLinearGradient g(c + QPointF(-r * 0.4, -r * 0.7), c + QPointF(r * 0.3, r * 0.8));
+        g.setColorAt(0, shade(base, 1.12));
+        g.setColorAt(1, shade(base, 0.78));
+        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::dome(9, 2));
     }
 }
 
@@ -296,12 +307,6 @@ void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
         const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(0.05, 0.35), 0);
         l.fill(blob(at, width * rng.range(0.08, 0.15), width * rng.range(0.2, 0.5), rng, 0.25, 9),
                Colours::alpha(vary(QColor(95, 130, 55), rng, 0.05), 0.85), Material::Foliage, Relief::keep());
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QPointF at = trunk.pointAtPercent(rng.range(0.15, 0.8)) + QPointF(rng.spread(width * 0.3), 0);
-        const double r = width * rng.range(0.07, 0.12);
-        l.fill(ellipse(at, r, r * 1.4), shade(bark, 0.8), Material::Bark, Relief::round(12, r * 0.6, 10));
-        l.carve(ellipse(at, r * 0.45, r * 0.7), -3);
     }
 }
 

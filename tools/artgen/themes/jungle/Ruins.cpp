@@ -361,13 +361,16 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
         for (int row = 0; row < 3; ++row)
             for (double x = tier.left() + rng.range(4, 10) + row * 5; x < tier.right() - 3; x += rng.range(9, 16))
                 l.carve(line(QPointF(x, tier.top() + tierH * row / 3 + 0.6), QPointF(x, tier.top() + tierH * (row + 1) / 3 - 0.6), 0.6), -0.7);
-        // Overgrowth spilling over the tier's edge.
+        // Ferns and bushes rooted on the tier's ledge.
         for (int k = 0; k < 3; ++k) {
             const double x = tier.left() + w * rng.unit();
-            if (std::abs(x - base.x()) < stairW * 0.7)
+            if (std::abs(x - base.x()) < stairW * 0.8)
                 continue;
-            l.fill(blob(QPointF(x, tier.top() + 1), w * rng.range(0.04, 0.1), tierH * rng.range(0.3, 0.6), rng, 0.25, 10),
-                   vary(QColor(80, 125, 55), rng, 0.05), Material::Foliage, Relief::round(8, 3, 2));
+            Rng r = rng.fork(std::uint64_t(i * 10 + k));
+            if (r.chance(0.5))
+                fern(l, r, QPointF(x, tier.top() + 2), tierH * r.range(0.6, 0.9));
+            else
+                leafyBush(l, r, QPointF(x, tier.top() + 2), tierH * r.range(0.5, 0.8), QColor(84, 130, 56));
         }
     }
     // The stairway up the middle, then the shrine with its dark door.

@@ -69,7 +69,7 @@ void farForest(LitLayer& l, Rng& rng, double w, double line, double height)
     wall.lineTo(w + 20, line + 30);
     wall.lineTo(-10, line + 30);
     wall.closeSubpath();
-    l.fill(wall, QColor(96, 132, 92), Material::Foliage, Relief::round(10, 30, 2));
+    l.fill(wall, QColor(96, 132, 92), Material::Foliage, Relief::dome(8, 2));
     const QColor greens[] = {QColor(92, 136, 86), QColor(104, 140, 84), QColor(84, 126, 92), QColor(112, 146, 90)};
     for (double x = rng.range(-20, 10); x < w + 30; x += rng.range(40, 80)) {
         const double ht = height * rng.range(0.6, 1.05);

@@ -49,9 +49,9 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
     QPainterPath sheet;
     sheet.moveTo(x - width / 2, top);
     sheet.lineTo(x + width / 2, top);
-    sheet.quadTo(x + width * 0.55, (top + bottom) / 2, x + width * 0.62, bottom);
-    sheet.lineTo(x - width * 0.62, bottom);
-    sheet.quadTo(x - width * 0.55, (top + bottom) / 2, x - width / 2, top);
+    sheet.quadTo(x + width * 0.58, (top + bottom) / 2, x + width * 0.8, bottom);
+    sheet.lineTo(x - width * 0.8, bottom);
+    sheet.quadTo(x - width * 0.58, (top + bottom) / 2, x - width / 2, top);
     sheet.closeSubpath();
     QLinearGradient g(0, top, 0, bottom);
     g.setColorAt(0, QColor(170, 215, 225));
@@ -59,7 +59,7 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
     g.setColorAt(1, QColor(230, 245, 248));
     l.fill(sheet, g, Material::Glass, Relief::round(7, width * 0.3, 3));
     // Streams within the sheet: grooves and bright ropes of falling water.
-    for (int i = 0; i < int(width / 2.2); ++i) {
+    for (int i = 0; i < int(width / 1.4); ++i) {
         const double t = rng.unit() - 0.5;
         const double y0 = top + rng.range(0, (bottom - top) * 0.3);
         QPainterPath s;
@@ -77,9 +77,14 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
             l.paint(o, Colours::alpha(QColor(255, 255, 255), 0.7));
         }
     }
+    // The lip where it pours over, white and curling.
+    for (int i = 0; i < 8; ++i) {
+        const QPointF c(x + (i - 3.5) * width / 8, top + rng.range(1, 4));
+        l.fill(blob(c, width / 12, 3, rng, 0.2, 8), QColor(236, 246, 250), Material::Snow, Relief::dome(9, 6));
+    }
     // Foam where it lands.
     for (int i = 0; i < 26; ++i) {
-        const QPointF c(x + rng.spread(width * 1.1), bottom + rng.range(-4, 5));
+        const QPointF c(x + rng.spread(width * 1.4), bottom + rng.range(-6, 5));
         const double r = rng.range(3, 8);
         l.fill(blob(c, r, r * 0.6, rng, 0.2, 9), QColor(240, 248, 250), Material::Snow, Relief::dome(5, 1));
     }

@@ -1,0 +1,179 @@
+#include "Scenes.h"
+
+#include <QPainterPathStroker>
+
+namespace zorvik::art::jungle {
+
+namespace {
+
+// A cliff of stacked, mossy boulders between `left` and `right`, from `top` down to `foot`.
+void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, double foot, double gapX, double gapW)
+{
+    // The cliff's top: ledges stepping down away from the fall.
+    auto edgeAt = [&](double x) {
+        const double d = std::abs(x - gapX);
+        return top + d * 0.1 + 18 * std::sin(x * 0.045) + 10 * std::sin(x * 0.11 + 1.3) + (d > 150 ? (d - 150) * 0.35 : 0);
+    };
+    std::vector<QPointF> outline{QPointF(left, foot)};
+    for (double x = left; x <= right; x += 14)
+        outline.push_back(QPointF(x, edgeAt(x) - 6));
+    outline.push_back(QPointF(right, foot));
+    l.fill(polygon(outline), QColor(74, 80, 66), Material::Stone, Relief::round(5, 16, 1));
+    Depth d;
+    double y = top;
+    int row = 0;
+    while (y < foot + 4) {
+        const double t = (y - top) / (foot - top);
+        const double ry0 = 9 + 9 * t;
+        double x = left + rng.range(-8, 8) + (row % 2) * ry0;
+        while (x < right) {
+            const double rx = ry0 * rng.range(1.1, 2.1) * (rng.chance(0.12) ? 1.6 : 1.0);
+            const double ry = ry0 * rng.range(0.75, 1.15);
+            const double cy = y + rng.spread(ry0 * 0.4);
+            if (std::abs(x - gapX) > gapW * 0.5 + rx * 0.4 && cy > edgeAt(x) + ry * 0.4) {
+                Rng r = rng.fork(std::uint64_t(x * 7 + cy * 1000));
+                const QPointF at(x, cy);
+                d.add(cy, [&l, r, at, rx, ry]() mutable { mossyRock(l, r, at, rx, ry); });
+                if (rng.chance(0.28)) {
+                    Rng rp = rng.fork(std::uint64_t(x * 3 + cy));
+                    const int kind = rng.integer(0, 3);
+                    d.add(cy - ry * 0.5, [&l, rp, at, ry, kind]() mutable {
+                        const QPointF on(at.x() + rp.spread(6), at.y() - ry * 0.55);
+                        if (kind == 0)
+                            fern(l, rp, on, rp.range(16, 26));
+                        else if (kind == 1)
+                            bromeliad(l, rp, on, rp.range(16, 24));
+                        else if (kind == 2)
+                            leafyBush(l, rp, on, rp.range(14, 22), QColor(80, 135, 55));
+                        else
+                            orchids(l, rp, on, rp.range(9, 12));
+                    });
+                }
+            }
+            x += rx * rng.range(1.5, 2.0);
+        }
+        y += ry0 * rng.range(1.2, 1.5);
+        ++row;
+    }
+    d.paint();
+}
+
+} // namespace
+
+// A waterfall pours over a cliff of mossy boulders into a still pool with lilies; palms and
+// great trees stand above, frogs sit on the pads, parrots on a bough.
+void lagoonScene(LitCanvas& c, Rng& rng)
+{
+    const double w = c.width(), h = c.height();
+    const double cliffTop = h * 0.2, pool = h * 0.64, fallX = w * 0.56;
+    sky(c.backdrop(), w, h, h * 0.4);
+    {
+        auto& far = c.layer({.haze = 0.55, .reliefScale = 0.6});
+        Rng r = rng.fork(1);
+        farForest(far, r, w, h * 0.36, h * 0.28);
+    }
+    {
+        Rng r = rng.fork(2);
+        lightShafts(c.backdrop(), r, w, h, 4);
+    }
+    {
+        auto& mid = c.layer({.haze = 0.12, .reliefScale = 0.85, .dropShadow = 0.3, .dropOffset = 5});
+        Rng r = rng.fork(3);
+        // Trees standing on the cliff's top, then the cliff, then the fall.
+        for (double x = w * 0.2; x < w * 0.95; x += r.range(60, 90)) {
+            Rng rr = r.fork(std::uint64_t(x));
+            if (std::abs(x - fallX) < 40)
+                continue;
+            if (rr.chance(0.5))
+                palm(mid, rr, QPointF(x, cliffTop + std::abs(x - fallX) * 0.1 + 30), rr.range(110, 150), rr.spread(25));
+            else
+                canopyTree(mid, rr, QPointF(x, cliffTop + std::abs(x - fallX) * 0.1 + 30), rr.range(90, 120), rr.range(40, 55), QColor(84, 132, 70));
+        }
+        boulderCliff(mid, r, w * 0.1, w * 1.02, cliffTop, pool + 6, fallX, 64);
+        waterfall(mid, r, fallX, cliffTop - 2, pool + 4, 56);
+        // The forest's edge on the left, great trunks in the gloom.
+        Rng gt = r.fork(77);
+        canopyTree(mid, gt, QPointF(w * 0.06, pool + 4), h * 0.6, 80, QColor(74, 124, 66));
+        for (int i = 0; i < 4; ++i)
+            undergrowth(mid, gt, QPointF(gt.range(0, w * 0.2), pool + gt.range(-6, 6)), gt.range(24, 36));
+    }
+    {
+        auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
+        Rng r = rng.fork(4);
+        const double bank = h * 0.82;
+        ground(near, r, w, pool - 4, h, QColor(140, 118, 84), QColor(96, 132, 60));
+        // The pool.
+        std::vector<QPointF> edge;
+        for (int k = 0; k <= 16; ++k) {
+            const double a = 3.14159265 * 2 * k / 16;
+            edge.push_back(QPointF(fallX + std::cos(a) * w * 0.42 * (1 + r.spread(0.05)), (pool + bank) / 2 + std::sin(a) * (bank - pool) * 0.55 * (1 + r.spread(0.06))));
+        }
+        edge.pop_back();
+        const QPainterPath basin = smoothClosed(edge);
+        water(near, r, basin, pool - 10, bank + 10);
+        // Spray rings where the fall lands.
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath ringPath;
+            ringPath.addEllipse(QPointF(fallX, pool + 10 + i * 6), 30 + i * 14, 4 + i * 2);
+            QPainterPathStroker s;
+            s.setWidth(1.2);
+            near.paint(s.createStroke(ringPath).intersected(basin), QColor(230, 245, 245, 120 - i * 20));
+        }
+        Depth d;
+        auto add = [&](double y, auto paint) {
+            Rng rr = r.fork(std::uint64_t(y * 100) + 17);
+            d.add(y, [rr, paint]() mutable { paint(rr); });
+        };
+        // Lily pads in drifts, frogs on a few.
+        for (int i = 0; i < 44; ++i) {
+            const QPointF at(fallX + r.spread(w * 0.7), r.range(pool + 18, bank - 4));
+            if (!basin.contains(at) || std::abs(at.x() - fallX) < 40)
+                continue;
+            const bool withFrog = r.chance(0.18);
+            add(at.y(), [&, at, withFrog](Rng& q) {
+                const double rad = q.range(10, 18) * (0.7 + 0.5 * (at.y() - pool) / (bank - pool));
+                lilyPad(near, q, at, rad, !withFrog && q.chance(0.35));
+                if (withFrog)
+                    frog(near, q, at + QPointF(0, 1), rad * 0.9);
+            });
+        }
+        // Stones round the pool's rim.
+        for (int k = 0; k < 22; ++k) {
+            const double a = 3.14159265 * (0.05 + 0.9 * k / 21.0);
+            const QPointF at(fallX + std::cos(a) * w * 0.41, (pool + bank) / 2 + std::sin(a) * (bank - pool) * 0.55);
+            add(at.y(), [&, at](Rng& q) { mossyRock(near, q, at + QPointF(q.spread(6), q.spread(3)), q.range(10, 20), q.range(6, 11)); });
+        }
+        for (double x : {w * 0.12, w * 0.25, w * 0.82, w * 0.95})
+            add(bank - 6, [&, x](Rng& q) { reeds(near, q, QPointF(x, bank - 4), q.range(22, 32)); });
+        // The bank before the pool: undergrowth, flowers, a fallen log with a toucan.
+        for (int i = 0; i < 30; ++i) {
+            const double x = w * (i % 15 + r.range(0, 0.9)) / 15;
+            const double y = i < 15 ? r.range(bank + 10, bank + 40) : r.range(h * 0.97, h * 1.04);
+            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(40, 64)); });
+        }
+        // The forest's edge on both sides of the pool.
+        for (int i = 0; i < 10; ++i) {
+            const double x = i < 5 ? r.range(0, w * 0.14) : r.range(w * 0.9, w);
+            const double y = r.range(pool, bank);
+            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(36, 56)); });
+        }
+        add(bank + 8, [&](Rng& q) {
+            logSeat(near, q, QPointF(w * 0.44, bank + 8), 90);
+            toucan(near, q, QPointF(w * 0.42, bank - 4), 34, false);
+        });
+        add(bank + 4, [&](Rng& q) { stele(near, q, QPointF(w * 0.7, bank + 6), 24, 46); });
+        d.paint();
+        for (int i = 0; i < 5; ++i)
+            butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.8)), r.range(4, 6.5));
+    }
+    {
+        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        Rng r = rng.fork(5);
+        bough(top, r, QPointF(w + 10, h * 0.12), QPointF(w * 0.62, h * 0.06), 18);
+        parrot(top, r, QPointF(w * 0.8, h * 0.1), 36, true);
+        parrot(top, r, QPointF(w * 0.7, h * 0.08), 32, false);
+        bananas(top, r, QPointF(w * 0.9, h * 0.13), 28);
+    }
+}
+
+} // namespace zorvik::art::jungle
