@@ -69,14 +69,7 @@ void snowfield(LitLayer& layer, double w, double h, double top, SeededRandom rng
     ground.lineTo(-2, h + 2);
     ground.closeSubpath();
     layer.fill(ground, vgrad(top, h, far, near), Material::Snow, Relief::flat(0));
-    // Long, low swells of wind-blown snow.
-    for (int i = 0; i < int(w / 45); ++i) {
-        const double y = rng.range(top + 10, h);
-        const double depth = (y - top) / (h - top);
-        const double rw = rng.range(40, 90) * (0.5 + depth), rh = rng.range(3, 7) * (0.5 + depth);
-        layer.fill(blob(QPointF(rng.range(0, w), y), rw, rh, rng, 0.15, 9), Colours::mix(far, near, depth), Material::Snow,
-                   Relief::round(rh * 0.6, rh * 1.2));
-    }
+    (void)rng;
 }
 
 // Penguin sizes grow from the back of the colony to the front.
@@ -168,6 +161,7 @@ void penguinColony(Scenery& s)
     {
         auto& far = canvas.layer({.haze = 0.38, .reliefScale = 0.5});
         RangeStyle style;
+        style.snowLine = 0.62;
         mountainRange(far, light, w, 62, 190, horizon + 6, rng.fork(3), style, 6);
     }
     const double shelf = 292;
@@ -175,6 +169,7 @@ void penguinColony(Scenery& s)
         auto& bay = canvas.layer({.haze = 0.1, .reliefScale = 0.8, .dropShadow = 0.0});
         sea(bay, w, horizon, shelf + 20, QColor(120, 170, 206), QColor(40, 100, 150));
         SeededRandom r = rng.fork(4);
+        glacierFront(bay, -2, w + 2, horizon + 2, 7, r.fork(90));
         Crowd crowd;
         // Icebergs: a tabular one far out, pointed ones nearer, small growlers between.
         crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
@@ -235,7 +230,8 @@ void penguinColony(Scenery& s)
             crowd.add(at.y(), [&, at, d, own]() mutable { snowyRock(ice, at, 40 + 40 * d, 16 + 20 * d, own); });
         }
         // A crèche of chicks in the middle, adults round it.
-        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 120, 13, 38, 0.22);
+        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 150, 13, 36, 0.22);
+        colony(crowd, ice, r.fork(9), QRectF(-6, h - 60, w + 12, 58), 40, 34, 44, 0.25);
         for (int i = 0; i < 5; ++i) {
             const QPointF at(r.range(20, w - 20), r.range(shelf + 40, h - 20));
             SeededRandom own = r.fork(60 + i);
@@ -290,102 +286,147 @@ void researchCamp(Scenery& s)
         const double top = horizon + 30;
         snowfield(camp, w, h, top, r.fork(1), QColor(234, 241, 250), QColor(246, 249, 254));
         shadePools(camp, w, top + 6, h, r.fork(2));
+        // Runner tracks in from the front and round the huts.
+        tracks(camp, curve(QPointF(w * 0.2, h + 4), QPointF(w * 0.5, h - 90), QPointF(w * 0.42, top + 40)), 3);
+        tracks(camp, curve(QPointF(w * 0.95, h - 20), QPointF(w * 0.6, top + 140), QPointF(w * 0.75, top + 50)), 2.4);
         Crowd crowd;
-        auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
-        auto sz = [&](double y) { return 0.55 + 0.75 * (y - top) / (h - top); };   // perspective
-        // The huts and mast at the back.
-        SeededRandom hr = r.fork(3);
-        at(w * 0.2, top + 34, [&, rr = hr.fork(1)](double x, double y) mutable { hut(camp, QPointF(x, y), 70, 34, rr, QColor(176, 52, 40), false); });
-        at(w * 0.47, top + 26, [&, rr = hr.fork(2)](double x, double y) mutable { hut(camp, QPointF(x, y), 52, 28, rr, QColor(214, 170, 66), false); });
-        at(w * 0.83, top + 40, [&, rr = hr.fork(3)](double x, double y) mutable { hut(camp, QPointF(x, y), 60, 30, rr, QColor(60, 104, 150), false); });
-        at(w * 0.64, top + 22, [&, rr = hr.fork(4)](double x, double y) mutable { mast(camp, QPointF(x, y), 90, rr); });
-        // Tents of every colour.
-        const std::vector<QColor> tents{QColor(236, 110, 30), QColor(238, 196, 40), QColor(60, 140, 90), QColor(200, 50, 46), QColor(60, 110, 190),
-                                        QColor(236, 130, 40)};
-        const std::vector<QPointF> tentAt{{w * 0.08, top + 70}, {w * 0.34, top + 62}, {w * 0.57, top + 80}, {w * 0.73, top + 66},
-                                          {w * 0.93, top + 96}, {w * 0.2, top + 128}, {w * 0.46, top + 150}};
-        for (std::size_t i = 0; i < tentAt.size(); ++i) {
-            const QPointF p = tentAt[i] + QPointF(r.spread(8), r.spread(4));
-            const QColor c = Colours::jitter(tents[i % tents.size()], r, 0.03);
-            const bool dome = r.chance(0.65);
-            SeededRandom own = r.fork(20 + i);
-            at(p.x(), p.y(), [&, c, dome, own, k = sz(p.y())](double x, double y) mutable {
-                if (dome)
-                    domeTent(camp, QPointF(x, y), 46 * k * own.range(0.85, 1.15), c, own);
-                else
-                    ridgeTent(camp, QPointF(x, y), 36 * k * own.range(0.85, 1.15), c, own);
-            });
-        }
-        // Stores: stacks of crates and ranks of fuel drums beside the huts.
-        const std::vector<QColor> woods{QColor(170, 124, 76), QColor(150, 110, 70), QColor(120, 120, 90), QColor(186, 150, 96)};
+        std::vector<QPointF> taken;
+        auto at = [&](double x, double y, auto&& paint) {
+            taken.emplace_back(x, y);
+            crowd.add(y, [=]() mutable { paint(x, y); });
+        };
+        auto sz = [&](double y) { return 0.7 + 0.8 * (y - top) / (h - top); };   // perspective
+        const std::vector<QColor> woods{QColor(170, 124, 76), QColor(150, 110, 70), QColor(128, 124, 92), QColor(186, 150, 96)};
+        const std::vector<QColor> drums{QColor(200, 50, 40), QColor(40, 90, 160), QColor(220, 170, 40), QColor(60, 120, 70)};
+        const std::vector<QColor> cloths{QColor(196, 180, 140), QColor(120, 130, 90), QColor(170, 150, 110), QColor(90, 110, 140)};
         auto stack = [&](QPointF p, int n, SeededRandom own) {
             const double k = sz(p.y());
             double x = p.x();
             for (int i = 0; i < n; ++i) {
-                const double cw = own.range(12, 20) * k, ch = own.range(9, 14) * k;
+                const double cw = own.range(13, 20) * k, ch = own.range(9, 14) * k;
                 const QColor c = Colours::pick(woods, own);
-                at(x, p.y() + i * 0.01, [&, cw, ch, c, rr = own.fork(i)](double xx, double yy) mutable { crate(camp, QPointF(xx, yy), cw, ch, rr, c); });
-                if (own.chance(0.55)) {
+                const double y = p.y() + own.range(0, 3) * k;
+                at(x, y, [&, cw, ch, c, rr = own.fork(i)](double xx, double yy) mutable { crate(camp, QPointF(xx, yy), cw, ch, rr, c); });
+                if (own.chance(0.6)) {
                     const double cw2 = cw * own.range(0.6, 0.9), ch2 = ch * own.range(0.7, 1.0);
-                    const double ox = own.spread(cw * 0.2);
-                    at(x + ox, p.y() + i * 0.01 + 0.005, [&, cw2, ch2, ch, c = Colours::pick(woods, own), rr = own.fork(50 + i)](double xx, double yy) mutable {
+                    at(x + own.spread(cw * 0.2), y + 0.01, [&, cw2, ch2, ch, c = Colours::pick(woods, own), rr = own.fork(50 + i)](double xx, double yy) mutable {
                         crate(camp, QPointF(xx, yy - ch), cw2, ch2, rr, c);
                     });
                 }
                 x += cw + own.range(1, 5) * k;
             }
         };
-        stack(QPointF(w * 0.05, top + 44), 3, r.fork(30));
-        stack(QPointF(w * 0.56, top + 40), 2, r.fork(31));
-        stack(QPointF(w * 0.62, top + 118), 3, r.fork(32));
-        stack(QPointF(w * 0.02, top + 190), 2, r.fork(33));
-        const std::vector<QColor> drums{QColor(200, 50, 40), QColor(40, 90, 160), QColor(220, 170, 40), QColor(60, 120, 70)};
         auto drumsAt = [&](QPointF p, int n, SeededRandom own) {
             const double k = sz(p.y());
             for (int i = 0; i < n; ++i) {
                 const double bw = own.range(8, 10) * k;
                 const bool lying = own.chance(0.2);
                 const QPointF q = p + QPointF(i * bw * 1.15 + own.spread(1), (i % 2) * 3 * k);
-                const QColor c = Colours::pick(drums, own);
-                at(q.x(), q.y(), [&, bw, lying, c, rr = own.fork(i)](double x, double y) mutable { barrel(camp, QPointF(x, y), bw, c, rr, lying); });
+                at(q.x(), q.y(), [&, bw, lying, c = Colours::pick(drums, own), rr = own.fork(i)](double x, double y) mutable {
+                    barrel(camp, QPointF(x, y), bw, c, rr, lying);
+                });
             }
         };
-        drumsAt(QPointF(w * 0.3, top + 42), 4, r.fork(40));
-        drumsAt(QPointF(w * 0.88, top + 58), 3, r.fork(41));
-        drumsAt(QPointF(w * 0.78, top + 150), 4, r.fork(42));
-        // Sledges, one with a dog team; snowmobiles; skis; flags marking the way in.
-        at(w * 0.36, top + 100, [&, rr = r.fork(50)](double x, double y) mutable { sledge(camp, QPointF(x, y), 52, rr, true); });
-        for (int i = 0; i < 4; ++i) {
-            const QPointF p(w * 0.36 + 34 + i * 16 + r.spread(2), top + 100 + r.spread(3));
-            at(p.x(), p.y() + 0.5, [&, rr = r.fork(51 + i)](double x, double y) mutable { husky(camp, QPointF(x, y), 15, rr, true); });
-        }
-        at(w * 0.84, top + 210, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 70, rr, true); });
-        at(w * 0.13, top + 96, [&, rr = r.fork(57)](double x, double y) mutable { sledge(camp, QPointF(x, y), 44, rr, false); });
-        at(w * 0.3, top + 190, [&, rr = r.fork(58)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 58, QColor(220, 190, 30), rr, true); });
-        at(w * 0.67, top + 84, [&, rr = r.fork(59)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 40, QColor(40, 110, 200), rr, false); });
-        for (int i = 0; i < 3; ++i) {
-            const QPointF p(r.range(w * 0.1, w * 0.9), r.range(top + 60, h - 40));
-            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(60 + i)](double x, double y) mutable { skis(camp, QPointF(x, y), 30 * k, rr); });
-        }
-        const std::vector<QColor> flags{QColor(230, 50, 40), QColor(240, 140, 30), QColor(40, 100, 200), QColor(240, 210, 40)};
-        for (int i = 0; i < 7; ++i) {
-            const double t = i / 6.0;
-            const QPointF p(w * (0.52 + 0.08 * std::sin(t * 3)) + t * 40, top + 30 + t * t * (h - top - 50));
-            at(p.x(), p.y(), [&, k = sz(p.y()), c = flags[std::size_t(i) % flags.size()], rr = r.fork(70 + i)](double x, double y) mutable {
-                flag(camp, QPointF(x, y), 34 * k, c, rr, true);
+        auto sacks = [&](QPointF p, int n, SeededRandom own) {
+            const double k = sz(p.y());
+            for (int i = 0; i < n; ++i) {
+                const QPointF q = p + QPointF(i * 9 * k + own.spread(2), own.range(0, 4) * k);
+                at(q.x(), q.y(), [&, k, c = Colours::pick(cloths, own), rr = own.fork(i), lying = own.chance(0.35)](double x, double y) mutable {
+                    sack(camp, QPointF(x, y), own.range(10, 14) * k, c, rr, lying);
+                });
+            }
+        };
+        const std::vector<QColor> tents{QColor(236, 110, 30), QColor(238, 196, 40), QColor(60, 140, 90), QColor(200, 50, 46), QColor(60, 110, 190),
+                                        QColor(236, 140, 40), QColor(150, 60, 120)};
+        auto tent = [&](QPointF p, std::size_t i, bool dome) {
+            at(p.x(), p.y(), [&, dome, c = Colours::jitter(tents[i % tents.size()], r, 0.03), rr = r.fork(20 + i), k = sz(p.y())](double x, double y) mutable {
+                if (dome)
+                    domeTent(camp, QPointF(x, y), 44 * k * rr.range(0.85, 1.15), c, rr);
+                else
+                    ridgeTent(camp, QPointF(x, y), 34 * k * rr.range(0.85, 1.15), c, rr);
             });
-        }
-        at(w * 0.94, top + 150, [&, rr = r.fork(80)](double x, double y) mutable { snowman(camp, QPointF(x, y), 40, rr); });
-        // A few curious penguins and some rocks.
+        };
+        // The back row: huts, the mast, the weather station and stores.
+        SeededRandom hr = r.fork(3);
+        at(w * 0.17, top + 38, [&, rr = hr.fork(1)](double x, double y) mutable { hut(camp, QPointF(x, y), 74, 36, rr, QColor(176, 52, 40), false); });
+        at(w * 0.45, top + 30, [&, rr = hr.fork(2)](double x, double y) mutable { hut(camp, QPointF(x, y), 56, 30, rr, QColor(214, 170, 66), false); });
+        at(w * 0.84, top + 42, [&, rr = hr.fork(3)](double x, double y) mutable { hut(camp, QPointF(x, y), 62, 32, rr, QColor(60, 104, 150), false); });
+        at(w * 0.63, top + 24, [&, rr = hr.fork(4)](double x, double y) mutable { mast(camp, QPointF(x, y), 92, rr); });
+        at(w * 0.71, top + 44, [&, rr = hr.fork(5)](double x, double y) mutable { weatherStation(camp, QPointF(x, y), 26, rr); });
+        stack(QPointF(w * 0.01, top + 46), 2, r.fork(30));
+        stack(QPointF(w * 0.54, top + 38), 2, r.fork(31));
+        drumsAt(QPointF(w * 0.28, top + 44), 4, r.fork(40));
+        drumsAt(QPointF(w * 0.93, top + 52), 3, r.fork(41));
+        // The middle: tents, the dog team, a snowmobile, sacks and skis.
+        tent(QPointF(w * 0.06, top + 74), 0, true);
+        tent(QPointF(w * 0.3, top + 68), 1, true);
+        tent(QPointF(w * 0.52, top + 88), 2, false);
+        tent(QPointF(w * 0.72, top + 74), 3, true);
+        tent(QPointF(w * 0.92, top + 106), 4, true);
+        at(w * 0.28, top + 112, [&, rr = r.fork(50)](double x, double y) mutable { sledge(camp, QPointF(x, y), 56, rr, true); });
         for (int i = 0; i < 6; ++i) {
-            const QPointF p(r.range(w * 0.05, w * 0.95), r.range(top + 120, h - 8));
-            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(90 + i), f = r.integer(-1, 1)](double x, double y) mutable {
-                penguin(camp, QPointF(x, y), 26 * k, rr, Species::Adelie, PenguinPose::Stand, f);
+            const QPointF p(w * 0.28 + 38 + (i / 2) * 20 + r.spread(2), top + 110 + (i % 2) * 7 + r.spread(1.5));
+            at(p.x(), p.y(), [&, rr = r.fork(51 + i)](double x, double y) mutable { husky(camp, QPointF(x, y), 19, rr, true); });
+        }
+        at(w * 0.68, top + 104, [&, rr = r.fork(59)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 46, QColor(40, 110, 200), rr, false); });
+        sacks(QPointF(w * 0.12, top + 104), 4, r.fork(60));
+        stack(QPointF(w * 0.78, top + 130), 3, r.fork(32));
+        at(w * 0.47, top + 100, [&, rr = r.fork(61)](double x, double y) mutable { skis(camp, QPointF(x, y), 30, rr); });
+        at(w * 0.6, top + 64, [&, rr = r.fork(62)](double x, double y) mutable { sledge(camp, QPointF(x, y), 40, rr, false); });
+        // The front: big tents, a snowmobile, a loaded sledge, stores, a snowman.
+        tent(QPointF(w * 0.14, top + 168), 5, true);
+        tent(QPointF(w * 0.46, top + 182), 6, false);
+        at(w * 0.3, top + 240, [&, rr = r.fork(58)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 66, QColor(220, 190, 30), rr, true); });
+        at(w * 0.84, top + 238, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 80, rr, true); });
+        stack(QPointF(w * 0.56, top + 206), 2, r.fork(33));
+        drumsAt(QPointF(w * 0.69, top + 196), 3, r.fork(42));
+        drumsAt(QPointF(w * 0.0, top + 236), 2, r.fork(43));
+        sacks(QPointF(w * 0.6, top + 260), 3, r.fork(63));
+        sacks(QPointF(w * 0.02, top + 150), 2, r.fork(64));
+        at(w * 0.95, top + 178, [&, rr = r.fork(80)](double x, double y) mutable { snowman(camp, QPointF(x, y), 50, rr); });
+        at(w * 0.2, top + 226, [&, rr = r.fork(81)](double x, double y) mutable { skis(camp, QPointF(x, y), 42, rr); });
+        at(w * 0.74, top + 160, [&, rr = r.fork(82)](double x, double y) mutable { weatherStation(camp, QPointF(x, y), 34, rr); });
+        const std::vector<QColor> flags{QColor(230, 50, 40), QColor(240, 140, 30), QColor(40, 100, 200), QColor(240, 210, 40)};
+        for (int i = 0; i < 6; ++i) {
+            const double t = i / 5.0;
+            const QPointF p(w * 0.4 + 60 * t + 20 * std::sin(t * 4), top + 24 + t * t * (h - top - 40));
+            at(p.x(), p.y(), [&, k = sz(p.y()), c = flags[std::size_t(i) % flags.size()], rr = r.fork(70 + i)](double x, double y) mutable {
+                flag(camp, QPointF(x, y), 32 * k, c, rr, true);
             });
         }
         for (int i = 0; i < 5; ++i) {
+            const QPointF p(r.range(w * 0.05, w * 0.95), r.range(top + 130, h - 8));
+            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(90 + i), f = r.integer(-1, 1)](double x, double y) mutable {
+                penguin(camp, QPointF(x, y), 24 * k, rr, Species::Adelie, rr.chance(0.3) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
+            });
+        }
+        for (int i = 0; i < 4; ++i) {
             const QPointF p(r.range(0, w), r.range(top + 70, h));
-            at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { snowyRock(camp, QPointF(x, y), 34 * k, 14 * k, rr); });
+            at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { snowyRock(camp, QPointF(x, y), 30 * k, 12 * k, rr); });
+        }
+        // Odds and ends wherever the snow is still bare.
+        SeededRandom fill = r.fork(110);
+        for (int i = 0; i < 400; ++i) {
+            const QPointF p(fill.range(6, w - 6), fill.range(top + 30, h - 4));
+            const double k = sz(p.y());
+            bool clear = true;
+            for (const QPointF& q : taken)
+                clear = clear && (std::abs(p.x() - q.x()) > 30 * k || std::abs(p.y() - q.y()) > 16 * k);
+            if (!clear)
+                continue;
+            const int kind = fill.integer(0, 6);
+            SeededRandom own = fill.fork(std::uint64_t(i) + 1);
+            at(p.x(), p.y(), [&, kind, k, own, woods, drums, cloths](double x, double y) mutable {
+                switch (kind) {
+                case 0: crate(camp, QPointF(x, y), own.range(12, 18) * k, own.range(9, 13) * k, own, Colours::pick(woods, own)); break;
+                case 1: barrel(camp, QPointF(x, y), 9 * k, Colours::pick(drums, own), own, own.chance(0.4)); break;
+                case 2: sack(camp, QPointF(x, y), 12 * k, Colours::pick(cloths, own), own, own.chance(0.5)); break;
+                case 3: penguin(camp, QPointF(x, y), 22 * k, own, own.chance(0.5) ? Species::Adelie : Species::Gentoo, PenguinPose::Stand, own.integer(-1, 1)); break;
+                case 4: snowyRock(camp, QPointF(x, y), 26 * k, 11 * k, own); break;
+                case 5: husky(camp, QPointF(x, y), 18 * k, own, own.chance(0.5)); break;
+                default: drift(camp, QPointF(x, y), 30 * k, 6 * k, own); break;
+                }
+            });
         }
         crowd.paint();
     }
@@ -466,36 +507,49 @@ void nightHarbour(Scenery& s)
     {
         auto& shore = canvas.layer({.dropShadow = 0.3, .dropOffset = 4, .dropSoftness = 3});
         SeededRandom r = rng.fork(6);
-        // The quay: a snowy stone wall, its top a street of huts, stores and lamps; a pier out to the right.
-        QPainterPath wall;
-        wall.moveTo(-2, h + 2);
-        wall.lineTo(-2, quay + 8);
-        wall.lineTo(w * 0.62, quay + 14);
-        wall.lineTo(w * 0.62, h + 2);
-        wall.closeSubpath();
-        shore.fill(wall, vgrad(quay, h, QColor(96, 100, 112), QColor(70, 72, 84)), Material::Stone, Relief::flat(2));
-        for (double y = quay + 18; y < h; y += 9)
-            shore.carve(rect(-2, y, w * 0.62 + 2, 0.7), -1);
-        QPainterPath street;
-        street.moveTo(-2, h + 2);
-        street.lineTo(-2, quay + 22);
-        street.lineTo(w * 0.6, quay + 26);
-        street.lineTo(w * 0.62, h + 2);
-        street.closeSubpath();
-        shore.fill(street, vgrad(quay, h, QColor(196, 212, 232), QColor(226, 236, 248)), Material::Snow, Relief::round(3, 2));
+        // The shore: a snowy bank curving round to a stone quay wall on the right, a pier beyond.
+        std::vector<QPointF> edge;
+        for (double x = -4; x < w * 0.56; x += r.range(10, 22))
+            edge.emplace_back(x, quay + 18 + 6 * std::sin(x * 0.02) + r.spread(2.5));
+        const QPointF corner(w * 0.58, quay + 24);
+        QPainterPath land;
+        land.moveTo(-4, h + 2);
+        for (const QPointF& p : edge)
+            land.lineTo(p);
+        land.lineTo(corner);
+        land.lineTo(corner + QPointF(18, h - corner.y() + 2));
+        land.closeSubpath();
+        // The quay wall's face, turned to the light's far side, stones in courses.
+        const QPainterPath face = polygon({corner, corner + QPointF(7, -1), corner + QPointF(26, h - corner.y() + 2), corner + QPointF(18, h - corner.y() + 2)});
+        tilted(shore, face, vgrad(corner.y(), h, QColor(92, 98, 112), QColor(60, 64, 78)), Material::Stone, corner, 4, corner + QPointF(7, 0), 1);
+        for (double y = corner.y() + 6; y < h; y += 7)
+            shore.carve(rect(corner.x(), y, 40, 0.8).intersected(face), -1);
+        shore.fill(land, vgrad(quay, h, QColor(118, 146, 184), QColor(150, 176, 210)), Material::Snow, Relief::round(3, 3));
+        // Stones and ice along the water's edge.
+        for (std::size_t i = 0; i < edge.size(); ++i) {
+            const QPointF p = edge[i] + QPointF(r.range(2, 8), r.range(1, 4));
+            if (r.chance(0.6))
+                snowyRock(shore, p, r.range(12, 22), r.range(5, 9), r.fork(200 + i), QColor(70, 74, 86));
+            else
+                shore.fill(blob(p, r.range(5, 9), r.range(2, 3), r, 0.2, 7), QColor(150, 190, 220), Material::Ice, Relief::round(3, 1.5));
+        }
         pier(shore, w * 0.6, w + 4, quay + 36, 22, quay + 74, r.fork(1));
+        // Warm light from windows and lamps on the snow.
+        for (const QPointF& p : {QPointF(w * 0.12, quay + 66), QPointF(w * 0.31, quay + 62), QPointF(w * 0.04, quay + 100), QPointF(w * 0.21, quay + 130),
+                                 QPointF(w * 0.38, quay + 100), QPointF(w * 0.55, quay + 130)})
+            shore.pool(p, 40, 12, QColor(255, 190, 110, 70));
         Crowd crowd;
         auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
         at(w * 0.1, quay + 62, [&, rr = r.fork(2)](double x, double y) mutable { hut(shore, QPointF(x, y), 66, 36, rr, QColor(150, 50, 40), true); });
         at(w * 0.3, quay + 58, [&, rr = r.fork(3)](double x, double y) mutable { hut(shore, QPointF(x, y), 56, 32, rr, QColor(60, 100, 130), true); });
         at(w * 0.48, quay + 66, [&, rr = r.fork(4)](double x, double y) mutable { hut(shore, QPointF(x, y), 50, 30, rr, QColor(200, 160, 70), false); });
         for (int i = 0; i < 4; ++i)
-            at(w * (0.04 + i * 0.17), quay + 96 + (i % 2) * 30, [&](double x, double y) { lantern(shore, QPointF(x, y), 34, true); });
+            at(w * (0.04 + i * 0.17), quay + 100 + (i % 2) * 30, [&](double x, double y) { lantern(shore, QPointF(x, y), 34, true); });
         at(w * 0.75, quay + 56, [&](double x, double y) { lantern(shore, QPointF(x, y), 26, true); });
         const std::vector<QColor> woods{QColor(150, 110, 70), QColor(120, 96, 70), QColor(170, 130, 80)};
         const std::vector<QColor> drums{QColor(190, 50, 40), QColor(40, 90, 150), QColor(200, 160, 40)};
-        for (int i = 0; i < 12; ++i) {
-            const QPointF p(r.range(8, w * 0.58), r.range(quay + 80, h - 6));
+        for (int i = 0; i < 26; ++i) {
+            const QPointF p(r.range(8, w * 0.56), r.range(quay + 76, h - 6));
             const int kind = r.integer(0, 3);
             const double k = 0.8 + (p.y() - quay) / 200;
             SeededRandom own = r.fork(10 + i);
@@ -507,8 +561,10 @@ void nightHarbour(Scenery& s)
                 else if (kind == 2) {
                     crate(shore, QPointF(x, y), 18 * k, 9 * k, own, Colours::pick(woods, own));
                     fishPile(shore, QPointF(x, y - 9 * k), 12 * k, own.fork(3));
-                } else
-                    sledge(shore, QPointF(x, y), 40 * k, own, own.chance(0.6));
+                } else if (own.chance(0.3))
+                    sledge(shore, QPointF(x, y), 40 * k, own, true);
+                else
+                    netPile(shore, QPointF(x, y), 30 * k, own);
             });
         }
         for (int i = 0; i < 6; ++i) {

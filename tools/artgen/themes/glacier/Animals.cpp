@@ -239,29 +239,36 @@ void husky(LitLayer& layer, QPointF foot, double len, SeededRandom rng, bool rig
     QTransform t;
     t.translate(foot.x(), foot.y());
     t.scale(right ? 1 : -1, 1);
-    const QColor coat = Colours::jitter(rng.chance(0.5) ? QColor(110, 112, 118) : QColor(150, 118, 88), rng, 0.04);
-    const QColor pale(236, 234, 230);
-    const double h = len * 0.8;
+    const QColor coat = Colours::jitter(rng.chance(0.5) ? QColor(96, 98, 106) : QColor(150, 112, 80), rng, 0.04);
+    const QColor pale(238, 236, 232);
+    const double h = len * 0.62;   // height at the shoulder and head
+    const double crest = std::min(len * 0.3, 7.0);
     layer.contactShadow(foot + QPointF(len * 0.1, 0), len * 0.55, len * 0.1 + 0.8, 0.5);
-    for (double lx : {-0.32, -0.2, 0.22, 0.32})
-        layer.stroke(t.map(line(QPointF(len * lx, -h * 0.45), QPointF(len * lx + 0.3, -0.5))), len * 0.08, lx < 0 ? coat : pale,
-                     Material::Fur, 2.5);
-    QPainterPath body = smoothClosed({QPointF(-len * 0.42, -h * 0.75), QPointF(0, -h * 0.8), QPointF(len * 0.36, -h * 0.8),
-                                      QPointF(len * 0.4, -h * 0.45), QPointF(0, -h * 0.38), QPointF(-len * 0.4, -h * 0.45)});
-    layer.fill(t.map(body), coat, Material::Fur, Relief::round(5, h * 0.2));
-    layer.paint(t.map(ellipse(QPointF(0, -h * 0.45), len * 0.35, h * 0.08)), pale);
-    // Curled tail, head with ears and a pale mask.
-    layer.stroke(t.map(curve(QPointF(-len * 0.4, -h * 0.72), QPointF(-len * 0.6, -h * 1.1), QPointF(-len * 0.32, -h * 1.0))), len * 0.1,
-                 coat, Material::Fur, 5.5);
-    const QPointF head(len * 0.5, -h * 0.98);
-    layer.fill(t.map(ellipse(head, len * 0.15, h * 0.16)), coat, Material::Fur, Relief::round(6, len * 0.08, 2));
-    layer.fill(t.map(ellipse(head + QPointF(len * 0.12, h * 0.06), len * 0.09, h * 0.07)), pale, Material::Fur, Relief::round(6.5, 1, 4));
-    for (double ex : {-0.08, 0.04})
-        layer.fill(t.map(polygon({head + QPointF(len * ex, -h * 0.1), head + QPointF(len * (ex + 0.08), -h * 0.12),
-                                  head + QPointF(len * (ex + 0.03), -h * 0.32)})),
-                   coat, Material::Fur, Relief::round(6.5, 1, 4));
-    layer.paint(t.map(ellipse(head + QPointF(len * 0.21, h * 0.05), 0.8, 0.7)), QColor(20, 18, 18));
-    layer.paint(t.map(ellipse(head + QPointF(len * 0.06, -h * 0.02), 0.6, 0.6)), QColor(40, 60, 90));
+    // Far legs, then body, near legs: short and sturdy.
+    for (double lx : {-0.26, 0.3})
+        layer.stroke(t.map(line(QPointF(len * lx + 1, -h * 0.5), QPointF(len * lx + 1.2, -0.6))), len * 0.1, Colours::shade(coat, 0.8),
+                     Material::Fur, crest * 0.5);
+    QPainterPath body = smoothClosed({QPointF(-len * 0.44, -h * 0.86), QPointF(-len * 0.05, -h * 0.95), QPointF(len * 0.32, -h * 1.02),
+                                      QPointF(len * 0.46, -h * 0.6), QPointF(len * 0.1, -h * 0.3), QPointF(-len * 0.3, -h * 0.32),
+                                      QPointF(-len * 0.48, -h * 0.55)});
+    layer.fill(t.map(body), coat, Material::Fur, Relief::round(crest, h * 0.3));
+    layer.paint(t.map(smoothClosed({QPointF(-len * 0.3, -h * 0.42), QPointF(len * 0.1, -h * 0.4), QPointF(len * 0.42, -h * 0.62),
+                                    QPointF(len * 0.2, -h * 0.55), QPointF(-len * 0.2, -h * 0.5)})),
+                pale);
+    for (double lx : {-0.34, 0.22})
+        layer.stroke(t.map(line(QPointF(len * lx, -h * 0.5), QPointF(len * lx + 0.4, -0.6))), len * 0.11, pale, Material::Fur, crest + 0.5);
+    // A curled tail over the back, head with pricked ears and a pale mask.
+    layer.stroke(t.map(curve(QPointF(-len * 0.4, -h * 0.8), QPointF(-len * 0.62, -h * 1.3), QPointF(-len * 0.3, -h * 1.18))), len * 0.12,
+                 coat, Material::Fur, crest + 1);
+    const QPointF head(len * 0.46, -h * 1.12);
+    layer.fill(t.map(blob(head, len * 0.17, h * 0.24, rng, 0.04, 8)), coat, Material::Fur, Relief::round(crest + 1.5, len * 0.1, crest * 0.5));
+    layer.fill(t.map(ellipse(head + QPointF(len * 0.12, h * 0.08), len * 0.1, h * 0.12)), pale, Material::Fur, Relief::round(crest + 2, 1, crest));
+    for (double ex : {-0.1, 0.03})
+        layer.fill(t.map(polygon({head + QPointF(len * ex, -h * 0.14), head + QPointF(len * (ex + 0.09), -h * 0.16),
+                                  head + QPointF(len * (ex + 0.035), -h * 0.36)})),
+                   coat, Material::Fur, Relief::round(crest + 2, 1, crest));
+    layer.paint(t.map(ellipse(head + QPointF(len * 0.22, h * 0.08), len * 0.03, len * 0.025)), QColor(20, 18, 18));
+    layer.paint(t.map(ellipse(head + QPointF(len * 0.07, -h * 0.04), len * 0.022, len * 0.022)), QColor(40, 70, 110));
 }
 
 } // namespace zorvik::art::glacier

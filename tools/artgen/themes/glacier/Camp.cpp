@@ -398,3 +398,80 @@ void lantern(LitLayer& layer, QPointF base, double h, bool lit)
 }
 
 } // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void weatherStation(LitLayer& layer, QPointF base, double h, SeededRandom rng)
+{
+    (void)rng;
+    const double w = h * 0.42;
+    layer.contactShadow(base + QPointF(w * 0.4, 0), w * 0.9, w * 0.2 + 1, 0.5);
+    for (double lx : {-0.45, -0.25, 0.25, 0.45})
+        layer.stroke(line(base + QPointF(w * lx, 0), base + QPointF(w * lx * 0.9, -h * 0.55)), 0.8, QColor(226, 226, 222), Material::Wood, 3);
+    // A louvred white box on legs.
+    const QRectF box(base.x() - w / 2, base.y() - h, w, h * 0.45);
+    tilted(layer, polygon({box.topRight(), box.bottomRight(), box.bottomRight() + QPointF(w * 0.3, -w * 0.2), box.topRight() + QPointF(w * 0.3, -w * 0.2)}),
+           QColor(214, 216, 216), Material::Wood, box.topRight(), 8, box.topRight() + QPointF(w * 0.3, 0), 5);
+    layer.fill(rect(box.x(), box.y(), box.width(), box.height()), QColor(244, 244, 240), Material::Wood, Relief::flat(8));
+    for (double y = box.top() + 1.2; y < box.bottom() - 0.5; y += 1.3)
+        layer.carve(rect(box.left() + 0.8, y, box.width() - 1.6, 0.4), -0.5);
+    layer.fill(polygon({box.topLeft() + QPointF(-1, 0), box.topRight() + QPointF(1, 0), box.topRight() + QPointF(w * 0.3 + 1, -w * 0.2),
+                        box.topLeft() + QPointF(w * 0.3 - 1, -w * 0.2 - 1.5)}),
+               QColor(248, 251, 255), Material::Snow, Relief::round(9.5, 0.8, 8.5));
+    // A wind vane on a pole beside it.
+    const QPointF pole = base + QPointF(w * 0.8, 0);
+    layer.stroke(line(pole, pole + QPointF(0, -h * 1.3)), 0.7, QColor(170, 172, 176), Material::Metal, 3);
+    layer.fill(polygon({pole + QPointF(-4, -h * 1.3), pole + QPointF(3, -h * 1.33), pole + QPointF(3, -h * 1.27)}), QColor(200, 60, 40),
+               Material::Metal, Relief::round(4, 0.5));
+}
+
+void sack(LitLayer& layer, QPointF base, double h, const QColor& cloth, SeededRandom rng, bool lying)
+{
+    const QColor c = Colours::jitter(cloth, rng, 0.04);
+    layer.contactShadow(base + QPointF(h * 0.2, 0), h * (lying ? 0.9 : 0.55), h * 0.15 + 0.8, 0.5);
+    QPainterPath body = lying ? blob(base + QPointF(0, -h * 0.32), h * 0.7, h * 0.33, rng, 0.06, 9)
+                              : smoothClosed({base + QPointF(-h * 0.35, 0), base + QPointF(-h * 0.4, -h * 0.55), base + QPointF(-h * 0.15, -h * 0.85),
+                                              base + QPointF(0, -h * 1.05), base + QPointF(h * 0.15, -h * 0.85), base + QPointF(h * 0.42, -h * 0.5),
+                                              base + QPointF(h * 0.35, 0)});
+    layer.fill(body, c, Material::Cloth, Relief::round(std::min(h * 0.4, 8.0), h * 0.3));
+    if (!lying)
+        layer.stroke(line(base + QPointF(-h * 0.15, -h * 0.8), base + QPointF(h * 0.15, -h * 0.8)), 0.7, QColor(200, 180, 130), Material::Straw,
+                     std::min(h * 0.4, 8.0) + 0.6);
+    else
+        layer.paint(rect(base.x() - h * 0.2, base.y() - h * 0.5, h * 0.4, h * 0.12), Colours::alpha(Colours::shade(c, 0.6), 0.6));
+}
+
+void netPile(LitLayer& layer, QPointF base, double w, SeededRandom rng)
+{
+    layer.contactShadow(base + QPointF(w * 0.15, 0), w * 0.6, w * 0.12 + 1, 0.5);
+    const QColor net = Colours::pick({QColor(70, 110, 90), QColor(150, 84, 60), QColor(96, 100, 80)}, rng);
+    const QPainterPath heap = blob(base + QPointF(0, -w * 0.18), w * 0.5, w * 0.2, rng, 0.12, 9).intersected(rect(base.x() - w, base.y() - w, 2 * w, w));
+    layer.fill(heap, net, Material::Cloth, Relief::round(std::min(w * 0.25, 7.0), w * 0.15));
+    for (double x = base.x() - w * 0.5; x < base.x() + w * 0.5; x += 1.8) {
+        layer.carve(rect(x, base.y() - w, 0.5, w).intersected(heap), -0.9);
+        layer.paint(rect(x, base.y() - w, 0.5, w).intersected(heap), Colours::alpha(Colours::shade(net, 0.5), 0.5));
+    }
+    for (double y = base.y() - w * 0.4; y < base.y(); y += 1.8) {
+        layer.carve(rect(base.x() - w, y, 2 * w, 0.5).intersected(heap), -0.9);
+        layer.paint(rect(base.x() - w, y, 2 * w, 0.5).intersected(heap), Colours::alpha(Colours::shade(net, 0.5), 0.5));
+    }
+    // Cork floats along its edge.
+    for (int i = 0; i < 5; ++i)
+        layer.fill(ellipse(base + QPointF(rng.spread(w * 0.35), -rng.range(0.5, w * 0.3)), 1.3, 0.9), QColor(230, 190, 80), Material::Plain,
+                   Relief::round(std::min(w * 0.25, 7.0) + 1, 0.6));
+}
+
+// Tracks of runners or skis: two grooves side by side along a path.
+void tracks(LitLayer& layer, const QPainterPath& path, double gauge)
+{
+    QPainterPathStroker st;
+    st.setWidth(0.9);
+    st.setCapStyle(Qt::RoundCap);
+    for (double off : {-gauge / 2, gauge / 2}) {
+        const QPainterPath groove = st.createStroke(path.translated(0, off));
+        layer.carve(groove, -0.9);
+        layer.paint(groove, QColor(150, 175, 215, 60));
+    }
+}
+
+} // namespace zorvik::art::glacier

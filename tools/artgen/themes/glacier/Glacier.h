@@ -47,8 +47,8 @@ void moon(QPainter& p, QPointF centre, double r);
 // Land and ice ------------------------------------------------------------------------------
 
 struct RangeStyle {
-    QColor rockLit{128, 124, 132}, rockShade{72, 78, 100};
-    QColor snowLit{250, 252, 255}, snowShade{170, 192, 226};
+    QColor rockLit{162, 150, 146}, rockShade{68, 76, 102};
+    QColor snowLit{250, 252, 255}, snowShade{148, 172, 214};
     double snowLine = 0.55;   // share of the range's height above which snow lies
 };
 // A mountain range whose outline peaks between `topY` and `baseY`, rendered per pixel from a
@@ -65,6 +65,8 @@ QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededR
 // A rock poking through snow, with snow on its top.
 void snowyRock(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng,
                const QColor& rock = QColor(96, 92, 98));
+// The ice cliff where a glacier meets the sea, along the far shore from x0 to x1.
+void glacierFront(LitLayer& layer, double x0, double x1, double waterline, double height, SeededRandom rng);
 // A drift or mound of snow.
 void drift(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng);
 // A snow-laden fir.
@@ -100,6 +102,10 @@ void skis(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void snowman(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void igloo(LitLayer& layer, QPointF base, double radius, SeededRandom rng);
 void lantern(LitLayer& layer, QPointF base, double height, bool lit);
+void weatherStation(LitLayer& layer, QPointF base, double height, SeededRandom rng);
+void sack(LitLayer& layer, QPointF base, double height, const QColor& cloth, SeededRandom rng, bool lying);
+void netPile(LitLayer& layer, QPointF base, double width, SeededRandom rng);
+void tracks(LitLayer& layer, const QPainterPath& path, double gauge);
 
 // Harbour -----------------------------------------------------------------------------------
 

@@ -28,17 +28,33 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
     colour.fill(Qt::transparent);
     material.fill(LitLayer::materialColour(Material::Plain));
     // The mountain's depth towards the viewer at a stage point: its nearest cone plus gullies.
+    // Each peak a cone; where two meet, a rounded valley rather than a seam.
     auto cone = [&](double x, double y) {
         double best = -1e9;
-        for (const Peak& p : ps)
-            best = std::max(best, (y - p.y) - std::abs(x - p.x) * (x < p.x ? p.left : p.right));
-        return best;
+        double c[16];
+        const std::size_t n = std::min<std::size_t>(ps.size(), 16);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Peak& p = ps[i];
+            c[i] = (y - p.y) - std::abs(x - p.x) * (x < p.x ? p.left : p.right);
+            best = std::max(best, c[i]);
+        }
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += std::exp((c[i] - best) / 5.0);
+        return best + 5.0 * std::log(sum);
     };
     auto depth = [&](double x, double y) {
         const double warp = 18 * fbm(x * 0.01, y * 0.01, salt + 3, 2);
         const double gully = 1 - std::abs(2 * noise((x + warp) * 0.09, y * 0.018, salt + 7) - 1);
         const double rib = 1 - std::abs(2 * noise((x - warp) * 0.035, y * 0.01, salt + 11) - 1);
-        return 1.5 * cone(x, y) + 7 * gully + 12 * rib + 4 * fbm(x * 0.15, y * 0.15, salt + 17, 2);
+        return 1.6 * cone(x, y) + 2.2 * gully + 7 * rib + 5 * fbm(x * 0.06, y * 0.06, salt + 17, 3);
+    };
+    // Snow fills the gullies and leaves the ribs bare.
+    auto streaks = [&](double x, double y) {
+        const double warp = 18 * fbm(x * 0.01, y * 0.01, salt + 3, 2);
+        const double gully = 1 - std::abs(2 * noise((x + warp) * 0.09, y * 0.018, salt + 7) - 1);
+        const double rib = 1 - std::abs(2 * noise((x - warp) * 0.035, y * 0.01, salt + 11) - 1);
+        return 0.35 * (gully - 0.5) - 0.3 * (rib - 0.5);
     };
     const QVector3D L = light.toLight.normalized();
     std::vector<double> outline(std::size_t(w) + 2, bottomY);
@@ -56,22 +72,23 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
             const double e = 0.6;
             const double gx = (depth(x + e, y) - depth(x - e, y)) / (2 * e);
             const double gy = (depth(x, y + e) - depth(x, y - e)) / (2 * e);
-            QVector3D n(float(-gx * 1.1), float(-gy * 0.8), 1.0f);
+            QVector3D n(float(-gx * 1.1), float(-gy * 0.35), 1.0f);
             n.normalize();
             const double lit = std::clamp(double(QVector3D::dotProduct(n, L)), 0.0, 1.0);
             const double alt = std::clamp((baseY - y) / (baseY - topY), 0.0, 1.2);
-            const double grain = fbm(x * 0.08, y * 0.08, salt + 13, 3);
+            const double grain = fbm(x * 0.035, y * 0.05, salt + 13, 3);
+            const double speck = fbm(x * 0.12, y * 0.12, salt + 19, 2);
             const double flatness = std::clamp(1.4 - std::hypot(gx, gy) * 0.4, 0.0, 1.0);
-            const double snowiness = alt + 0.7 * (grain - 0.5) + 0.45 * flatness - (1 - style.snowLine);
+            const double snowiness = alt + 0.4 * (grain - 0.5) + streaks(x, y) + 0.35 * flatness - (1 - style.snowLine);
             const bool snow = snowiness > 0.25;
             QColor c;
             if (snow) {
                 const double t = std::pow(lit, 1.3);
-                c = Colours::mix(style.snowShade, style.snowLit, std::clamp(t * 1.35 - 0.1, 0.0, 1.0));
+                c = Colours::mix(style.snowShade, style.snowLit, std::clamp((t - 0.22) * 2.0, 0.0, 1.0));
             } else {
                 const double t = std::pow(lit, 1.1);
-                c = Colours::mix(style.rockShade, style.rockLit, std::clamp(t * 1.3 - 0.05, 0.0, 1.0));
-                c = Colours::shade(c, 0.9 + 0.2 * grain);
+                c = Colours::mix(style.rockShade, style.rockLit, std::clamp((t - 0.12) * 1.7, 0.0, 1.0));
+                c = Colours::shade(c, 0.88 + 0.24 * speck);
             }
             const double edge = std::clamp(inside * d * 0.7, 0.0, 1.0);   // antialias the skyline
             const int a = int(255 * edge);
@@ -99,8 +116,8 @@ void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededR
 {
     const double x0 = base.x() - width / 2, x1 = base.x() + width / 2, wl = base.y();
     // Under the water: a pale green-blue ghost of the berg.
-    layer.fill(blob(QPointF(base.x(), wl + height * 0.18), width * 0.58, height * 0.22, rng, 0.15, 8),
-               QColor(70, 150, 170, 150), Material::Water, Relief::flat(0.2));
+    layer.fill(blob(QPointF(base.x() + width * 0.05, wl + height * 0.12 + 1.5), width * 0.5, height * 0.14 + 1.5, rng, 0.25, 8),
+               QColor(80, 170, 180, 70), Material::Water, Relief::flat(0.1));
     std::vector<QPointF> top;
     top.emplace_back(x0, wl);
     const int n = tabular ? 6 : rng.integer(5, 8);
@@ -148,7 +165,7 @@ void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededR
         crust.lineTo(top[i - 1] + QPointF(0, rng.range(1.5, height * 0.12 + 2)));
     crust.closeSubpath();
     layer.fill(crust, QColor(252, 253, 255), Material::Snow, Relief::keep());
-    const int cracks = int(width / 14);
+    const int cracks = int(width / 30);
     for (int i = 0; i < cracks; ++i) {
         const double x = rng.range(x0 + width * 0.12, x1 - width * 0.12);
         const double y = wl - height * rng.range(0.15, 0.6);
@@ -168,13 +185,25 @@ void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededR
 QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededRandom rng)
 {
     std::vector<QPointF> pts;
-    const int n = rng.integer(6, 9);
+    const int n = rng.integer(9, 14);
     for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * (i + rng.spread(0.3)) / n;
-        const double k = rng.range(0.75, 1.1);
+        const double k = rng.range(0.8, 1.1);
         pts.emplace_back(centre.x() + std::cos(a) * rx * k, centre.y() + std::sin(a) * ry * k);
     }
-    const QPainterPath top = polygon(pts);
+    // Broken edges: straight runs with a few rounded corners.
+    QPainterPath top;
+    top.moveTo((pts[0] + pts[1]) * 0.5);
+    for (std::size_t i = 1; i <= pts.size(); ++i) {
+        const QPointF p = pts[i % pts.size()], next = (p + pts[(i + 1) % pts.size()]) * 0.5;
+        if (rng.chance(0.5))
+            top.quadTo(p, next);
+        else {
+            top.lineTo(p);
+            top.lineTo(next);
+        }
+    }
+    top.closeSubpath();
     const double thick = std::max(1.5, ry * 0.28);
     layer.fill(top.translated(0, thick), vgrad(centre.y(), centre.y() + ry + thick, QColor(120, 186, 214), QColor(64, 132, 176)),
                Material::Ice, Relief::flat(0.5));
@@ -212,6 +241,33 @@ void snowyRock(LitLayer& layer, QPointF base, double width, double height, Seede
     cap.closeSubpath();
     QPainterPath capped = cap.intersected(body.translated(0, -1.2).united(body));
     layer.fill(capped, QColor(248, 251, 255), Material::Snow, Relief::round(std::min(height * 0.7, 14.0) + 1.2, 1.5, std::min(height * 0.5, 10.0)));
+}
+
+void glacierFront(LitLayer& layer, double x0, double x1, double waterline, double height, SeededRandom rng)
+{
+    QPainterPath cliff;
+    cliff.moveTo(x0, waterline + 0.5);
+    std::vector<QPointF> top;
+    for (double x = x0; x <= x1; x += rng.range(2, 6))
+        top.emplace_back(x, waterline - height * rng.range(0.6, 1.0) - 1.5 * std::sin(x * 0.05));
+    for (const QPointF& p : top)
+        cliff.lineTo(p);
+    cliff.lineTo(x1, waterline + 0.5);
+    cliff.closeSubpath();
+    layer.fill(cliff, vgrad(waterline - height, waterline, QColor(226, 240, 250), QColor(120, 180, 215)), Material::Ice, Relief::flat(1));
+    // Seracs and blue fissures down the face.
+    for (std::size_t i = 1; i < top.size(); i += 2) {
+        const QPointF p = top[i];
+        layer.paint(rect(p.x(), p.y() + 1, rng.range(0.4, 1.2), waterline - p.y() - 1), QColor(70, 140, 190, 120));
+    }
+    QPainterPath crest;
+    crest.moveTo(top.front());
+    for (const QPointF& p : top)
+        crest.lineTo(p + QPointF(0, -0.3));
+    for (auto it = top.rbegin(); it != top.rend(); ++it)
+        crest.lineTo(*it + QPointF(0, 1.4));
+    crest.closeSubpath();
+    layer.fill(crest, QColor(250, 252, 255), Material::Snow, Relief::flat(1.3));
 }
 
 void drift(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng)
