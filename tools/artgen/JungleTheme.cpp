@@ -18,8 +18,8 @@ public:
         case Picture::Level1: jungle::campScene(canvas, rng); break;
         case Picture::Level2: jungle::lagoonScene(canvas, rng); break;
         case Picture::Level3: jungle::templeScene(canvas, rng); break;
-        case Picture::StartPage: jungle::campScene(canvas, rng); break;
-        case Picture::AboutPage: jungle::campScene(canvas, rng); break;
+        case Picture::StartPage: jungle::riverView(canvas, rng); break;
+        case Picture::AboutPage: jungle::trailView(canvas, rng); break;
         }
         canvas.finish();
     }

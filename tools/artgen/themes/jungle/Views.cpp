@@ -1,0 +1,136 @@
+#include "Scenes.h"
+
+namespace zorvik::art::jungle {
+
+// Down the river towards the temple: the pyramid in the haze beyond the bend, palms on both
+// banks, a canoe on the water, lilies and reeds; open sky at the top for the title.
+void riverView(LitCanvas& c, Rng& rng)
+{
+    const double w = c.width(), h = c.height();
+    const double horizon = h * 0.5;
+    sky(c.backdrop(), w, h, horizon);
+    {
+        auto& far = c.layer({.haze = 0.55, .reliefScale = 0.6});
+        Rng r = rng.fork(1);
+        farForest(far, r, w, horizon, h * 0.22);
+        pyramid(far, r, QPointF(w * 0.66, horizon - 8), 150, 120, 5);
+    }
+    {
+        Rng r = rng.fork(2);
+        lightShafts(c.backdrop(), r, w, h, 4);
+    }
+    {
+        auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
+        Rng r = rng.fork(3);
+        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60));
+        // The river, narrow at the bend and broad at our feet.
+        QPainterPath river;
+        river.moveTo(w * 0.5, horizon);
+        river.cubicTo(w * 0.62, horizon + 20, w * 0.3, horizon + 60, w * 0.28, horizon + 110);
+        river.cubicTo(w * 0.26, h * 0.85, w * 0.1, h * 0.95, w * 0.05, h + 10);
+        river.lineTo(w * 0.95, h + 10);
+        river.cubicTo(w * 0.9, h * 0.9, w * 0.75, h * 0.8, w * 0.72, horizon + 100);
+        river.cubicTo(w * 0.7, horizon + 50, w * 0.74, horizon + 18, w * 0.6, horizon);
+        river.closeSubpath();
+        water(near, r, river, horizon, h);
+        Depth d;
+        auto add = [&](double y, auto paint) {
+            Rng rr = r.fork(std::uint64_t(y * 100) + 17);
+            d.add(y, [rr, paint]() mutable { paint(rr); });
+        };
+        for (int i = 0; i < 30; ++i) {
+            const QPointF at(r.range(0, w), r.range(horizon + 20, h));
+            if (!river.contains(at) || !river.contains(at + QPointF(22, 0)) || !river.contains(at - QPointF(22, 0)))
+                continue;
+            add(at.y(), [&, at](Rng& q) { lilyPad(near, q, at, q.range(6, 12) * (0.6 + 0.8 * (at.y() - horizon) / (h - horizon)), q.chance(0.3)); });
+        }
+        add(h * 0.78, [&](Rng& q) { canoe(near, q, QPointF(w * 0.5, h * 0.78), 130, 4); });
+        // The banks: palms, rocks, reeds and the undergrowth.
+        for (double x : {w * 0.1, w * 0.92})
+            add(h * 0.72, [&, x](Rng& q) { palm(near, q, QPointF(x, h * 0.72), q.range(230, 260), x < w / 2 ? 35 : -40); });
+        for (double x : {w * 0.24, w * 0.82})
+            add(h * 0.58, [&, x](Rng& q) { palm(near, q, QPointF(x, h * 0.58), q.range(130, 160), x < w / 2 ? 15 : -20); });
+        for (int i = 0; i < 22; ++i) {
+            const double side = i % 2 ? 1 : -1;
+            const double t = r.unit();
+            const double y = horizon + 10 + (h - horizon) * t;
+            const double x = side < 0 ? r.range(0, w * (0.28 - 0.22 * t)) : r.range(w * (0.72 + 0.2 * t), w);
+            add(y, [&, x, y, t](Rng& q) {
+                if (q.chance(0.3))
+                    mossyRock(near, q, QPointF(x, y), q.range(8, 16) * (0.6 + t), q.range(5, 9) * (0.6 + t));
+                else if (q.chance(0.3))
+                    reeds(near, q, QPointF(x, y), q.range(16, 26) * (0.6 + t));
+                else
+                    undergrowth(near, q, QPointF(x, y), q.range(20, 36) * (0.6 + 0.8 * t));
+            });
+        }
+        d.paint();
+        for (int i = 0; i < 4; ++i)
+            butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.5, h * 0.85)), r.range(4, 6));
+    }
+    {
+        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        Rng r = rng.fork(5);
+        bough(top, r, QPointF(-10, h * 0.1), QPointF(w * 0.3, h * 0.06), 16);
+        parrot(top, r, QPointF(w * 0.2, h * 0.075), 34, false);
+    }
+}
+
+// A trail through the forest: the path winds in past a signpost, an explorer's kit resting on a
+// carved stone, ferns and great trunks on both sides. Behind the rules panel, so kept calm.
+void trailView(LitCanvas& c, Rng& rng)
+{
+    const double w = c.width(), h = c.height();
+    const double horizon = h * 0.52;
+    sky(c.backdrop(), w, h, horizon);
+    {
+        auto& far = c.layer({.haze = 0.55, .reliefScale = 0.6});
+        Rng r = rng.fork(1);
+        farForest(far, r, w, horizon, h * 0.3);
+    }
+    {
+        Rng r = rng.fork(2);
+        lightShafts(c.backdrop(), r, w, h, 6);
+    }
+    {
+        auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
+        Rng r = rng.fork(3);
+        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60));
+        QPainterPath path;
+        path.moveTo(w * 0.46, horizon);
+        path.cubicTo(w * 0.6, horizon + 40, w * 0.3, horizon + 90, w * 0.34, h * 0.8);
+        path.cubicTo(w * 0.36, h * 0.9, w * 0.3, h * 0.95, w * 0.25, h + 10);
+        path.lineTo(w * 0.7, h + 10);
+        path.cubicTo(w * 0.62, h * 0.9, w * 0.6, h * 0.85, w * 0.56, h * 0.75);
+        path.cubicTo(w * 0.5, horizon + 80, w * 0.64, horizon + 30, w * 0.52, horizon);
+        path.closeSubpath();
+        near.fill(path, QColor(160, 134, 96), Material::Plaster, Relief::flat(0.2));
+        Depth d;
+        auto add = [&](double y, auto paint) {
+            Rng rr = r.fork(std::uint64_t(y * 100) + 17);
+            d.add(y, [rr, paint]() mutable { paint(rr); });
+        };
+        add(h * 0.74, [&](Rng& q) { signpost(near, q, QPointF(w * 0.64, h * 0.74), 60); });
+        add(h * 0.86, [&](Rng& q) {
+            stoneBlock(near, q, QRectF(w * 0.72, h * 0.86 - 26, 48, 26), true, 0.7);
+            backpack(near, q, QPointF(w * 0.75, h * 0.86 - 26), 30);
+        });
+        add(h * 0.9, [&](Rng& q) { crate(near, q, QRectF(w * 0.14, h * 0.9 - 30, 40, 30), QColor(165, 128, 82)); });
+        add(h * 0.66, [&](Rng& q) { stele(near, q, QPointF(w * 0.3, h * 0.66), 22, 44); });
+        add(h * 0.78, [&](Rng& q) { giantTree(near, q, QPointF(w * 0.06, h * 0.78), 48); });
+        add(h * 0.7, [&](Rng& q) { palm(near, q, QPointF(w * 0.88, h * 0.7), 220, -30); });
+        for (int i = 0; i < 20; ++i) {
+            const double t = r.unit();
+            const double y = horizon + 8 + (h - horizon) * t;
+            const double x = i % 2 ? r.range(0, w * 0.28) : r.range(w * 0.66, w);
+            add(y, [&, x, y, t](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(22, 40) * (0.6 + 0.8 * t)); });
+        }
+        Rng lr = r.fork(9);
+        litter(near, lr, QRectF(w * 0.3, horizon + 20, w * 0.4, h - horizon - 20), 14, d);
+        d.paint();
+        for (int i = 0; i < 5; ++i)
+            butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.85)), r.range(4, 6));
+    }
+}
+
+} // namespace zorvik::art::jungle
