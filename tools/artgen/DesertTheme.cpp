@@ -220,8 +220,296 @@ private:
         canvas.finish();
     }
 
-    static void bazaar(Scenery& s) { oasisCamp(s); }
-    static void canyonRuins(Scenery& s) { oasisCamp(s); }
+    // Level 2: a bazaar in an old town in the morning: plastered mud-brick houses and a gate,
+    // a row of stalls (pottery, lamps, carpets, baskets), sacks of spice and heaps of wares in
+    // the street, a camel laden with goods.
+    static void bazaar(Scenery& s)
+    {
+        auto& rng = s.rng();
+        const double w = s.width(), h = s.height();
+        Light light;
+        light.toLight = QVector3D(-0.5f, -0.6f, 0.66f).normalized();
+        light.sun = QColor(255, 246, 226);
+        light.ambient = QColor(150, 176, 214);
+        light.haze = QColor(226, 216, 200);
+        LitCanvas canvas(s, light);
+        paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h), {QColor(90, 150, 210), QColor(170, 204, 230), QColor(236, 226, 210), QColor(255, 250, 236)},
+                 QPointF(w * 0.08, h * 0.05), 12, 5);
+        const std::vector<QColor> plaster{QColor(214, 176, 128), QColor(200, 150, 106), QColor(226, 196, 156), QColor(190, 140, 100), QColor(222, 186, 150)};
+        {
+            // The far town: roofs, domes and a minaret in the haze.
+            auto& far = canvas.layer({.haze = 0.45, .reliefScale = 0.6});
+            Rng r = rng.fork(2);
+            QPainterPath lane;
+            lane.addRect(QRectF(0, h * 0.36, w, h * 0.64));
+            far.fill(lane, QColor(206, 170, 124), Material::Plaster, Relief::flat(0));
+            for (double x = -10; x < w; x += r.range(40, 70)) {
+                const double bw = r.range(40, 70), bh = r.range(40, 80);
+                houseFront(far, r.fork(int(x) + 100), QRectF(x, h * 0.36 - bh, bw, bh + 6), Colours::pick(plaster, r), r.chance(0.35));
+            }
+            const double mx = w * r.range(0.62, 0.7);
+            QPainterPath tower;
+            tower.addRect(QRectF(mx - 8, h * 0.36 - 150, 16, 150));
+            far.fill(tower, QColor(220, 190, 150), Material::Plaster, Relief::round(8, 4));
+            QPainterPath gallery;
+            gallery.addRect(QRectF(mx - 12, h * 0.36 - 118, 24, 6));
+            far.fill(gallery, QColor(210, 180, 140), Material::Plaster, Relief::round(10, 2));
+            QPainterPath lantern;
+            lantern.addRect(QRectF(mx - 5, h * 0.36 - 166, 10, 16));
+            far.fill(lantern, QColor(226, 200, 160), Material::Plaster, Relief::round(8, 3));
+            far.fill(ellipse(QPointF(mx, h * 0.36 - 166), 6, 6), QColor(120, 170, 160), Material::Glass, Relief::round(9, 4));
+            for (int k = 0; k < 3; ++k) {
+                QPainterPath win;
+                win.addRoundedRect(QRectF(mx - 2, h * 0.36 - 100 + k * 26, 4, 9), 2, 2);
+                far.carve(win, -2);
+                far.paint(win, QColor(60, 44, 36));
+            }
+        }
+        const double street = h * 0.5;
+        {
+            // The street's back: houses, a gate with the far town seen through it.
+            auto& mid = canvas.layer({.haze = 0.1, .reliefScale = 0.9, .dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 4});
+            Rng r = rng.fork(3);
+            const double gateX = w * 0.47;
+            double x = -12;
+            int k = 0;
+            while (x < w) {
+                const double bw = r.range(80, 120);
+                if (x + bw > gateX - 40 && x < gateX + 40) {
+                    x = gateX + 40;
+                    continue;
+                }
+                const double top = r.range(h * 0.08, h * 0.2);
+                houseFront(mid, r.fork(10 + k), QRectF(x, top, std::min(bw, x < gateX ? gateX - 40 - x : bw), street - top), Colours::pick(plaster, r), r.chance(0.3));
+                x += bw;
+                ++k;
+            }
+            archway(mid, r.fork(50), QPointF(gateX, street), 80, street - h * 0.12, QColor(206, 166, 120));
+            // Washing and cloth hung out on a line across the upper floors.
+            QPainterPath rope(QPointF(0, h * 0.22));
+            rope.quadTo(QPointF(w * 0.2, h * 0.27), QPointF(w * 0.38, h * 0.2));
+            mid.stroke(rope, 0.6, QColor(120, 100, 80), Material::Straw, 12);
+            for (int c = 0; c < 6; ++c) {
+                const double t = 0.08 + c * 0.15;
+                const QPointF at(w * 0.38 * t, h * 0.22 + (h * 0.05) * 4 * t * (1 - t) - 1);
+                QPainterPath cloth;
+                const double cw = r.range(9, 15), ch = r.range(12, 22);
+                cloth.moveTo(at);
+                cloth.lineTo(at + QPointF(cw, 0.5));
+                cloth.lineTo(at + QPointF(cw + r.spread(1.5), ch));
+                cloth.lineTo(at + QPointF(r.spread(1.5), ch + r.spread(2)));
+                cloth.closeSubpath();
+                mid.fill(cloth, vary(Colours::pick({QColor(170, 40, 40), QColor(40, 80, 150), QColor(230, 200, 120), QColor(240, 236, 224), QColor(40, 120, 100)}, r), r),
+                         Material::Cloth, Relief::round(13, 1.5, 11));
+            }
+        }
+        auto& near = canvas.layer({});
+        Rng r = rng.fork(4);
+        const Depth depth{street, h, 0.7, 1.25};
+        sandGround(near, r.fork(1), w, street - 4, h, QColor(200, 164, 118), QColor(214, 178, 130));
+        DepthSort items;
+        // The stalls against the houses, each with its own wares.
+        const int goods[] = {0, 2, 4, 1, 3};
+        double sx = 8;
+        for (int k = 0; k < 5; ++k) {
+            const double sw = r.range(105, 125);
+            const QPointF b(sx + sw * 0.5, street + 30 + r.spread(3));
+            if (std::abs(b.x() - w * 0.47) < 50) {
+                sx += 70;
+                --k;
+                continue;
+            }
+            const double sh = r.range(92, 104);
+            const int g = goods[k];
+            items.add(b.y(), [&near, &r, b, sw, sh, g, k] { stall(near, r.fork(100 + k), b, sw, sh, g); });
+            sx += sw + r.range(8, 18);
+        }
+        // Sacks of spice in two ranks, open and heaped.
+        const QColor spices[] = {QColor(226, 170, 30), QColor(196, 60, 30), QColor(130, 76, 44), QColor(236, 210, 140), QColor(120, 140, 50),
+                                 QColor(210, 110, 40), QColor(150, 40, 40), QColor(90, 60, 50), QColor(230, 230, 220), QColor(200, 140, 60)};
+        for (int row = 0; row < 2; ++row)
+            for (int k = 0; k < 6; ++k) {
+                const QPointF b(w * 0.06 + k * 26 + row * 12 + r.spread(2), h * (0.72 + row * 0.07) + r.spread(2));
+                const QColor sp = spices[(k + row * 3) % 10];
+                items.add(b.y(), [&near, &r, b, sp, k, row] { sack(near, r.fork(200 + row * 10 + k), b, 30 + row * 4, sp); });
+            }
+        // A potter's heap on a rug: big water jars behind, bowls and jugs in front.
+        rug(near, r.fork(300), QPointF(w * 0.73, h * 0.8), 150, 46, 10);
+        for (int k = 0; k < 14; ++k) {
+            const int row = k < 5 ? 0 : (k < 10 ? 1 : 2);
+            const int inRow = row == 0 ? k : (row == 1 ? k - 5 : k - 10);
+            const QPointF b(w * 0.62 + inRow * (row == 2 ? 32 : 26) + row * 8 + r.spread(3), h * (0.74 + row * 0.065));
+            const double jh = row == 0 ? r.range(38, 46) : (row == 1 ? r.range(26, 34) : r.range(18, 24));
+            items.add(b.y(), [&near, &r, b, jh, k, row] { jar(near, r.fork(320 + k), b, jh, row == 0 ? (k % 2 ? 1 : 4) : -1); });
+        }
+        // Rolled carpets leaning by the gate, baskets, a crate of lamps.
+        for (int k = 0; k < 4; ++k) {
+            const QPointF b(w * 0.41 + k * 9, street + 36 + (k % 2) * 3);
+            items.add(b.y(), [&near, &r, b, k] { rolledCarpet(near, r.fork(400 + k), b, 56 + k * 3, true); });
+        }
+        for (int k = 0; k < 5; ++k) {
+            const QPointF b(w * (0.35 + 0.06 * k) + r.spread(3), h * 0.93 + r.spread(4));
+            items.add(b.y(), [&near, &r, b, k] { basket(near, r.fork(450 + k), b, r.range(40, 48)); });
+        }
+        items.add(h * 0.7, [&] { crate(near, r.fork(470), QPointF(w * 0.55, h * 0.7), 30, 20); });
+        items.add(h * 0.66, [&] {
+            // A stand of lamps: two posts and a bar.
+            const QPointF foot(w * 0.52, h * 0.66);
+            near.contactShadow(foot + QPointF(20, 0), 26, 4, 0.5);
+            for (double dx : {0.0, 42.0})
+                near.stroke(line(foot + QPointF(dx, 0), foot + QPointF(dx, -58)), 2.2, QColor(120, 86, 54), Material::Wood, 9, Qt::FlatCap);
+            near.stroke(line(foot + QPointF(-2, -57), foot + QPointF(44, -57)), 2, QColor(130, 92, 58), Material::Wood, 12);
+            for (int k = 0; k < 4; ++k)
+                lantern(near, r.fork(471 + k), foot + QPointF(6 + k * 10, -56), r.range(16, 22));
+        });
+        // A laden camel being led through the street.
+        items.add(h * 0.76, [&] {
+            camel(near, r.fork(500), QPointF(w * 0.44, h * 0.76), 66, false, false);
+        });
+        // Foreground: the nearest wares, large.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b(w * (0.03 + k * 0.09) + r.spread(3), h * 0.99);
+            items.add(b.y(), [&near, &r, b, k, &spices] { sack(near, r.fork(600 + k), b, 46, spices[(k * 3 + 1) % 10]); });
+        }
+        items.add(h * 0.995, [&] { jar(near, r.fork(610), QPointF(w * 0.94, h * 0.995), 64, 1); });
+        items.add(h * 0.98, [&] { teapot(near, r.fork(611), QPointF(w * 0.86, h * 0.98), 28); });
+        items.add(h * 0.99, [&] { crate(near, r.fork(612), QPointF(w * 0.29, h * 0.99), 44, 28); });
+        items.run();
+        canvas.finish();
+    }
+
+    // Level 3: a canyon in the late afternoon: banded walls, a natural arch far off, a temple
+    // cut into the cliff and the ruins of a colonnade on the canyon floor among cacti.
+    static void canyonRuins(Scenery& s)
+    {
+        auto& rng = s.rng();
+        const double w = s.width(), h = s.height();
+        Light light;
+        light.toLight = QVector3D(-0.68f, -0.45f, 0.58f).normalized();
+        light.sun = QColor(255, 226, 184);
+        light.ambient = QColor(140, 150, 204);
+        light.haze = QColor(232, 196, 170);
+        light.shadowLength = 1.3;
+        LitCanvas canvas(s, light);
+        paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.6), {QColor(70, 110, 180), QColor(200, 170, 170), QColor(250, 200, 150), QColor(255, 230, 180)},
+                 QPointF(w * 0.25, h * 0.18), 12, 6);
+        paintBirds(canvas.backdrop(), rng.fork(2), QRectF(w * 0.45, h * 0.05, w * 0.2, h * 0.1), 3, QColor(60, 40, 40));
+        const double horizon = h * 0.42;
+        const QColor wall(190, 104, 66), far(200, 124, 90);
+        {
+            auto& back = canvas.layer({.haze = 0.5, .reliefScale = 0.6});
+            Rng r = rng.fork(3);
+            mesa(back, r.fork(1), w * 0.3, w * 0.42, horizon, horizon - 60, far);
+            rockArch(back, r.fork(2), QPointF(w * 0.6, horizon + 2), 120, 96, Colours::shade(far, 1.02));
+            mesa(back, r.fork(3), w * 0.72, w * 0.78, horizon, horizon - 40, far);
+            duneBand(back, r.fork(4), w, horizon - 6, horizon + 10, 3, QColor(226, 170, 120), QColor(170, 100, 80), 3);
+        }
+        const Depth depth{horizon, h, 0.55, 1.2};
+        {
+            // The canyon walls and the ruins set against them.
+            auto& mid = canvas.layer({.haze = 0.12, .reliefScale = 0.85, .dropShadow = 0.3, .dropOffset = 6, .dropSoftness = 5});
+            Rng r = rng.fork(4);
+            QPainterPath floor;
+            floor.addRect(QRectF(0, horizon + 4, w, h));
+            mid.fill(floor, QColor(214, 160, 110), Material::Plaster, Relief::flat(0));
+            canyonWall(mid, r.fork(1), true, w * 0.24, w, -10, h * 0.62, wall);
+            canyonWall(mid, r.fork(2), false, w * 0.8, w, 10, h * 0.6, Colours::shade(wall, 0.96));
+            rockFacade(mid, r.fork(3), QRectF(w * 0.86, h * 0.3, 76, 96), wall);
+            // The colonnade on a stepped platform: some columns whole under their beam, some broken.
+            const double py = h * 0.6;
+            for (int k = 0; k < 3; ++k) {
+                QPainterPath step;
+                step.addRect(QRectF(w * 0.3 - k * 8, py - (3 - k) * 5, w * 0.36 + k * 16, 5));
+                mid.fill(step, Colours::shade(QColor(210, 180, 140), 1.0 - k * 0.04), Material::Stone, Relief::round(3 + k * 2, 1, 1 + k * 2));
+                for (double x = w * 0.3 - k * 8 + r.range(6, 14); x < w * 0.66 + k * 8; x += r.range(10, 18))
+                    mid.carve(thin(line(QPointF(x, py - (3 - k) * 5), QPointF(x, py - (2 - k) * 5)), 0.6), -1);
+            }
+            const double colY = py - 15;
+            const double xs[] = {0.32, 0.39, 0.46, 0.53, 0.6, 0.65};
+            const double heights[] = {92, 96, 50, 96, 70, 30};
+            for (int k = 0; k < 6; ++k)
+                column(mid, r.fork(10 + k), QPointF(w * xs[k], colY), 14, heights[k], k == 2 || k >= 4);
+            const QPointF beamAt(w * 0.32 - 10, colY - 96 - 10);
+            block(mid, r.fork(20), QPointF(w * 0.355, colY - 96), 64, 10, 5, QColor(210, 182, 142));
+            block(mid, r.fork(21), QPointF(w * 0.53, colY - 96), 24, 10, 5, QColor(206, 178, 138));
+            (void)beamAt;
+            // Talus at the cliffs' feet.
+            for (int k = 0; k < 22; ++k) {
+                const bool left = k % 2 == 0;
+                const QPointF b(left ? r.range(0, w * 0.3) : r.range(w * 0.76, w), h * r.range(0.56, 0.64));
+                boulder(mid, r.fork(40 + k), b, r.range(8, 20), vary(wall, r, 0.1));
+            }
+        }
+        auto& near = canvas.layer({});
+        Rng r = rng.fork(5);
+        const double groundTop = h * 0.6;
+        sandGround(near, r.fork(1), w, groundTop, h, QColor(220, 164, 112), QColor(232, 180, 124));
+        DepthSort items;
+        // Fallen stones of the temple spread over the floor.
+        const QColor stone(212, 182, 140);
+        for (int k = 0; k < 9; ++k) {
+            const QPointF b(w * r.range(0.2, 0.8), h * r.range(0.66, 0.86));
+            const double sz = depth.at(b.y());
+            items.add(b.y(), [&near, &r, b, sz, k, stone] {
+                Rng o = r.fork(100 + k);
+                if (k % 3 == 0)
+                    fallenDrum(near, o, b, 8 * sz, o.range(20, 34) * sz);
+                else
+                    block(near, o, b, o.range(18, 30) * sz, o.range(10, 18) * sz, o.range(8, 14) * sz, stone);
+            });
+        }
+        items.add(h * 0.74, [&] { column(near, r.fork(150), QPointF(w * 0.22, h * 0.74), 16, 70, true); });
+        items.add(h * 0.8, [&] { column(near, r.fork(151), QPointF(w * 0.7, h * 0.8), 17, 44, true); });
+        // Ancient urns, half buried.
+        for (int k = 0; k < 5; ++k) {
+            const QPointF b(w * (0.36 + 0.05 * k) + r.spread(4), h * 0.9 + r.spread(6));
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(160 + k), b, r.range(26, 40), k % 2 ? 1 : 0); });
+        }
+        // Cacti: tall saguaros, prickly pears, barrels; flowers and scrub between.
+        const QPointF saguaros[] = {{0.12, 0.7}, {0.84, 0.72}, {0.28, 0.64}, {0.75, 0.63}};
+        const double sh[] = {150, 130, 70, 64};
+        for (int k = 0; k < 4; ++k) {
+            const QPointF b(w * saguaros[k].x(), h * saguaros[k].y());
+            const double hh = sh[k];
+            items.add(b.y(), [&near, &r, b, hh, k] { saguaro(near, r.fork(200 + k), b, hh); });
+        }
+        const QPointF pears[] = {{0.05, 0.96}, {0.9, 0.98}, {0.58, 0.74}, {0.3, 0.8}, {0.95, 0.8}, {0.45, 0.68}};
+        const double ps[] = {60, 64, 34, 40, 36, 26};
+        for (int k = 0; k < 6; ++k) {
+            const QPointF b(w * pears[k].x(), h * pears[k].y());
+            const double pz = ps[k];
+            items.add(b.y(), [&near, &r, b, pz, k] { pricklyPear(near, r.fork(300 + k), b, pz); });
+        }
+        for (int k = 0; k < 10; ++k) {
+            const QPointF b(w * r.range(0.02, 0.98), h * r.range(0.66, 0.98));
+            const double sz = depth.at(b.y());
+            items.add(b.y(), [&near, &r, b, sz, k] {
+                Rng o = r.fork(400 + k);
+                if (k % 2)
+                    barrelCactus(near, o, b, 20 * sz);
+                else
+                    flowers(near, o, b, 14 * sz);
+            });
+        }
+        for (int k = 0; k < 10; ++k) {
+            const QPointF b(w * r.range(0, 1), h * r.range(0.64, 1.0));
+            const double sz = depth.at(b.y());
+            items.add(b.y(), [&near, &r, b, sz, k, wall] {
+                Rng o = r.fork(500 + k);
+                if (k % 2)
+                    boulder(near, o, b, 22 * sz, vary(wall, o, 0.12));
+                else
+                    shrub(near, o, b, 14 * sz);
+            });
+        }
+        items.add(h * 0.86, [&] { deadTree(near, r.fork(600), QPointF(w * 0.62, h * 0.86), 90); });
+        items.add(h * 1.0, [&] { boulder(near, r.fork(601), QPointF(w * 0.22, h * 1.01), 70, wall); });
+        items.add(h * 0.99, [&] { block(near, r.fork(602), QPointF(w * 0.7, h * 0.99), 56, 26, 18, stone); });
+        pebbles(near, r.fork(6), depth, QRectF(0, groundTop + 6, w, h - groundTop - 6), 60, QColor(180, 120, 86));
+        items.run();
+        canvas.finish();
+    }
+
     static void duneCaravan(Scenery& s) { oasisCamp(s); }
     static void oasisPool(Scenery& s) { oasisCamp(s); }
 };

@@ -76,6 +76,13 @@ void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, c
 void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee,
               double relief);
 void pool(LitLayer& l, Rng r, QPointF centre, double rx, double ry);
+// A natural arch of banded rock standing on the plain.
+void rockArch(LitLayer& l, Rng r, QPointF base, double width, double height, const QColor& colour);
+// A canyon wall filling one side of the picture up to `edgeX` (its face turned to the middle).
+void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, double topY, double footY, const QColor& colour);
+// A temple front cut into a cliff: pilasters, a pediment, a dark doorway, steps.
+void rockFacade(LitLayer& l, Rng r, QRectF box, const QColor& colour);
+void deadTree(LitLayer& l, Rng r, QPointF base, double height);
 // Town.
 void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wall, bool dome);
 void archway(LitLayer& l, Rng r, QPointF base, double width, double height, const QColor& wall);

@@ -270,3 +270,34 @@ void reeds(LitLayer& l, Rng r, QPointF base, double size)
 }
 
 } // namespace zorvik::art::desert
+
+namespace zorvik::art::desert {
+
+namespace {
+void branch(LitLayer& l, Rng& r, QPointF from, double angle, double length, double width, int depth, const QColor& bark)
+{
+    const QPointF to = from + QPointF(std::cos(angle), std::sin(angle)) * length;
+    const QPointF bend = (from + to) * 0.5 + QPointF(r.spread(length * 0.15), r.spread(length * 0.1));
+    l.fill(taper(from, bend, bend, to, width, width * 0.6, 8), bark, Material::Bark, Relief::round(4 + width * 0.4, width * 0.5));
+    if (depth <= 0 || width < 1)
+        return;
+    const int kids = r.integer(2, 3);
+    for (int k = 0; k < kids; ++k)
+        branch(l, r, to, angle + r.spread(1.1), length * r.range(0.55, 0.75), width * 0.6, depth - 1, bark);
+}
+} // namespace
+
+void deadTree(LitLayer& l, Rng r, QPointF base, double height)
+{
+    // A bleached, twisted tree long dead: grey bark in deep grooves, forked boughs.
+    const QColor bark = vary(QColor(150, 136, 120), r, 0.08);
+    l.contactShadow(base + QPointF(height * 0.05, 0.5), height * 0.18, height * 0.04, 0.6);
+    const double w = height * 0.09;
+    branch(l, r, base, -1.57 + r.spread(0.15), height * 0.4, w, 3, bark);
+    // Roots gripping the ground.
+    for (int k = -1; k <= 1; k += 2)
+        l.fill(taper(base + QPointF(0, -w * 0.5), base + QPointF(k * w * 0.8, -w * 0.2), base + QPointF(k * w * 1.4, 0), base + QPointF(k * w * 2, 0.8), w * 0.7, w * 0.2, 6),
+               bark, Material::Bark, Relief::round(4, w * 0.3));
+}
+
+} // namespace zorvik::art::desert

@@ -115,3 +115,51 @@ void block(LitLayer& l, Rng r, QPointF base, double w, double h, double d, const
 }
 
 } // namespace zorvik::art::desert
+
+namespace zorvik::art::desert {
+
+void rockFacade(LitLayer& l, Rng r, QRectF box, const QColor& colour)
+{
+    // Cut back into the cliff: a recess, then the front's parts standing out of it.
+    const QColor c = Colours::shade(colour, 1.05);
+    QPainterPath recess;
+    recess.addRect(box);
+    l.carve(recess, -4);
+    l.paint(recess, Colours::alpha(Colours::shade(colour, 0.8), 0.8));
+    const double w = box.width(), h = box.height();
+    // Steps.
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath step;
+        step.addRect(QRectF(box.left() + w * 0.1 - k * 3, box.bottom() - (3 - k) * 3, w * 0.8 + k * 6, 3));
+        l.fill(step, Colours::shade(c, 1.05 - k * 0.05), Material::Stone, Relief::flat(2 + k));
+    }
+    // Four pilasters with capitals.
+    for (int k = 0; k < 4; ++k) {
+        const double x = box.left() + w * (0.12 + 0.25 * k);
+        QPainterPath p;
+        p.addRect(QRectF(x - w * 0.04, box.top() + h * 0.32, w * 0.08, h * 0.68 - 9));
+        l.fill(p, c, Material::Stone, Relief::round(4, 2));
+        QPainterPath cap;
+        cap.addRect(QRectF(x - w * 0.06, box.top() + h * 0.3, w * 0.12, 3));
+        l.fill(cap, Colours::shade(c, 1.08), Material::Stone, Relief::flat(5));
+    }
+    // Entablature and a pediment.
+    QPainterPath beam;
+    beam.addRect(QRectF(box.left() + w * 0.02, box.top() + h * 0.22, w * 0.96, h * 0.08));
+    l.fill(beam, c, Material::Stone, Relief::flat(4.5));
+    QPainterPath frieze;
+    for (double x = box.left() + w * 0.05; x < box.right() - w * 0.05; x += 5)
+        frieze.addRect(QRectF(x, box.top() + h * 0.24, 2, h * 0.04));
+    l.carve(frieze, -1);
+    l.fill(polygon({QPointF(box.left() + w * 0.02, box.top() + h * 0.22), QPointF(box.center().x(), box.top()), QPointF(box.right() - w * 0.02, box.top() + h * 0.22)}),
+           c, Material::Stone, Relief::round(5, 2, 3));
+    l.carve(polygon({QPointF(box.left() + w * 0.12, box.top() + h * 0.2), QPointF(box.center().x(), box.top() + h * 0.06), QPointF(box.right() - w * 0.12, box.top() + h * 0.2)}), -1.5);
+    // The dark doorway, with a worn lintel.
+    QPainterPath door;
+    door.addRect(QRectF(box.center().x() - w * 0.09, box.top() + h * 0.5, w * 0.18, h * 0.5 - 9));
+    l.carve(door, -6);
+    l.paint(door, QColor(40, 26, 22));
+    l.carve(blob(QPointF(box.left() + w * r.range(0.2, 0.8), box.top() + h * r.range(0.3, 0.7)), w * 0.08, h * 0.05, r, 0.3, 7), -3);
+}
+
+} // namespace zorvik::art::desert

@@ -73,19 +73,11 @@ void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int
         g.setColorAt(0, Colours::shade(lit, 1.06));
         g.setColorAt(1, Colours::shade(lit, 0.93));
         l.fill(dune, g, Material::Sand, Relief::round(relief, 14));
-        // Each lee side in shade, fading down the slip face.
+        // Each lee side in soft shade below and to the right of its crest.
         for (const Bump& b : bumps) {
             const QPointF crest(b.c, ridge(b.c));
-            QPainterPath side(crest);
-            for (double x = b.c; x <= b.c + b.span * 0.35; x += 3)
-                side.lineTo(x, ridge(x));
-            side.lineTo(b.c + b.span * 0.5, baseY + b.peak * 0.3);
-            side.quadTo(QPointF(b.c + b.span * 0.1, baseY + b.peak * 0.2), QPointF(b.c - b.span * 0.05, crest.y() + b.peak * 0.9));
-            side.closeSubpath();
-            QLinearGradient lg(crest, crest + QPointF(b.span * 0.15, b.peak * 1.1));
-            lg.setColorAt(0, lee);
-            lg.setColorAt(1, Colours::alpha(lee, 0.15));
-            l.paint(side.intersected(dune), lg);
+            l.pool(crest + QPointF(b.span * 0.2, b.peak * 0.55), b.span * 0.28, b.peak * 0.75, Colours::alpha(lee, 0.55));
+            l.pool(crest + QPointF(b.span * 0.12, b.peak * 0.25), b.span * 0.12, b.peak * 0.35, Colours::alpha(lee, 0.35));
         }
     }
 }
@@ -113,6 +105,82 @@ void pool(LitLayer& l, Rng r, QPointF c, double rx, double ry)
         QPainterPath glint;
         glint.addEllipse(p, r.range(2, rx * 0.12), r.range(0.25, 0.5));
         l.paint(glint.intersected(water), QColor(220, 240, 240, 150));
+    }
+}
+
+} // namespace zorvik::art::desert
+
+namespace zorvik::art::desert {
+
+namespace {
+
+void strata(LitLayer& l, Rng& r, const QPainterPath& body, double top, double bottom, const QColor& colour)
+{
+    const QRectF box = body.boundingRect();
+    for (double y = top + r.range(4, 10); y < bottom; y += r.range(7, 16)) {
+        QPainterPath band(QPointF(box.left() - 5, y));
+        for (double x = box.left(); x <= box.right() + 5; x += 12)
+            band.lineTo(x, y + 1.5 * std::sin(x * 0.05 + y) + r.spread(0.6));
+        const double t = r.range(1.5, 4);
+        for (double x = box.right() + 5; x >= box.left() - 5; x -= 12)
+            band.lineTo(x, y + t + 1.5 * std::sin(x * 0.05 + y));
+        band.closeSubpath();
+        const QPainterPath clipped = band.intersected(body);
+        l.paint(clipped, Colours::alpha(r.chance(0.5) ? Colours::shade(colour, 0.82) : Colours::shade(colour, 1.12), 0.75));
+        if (r.chance(0.4))
+            l.carve(clipped, -0.8);
+    }
+}
+
+} // namespace
+
+void rockArch(LitLayer& l, Rng r, QPointF base, double w, double h, const QColor& colour)
+{
+    std::vector<QPointF> outer{base + QPointF(-w * 0.5, 0), base + QPointF(-w * 0.46, -h * 0.6), base + QPointF(-w * 0.38, -h * 0.95),
+                               base + QPointF(0, -h * 1.02), base + QPointF(w * 0.38, -h * 0.92), base + QPointF(w * 0.47, -h * 0.55),
+                               base + QPointF(w * 0.5, 0)};
+    for (auto& p : outer)
+        p += QPointF(r.spread(w * 0.03), r.spread(h * 0.03));
+    QPainterPath body(outer.front());
+    for (std::size_t k = 1; k < outer.size(); ++k)
+        body.lineTo(outer[k]);
+    body.closeSubpath();
+    QPainterPath hole(base + QPointF(-w * 0.28, 1));
+    hole.cubicTo(base + QPointF(-w * 0.3, -h * 0.6), base + QPointF(-w * 0.1, -h * 0.72), base + QPointF(0, -h * 0.72));
+    hole.cubicTo(base + QPointF(w * 0.15, -h * 0.72), base + QPointF(w * 0.3, -h * 0.55), base + QPointF(w * 0.3, 1));
+    hole.closeSubpath();
+    const QPainterPath arch = body.subtracted(hole);
+    l.fill(arch, colour, Material::Stone, Relief::round(14, w * 0.1));
+    strata(l, r, arch, base.y() - h, base.y(), colour);
+}
+
+void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, double topY, double footY, const QColor& colour)
+{
+    // The face steps back in ledges as it rises; talus at its foot.
+    std::vector<QPointF> pts;
+    const double outer = leftSide ? -20 : width + 20;
+    const double dir = leftSide ? -1 : 1;   // towards the picture's side
+    pts.emplace_back(outer, footY + 30);
+    pts.emplace_back(edgeX - dir * 30, footY + 30);
+    pts.emplace_back(edgeX + dir * 10, footY);
+    double x = edgeX;
+    for (double y = footY; y > topY; y -= r.range(22, 40)) {
+        pts.emplace_back(x + r.spread(3), y - r.range(14, 30));
+        x += dir * r.range(4, 16);
+        pts.emplace_back(x, y - r.range(20, 34));
+    }
+    pts.emplace_back(x, topY - 30);
+    pts.emplace_back(outer, topY - 30);
+    const QPainterPath body = polygon(pts);
+    QLinearGradient g(QPointF(0, topY), QPointF(0, footY));
+    g.setColorAt(0, Colours::shade(colour, 1.08));
+    g.setColorAt(1, Colours::shade(colour, 0.86));
+    l.fill(body, g, Material::Stone, Relief::round(18, 40));
+    strata(l, r, body, topY - 30, footY + 30, colour);
+    for (int k = 0; k < 10; ++k) {
+        const double gx = leftSide ? r.range(0, edgeX - 10) : r.range(edgeX + 10, width);
+        const double gy = r.range(topY, footY - 20);
+        l.carve(thin(line(QPointF(gx, gy), QPointF(gx + r.spread(4), gy + r.range(20, 60))), r.range(1, 2.5)).intersected(body), -3);
     }
 }
 

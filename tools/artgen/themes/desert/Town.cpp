@@ -75,18 +75,19 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
     if (r.chance(0.7))
         for (double x = box.left() + 5; x < box.right() - 4; x += r.range(7, 10))
             l.fill(ellipse(QPointF(x, box.top() + 3.5), 1.1, 1.1), QColor(110, 80, 50), Material::Wood, Relief::dome(8, 6.5));
-    // Windows: deep recesses with wooden shutters or a lattice, each house its own.
-    const int floors = std::max(1, int(box.height() / 28));
-    const int cols = std::max(1, int(box.width() / 22));
+    // Windows: deep recesses with wooden shutters or a lattice, a few to a floor, each house its own.
+    const int floors = std::max(1, int((box.height() - 16) / 30));
     const int style = r.integer(0, 2);
-    for (int f = 0; f < floors; ++f)
-        for (int c = 0; c < cols; ++c) {
-            if (r.chance(0.25))
+    const double ww0 = r.range(5.5, 9);
+    std::vector<QPointF> sills;
+    for (int f = 0; f < floors; ++f) {
+        const int n = r.integer(1, std::max(1, int(box.width() / 30)));
+        for (int c = 0; c < n; ++c) {
+            const double ww = ww0 * r.range(0.85, 1.1), wh = ww * r.range(1.3, 1.7);
+            const QPointF wb(box.left() + box.width() * (c + 0.5) / n + r.spread(box.width() * 0.08 / n), box.top() + 12 + f * 30 + wh + r.spread(2));
+            if (wb.y() > box.bottom() - 16)
                 continue;
-            const double ww = r.range(5, 7), wh = ww * r.range(1.3, 1.7);
-            const QPointF wb(box.left() + box.width() * (c + 0.5) / cols, box.top() + 10 + f * 28 + wh);
-            if (wb.y() > box.bottom() - 14)
-                continue;
+            sills.push_back(wb);
             const QPainterPath hole = archOpening(wb, ww, wh, style == 1);
             l.carve(hole, -2.5);
             l.paint(hole, QColor(44, 30, 26));
@@ -103,7 +104,45 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
                     grid.addPath(thin(line(QPointF(x, wb.y() - wh), QPointF(x, wb.y())), 0.5));
                 l.fill(grid.intersected(hole), QColor(120, 84, 52), Material::Wood, Relief::flat(3.5));
             }
-            l.fill(QPainterPath(ellipse(QPointF(wb.x(), wb.y() + 0.6), ww * 0.7, 0.8)), Colours::shade(wall, 1.1), Material::Plaster, Relief::flat(4.5));
+            QPainterPath sill;
+            sill.addRect(QRectF(wb.x() - ww * 0.7, wb.y(), ww * 1.4, 1.4));
+            l.fill(sill, Colours::shade(wall, 1.1), Material::Plaster, Relief::flat(4.5));
+        }
+    }
+    // What makes a house lived in: a wooden balcony, a rug put out to air, pots of herbs.
+    if (!sills.empty() && r.chance(0.45) && box.height() > 70) {
+        const QPointF at = sills[std::size_t(r.integer(0, int(sills.size()) - 1))];
+        const double bw = r.range(16, 24), bh = r.range(14, 20);
+        const QRectF bx(at.x() - bw * 0.5, at.y() - bh + 2, bw, bh);
+        QPainterPath boxPath;
+        boxPath.addRect(bx);
+        const QColor wood = vary(QColor(120, 80, 50), r, 0.1);
+        l.contactShadow(QPointF(bx.center().x() + 3, bx.bottom() + 2), bw * 0.6, 3, 0.5);
+        l.fill(boxPath, wood, Material::Wood, Relief::round(9, 1.2, 7));
+        QPainterPath grid;
+        for (double y = bx.top() + 3; y < bx.bottom() - 2; y += 1.8)
+            grid.addRect(QRectF(bx.left() + 2, y, bw - 4, 0.5));
+        for (double x = bx.left() + 2.5; x < bx.right() - 2; x += 1.8)
+            grid.addRect(QRectF(x, bx.top() + 2.5, 0.5, bh - 5));
+        l.carve(grid, -0.8);
+        l.paint(grid, Colours::alpha(QColor(40, 24, 16), 0.7));
+        QPainterPath roof = polygon({bx.topLeft() + QPointF(-2, 0), bx.topRight() + QPointF(2, 0), bx.topRight() + QPointF(0, -3), bx.topLeft() + QPointF(0, -3)});
+        l.fill(roof, Colours::shade(wood, 1.1), Material::Wood, Relief::flat(10));
+        for (double x : {bx.left() + 2, bx.right() - 2})
+            l.fill(polygon({QPointF(x - 1.2, bx.bottom()), QPointF(x + 1.2, bx.bottom()), QPointF(x, bx.bottom() + 5)}), wood, Material::Wood, Relief::flat(7));
+    } else if (!sills.empty() && r.chance(0.5)) {
+        const QPointF at = sills[std::size_t(r.integer(0, int(sills.size()) - 1))];
+        hangingCarpet(l, r.fork(7), at + QPointF(0, -1), r.range(12, 18), r.range(16, 26));
+    }
+    for (const QPointF& at : sills)
+        if (r.chance(0.25)) {
+            const QPointF pot = at + QPointF(r.spread(2), 0);
+            l.fill(polygon({pot + QPointF(-2.2, 0), pot + QPointF(2.2, 0), pot + QPointF(1.6, 3), pot + QPointF(-1.6, 3)}).translated(0, -3),
+                   QColor(180, 90, 60), Material::Plaster, Relief::round(7, 1, 5));
+            QPainterPath leaves;
+            for (int k = 0; k < 6; ++k)
+                leaves.addEllipse(pot + QPointF(r.spread(4), -4 - r.range(0, 4)), 1.4, 1.1);
+            l.fill(leaves, vary(QColor(80, 130, 60), r), Material::Foliage, Relief::dome(8, 6));
         }
     // A door at the foot with a step.
     if (r.chance(0.7)) {
