@@ -68,7 +68,7 @@ private:
         {
             QPainter& p = canvas.backdrop();
             SeededRandom sky = rng.fork(1);
-            nightSky(p, sky, QRectF(0, 0, w, h), QPointF(86, 52), 190);
+            nightSky(p, sky, QRectF(0, 0, w, h), QPointF(236, 34), 190);
             farSkyline(p, sky, w, 180, 40, 100, QColor(64, 54, 104), 0.3);
         }
         const double street = 286;
@@ -76,7 +76,7 @@ private:
             auto& L = canvas.layer({.haze = 0.1});
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
-            facadeRow(b, -6, w + 6, street, 44, 110, true);
+            facadeRow(b, -6, w + 6, street, 64, 112, true);
         }
         glows.flush(canvas);
         {
@@ -112,40 +112,29 @@ private:
                 Brush lb{L, glows, lr};
                 streetLamp(lb, QPointF(lx, street + 76), 96, lr.chance(0.5));
             }
-            // The cobbled foreground: crates, baskets, barrels, a cart, a scooter, a cat.
-            SeededRandom fr = r.fork(400);
-            Brush fb{L, glows, fr};
-            double fx = 8;
-            while (fx < w - 20) {
-                const int what = fr.integer(0, 6);
-                const double y = street + fr.range(110, 180);
-                if (what == 0) {
-                    const double cw = fr.range(20, 28);
-                    crate(fb, QPointF(fx + cw * 0.5, y), cw, cw * 0.55, vary(QColor(160, 115, 70), fr));
-                    fruitCrate(fb, QPointF(fx + cw * 0.5 + fr.spread(2), y - cw * 0.55), cw * 0.9,
-                               pickOf({QColor(240, 140, 40), QColor(200, 40, 40), QColor(240, 210, 60), QColor(130, 180, 60)}, fr));
-                    fx += cw + fr.range(8, 20);
-                } else if (what == 1) {
-                    const double bw = fr.range(16, 22);
-                    basket(fb, QPointF(fx + bw * 0.5, y), bw, pickOf({QColor(240, 140, 40), QColor(200, 40, 40), QColor(130, 180, 60), QColor(90, 50, 90)}, fr));
-                    fx += bw + fr.range(8, 20);
-                } else if (what == 2) {
-                    const double bw = fr.range(14, 18);
-                    barrel(fb, QPointF(fx + bw * 0.5, y), bw, bw * 1.3, vary(QColor(130, 88, 52), fr));
-                    fx += bw + fr.range(8, 20);
-                } else if (what == 3) {
-                    scooter(fb, QPointF(fx + 24, y), 46, vary(pickOf({QColor(200, 60, 60), QColor(80, 160, 160), QColor(230, 200, 120), QColor(90, 90, 180)}, fr), fr), fr.chance(0.5));
-                    fx += 56;
-                } else if (what == 4) {
-                    bicycle(fb, QPointF(fx + 20, y), 40, vary(pickOf({QColor(40, 90, 160), QColor(160, 40, 50), QColor(40, 40, 44)}, fr), fr));
-                    fx += 46;
-                } else if (what == 5) {
-                    cat(fb, QPointF(fx + 6, y), fr.range(12, 16), pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, fr), fr.chance(0.5));
-                    fx += 18;
-                } else {
-                    for (int n = 0; n < 3; ++n)
-                        pottedPlant(fb, QPointF(fx + 6 + n * 9, y + fr.spread(3)), fr.range(14, 22), pickOf({QColor(170, 80, 50), QColor(200, 190, 170), QColor(70, 90, 130)}, fr));
-                    fx += 34;
+            // The cobbled foreground: two rows of market things, a scooter and bicycles parked
+            // between them, a cat.
+            for (int row = 0; row < 3; ++row) {
+                SeededRandom fr = r.fork(400 + row);
+                Brush fb{L, glows, fr};
+                double fx = fr.range(-30, 10);
+                int kind = fr.integer(0, 7);
+                while (fx < w - 10) {
+                    const double y = street + 108 + row * 36 + fr.range(-4, 4);
+                    if (fr.chance(0.14)) {
+                        if (fr.chance(0.5))
+                            scooter(fb, QPointF(fx + 26, y), 50, vary(pickOf({QColor(200, 60, 60), QColor(80, 160, 160), QColor(230, 200, 120), QColor(90, 90, 180)}, fr), fr), fr.chance(0.5));
+                        else
+                            bicycle(fb, QPointF(fx + 22, y), 42, vary(pickOf({QColor(40, 90, 160), QColor(160, 40, 50), QColor(40, 40, 44)}, fr), fr));
+                        fx += 54 + fr.range(4, 12);
+                        continue;
+                    }
+                    if (fr.chance(0.12)) {
+                        cat(fb, QPointF(fx + 7, y), fr.range(13, 17), pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, fr), fr.chance(0.5));
+                        fx += 18;
+                    }
+                    fx += marketPile(fb, QPointF(fx, y), kind) + fr.range(3, 10);
+                    kind += fr.integer(1, 3);
                 }
             }
             // Lanterns strung across the street.
@@ -241,7 +230,22 @@ private:
             }
             // Boats at their moorings, big and near at the bottom.
             struct Mooring { double x, y, len; int kind; };
-            const Mooring moor[] = {{330, 282, 70, 1}, {500, 290, 90, 0}, {280, 330, 84, 0}, {440, 352, 100, 0}, {600, 340, 60, 2}, {250, 378, 60, 2}};
+            const Mooring moor[] = {{330, 282, 70, 1}, {500, 290, 90, 0}, {300, 334, 84, 0}, {460, 352, 100, 0}, {610, 338, 60, 2},
+                                    {90, 386, 56, 2}, {200, 388, 66, 1}, {590, 388, 64, 2}};
+            pontoon(b, -6, 250, 370);
+            {
+                QPainterPath gang;
+                L.fill(polygon({QPointF(70, 340), QPointF(84, 340), QPointF(90, 368), QPointF(76, 368)}), QColor(110, 84, 58), Material::Wood, Relief::flat(2.5));
+                for (double y = 343; y < 368; y += 3)
+                    L.carve(rect(QRectF(70, y, 22, 0.5)), -0.5);
+            }
+            {
+                SeededRandom br = r.fork(60);
+                Brush bb{L, glows, br};
+                buoy(bb, QPointF(390, 300), 6, QColor(200, 50, 50));
+                buoy(bb, QPointF(560, 312), 6, QColor(50, 160, 90));
+                buoy(bb, QPointF(370, 384), 5, QColor(230, 180, 50));
+            }
             int i = 0;
             for (const Mooring& m : moor) {
                 SeededRandom br = r.fork(20 + i++);
@@ -253,48 +257,39 @@ private:
                 boat(bb, QPointF(x, m.y), m.len, hull, m.kind, br.chance(0.5));
                 lifebuoy(bb, QPointF(x + br.spread(m.len * 0.2), m.y - m.len * 0.09), 2.5);
             }
-            // The near quay: bollards, crates of the catch, nets, a lamp, people, a cat.
+            // The near quay: fish boxes, lobster pots, nets, barrels, rope, fishermen; a fish
+            // stall at each end.
             quay(b, QRectF(0, quayTop, w, h - quayTop + 10), QColor(110, 104, 112));
             L.pool(QPointF(300, quayTop + 30), 120, 20, QColor(255, 200, 130, 40));
-            SeededRandom qr = r.fork(40);
-            Brush qb{L, glows, qr};
-            double x = 10;
-            while (x < w - 15) {
-                const int what = qr.integer(0, 7);
-                const double y = quayTop + qr.range(30, 70);
-                if (what == 0) {
-                    bollard(qb, QPointF(x + 6, quayTop + 14), 10);
-                    x += 18;
-                } else if (what == 1) {
-                    const double cw = qr.range(20, 26);
-                    crate(qb, QPointF(x + cw * 0.5, y), cw, cw * 0.5, vary(QColor(150, 110, 70), qr));
-                    fishTray(qb, QPointF(x + cw * 0.5, y - cw * 0.5), cw);
-                    x += cw + qr.range(6, 14);
-                } else if (what == 2) {
-                    netPile(qb, QPointF(x + 14, y), 28, vary(pickOf({QColor(60, 110, 90), QColor(150, 60, 50), QColor(70, 80, 140), QColor(190, 150, 60)}, qr), qr));
-                    x += 34;
-                } else if (what == 3) {
-                    barrel(qb, QPointF(x + 8, y), 15, 20, vary(QColor(130, 88, 52), qr));
-                    if (qr.chance(0.5))
-                        barrel(qb, QPointF(x + 22, y + 3), 15, 20, vary(QColor(120, 80, 50), qr));
-                    x += 34;
-                } else if (what == 4) {
-                    person(qb, QPointF(x + 8, y), qr.range(38, 46), qr);
-                    x += 18;
-                } else if (what == 5) {
-                    anchor(qb, QPointF(x + 10, y - 10), 18);
-                    x += 24;
-                } else if (what == 6) {
-                    cat(qb, QPointF(x + 6, y), 14, pickOf({QColor(60, 56, 60), QColor(200, 140, 80)}, qr), qr.chance(0.5));
-                    x += 16;
-                } else {
-                    basket(qb, QPointF(x + 10, y), 20, QColor(170, 180, 190));
-                    x += 26;
+            {
+                SeededRandom sr = r.fork(41);
+                Brush sb{L, glows, sr};
+                stall(sb, 8, 112, h - 2, 6);
+                stall(sb, w - 118, w - 10, h - 2, 0);
+            }
+            for (int row = 0; row < 2; ++row) {
+                SeededRandom qr = r.fork(40 + row * 7);
+                Brush qb{L, glows, qr};
+                double x = row == 0 ? qr.range(110, 130) : qr.range(120, 140);
+                int kind = qr.integer(0, 7);
+                const double right = w - 124;
+                while (x < right - 30) {
+                    const double y = row == 0 ? quayTop + qr.range(26, 32) : h - qr.range(4, 10);
+                    if (qr.chance(0.06)) {
+                        cat(qb, QPointF(x + 7, y), 14, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, qr), qr.chance(0.5));
+                        x += 18;
+                    }
+                    x += harbourPile(qb, QPointF(x, y), kind) + qr.range(4, 12);
+                    kind += qr.integer(1, 3);
                 }
             }
-            streetLamp(b, QPointF(380, quayTop + 24), 92, false);
-            streetLamp(b, QPointF(600, quayTop + 24), 92, true);
-            stringLights(b, QPointF(236, 240), QPointF(w + 5, 200), 18, 14, false);
+            for (double bx = 10; bx < w; bx += r.range(70, 110)) {
+                SeededRandom br = r.fork(int(bx) + 900);
+                Brush bb{L, glows, br};
+                bollard(bb, QPointF(bx, quayTop + 9), 9);
+            }
+            streetLamp(b, QPointF(124, quayTop + 40), 100, false);
+            streetLamp(b, QPointF(w - 130, quayTop + 40), 100, true);
         }
         glows.flush(canvas);
         canvas.finish();
@@ -327,107 +322,123 @@ private:
             auto& L = canvas.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 5});
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
-            // Three roofs at different heights, the nearest in the middle.
-            struct Roof { double x0, x1, top, front; };
-            const Roof roofs[] = {{-4, 250, 268, 420}, {420, w + 4, 256, 400}, {200, 470, 318, 446}};
-            int i = 0;
-            for (const Roof& rf : roofs) {
-                SeededRandom fr = r.fork(10 + i);
-                Brush fb{L, glows, fr};
-                const QColor parapet = vary(pickOf({QColor(128, 70, 60), QColor(110, 96, 100), QColor(140, 100, 80)}, fr), fr);
-                L.fill(rect(QRectF(rf.x0, rf.top, rf.x1 - rf.x0, rf.front - rf.top)), vertical(QRectF(rf.x0, rf.top, 1, rf.front - rf.top), QColor(70, 66, 80), QColor(96, 90, 100)),
-                       Material::Stone, Relief::flat(0));
-                // Tar seams and puddles on the deck.
-                for (double y = rf.top + 12; y < rf.front; y += 16)
-                    L.carve(rect(QRectF(rf.x0, y, rf.x1 - rf.x0, 0.6)), -0.5);
-                for (int k = 0; k < 3; ++k)
-                    L.pool(QPointF(fr.range(rf.x0, rf.x1), fr.range(rf.top + 10, rf.front - 10)), fr.range(10, 24), fr.range(2, 4), QColor(120, 120, 170, 70));
-                // The rear parapet, then the front one with its bricks.
-                L.fill(rect(QRectF(rf.x0, rf.top - 5, rf.x1 - rf.x0, 5)), parapet, Material::Brick, Relief::round(4, 1, 2));
-                L.fill(rect(QRectF(rf.x0 - 1, rf.top - 6.5, rf.x1 - rf.x0 + 2, 2)), QColor(150, 146, 150), Material::Stone, Relief::round(5, 0.6, 3.5));
-                flatRoof(fb, QRectF(rf.x0, rf.front - 4, rf.x1 - rf.x0, h - rf.front + 10), parapet, i % 3);
-                // Windows in the parapet's wall below (the top floor's).
-                for (double x = rf.x0 + 14; x < rf.x1 - 20; x += fr.range(34, 44)) {
-                    SeededRandom wr = fr.fork(int(x));
-                    Brush wb{L, glows, wr};
-                    window(wb, QRectF(x, rf.front + 20, 14, 24), wr.chance(0.6), wr.integer(0, 2));
+            // The roof behind ours: its front with rooms lit, its deck with chimneys and aerials.
+            {
+                SeededRandom mr = r.fork(10);
+                Brush mb{L, glows, mr};
+                FacadeStyle st = randomFacade(mr);
+                st.shopFloor = false;
+                st.roofProps = false;
+                st.kind = 1;
+                st.wall = QColor(112, 66, 60);
+                facade(mb, QRectF(-6, 312, 496, 170), st);
+                roofDeck(mb, QRectF(-6, 292, 496, 20), st.wall);
+                for (double x = 10; x < 480; x += mr.range(40, 70)) {
+                    const int what = mr.chance(0.15) ? 3 : mr.integer(0, 2);
+                    if (what == 0)
+                        chimney(mb, QPointF(x, 304), mr.range(9, 12), mr.range(16, 24), QColor(130, 72, 60));
+                    else if (what == 1)
+                        antenna(mb, QPointF(x, 302), mr.range(34, 50));
+                    else if (what == 2)
+                        dish(mb, QPointF(x, 306), mr.range(12, 15), mr.chance(0.5));
+                    else
+                        waterTank(mb, QPointF(x, 306), mr.range(40, 48), vary(QColor(124, 86, 58), mr));
                 }
-                ++i;
             }
-            // What stands on the roofs.
-            auto props = [&](const Roof& rf, int seed) {
-                SeededRandom pr = r.fork(100 + seed);
-                Brush pb{L, glows, pr};
-                const double span = rf.x1 - rf.x0;
-                // Back row on the rear parapet's line.
-                double x = rf.x0 + pr.range(8, 20);
-                while (x < rf.x1 - 16) {
-                    const int what = pr.integer(0, 4);
-                    const double y = rf.top + pr.range(2, 10);
-                    if (what == 0) {
-                        waterTank(pb, QPointF(x + 14, y), pr.range(40, 54), vary(QColor(124, 86, 58), pr));
-                        x += 40;
-                    } else if (what == 1) {
-                        antenna(pb, QPointF(x + 6, y), pr.range(30, 50));
-                        x += 24;
-                    } else if (what == 2) {
-                        chimney(pb, QPointF(x + 6, y), pr.range(9, 13), pr.range(16, 26), QColor(130, 72, 60));
-                        x += 22;
-                    } else if (what == 3) {
-                        dish(pb, QPointF(x + 8, y), pr.range(12, 16), pr.chance(0.5));
-                        x += 22;
-                    } else {
-                        skylight(pb, QPointF(x + 12, y + 8), pr.range(20, 26), pr.chance(0.6));
-                        x += 30;
-                    }
-                    x += pr.range(4, 14);
+            // A taller house on the right, its side to us, an iron fire escape down its front.
+            {
+                SeededRandom hr = r.fork(11);
+                Brush hb{L, glows, hr};
+                FacadeStyle st = randomFacade(hr);
+                st.shopFloor = false;
+                st.kind = 0;
+                st.wall = QColor(120, 112, 140);
+                st.storey = 40;
+                facade(hb, QRectF(470, 200, 186, 290), st);
+                fireEscape(hb, 500, 60, 252, 474, 40);
+                roofSign(hb, QPointF(560, 196), 84, QString::fromUtf8("КИНО"), QColor(90, 230, 255));
+            }
+        }
+        glows.flush(canvas);
+        {
+            auto& L = canvas.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 5});
+            SeededRandom r = rng.fork(4);
+            // Our roof: its deck, and on it everything a roof collects.
+            const QRectF deck(-6, 370, 500, 72);
+            SeededRandom pr = r.fork(12);
+            Brush pb{L, glows, pr};
+            const QColor parapet(132, 74, 62);
+            roofDeck(pb, deck, parapet);
+            // Back row along the rear parapet.
+            waterTank(pb, QPointF(pr.range(40, 60), deck.top() + 6), 66, vary(QColor(124, 86, 58), pr));
+            chimney(pb, QPointF(pr.range(100, 112), deck.top() + 4), 12, 26, QColor(130, 72, 60));
+            antenna(pb, QPointF(pr.range(126, 136), deck.top() + 3), 62);
+            stairHut(pb, QPointF(pr.range(196, 214), deck.top() + 20), 44, QColor(150, 136, 126));
+            skylight(pb, QPointF(pr.range(272, 286), deck.top() + 16), 30, true);
+            dish(pb, QPointF(pr.range(318, 326), deck.top() + 8), 18, true);
+            pigeon(pb, QPointF(330, deck.top() - 6.5), 7, false);
+            chimney(pb, QPointF(pr.range(350, 362), deck.top() + 4), 10, 20, QColor(140, 80, 64));
+            waterTank(pb, QPointF(pr.range(420, 440), deck.top() + 8), 56, vary(QColor(110, 80, 60), pr));
+            // The middle of the deck: a telescope, a deck chair, a bicycle, a grill.
+            telescope(pb, QPointF(pr.range(60, 90), deck.top() + 40), 30);
+            deckChair(pb, QPointF(pr.range(250, 270), deck.top() + 44), 30, vary(pickOf({QColor(60, 120, 170), QColor(200, 70, 60), QColor(230, 200, 90)}, pr), pr));
+            bicycle(pb, QPointF(pr.range(370, 390), deck.top() + 46), 40, vary(QColor(40, 120, 100), pr));
+            grill(pb, QPointF(pr.range(170, 185), deck.top() + 44), 16);
+            for (double vx : {pr.range(236, 246), pr.range(330, 340), pr.range(470, 485)})
+                vent(pb, QPointF(vx, deck.top() + pr.range(24, 34)), pr.range(8, 11));
+            // Washing strung between two poles across the deck.
+            for (double px : {150.0, 330.0}) {
+                QPainterPath pole;
+                pole.moveTo(px, deck.top() + 44);
+                pole.lineTo(px, deck.top() - 8);
+                L.contactShadow(QPointF(px + 2, deck.top() + 44), 3, 1, 0.6);
+                L.stroke(pole, 1.4, QColor(96, 84, 72), Material::Wood, 8, Qt::FlatCap, 7);
+            }
+            laundry(pb, QPointF(150, deck.top() - 6), QPointF(330, deck.top() - 4), 5);
+            // Front row: a table under lights, air conditioners, crates, plants, a cat.
+            double x = 4;
+            int kind = pr.integer(0, 5);
+            while (x < deck.right() - 20) {
+                const double y = deck.bottom() - pr.range(4, 10);
+                kind += pr.integer(1, 4);
+                switch (kind % 6) {
+                case 0: airCon(pb, QPointF(x + 11, y), pr.range(20, 24)); x += 26; break;
+                case 1: roofGarden(pb, QPointF(x + 24, y), 46); x += 50; break;
+                case 2:
+                    chair(pb, QPointF(x + 6, y), 20, vary(QColor(190, 170, 120), pr), false);
+                    cafeTable(pb, QPointF(x + 21, y + 1), 18, vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200)}, pr), pr));
+                    chair(pb, QPointF(x + 36, y), 20, vary(QColor(190, 170, 120), pr), true);
+                    x += 44;
+                    break;
+                case 3: barrel(pb, QPointF(x + 8, y), 15, 19, vary(QColor(80, 100, 120), pr)); x += 20; break;
+                case 4:
+                    crate(pb, QPointF(x + 11, y), 20, 12, vary(QColor(150, 110, 70), pr));
+                    crate(pb, QPointF(x + 11, y - 12), 17, 10, vary(QColor(160, 118, 74), pr));
+                    x += 26;
+                    break;
+                default: cat(pb, QPointF(x + 7, y), 15, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, pr), pr.chance(0.5)); x += 20; break;
                 }
-                // Front row near the parapet.
-                x = rf.x0 + pr.range(6, 16);
-                while (x < rf.x1 - 14) {
-                    const int what = pr.integer(0, 5);
-                    const double y = rf.front - pr.range(6, 16);
-                    if (what == 0) {
-                        airCon(pb, QPointF(x + 9, y), pr.range(16, 20));
-                        x += 22;
-                    } else if (what == 1) {
-                        roofGarden(pb, QPointF(x + 18, y), 34);
-                        x += 38;
-                    } else if (what == 2) {
-                        chair(pb, QPointF(x + 5, y), 16, vary(QColor(190, 170, 120), pr), pr.chance(0.5));
-                        cafeTable(pb, QPointF(x + 18, y + 1), 14, vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200)}, pr), pr));
-                        x += 32;
-                    } else if (what == 3) {
-                        barrel(pb, QPointF(x + 7, y), 13, 16, vary(QColor(80, 100, 120), pr));
-                        x += 18;
-                    } else if (what == 4) {
-                        cat(pb, QPointF(x + 6, y), 13, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, pr), pr.chance(0.5));
-                        x += 16;
-                    } else {
-                        crate(pb, QPointF(x + 9, y), 18, 11, vary(QColor(150, 110, 70), pr));
-                        x += 22;
-                    }
-                    x += pr.range(4, 12);
-                }
-                // Washing on a line between two poles.
-                const double lx0 = rf.x0 + span * pr.range(0.1, 0.3), lx1 = rf.x0 + span * pr.range(0.7, 0.9);
-                const double ly = rf.top + (rf.front - rf.top) * 0.55;
-                for (double px : {lx0, lx1}) {
-                    QPainterPath pole;
-                    pole.moveTo(px, ly + 10);
-                    pole.lineTo(px, ly - 32);
-                    L.contactShadow(QPointF(px + 2, ly + 10), 3, 1, 0.6);
-                    L.stroke(pole, 1.2, QColor(90, 80, 70), Material::Wood, 6, Qt::FlatCap, 5);
-                }
-                laundry(pb, QPointF(lx0, ly - 30), QPointF(lx1, ly - 28), pr.range(3, 7));
-                // Pigeons on the front parapet.
-                for (int k = 0; k < 3; ++k)
-                    pigeon(pb, QPointF(pr.range(rf.x0 + 10, rf.x1 - 10), rf.front - 4.5), pr.range(6, 8), pr.chance(0.5));
-            };
-            props(roofs[0], 0);
-            props(roofs[1], 1);
-            props(roofs[2], 2);
-            stringLights(b, QPointF(210, 300), QPointF(470, 290), 10, 14, false);
+                x += pr.range(3, 9);
+            }
+            stringLights(pb, QPointF(150, deck.top() - 20), QPointF(470, 300), 12, 14, false);
+            // The front parapet, the top floor's windows under it.
+            FacadeStyle front;
+            front.kind = 1;
+            front.wall = parapet;
+            front.storey = 40;
+            front.shopFloor = false;
+            front.roofProps = false;
+            front.litShare = 0.6;
+            facade(pb, QRectF(-6, deck.bottom() + 10, 500, 60), front);
+            L.fill(rect(QRectF(-6, deck.bottom(), 500, 10)), Colours::shade(parapet, 1.02), Material::Brick, Relief::round(6, 1, 3));
+            L.fill(rect(QRectF(-7, deck.bottom() - 1.5, 502, 2.5)), QColor(156, 150, 150), Material::Stone, Relief::round(7, 0.7, 5));
+            for (int k = 0; k < 4; ++k)
+                pigeon(pb, QPointF(pr.range(10, 480), deck.bottom() - 1.5), pr.range(7, 9), pr.chance(0.5));
+            for (double wx = 20; wx < 480; wx += pr.range(44, 60)) {
+                SeededRandom wr = pr.fork(int(wx));
+                Brush wb{L, glows, wr};
+                window(wb, QRectF(wx, deck.bottom() + 18, 15, 26), wr.chance(0.6), wr.integer(0, 2));
+            }
         }
         glows.flush(canvas);
         canvas.finish();

@@ -366,6 +366,7 @@ FacadeStyle randomFacade(SeededRandom& rng)
                              rng),
                       rng);
     }
+    s.wall = Colours::shade(s.wall, 0.86);
     s.storey = rng.range(32, 40);
     s.litShare = rng.range(0.4, 0.7);
     return s;

@@ -132,10 +132,10 @@ void bollard(Brush& b, QPointF base, double height)
     p.lineTo(base.x() + w * 0.35, base.y());
     p.closeSubpath();
     L.fill(p, QColor(50, 50, 60), Material::Metal, Relief::round(w * 0.5, w * 0.4, 1));
-    if (b.rng.chance(0.6)) {
+    if (b.rng.chance(0.25)) {
         QPainterPath rope;
         rope.moveTo(base.x() - w * 0.4, base.y() - height * 0.55);
-        rope.cubicTo(base.x() + w * 0.2, base.y() - height * 0.4, base.x() + w * 0.8, base.y() - height * 0.2, base.x() + w * 2.5, base.y() + 2);
+        rope.cubicTo(base.x() + w * 0.2, base.y() - height * 0.4, base.x() + w * 0.9, base.y() - height * 0.1, base.x() + w * 0.7, base.y() + 1);
         L.stroke(rope, 1.1, QColor(200, 170, 120), Material::Straw, w * 0.55, Qt::RoundCap, 1);
     }
 }
@@ -268,6 +268,146 @@ void anchor(Brush& b, QPointF centre, double size)
     QPainterPath ring;
     ring.addEllipse(centre + QPointF(0, -size * 0.52), size * 0.08, size * 0.08);
     b.layer.stroke(ring, size * 0.06, QColor(60, 60, 66), Material::Metal, 4, Qt::RoundCap, 3);
+}
+
+} // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void lobsterPot(Brush& b, QPointF base, double width, const QColor& frame)
+{
+    auto& L = b.layer;
+    const double h = width * 0.6;
+    L.contactShadow(base + QPointF(width * 0.25, 0), width * 0.65, 2, 0.6);
+    QPainterPath cage;
+    cage.moveTo(base.x() - width * 0.5, base.y());
+    cage.lineTo(base.x() - width * 0.5, base.y() - h * 0.5);
+    cage.quadTo(base.x() - width * 0.5, base.y() - h, base.x(), base.y() - h);
+    cage.quadTo(base.x() + width * 0.5, base.y() - h, base.x() + width * 0.5, base.y() - h * 0.5);
+    cage.lineTo(base.x() + width * 0.5, base.y());
+    cage.closeSubpath();
+    L.fill(cage, QColor(30, 34, 50, 170), Material::Plain, Relief::round(h * 0.4, h * 0.4, 1));
+    QPainterPath mesh;
+    for (double x = -0.5; x <= 0.51; x += 0.125) {
+        mesh.moveTo(base.x() + x * width, base.y());
+        mesh.lineTo(base.x() + x * width, base.y() - h);
+    }
+    for (double y = 0; y < h; y += h / 4) {
+        mesh.moveTo(base.x() - width * 0.5, base.y() - y);
+        mesh.lineTo(base.x() + width * 0.5, base.y() - y);
+    }
+    QPainterPathStroker st;
+    st.setWidth(0.45);
+    L.fill(st.createStroke(mesh).intersected(cage), Colours::shade(frame, 0.9), Material::Cloth, Relief::round(h * 0.45, 0.2, h * 0.3));
+    QPainterPath outline;
+    outline.addPath(cage);
+    L.stroke(outline, 0.9, frame, Material::Wood, h * 0.45, Qt::FlatCap, h * 0.3);
+}
+
+void ropeCoil(Brush& b, QPointF base, double width)
+{
+    const QColor rope = vary(QColor(200, 170, 120), b.rng, 0.05);
+    b.layer.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2, 0.6);
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath ring;
+        ring.addEllipse(base + QPointF(0, -width * 0.22 - k * 1.3), width * (0.5 - k * 0.06), width * 0.22);
+        b.layer.stroke(ring, 1.5, Colours::shade(rope, 1 - k * 0.05), Material::Straw, 2 + k * 1.3, Qt::RoundCap, 1 + k * 1.3);
+    }
+}
+
+void buoy(Brush& b, QPointF waterline, double size, const QColor& colour)
+{
+    auto& L = b.layer;
+    L.pool(waterline + QPointF(0, 1), size * 0.9, size * 0.2, QColor(8, 10, 24, 140));
+    L.fill(polygon({waterline + QPointF(-size * 0.45, 0), waterline + QPointF(size * 0.45, 0), waterline + QPointF(size * 0.15, -size * 1.2),
+                    waterline + QPointF(-size * 0.15, -size * 1.2)}),
+           colour, Material::Metal, Relief::round(size * 0.4, size * 0.3, 1));
+    L.paint(rect(QRectF(waterline.x() - size, waterline.y() - size * 0.6, size * 2, size * 0.2)), QColor(240, 240, 230, 200));
+    L.fill(rect(QRectF(waterline.x() - 0.4, waterline.y() - size * 1.6, 0.8, size * 0.4)), QColor(50, 50, 56), Material::Metal, Relief::flat(size * 0.4));
+    b.glows.halo(waterline + QPointF(0, -size * 1.65), size * 1.1, Colours::alpha(Colours::shade(colour, 1.3), 0.7));
+}
+
+void pontoon(Brush& b, double x0, double x1, double y)
+{
+    auto& L = b.layer;
+    const QColor wood = vary(QColor(120, 90, 62), b.rng, 0.05);
+    L.pool(QPointF((x0 + x1) * 0.5, y + 5), (x1 - x0) * 0.55, 4, QColor(6, 8, 20, 160));
+    const QRectF deck(x0, y - 3, x1 - x0, 6);
+    L.fill(rect(deck), vertical(deck, Colours::shade(wood, 1.1), Colours::shade(wood, 0.8)), Material::Wood, Relief::flat(2));
+    for (double x = x0 + 3; x < x1; x += 3)
+        L.carve(rect(QRectF(x, deck.top(), 0.4, deck.height())), -0.5);
+    L.fill(rect(QRectF(x0, y + 3, x1 - x0, 2.5)), QColor(60, 60, 70), Material::Metal, Relief::flat(1));
+    // Piles holding it, a lamp on one, cleats.
+    for (double x = x0 + 4; x < x1; x += b.rng.range(36, 50)) {
+        QPainterPath pile;
+        pile.moveTo(x, y + 4);
+        pile.lineTo(x, y - 14);
+        L.stroke(pile, 2.6, Colours::shade(wood, 0.8), Material::Bark, 4, Qt::FlatCap, 3);
+        L.fill(ellipse(QPointF(x, y - 14), 1.3, 0.6), Colours::shade(wood, 1.2), Material::Wood, Relief::flat(4.5));
+    }
+    lantern(b, QPointF(x1 - 6, y - 20), 5, QColor(250, 210, 120));
+    QPainterPath post;
+    post.moveTo(x1 - 6, y - 2);
+    post.lineTo(x1 - 6, y - 20);
+    L.stroke(post, 1, QColor(40, 40, 46), Material::Metal, 4, Qt::FlatCap, 3);
+}
+
+double harbourPile(Brush& b, QPointF base, int kind)
+{
+    SeededRandom& r = b.rng;
+    switch (kind % 8) {
+    case 0: {   // fish boxes stacked, the catch on ice in the top ones
+        const double cw = r.range(22, 26);
+        const int n = r.integer(2, 3);
+        for (int k = 0; k < n; ++k)
+            crate(b, base + QPointF(cw * (k + 0.5), 0), cw - 1, cw * 0.42, vary(pickOf({QColor(70, 120, 170), QColor(170, 120, 70), QColor(200, 80, 60)}, r), r));
+        for (int k = 0; k < n; ++k)
+            fishTray(b, base + QPointF(cw * (k + 0.5), -cw * 0.42), cw - 2);
+        return cw * n;
+    }
+    case 1: {   // lobster pots
+        const QColor frame = vary(pickOf({QColor(200, 170, 110), QColor(60, 120, 100), QColor(190, 70, 50)}, r), r);
+        lobsterPot(b, base + QPointF(12, 0), 22, frame);
+        lobsterPot(b, base + QPointF(34, 1), 22, Colours::shade(frame, 0.9));
+        lobsterPot(b, base + QPointF(23, -13), 20, Colours::shade(frame, 1.05));
+        return 46;
+    }
+    case 2:
+        netPile(b, base + QPointF(16, 0), 32, vary(pickOf({QColor(60, 110, 90), QColor(150, 60, 50), QColor(70, 80, 140), QColor(190, 150, 60)}, r), r));
+        basket(b, base + QPointF(40, 2), 16, QColor(180, 190, 200));
+        return 50;
+    case 3:
+        barrel(b, base + QPointF(9, 0), 16, 21, vary(QColor(130, 88, 52), r));
+        barrel(b, base + QPointF(26, 3), 16, 21, vary(QColor(120, 80, 50), r));
+        if (r.chance(0.6))
+            barrel(b, base + QPointF(17, -21), 15, 19, vary(QColor(140, 96, 56), r));
+        return 36;
+    case 4:
+        ropeCoil(b, base + QPointF(12, 0), 22);
+        anchor(b, base + QPointF(34, -11), 20);
+        return 46;
+    case 5: {   // a fisherman by his catch
+        SeededRandom pr = r.fork(5);
+        person(b, base + QPointF(8, 0), r.range(40, 46), pr);
+        crate(b, base + QPointF(26, 2), 18, 9, vary(QColor(70, 120, 170), r));
+        fishTray(b, base + QPointF(26, -7), 16);
+        return 38;
+    }
+    case 6: {   // a stand for lifebuoys and an oar
+        QPainterPath post;
+        post.moveTo(base + QPointF(8, 0));
+        post.lineTo(base + QPointF(8, -30));
+        b.layer.contactShadow(base + QPointF(10, 0), 5, 1.5, 0.6);
+        b.layer.stroke(post, 2, QColor(110, 80, 56), Material::Wood, 4, Qt::FlatCap, 3);
+        lifebuoy(b, base + QPointF(8, -20), 8);
+        bollard(b, base + QPointF(26, 0), 11);
+        return 36;
+    }
+    default:
+        ropeCoil(b, base + QPointF(11, 0), 20);
+        lobsterPot(b, base + QPointF(34, 0), 20, vary(QColor(200, 170, 110), r));
+        return 46;
+    }
 }
 
 } // namespace zorvik::art::nightcity

@@ -18,10 +18,20 @@ void stallGoods(Brush& b, QPointF base, double width, int trade)
         else
             basket(b, base, width, pickOf({QColor(240, 140, 40), QColor(200, 40, 40), QColor(130, 180, 60), QColor(90, 50, 90)}, r));
         return;
-    case 1: case 4: anyGoods(b, base, width * 0.45, r.chance(0.5) ? 1 : 8); return;
+    case 1: case 4:
+        if (r.chance(0.75))
+            bottle(b, base, width * r.range(1.6, 2.1), pickOf({QColor(60, 130, 70), QColor(150, 80, 40), QColor(110, 150, 190), QColor(190, 60, 60), QColor(200, 190, 150)}, r));
+        else
+            jar(b, base, width * 1.1, pickOf({QColor(220, 160, 60), QColor(230, 230, 230), QColor(120, 60, 140)}, r));
+        return;
     case 2: hat(b, base, width, vary(pickOf({QColor(60, 50, 45), QColor(200, 170, 110), QColor(150, 40, 50), QColor(60, 80, 120), QColor(220, 210, 190), QColor(90, 120, 70)}, r), r), r.integer(0, 2)); return;
-    case 3: anyGoods(b, base, width * 0.6, 5); return;
-    case 5: anyGoods(b, base, width * 0.7, r.chance(0.6) ? 0 : 4); return;
+    case 3:
+        if (r.chance(0.55))
+            teddy(b, base, width * 1.25, pickOf({QColor(170, 120, 70), QColor(230, 220, 200), QColor(120, 80, 60), QColor(230, 160, 180)}, r));
+        else
+            ball(b, base, width * 0.45, pickOf({QColor(220, 50, 50), QColor(50, 120, 220), QColor(240, 200, 40), QColor(60, 170, 90)}, r));
+        return;
+    case 5: anyGoods(b, base, width, r.chance(0.6) ? 0 : 4); return;
     case 6: fishTray(b, base, width); return;
     default: pottedPlant(b, base, width * 1.4, pickOf({QColor(170, 80, 50), QColor(200, 190, 170), QColor(70, 90, 130)}, r)); return;
     }
@@ -30,13 +40,13 @@ void stallGoods(Brush& b, QPointF base, double width, int trade)
 double goodsWidth(int trade, SeededRandom& r)
 {
     switch (trade % 8) {
-    case 0: return r.range(9, 14);
-    case 1: case 4: return r.range(5, 8);
-    case 2: return r.range(8, 12);
-    case 3: return r.range(6, 9);
-    case 5: return r.range(7, 10);
-    case 6: return r.range(16, 22);
-    default: return r.range(6, 9);
+    case 0: return r.range(14, 19);
+    case 1: case 4: return r.range(6, 9);
+    case 2: return r.range(11, 15);
+    case 3: return r.range(10, 13);
+    case 5: return r.range(10, 14);
+    case 6: return r.range(22, 28);
+    default: return r.range(9, 12);
     }
 }
 
@@ -48,7 +58,7 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
     SeededRandom& r = b.rng;
     const double w = x1 - x0;
     const double tableH = r.range(17, 21), top = ground - tableH;
-    const double canopyY = ground - r.range(56, 62);
+    const double canopyY = ground - r.range(64, 70);
     const QColor wood = vary(QColor(120, 84, 54), r, 0.06);
     const QColor cloth = vary(pickOf({QColor(180, 50, 50), QColor(40, 110, 100), QColor(60, 70, 150), QColor(200, 140, 50), QColor(120, 60, 120), QColor(60, 120, 60)}, r), r);
     const QColor drape = vary(pickOf({QColor(220, 210, 180), QColor(150, 40, 50), QColor(40, 60, 110), QColor(200, 160, 80)}, r), r);
@@ -63,7 +73,9 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
     // A light under the canopy, and the warm pool it throws on the table.
     const QColor bulb = windowLight(r);
     // Back tier: a shelf of crates or a rack behind the table.
-    const double backY = top - r.range(9, 13);
+    const double backY = top - r.range(17, 20);
+    L.fill(rect(QRectF(x0 + 2.5, canopyY, w - 5, top - canopyY)), vertical(QRectF(x0, canopyY, w, top - canopyY), Colours::shade(cloth, 0.35), Colours::shade(cloth, 0.5)),
+           Material::Cloth, Relief::flat(0.5));
     L.fill(rect(QRectF(x0 + 3, backY, w - 6, 1.6)), Colours::shade(wood, 0.9), Material::Wood, Relief::round(2.5, 0.6, 1.5));
     L.fill(rect(QRectF(x0 + 3, backY + 1.6, w - 6, top - backY - 1.6)), QColor(50, 36, 30), Material::Wood, Relief::flat(0.8));
     {
@@ -224,6 +236,202 @@ void parasol(Brush& b, QPointF base, double height, double width, const QColor& 
         QPainterPathStroker st;
         st.setWidth(0.5);
         L.carve(st.createStroke(rib), 0.8);
+    }
+}
+
+} // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void sack(Brush& b, QPointF base, double width, const QColor& cloth, const QColor& content)
+{
+    auto& L = b.layer;
+    const double h = width * b.rng.range(0.9, 1.15);
+    L.contactShadow(base + QPointF(width * 0.25, 0), width * 0.7, 2.5, 0.6);
+    QPainterPath s;
+    s.moveTo(base.x() - width * 0.45, base.y());
+    s.cubicTo(base.x() - width * 0.6, base.y() - h * 0.6, base.x() - width * 0.4, base.y() - h * 0.95, base.x() - width * 0.3, base.y() - h);
+    s.lineTo(base.x() + width * 0.3, base.y() - h);
+    s.cubicTo(base.x() + width * 0.4, base.y() - h * 0.95, base.x() + width * 0.6, base.y() - h * 0.6, base.x() + width * 0.45, base.y());
+    s.closeSubpath();
+    L.fill(s, vertical(s.boundingRect(), Colours::shade(cloth, 1.05), Colours::shade(cloth, 0.85)), Material::Straw, Relief::round(width * 0.45, width * 0.45, 1));
+    // The rolled-down top shows what is inside.
+    L.fill(ellipse(QPointF(base.x(), base.y() - h), width * 0.32, width * 0.1), Colours::shade(cloth, 0.9), Material::Cloth, Relief::round(width * 0.5, 1, width * 0.4));
+    for (int k = 0; k < 5; ++k)
+        L.fill(ellipse(QPointF(base.x() + b.rng.spread(width * 0.35), base.y() - h - b.rng.range(0, 1.5)), width * 0.09, width * 0.08), vary(content, b.rng, 0.05),
+               Material::Plain, Relief::dome(width * 0.56, width * 0.46));
+    L.carve(rect(QRectF(base.x() - width * 0.3, base.y() - h * 0.55, width * 0.6, 0.5)).intersected(s), -0.5);
+}
+
+namespace {
+
+void cart(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const double w = r.range(54, 64);
+    const QColor wood = vary(QColor(140, 92, 56), r, 0.06);
+    L.contactShadow(base + QPointF(6, 0), w * 0.6, 4, 0.7);
+    // Handles, the bed, its load, a big spoked wheel in front.
+    QPainterPath handles;
+    handles.moveTo(base.x() + w * 0.45, base.y() - 16);
+    handles.lineTo(base.x() + w * 0.75, base.y() - 4);
+    L.stroke(handles, 1.6, Colours::shade(wood, 0.9), Material::Wood, 5, Qt::RoundCap, 4);
+    const QRectF bed(base.x() - w * 0.5, base.y() - 24, w, 10);
+    const QColor load = pickOf({QColor(90, 150, 60), QColor(240, 140, 40), QColor(230, 200, 70), QColor(200, 50, 50)}, r);
+    fruitPile(b, QPointF(bed.center().x(), bed.top() + 1), w * 0.9, load, load.green() > 140 && load.red() < 120 ? 9 : 5.5);
+    L.fill(rect(bed), wood, Material::Wood, Relief::round(9, 1.5, 6));
+    for (double y = bed.top() + 3.3; y < bed.bottom(); y += 3.3)
+        L.carve(rect(QRectF(bed.left(), y, bed.width(), 0.5)), -0.8);
+    const QPointF hub(base.x() - w * 0.1, base.y() - 9);
+    QPainterPath rim;
+    rim.addEllipse(hub, 8.5, 8.5);
+    L.stroke(rim, 1.8, Colours::shade(wood, 0.7), Material::Wood, 12, Qt::FlatCap, 10);
+    QPainterPath spokes;
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 6;
+        spokes.moveTo(hub + QPointF(std::cos(a) * 8, std::sin(a) * 8));
+        spokes.lineTo(hub - QPointF(std::cos(a) * 8, std::sin(a) * 8));
+    }
+    L.stroke(spokes, 0.9, Colours::shade(wood, 0.8), Material::Wood, 11.5, Qt::FlatCap, 10.5);
+    L.fill(ellipse(hub, 1.8, 1.8), QColor(70, 70, 76), Material::Metal, Relief::dome(13, 11));
+    L.fill(rect(QRectF(bed.right() - 6, bed.bottom(), 1.6, base.y() - bed.bottom())), Colours::shade(wood, 0.8), Material::Wood, Relief::flat(5));
+    if (r.chance(0.6)) {   // a chalked price board leaning on it
+        const QRectF board(bed.right() - 12, bed.top() - 12, 12, 9);
+        paintedSign(b, board, QString::fromUtf8(r.chance(0.5) ? "50 ₽" : "1 кг"), QColor(40, 44, 40), QColor(240, 240, 230));
+    }
+}
+
+void flowerBuckets(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const int n = r.integer(3, 5);
+    for (int k = 0; k < n; ++k) {
+        const double bw = r.range(10, 13);
+        const QPointF at = base + QPointF(k * (bw + 1.5), r.spread(2));
+        L.contactShadow(at + QPointF(bw * 0.6, 0), bw * 0.7, 2, 0.6);
+        // The bouquet first (behind the rim), then the bucket.
+        const QColor petal = vary(pickOf({QColor(230, 60, 80), QColor(250, 220, 90), QColor(245, 245, 240), QColor(200, 110, 200), QColor(250, 150, 60)}, r), r);
+        for (int s = 0; s < 6; ++s) {
+            QPainterPath stem;
+            const QPointF top = at + QPointF(bw * 0.5 + r.spread(bw * 0.5), -bw * 1.1 - r.range(2, 8));
+            stem.moveTo(at + QPointF(bw * 0.5, -bw * 0.6));
+            stem.lineTo(top);
+            L.stroke(stem, 0.6, QColor(60, 110, 60), Material::Plain, 6, Qt::FlatCap, 5);
+            L.fill(ellipse(top, 2.2, 2.0), Colours::shade(petal, r.range(0.9, 1.1)), Material::Foliage, Relief::dome(8, 6));
+            L.paint(ellipse(top, 0.7, 0.7), QColor(250, 220, 120));
+        }
+        L.fill(polygon({at + QPointF(0, -bw * 0.85), at + QPointF(bw, -bw * 0.85), at + QPointF(bw * 0.85, 0), at + QPointF(bw * 0.15, 0)}),
+               vary(QColor(150, 156, 166), r, 0.04), Material::Metal, Relief::round(7, bw * 0.4, 2));
+        L.fill(rect(QRectF(at.x() - 0.3, at.y() - bw * 0.88, bw + 0.6, 1.2)), QColor(180, 184, 190), Material::Metal, Relief::flat(7.5));
+    }
+}
+
+void lanternRack(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const double w = r.range(40, 50), h = r.range(44, 52);
+    const QColor wood = vary(QColor(110, 76, 48), r);
+    L.contactShadow(base + QPointF(w * 0.55, 0), w * 0.6, 3, 0.6);
+    QPainterPath frame;
+    frame.moveTo(base);
+    frame.lineTo(base.x() + 3, base.y() - h);
+    frame.lineTo(base.x() + w - 3, base.y() - h);
+    frame.lineTo(base.x() + w, base.y());
+    frame.moveTo(base.x() + 1.5, base.y() - h * 0.5);
+    frame.lineTo(base.x() + w - 1.5, base.y() - h * 0.5);
+    L.stroke(frame, 1.6, wood, Material::Wood, 4, Qt::FlatCap, 3);
+    for (int row = 0; row < 2; ++row)
+        for (double x = base.x() + 7; x < base.x() + w - 4; x += r.range(9, 11))
+            lantern(b, QPointF(x, base.y() - h * (1 - 0.5 * row) + 1), r.range(7, 9),
+                    pickOf({QColor(230, 60, 50), QColor(240, 170, 60), QColor(240, 90, 120), QColor(250, 220, 120), QColor(120, 200, 230)}, r));
+}
+
+void rugs(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const int n = r.integer(3, 5);
+    for (int k = 0; k < n; ++k) {
+        const double d = r.range(5, 7), h = r.range(30, 42);
+        const QPointF at = base + QPointF(k * (d + 1) + 4, 0);
+        const double lean = r.range(-4, 3);
+        QPainterPath roll;
+        roll.moveTo(at);
+        roll.lineTo(at + QPointF(lean, -h));
+        const QColor c = vary(pickOf({QColor(170, 40, 40), QColor(40, 60, 120), QColor(180, 120, 50), QColor(60, 100, 70), QColor(120, 40, 80)}, r), r);
+        L.contactShadow(at + QPointF(3, 0), d, 1.5, 0.6);
+        L.stroke(roll, d, c, Material::Cloth, 5 + d * 0.5, Qt::FlatCap, 4);
+        for (double t = 0.12; t < 0.95; t += r.range(0.12, 0.2)) {
+            const QPointF m = at + QPointF(lean * t, -h * t);
+            L.paint(rect(QRectF(m.x() - d * 0.5, m.y() - 0.6, d, 1.2)), pickOf({QColor(230, 200, 120), QColor(240, 235, 220), QColor(30, 30, 40)}, r));
+        }
+        L.fill(ellipse(at + QPointF(lean, -h), d * 0.5, d * 0.28), Colours::shade(c, 0.7), Material::Cloth, Relief::flat(5 + d * 0.5));
+    }
+}
+
+void pottery(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const double mat = r.range(50, 64);
+    L.fill(rect(QRectF(base.x(), base.y() - 3, mat, 6)), vary(pickOf({QColor(150, 40, 40), QColor(50, 70, 120)}, r), r), Material::Cloth, Relief::flat(0.5));
+    double x = base.x() + 4;
+    while (x < base.x() + mat - 6) {
+        const double h = r.range(10, 20), w = h * r.range(0.5, 0.8);
+        const QPointF at(x + w * 0.5, base.y() + r.spread(1.5));
+        const QColor clay = vary(pickOf({QColor(180, 100, 60), QColor(200, 150, 100), QColor(70, 110, 150), QColor(220, 210, 190)}, r), r);
+        L.contactShadow(at + QPointF(w * 0.3, 0), w * 0.6, 1.8, 0.6);
+        QPainterPath v;
+        v.moveTo(at.x() - w * 0.25, at.y());
+        v.cubicTo(at.x() - w * 0.7, at.y() - h * 0.35, at.x() - w * 0.45, at.y() - h * 0.7, at.x() - w * 0.18, at.y() - h * 0.85);
+        v.lineTo(at.x() - w * 0.24, at.y() - h);
+        v.lineTo(at.x() + w * 0.24, at.y() - h);
+        v.lineTo(at.x() + w * 0.18, at.y() - h * 0.85);
+        v.cubicTo(at.x() + w * 0.45, at.y() - h * 0.7, at.x() + w * 0.7, at.y() - h * 0.35, at.x() + w * 0.25, at.y());
+        v.closeSubpath();
+        L.fill(v, clay, Material::Stone, Relief::round(w * 0.45, w * 0.4, 1.5));
+        L.paint(rect(QRectF(at.x() - w, at.y() - h * 0.5, w * 2, h * 0.08)).intersected(v), Colours::shade(clay, 0.6));
+        x += w + r.range(1, 3);
+    }
+}
+
+} // namespace
+
+double marketPile(Brush& b, QPointF base, int kind)
+{
+    SeededRandom& r = b.rng;
+    switch (kind % 8) {
+    case 0: {   // crates stacked with fruit
+        const double cw = r.range(20, 24);
+        const int n = r.integer(2, 3);
+        for (int k = 0; k < n; ++k)
+            crate(b, base + QPointF(cw * (k + 0.5), 0), cw - 1, cw * 0.5, vary(QColor(165, 118, 72), r));
+        for (int k = 0; k < n - 1; ++k)
+            fruitCrate(b, base + QPointF(cw * (k + 1), -cw * 0.5), cw - 1,
+                       pickOf({QColor(240, 140, 40), QColor(200, 40, 40), QColor(240, 210, 60), QColor(130, 180, 60), QColor(120, 50, 120)}, r));
+        return cw * n;
+    }
+    case 1: cart(b, base + QPointF(32, 0)); return 80;
+    case 2: flowerBuckets(b, base); return 60;
+    case 3: {
+        barrel(b, base + QPointF(9, 0), 17, 22, vary(QColor(130, 88, 52), r));
+        sack(b, base + QPointF(27, 2), 15, vary(QColor(190, 165, 120), r), pickOf({QColor(200, 170, 110), QColor(120, 80, 50), QColor(240, 230, 200)}, r));
+        sack(b, base + QPointF(42, 0), 14, vary(QColor(170, 150, 110), r), pickOf({QColor(200, 60, 40), QColor(90, 60, 40), QColor(240, 200, 60)}, r));
+        return 52;
+    }
+    case 4: lanternRack(b, base); return 52;
+    case 5: rugs(b, base); return 40;
+    case 6: pottery(b, base); return 64;
+    default: {
+        const QColor cloth = vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90)}, r), r);
+        chair(b, base + QPointF(6, -1), 22, QColor(60, 60, 66), false);
+        cafeTable(b, base + QPointF(22, 1), 22, cloth);
+        chair(b, base + QPointF(38, -1), 22, QColor(60, 60, 66), true);
+        return 46;
+    }
     }
 }
 

@@ -123,6 +123,11 @@ void tram(Brush& b, QPointF base, double length, const QColor& body);
 // A stall whose table top is at `table` y, from x0 to x1, canopy above; `trade` picks its goods.
 void stall(Brush& b, double x0, double x1, double ground, int trade);
 void cafeTable(Brush& b, QPointF base, double width, const QColor& cloth);
+// A group of market things on the cobbles standing on `base`: crates stacked with fruit, a cart
+// of melons, buckets of flowers, barrels and sacks, a rack of lanterns, rolled rugs, pottery.
+// Returns its width.
+double marketPile(Brush& b, QPointF base, int kind);
+void sack(Brush& b, QPointF base, double width, const QColor& cloth, const QColor& content);
 void chair(Brush& b, QPointF base, double height, const QColor& colour, bool facingLeft);
 void parasol(Brush& b, QPointF base, double height, double width, const QColor& cloth);
 
@@ -137,6 +142,13 @@ void crane(Brush& b, QPointF base, double height, const QColor& colour, bool fac
 void netPile(Brush& b, QPointF base, double width, const QColor& colour);
 void lifebuoy(Brush& b, QPointF centre, double radius);
 void anchor(Brush& b, QPointF centre, double size);
+void lobsterPot(Brush& b, QPointF base, double width, const QColor& frame);
+void ropeCoil(Brush& b, QPointF base, double width);
+void buoy(Brush& b, QPointF waterline, double size, const QColor& colour);
+// A floating landing stage of planks on the water from x0 to x1 at `y`.
+void pontoon(Brush& b, double x0, double x1, double y);
+// A group of harbour things on the quay at `base`; returns its width.
+double harbourPile(Brush& b, QPointF base, int kind);
 
 // ---- Rooftops (Roof.cpp) ----
 void flatRoof(Brush& b, const QRectF& r, const QColor& parapet, int kind);
@@ -150,5 +162,15 @@ void laundry(Brush& b, QPointF from, QPointF to, double sag);
 void pigeon(Brush& b, QPointF base, double size, bool facingLeft);
 void roofSign(Brush& b, QPointF base, double width, const QString& text, const QColor& neon);
 void roofGarden(Brush& b, QPointF base, double width);
+// A roof's deck seen from a little above, from `r.top()` back to its front parapet at `r.bottom()`.
+void roofDeck(Brush& b, const QRectF& r, const QColor& parapet);
+// The little house over a roof's stairs, its door open on a lit landing.
+void stairHut(Brush& b, QPointF base, double width, const QColor& wall);
+// Iron stairs and landings zigzagging down a house front.
+void vent(Brush& b, QPointF base, double size);
+void telescope(Brush& b, QPointF base, double height);
+void deckChair(Brush& b, QPointF base, double width, const QColor& cloth);
+void grill(Brush& b, QPointF base, double width);
+void fireEscape(Brush& b, double x, double width, double top, double bottom, double storey);
 
 } // namespace zorvik::art::nightcity

@@ -269,3 +269,179 @@ void roofGarden(Brush& b, QPointF base, double width)
 }
 
 } // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void roofDeck(Brush& b, const QRectF& r, const QColor& parapet)
+{
+    auto& L = b.layer;
+    L.fill(rect(r), vertical(r, QColor(64, 62, 78), QColor(90, 86, 98)), Material::Plaster, Relief::flat(0));
+    SeededRandom rng = b.rng.fork(41);
+    for (double y = r.top() + 9; y < r.bottom() - 2; y += 9 + (y - r.top()) * 0.12)
+        L.carve(rect(QRectF(r.left(), y, r.width(), 0.5)), -0.5);
+    for (int k = 0; k < int(r.width() / 90) + 1; ++k)
+        L.pool(QPointF(rng.range(r.left(), r.right()), rng.range(r.top() + 8, r.bottom() - 6)), rng.range(14, 30), rng.range(2, 4), QColor(130, 130, 190, 60));
+    // The rear parapet's low wall and coping.
+    L.fill(rect(QRectF(r.left(), r.top() - 5, r.width(), 5)), Colours::shade(parapet, 0.9), Material::Brick, Relief::round(4, 1, 2));
+    L.fill(rect(QRectF(r.left() - 1, r.top() - 6.5, r.width() + 2, 2)), QColor(150, 146, 150), Material::Stone, Relief::round(5, 0.6, 3.5));
+}
+
+void stairHut(Brush& b, QPointF base, double width, const QColor& wall)
+{
+    auto& L = b.layer;
+    const double h = width * 0.85;
+    const QRectF box(base.x() - width * 0.5, base.y() - h, width, h);
+    L.contactShadow(base + QPointF(width * 0.25, 0), width * 0.65, 4, 0.7);
+    L.fill(rect(box), vertical(box, Colours::shade(wall, 1.05), Colours::shade(wall, 0.85)), Material::Plaster, Relief::round(10, 2, 3));
+    L.fill(polygon({QPointF(box.left() - 2, box.top() + 1), QPointF(box.right() + 3, box.top() - 4), QPointF(box.right() + 3, box.top() + 1.5), QPointF(box.left() - 2, box.top() + 3.5)}),
+           QColor(70, 66, 74), Material::Metal, Relief::round(12, 1, 9));
+    // The open door and the lit stairs inside.
+    const QRectF door(box.left() + width * 0.18, box.bottom() - h * 0.72, width * 0.34, h * 0.72);
+    const QColor light = windowLight(b.rng);
+    L.fill(rect(door), vertical(door, Colours::shade(light, 1.1), Colours::shade(light, 0.8)), Material::Plain, Relief::flat(1));
+    for (int k = 1; k < 4; ++k)
+        L.fill(rect(QRectF(door.left(), door.bottom() - k * door.height() * 0.16, door.width(), 0.8)), Colours::shade(light, 0.6), Material::Plain, Relief::flat(1.2));
+    L.fill(polygon({door.topRight(), door.topRight() + QPointF(door.width() * 0.6, 2), door.bottomRight() + QPointF(door.width() * 0.6, 1), door.bottomRight()}),
+           QColor(90, 60, 45), Material::Wood, Relief::round(8, 0.8, 4));
+    b.glows.shape(rect(door), 2, Colours::alpha(light, 0.4));
+    b.glows.halo(QPointF(door.center().x(), base.y() + 2), width * 0.7, Colours::alpha(light, 0.25));
+    // A lamp over the door and a little window.
+    L.fill(ellipse(QPointF(door.center().x(), door.top() - 2.5), 1.5, 1.2), QColor(255, 240, 200), Material::Plain, Relief::flat(11));
+    b.glows.halo(QPointF(door.center().x(), door.top() - 2.5), 10, QColor(255, 220, 160, 120));
+    window(b, QRectF(box.right() - width * 0.3, box.top() + h * 0.25, width * 0.18, h * 0.26), b.rng.chance(0.5), 0);
+}
+
+void fireEscape(Brush& b, double x, double width, double top, double bottom, double storey)
+{
+    auto& L = b.layer;
+    const QColor iron(36, 34, 42);
+    int k = 0;
+    for (double y = top; y < bottom; y += storey, ++k) {
+        // A landing with its railing.
+        L.fill(rect(QRectF(x, y, width, 1.4)), iron, Material::Metal, Relief::flat(9));
+        QPainterPath rail;
+        rail.moveTo(x, y - 7);
+        rail.lineTo(x + width, y - 7);
+        for (double rx = x; rx <= x + width + 0.01; rx += 2.5) {
+            rail.moveTo(rx, y - 7);
+            rail.lineTo(rx, y);
+        }
+        L.stroke(rail, 0.5, iron, Material::Metal, 9, Qt::FlatCap, 8);
+        // The stair down to the next landing.
+        if (y + storey < bottom) {
+            const bool right = k % 2 == 0;
+            QPainterPath stair;
+            const QPointF a(right ? x + width * 0.15 : x + width * 0.85, y + 1.4), c(right ? x + width * 0.85 : x + width * 0.15, y + storey);
+            stair.moveTo(a);
+            stair.lineTo(c);
+            stair.moveTo(a + QPointF(0, -3));
+            stair.lineTo(c + QPointF(0, -3));
+            const int steps = 8;
+            for (int s = 1; s < steps; ++s) {
+                const QPointF m = a + (c - a) * (double(s) / steps);
+                stair.moveTo(m);
+                stair.lineTo(m + QPointF(0, -3));
+            }
+            L.stroke(stair, 0.6, iron, Material::Metal, 8, Qt::FlatCap, 7);
+        }
+    }
+}
+
+} // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void vent(Brush& b, QPointF base, double size)
+{
+    auto& L = b.layer;
+    const QColor metal = vary(QColor(150, 152, 160), b.rng, 0.04);
+    L.contactShadow(base + QPointF(size * 0.3, 0), size * 0.6, 1.8, 0.6);
+    const QRectF pipe(base.x() - size * 0.22, base.y() - size, size * 0.44, size);
+    L.fill(rect(pipe), metal, Material::Metal, Relief::round(size * 0.25, size * 0.22, 1));
+    // A turning cowl or a mushroom cap.
+    if (b.rng.chance(0.5)) {
+        const QPointF c(base.x(), base.y() - size * 1.25);
+        L.fill(ellipse(c, size * 0.42, size * 0.36), Colours::shade(metal, 0.95), Material::Metal, Relief::dome(size * 0.45, size * 0.2));
+        for (double k = -0.3; k <= 0.31; k += 0.15)
+            L.carve(rect(QRectF(c.x() + k * size - 0.2, c.y() - size * 0.3, 0.4, size * 0.6)).intersected(ellipse(c, size * 0.42, size * 0.36)), -0.5);
+    } else {
+        L.fill(ellipse(QPointF(base.x(), base.y() - size * 1.05), size * 0.5, size * 0.16), Colours::shade(metal, 0.9), Material::Metal,
+               Relief::round(size * 0.4, size * 0.12, size * 0.25));
+    }
+}
+
+} // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void telescope(Brush& b, QPointF base, double height)
+{
+    auto& L = b.layer;
+    const QColor metal(60, 62, 72);
+    L.contactShadow(base + QPointF(4, 0), height * 0.4, 2, 0.6);
+    const QPointF head(base.x(), base.y() - height * 0.6);
+    QPainterPath legs;
+    for (double dx : {-0.35, 0.05, 0.35}) {
+        legs.moveTo(head);
+        legs.lineTo(base.x() + dx * height, base.y() + (dx == 0.05 ? -1.5 : 0));
+    }
+    L.stroke(legs, 0.9, metal, Material::Metal, 4, Qt::FlatCap, 2);
+    // The tube points up at the moon.
+    QTransform t;
+    t.translate(head.x(), head.y());
+    t.rotate(-38);
+    const QPainterPath tube = t.map(rounded(QRectF(-height * 0.45, -height * 0.07, height * 0.8, height * 0.14), 1));
+    L.fill(tube, QColor(220, 218, 210), Material::Metal, Relief::round(8, height * 0.07, 5));
+    L.fill(t.map(rect(QRectF(-height * 0.5, -height * 0.09, height * 0.12, height * 0.18))), QColor(40, 40, 46), Material::Metal, Relief::round(8.5, 0.8, 6));
+    L.fill(t.map(rect(QRectF(height * 0.1, -height * 0.08, height * 0.06, height * 0.16))), QColor(170, 140, 60), Material::Metal, Relief::flat(8.6));
+    L.fill(ellipse(head, 1.6, 1.6), metal, Material::Metal, Relief::dome(9, 7));
+}
+
+void deckChair(Brush& b, QPointF base, double width, const QColor& cloth)
+{
+    auto& L = b.layer;
+    const QColor wood = vary(QColor(170, 130, 80), b.rng);
+    L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2.5, 0.6);
+    QPainterPath frame;
+    frame.moveTo(base.x() - width * 0.45, base.y());
+    frame.lineTo(base.x() + width * 0.2, base.y() - width * 0.7);
+    frame.moveTo(base.x() + width * 0.45, base.y());
+    frame.lineTo(base.x() - width * 0.2, base.y() - width * 0.35);
+    L.stroke(frame, 1.2, wood, Material::Wood, 4, Qt::FlatCap, 3);
+    QPainterPath seat;
+    seat.moveTo(base.x() + width * 0.17, base.y() - width * 0.68);
+    seat.quadTo(base.x() - width * 0.05, base.y() - width * 0.2, base.x() - width * 0.42, base.y() - width * 0.2);
+    seat.lineTo(base.x() - width * 0.38, base.y() - width * 0.1);
+    seat.quadTo(base.x() + width * 0.05, base.y() - width * 0.12, base.x() + width * 0.27, base.y() - width * 0.62);
+    seat.closeSubpath();
+    L.fill(seat, cloth, Material::Cloth, Relief::round(6, 1.5, 4));
+    for (double k = 0.3; k < 0.8; k += 0.25)
+        L.paint(rect(QRectF(base.x() - width, base.y() - width * k - 1, width * 2, 2)).intersected(seat), QColor(245, 240, 230, 200));
+}
+
+void grill(Brush& b, QPointF base, double width)
+{
+    auto& L = b.layer;
+    L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2, 0.6);
+    QPainterPath legs;
+    legs.moveTo(base.x() - width * 0.35, base.y());
+    legs.lineTo(base.x(), base.y() - width * 0.8);
+    legs.lineTo(base.x() + width * 0.35, base.y());
+    L.stroke(legs, 0.8, QColor(40, 40, 44), Material::Metal, 3, Qt::FlatCap, 2);
+    QPainterPath bowl;
+    bowl.moveTo(base.x() - width * 0.5, base.y() - width * 0.95);
+    bowl.quadTo(base.x(), base.y() - width * 0.35, base.x() + width * 0.5, base.y() - width * 0.95);
+    bowl.closeSubpath();
+    L.fill(bowl, QColor(40, 40, 46), Material::Metal, Relief::round(6, width * 0.2, 3));
+    // Embers glowing under the grate.
+    L.fill(rect(QRectF(base.x() - width * 0.48, base.y() - width * 1.0, width * 0.96, 1.2)), QColor(255, 120, 40), Material::Plain, Relief::flat(6));
+    b.glows.halo(QPointF(base.x(), base.y() - width), width * 0.9, QColor(255, 110, 40, 120));
+    QPainterPath grate;
+    for (double x = -0.45; x <= 0.46; x += 0.15) {
+        grate.moveTo(base.x() + x * width, base.y() - width * 1.0);
+        grate.lineTo(base.x() + x * width, base.y() - width * 1.06);
+    }
+    L.stroke(grate, 0.4, QColor(120, 120, 126), Material::Metal, 7, Qt::FlatCap, 6.5);
+}
+
+} // namespace zorvik::art::nightcity

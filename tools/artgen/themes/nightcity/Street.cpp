@@ -41,10 +41,10 @@ void cobbles(Brush& b, const QRectF& r, const QColor& stone)
     int row = 0;
     while (y < r.bottom()) {
         const double t = (y - r.top()) / std::max(1.0, r.height());
-        const double ch = 2.6 + 4 * t, cw = ch * 1.5;
+        const double ch = 3.2 + 4.5 * t, cw = ch * 1.6;
         for (double x = r.left() - (row % 2) * cw * 0.5; x < r.right(); x += cw) {
             const QRectF c(x + 0.35, y + 0.3, cw - 0.7, ch - 0.6);
-            L.fill(rounded(c, ch * 0.35), vary(stone, rng, 0.05), Material::Stone, Relief::round(0.9 + t * 0.6, ch * 0.35, 0.1));
+            L.fill(rounded(c, ch * 0.35), vary(stone, rng, 0.025), Material::Stone, Relief::round(0.9 + t * 0.6, ch * 0.35, 0.1));
         }
         y += ch;
         ++row;
