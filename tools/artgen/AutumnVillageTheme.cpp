@@ -108,8 +108,17 @@ private:
         marketStall(mid, {98, 372}, m.range(168, 180), first, m);
         marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
         hayCart(mid, {w * 0.5 + m.spread(10), 404}, 96, m);
+        for (int i = 0; i < 5; ++i)
+            flowerPot(mid, {wellX - 58 + i * 26 + m.spread(3), 346 + m.spread(2)}, m.range(18, 22), m);
+        appleCrate(mid, {220, 414}, 30, m);
+        appleCrate(mid, {252, 416}, 28, m);
+        appleCrate(mid, {236, 398}, 28, m);
+        sack(mid, {196, 418}, 26, m);
+        barrel(mid, {w * 0.64, 412}, 26, m);
+        pumpkin(mid, {w * 0.68, 418}, 18, m);
+        basket(mid, {w * 0.61, 420}, 22, m);
         for (int i = 0; i < 3; ++i)
-            chicken(mid, {m.range(200, w - 200), m.range(396, 410)}, m.range(13, 16), m.chance(0.5), m);
+            chicken(mid, {m.range(200, w - 200), m.range(418, 430)}, m.range(14, 17), m.chance(0.5), m);
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
@@ -117,6 +126,8 @@ private:
         leafDrift(front, {w - 30, 472}, 50, 10, f);
         pumpkinPile(front, {f.range(64, 80), 466}, 130, f);
         pumpkin(front, {22, 470}, 34, f);
+        flowerPot(front, {150, 470}, 34, f);
+        flowerPot(front, {182, 466}, 30, f);
         appleCrate(front, {w * 0.34, 458}, 44, f);
         appleCrate(front, {w * 0.34 + 45, 462}, 42, f);
         appleCrate(front, {w * 0.34 + 22, 424}, 40, f);
@@ -131,7 +142,7 @@ private:
     }
 
     // The farmyard: the barn and the farmhouse, a hay cart, the scarecrow in the pumpkin patch,
-    // hens about the yard.
+    // hens about the yard and ducks on the pond.
     static void farmyard(LitCanvas& c, Rng& rng)
     {
         const double w = c.width(), h = c.height();
@@ -140,66 +151,75 @@ private:
         Rng r = rng.fork(3);
         yard(back, {0, 256, w, h - 256}, r);
         for (int i = 0; i < 3; ++i)
-            autumnTree(back, {r.range(0, w), 258}, r.range(110, 150), r);
-        const double barnX = w * r.range(0.26, 0.34);
-        barn(back, {barnX, 268}, 150, 78, r);
-        halfTimberedHouse(back, {w * r.range(0.7, 0.78), 266}, r.range(110, 130), 66, r);
-        fence(back, -5, barnX - 80, 276, 14, r);
-        fence(back, barnX + 80, w * 0.52, 278, 14, r);
-        stoneWall(back, w * 0.88, w + 5, 272, 10, r);
+            autumnTree(back, {w * (0.05 + 0.45 * i) + r.spread(20), 262}, r.range(120, 160), r);
+        const double barnX = w * r.range(0.25, 0.3);
+        barn(back, {barnX, 272}, 176, 90, r);
+        logPile(back, {barnX + 122, 280}, 60, 30, r);
+        const double houseX = w * r.range(0.76, 0.8);
+        halfTimberedHouse(back, {houseX, 272}, 136, 72, r);
+        fence(back, -5, barnX - 90, 282, 16, r);
+        fence(back, barnX + 156, houseX - 72, 284, 16, r);
         for (int i = 0; i < 3; ++i)
-            milkCan(back, {barnX + 84 + i * 7 + r.spread(1), 282}, r.range(12, 15), r);
+            milkCan(back, {houseX - 80 + i * 9 + r.spread(1), 290}, r.range(15, 18), r);
         for (int i = 0; i < 4; ++i)
-            leafDrift(back, {r.range(0, w), 280 + r.range(0, 6)}, r.range(10, 18), r.range(3, 5), r);
+            leafDrift(back, {r.range(0, w), 286 + r.range(0, 6)}, r.range(12, 20), r.range(3, 5), r);
+        bench(back, {houseX + 40, 290}, 30, r);
+        pumpkin(back, {houseX + 30, 292}, 13, r);
+        pumpkin(back, {houseX + 48, 293}, 11, r);
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
         Rng m = rng.fork(4);
-        hayCart(mid, {w * m.range(0.3, 0.4), 352}, 120, m);
+        pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
+        for (int i = 0; i < 3; ++i)
+            duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);
+        roundBale(mid, {w * 0.06, 336}, 44, m, false);
+        roundBale(mid, {w * 0.15, 344}, 46, m, true);
+        hayCart(mid, {w * m.range(0.34, 0.38), 372}, 160, m);
         // The pumpkin patch round the scarecrow.
-        const double sx = w * m.range(0.7, 0.8);
-        for (int i = 0; i < 16; ++i) {
-            const QPointF b(sx + m.spread(110), 318 + m.range(0, 46));
+        const double sx = w * m.range(0.74, 0.8);
+        for (int i = 0; i < 18; ++i) {
+            const QPointF b(sx + m.spread(120), 318 + m.range(0, 56));
             QPainterPath vine;
             vine.moveTo(b);
-            vine.quadTo(b + QPointF(m.spread(14), m.range(-4, 4)), b + QPointF(m.spread(22), m.range(-3, 3)));
-            mid.stroke(vine, 1.0, QColor(110, 120, 60), Material::Grass, 2);
+            vine.quadTo(b + QPointF(m.spread(14), m.range(-4, 4)), b + QPointF(m.spread(26), m.range(-3, 3)));
+            mid.stroke(vine, 1.2, QColor(110, 120, 60), Material::Grass, 2);
         }
         std::vector<QPointF> spots;
-        for (int i = 0; i < 14; ++i)
-            spots.emplace_back(sx + m.spread(120), 318 + m.range(0, 48));
+        for (int i = 0; i < 16; ++i)
+            spots.emplace_back(sx + m.spread(130), 318 + m.range(0, 58));
         std::sort(spots.begin(), spots.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
         bool scarecrowDone = false;
         for (const QPointF& p : spots) {
-            if (!scarecrowDone && p.y() > 334) {
-                scarecrow(mid, {sx, 336}, 76, m);
+            if (!scarecrowDone && p.y() > 346) {
+                scarecrow(mid, {sx, 348}, 100, m);
                 scarecrowDone = true;
             }
-            pumpkin(mid, p, m.range(11, 20), m);
+            pumpkin(mid, p, m.range(16, 28), m);
         }
         if (!scarecrowDone)
-            scarecrow(mid, {sx, 336}, 76, m);
-        roundBale(mid, {w * 0.07, 322}, 36, m, false);
-        roundBale(mid, {w * 0.14, 330}, 38, m, true);
-        for (int i = 0; i < 6; ++i)
-            chicken(mid, {m.range(w * 0.1, w * 0.6), m.range(366, 392)}, m.range(10, 13), m.chance(0.5), m);
-        sack(mid, {w * 0.53, 330}, 18, m);
-        sack(mid, {w * 0.56, 334}, 16, m);
+            scarecrow(mid, {sx, 348}, 100, m);
+        for (int i = 0; i < 7; ++i)
+            chicken(mid, {m.range(w * 0.05, w * 0.45), m.range(384, 412)}, m.range(15, 19), m.chance(0.5), m);
+        sack(mid, {w * 0.6, 340}, 24, m);
+        sack(mid, {w * 0.64, 344}, 22, m);
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
-        bush(front, {w * 0.02, 470}, 46, f);
-        roundBale(front, {w * 0.14, 468}, 58, f, true);
-        roundBale(front, {w * 0.25, 466}, 50, f, true);
-        wheelbarrow(front, {w * 0.44, 462}, 50, f);
+        bush(front, {w * 0.01, 474}, 60, f);
+        roundBale(front, {w * 0.15, 472}, 70, f, true);
+        roundBale(front, {w * 0.28, 468}, 60, f, true);
+        wheelbarrow(front, {w * 0.45, 468}, 72, f);
         for (int i = 0; i < 3; ++i)
-            chicken(front, {w * (0.56 + 0.06 * i) + f.spread(6), 440 + f.range(0, 20)}, f.range(14, 17), f.chance(0.5), f);
-        basket(front, {w * 0.78, 464}, 28, f);
-        pumpkin(front, {w * 0.86, 468}, 26, f);
-        pumpkin(front, {w * 0.93, 462}, 20, f);
-        leafDrift(front, {w * 0.7, 468}, 34, 8, f);
+            chicken(front, {w * (0.57 + 0.07 * i) + f.spread(6), 446 + f.range(0, 20)}, f.range(20, 24), f.chance(0.5), f);
+        basket(front, {w * 0.78, 468}, 36, f);
+        sack(front, {w * 0.7, 472}, 40, f);
+        pumpkin(front, {w * 0.87, 472}, 36, f);
+        pumpkin(front, {w * 0.96, 462}, 28, f);
+        leafDrift(front, {w * 0.62, 474}, 44, 9, f);
     }
 
-    // The orchard at picking time: old apple trees, a ladder in one, baskets and crates under them.
+    // The orchard at picking time: old apple trees, a ladder in one, baskets and crates under
+    // them, bee skeps by the wall.
     static void orchard(LitCanvas& c, Rng& rng)
     {
         const double w = c.width(), h = c.height();
@@ -207,48 +227,64 @@ private:
         auto& back = c.layer({.haze = 0.1, .dropShadow = 0.2});
         Rng r = rng.fork(3);
         meadow(back, {0, 246, w, h - 246}, r);
-        for (int i = 0; i < 6; ++i)
-            autumnTree(back, {w * (i + r.range(0.2, 0.8)) / 6, 252}, r.range(70, 90), r, true);
-        halfTimberedHouse(back, {w * r.range(0.12, 0.22), 262}, 96, 56, r);
-        stoneWall(back, -5, w + 5, 270, 11, r);
+        for (int i = 0; i < 7; ++i)
+            autumnTree(back, {w * (i + r.range(0.2, 0.8)) / 7, 254}, r.range(76, 96), r, true);
+        halfTimberedHouse(back, {w * r.range(0.1, 0.16), 266}, 110, 60, r);
+        stoneWall(back, -5, w + 5, 276, 12, r);
         for (int i = 0; i < 4; ++i)
-            leafDrift(back, {r.range(0, w), 276}, r.range(12, 20), r.range(3, 5), r);
+            leafDrift(back, {r.range(0, w), 282}, r.range(12, 20), r.range(3, 5), r);
+        for (int k = 0; k < 3; ++k)
+            skep(back, {w * 0.3 + k * 22, 292}, r.range(18, 22), r);
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
         Rng m = rng.fork(4);
-        const double tx[3] = {w * m.range(0.16, 0.22), w * m.range(0.48, 0.55), w * m.range(0.8, 0.88)};
+        const double tx[3] = {w * m.range(0.14, 0.2), w * m.range(0.5, 0.55), w * m.range(0.84, 0.88)};
         for (int k = 0; k < 3; ++k) {
-            const QPointF base(tx[k], 352 + m.range(-8, 8));
-            leafDrift(mid, base + QPointF(8, 4), 40, 8, m);
-            autumnTree(mid, base, m.range(190, 215), m, true);
+            const QPointF base(tx[k], 372 + m.range(-8, 6));
+            leafDrift(mid, base + QPointF(8, 4), 46, 9, m);
+            autumnTree(mid, base, m.range(220, 240), m, true);
         }
-        ladder(mid, {tx[1] + 36, 364}, {tx[1] + 12, 216}, 9, m);
+        ladder(mid, {tx[1] + 44, 384}, {tx[1] + 14, 200}, 12, m);
         for (int k = 0; k < 3; ++k) {
-            basket(mid, {tx[k] + m.range(28, 40), 368 + m.range(0, 8)}, m.range(18, 24), m);
-            appleCrate(mid, {tx[k] - m.range(30, 44), 366 + m.range(0, 8)}, m.range(22, 28), m);
+            const double y = 386 + m.range(0, 8);
+            basket(mid, {tx[k] + m.range(34, 46), y}, m.range(24, 30), m);
+            const double cw = m.range(30, 36);
+            appleCrate(mid, {tx[k] - m.range(40, 52), y + 2}, cw, m);
+            if (m.chance(0.6))
+                appleCrate(mid, {tx[k] - m.range(40, 52) + m.spread(3), y + 2 - cw * 0.55}, cw * 0.95, m);
         }
-        fallenLeaves(mid, {0, 330, w, 60}, 80, 4, m);
-        for (int i = 0; i < 18; ++i) {
-            const QPointF q(m.range(0, w), m.range(356, 392));
-            const double rr = m.range(2, 2.6);
-            mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(2.5, 1));
+        bench(mid, {w * 0.68, 392}, 44, m);
+        for (int k = 0; k < 3; ++k)
+            flowerPot(mid, {w * 0.3 + k * 22, 404 + m.spread(2)}, m.range(18, 22), m);
+        hayCart(mid, {w * 0.34, 340}, 90, m);
+        sack(mid, {w * 0.72, 410}, 26, m);
+        basket(mid, {w * 0.77, 412}, 24, m);
+        duck(mid, {w * 0.6, 412}, 20, true, false, m);
+        duck(mid, {w * 0.64, 416}, 19, true, false, m);
+        basket(mid, {w * 0.67, 374}, 22, m);
+        for (int i = 0; i < 24; ++i) {
+            const QPointF q(m.range(0, w), m.range(380, 410));
+            const double rr = m.range(2.6, 3.4);
+            mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(3, 1));
         }
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
-        double x = f.range(10, 30);
+        double x = f.range(4, 14);
         for (int k = 0; k < 3; ++k) {
-            appleCrate(front, {x + 16, 462}, 32, f);
-            x += 33;
+            appleCrate(front, {x + 22, 468}, 44, f);
+            x += 45;
         }
-        appleCrate(front, {x - 50, 432}, 30, f);
-        wheelbarrow(front, {w * 0.46, 464}, 56, f);
-        barrel(front, {w * 0.62, 466}, 34, f);
-        basket(front, {w * 0.72, 468}, 30, f);
-        basket(front, {w * 0.8, 462}, 24, f);
-        sack(front, {w * 0.89, 468}, 30, f);
-        pumpkin(front, {w * 0.97, 470}, 22, f);
-        leafDrift(front, {w * 0.56, 474}, 50, 8, f);
+        appleCrate(front, {x - 68, 442}, 42, f);
+        appleCrate(front, {x - 24, 444}, 42, f);
+        wheelbarrow(front, {w * 0.47, 468}, 76, f);
+        duck(front, {w * 0.36, 462}, 26, false, false, f);
+        barrel(front, {w * 0.64, 470}, 44, f);
+        basket(front, {w * 0.73, 472}, 40, f);
+        basket(front, {w * 0.81, 462}, 32, f);
+        sack(front, {w * 0.9, 472}, 42, f);
+        pumpkin(front, {w * 0.98, 474}, 30, f);
+        leafDrift(front, {w * 0.57, 476}, 50, 9, f);
     }
 
     // The start page: the lane into the village, houses along it and the church beyond.

@@ -19,10 +19,10 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
         const double rowH = 4 + 12 * t;
         double x = area.left() - rng.range(0, rowH * 2);
         while (x < area.right()) {
-            const double sw = rowH * rng.range(1.3, 2.5);
-            const QRectF stone(x + 0.5, y + 0.45, sw - 1.0, rowH - 0.9);
-            const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.2) ? QColor(150, 124, 100) : QColor(140, 136, 130), rng.range(0, 0.3)),
-                                            rng.range(0.82, 1.08));
+            const double sw = rowH * rng.range(1.0, 2.2);
+            const QRectF stone(x + 0.5, y + 0.45 + rng.spread(rowH * 0.08), sw - 1.0, rowH * rng.range(0.82, 0.95));
+            const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.25) ? QColor(156, 122, 96) : QColor(146, 134, 118), rng.range(0, 0.4)),
+                                            rng.range(0.8, 1.02) * (0.86 + 0.1 * t));
             layer.fill(rounded(stone, rowH * 0.3), c, Material::Stone, Relief::round(1.2 + 0.8 * t, 1.0 + 1.6 * t));
             x += sw;
         }
@@ -73,7 +73,7 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
         layer.paint(blob(c, rng.range(25, 70), rng.range(6, 16), rng, 0.2),
                     Colours::alpha(pickVaried({QColor(190, 170, 80), QColor(110, 120, 56), QColor(160, 120, 60)}, rng), 0.35));
     }
-    const int tufts = int(area.width() * area.height() / 700);
+    const int tufts = int(area.width() * area.height() / 1300);
     for (int i = 0; i < tufts; ++i) {
         const QPointF b(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         const double t = (b.y() - area.top()) / area.height();
@@ -94,7 +94,7 @@ void leafDrift(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
 {
     const QColor base = pickVaried({QColor(176, 92, 40), QColor(190, 120, 50), QColor(160, 76, 40)}, rng, 0.05);
     layer.contactShadow(centre + QPointF(rx * 0.15, ry * 0.3), rx * 1.1, ry * 0.9, 0.35);
-    layer.fill(leafClump(centre, rx, ry, rng, 2.2), base, Material::Foliage, Relief::round(std::min(5.0, ry * 0.8), std::max(rx, ry) * 0.7));
+    layer.fill(leafClump(centre, rx, ry, rng, std::max(2.0, ry * 0.5)), base, Material::Foliage, Relief::round(std::min(5.0, ry * 0.8), std::max(rx, ry) * 0.7));
     const int n = int(rx * ry * 0.5);
     for (int i = 0; i < n; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());

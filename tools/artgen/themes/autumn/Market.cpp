@@ -144,37 +144,81 @@ void basket(LitLayer& layer, QPointF base, double width, Rng& rng)
 
 void sack(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
-    const QColor cloth = pickVaried({QColor(184, 156, 110), QColor(170, 140, 96), QColor(200, 176, 130)}, rng, 0.04);
-    const double w = size * rng.range(0.75, 0.9), h = size;
-    layer.contactShadow({base.x() + w * 0.15, base.y()}, w * 0.65, 2.5, 0.55);
-    const bool open = rng.chance(0.5);
+    const QColor cloth = pickVaried({QColor(164, 128, 84), QColor(150, 118, 80), QColor(176, 142, 96)}, rng, 0.04);
+    const double w = size * rng.range(0.7, 0.85), h = size;
+    layer.contactShadow({base.x() + w * 0.15, base.y()}, w * 0.7, 2.5, 0.6);
+    const bool open = rng.chance(0.55);
+    // A slumped sack: broad at the foot, straight sides, the top rolled down or tied in a tuft.
+    const double top = base.y() - h * (open ? 0.82 : 0.74);
+    const double lean = rng.spread(w * 0.06);
     QPainterPath body;
-    const double neck = base.y() - h * (open ? 0.85 : 0.78);
-    body.moveTo(base.x() - w * 0.28, neck);
-    body.cubicTo(base.x() - w * 0.7, base.y() - h * 0.45, base.x() - w * 0.6, base.y(), base.x(), base.y());
-    body.cubicTo(base.x() + w * 0.6, base.y(), base.x() + w * 0.7, base.y() - h * 0.45, base.x() + w * 0.28, neck);
+    body.moveTo(base.x() - w * 0.44 + lean, top);
+    body.cubicTo(base.x() - w * 0.5, top + h * 0.3, base.x() - w * 0.66, base.y() - h * 0.12, base.x() - w * 0.5, base.y());
+    body.lineTo(base.x() + w * 0.5, base.y());
+    body.cubicTo(base.x() + w * 0.66, base.y() - h * 0.12, base.x() + w * 0.5, top + h * 0.3, base.x() + w * 0.44 + lean, top);
+    if (open)
+        body.quadTo(base.x() + lean, top + h * 0.06, base.x() - w * 0.44 + lean, top);
+    else {
+        body.quadTo(base.x() + w * 0.2 + lean, top - h * 0.1, base.x() + w * 0.08 + lean, top - h * 0.2);
+        body.lineTo(base.x() - w * 0.08 + lean, top - h * 0.2);
+        body.quadTo(base.x() - w * 0.2 + lean, top - h * 0.1, base.x() - w * 0.44 + lean, top);
+    }
     body.closeSubpath();
-    layer.fill(body, cloth, Material::Cloth, Relief::round(9, w * 0.45, 1));
-    // Folds.
-    for (int k = 0; k < 2; ++k) {
+    layer.fill(body, cloth, Material::Cloth, Relief::round(9, w * 0.4, 1));
+    if (rng.chance(0.6)) {
+        const QColor band = Colours::pick({QColor(60, 80, 130), QColor(150, 50, 40), QColor(70, 100, 60)}, rng);
+        paintWithin(layer, body, box({base.x() - w, base.y() - h * 0.5, 2 * w, h * 0.06}), Colours::alpha(band, 0.85));
+        paintWithin(layer, body, box({base.x() - w, base.y() - h * 0.4, 2 * w, h * 0.025}), Colours::alpha(band, 0.85));
+    }
+    // Creases from the top down.
+    for (int k = 0; k < 3; ++k) {
         QPainterPath fold;
-        const double fx = base.x() + (k ? 1 : -1) * w * rng.range(0.1, 0.25);
-        fold.moveTo(fx, neck + 2);
-        fold.quadTo(fx + rng.spread(3), base.y() - h * 0.4, fx + rng.spread(4), base.y() - h * 0.12);
+        const double fx = base.x() + lean + (k - 1) * w * rng.range(0.18, 0.28);
+        fold.moveTo(fx, top + 1);
+        fold.quadTo(fx + rng.spread(3), top + h * 0.3, fx + rng.spread(5), top + h * rng.range(0.35, 0.6));
         QPainterPathStroker st;
         st.setWidth(0.8);
-        layer.carve(within(st.createStroke(fold), body), -0.7);
+        layer.carve(within(st.createStroke(fold), body), -0.8);
     }
     if (open) {
-        layer.fill(ellipse({base.x(), neck}, w * 0.36, h * 0.1), Colours::shade(cloth, 0.95), Material::Cloth, Relief::round(9.5, 1.5, 8));
+        // The rolled lip and what is inside.
+        layer.fill(ellipse({base.x() + lean, top + 0.5}, w * 0.47, h * 0.075), Colours::shade(cloth, 1.05), Material::Cloth, Relief::round(10, 1.6, 8));
         const QColor grain = pickVaried({QColor(220, 196, 120), QColor(150, 100, 60), QColor(236, 222, 190), QColor(190, 150, 80)}, rng, 0.04);
-        layer.fill(ellipse({base.x(), neck - 0.5}, w * 0.29, h * 0.07), grain, Material::Sand, Relief::round(10, 1.5, 9));
-        if (rng.chance(0.5))
-            layer.fill(ellipse({base.x() + w * 0.1, neck - 1.5}, w * 0.12, h * 0.05), QColor(120, 100, 70), Material::Wood, Relief::round(11, 1, 10));
+        layer.fill(ellipse({base.x() + lean, top - 0.2}, w * 0.38, h * 0.05), grain, Material::Sand, Relief::round(10.5, 1.5, 9.5));
+        if (grain.red() < 200) {
+            for (int i = 0; i < 5; ++i)
+                layer.fill(ellipse({base.x() + lean + rng.spread(w * 0.25), top - 1 - rng.range(0, 1.5)}, w * 0.09, w * 0.07),
+                           vary(grain, rng, 0.08), Material::Plain, Relief::dome(11.5, 10));
+        } else if (rng.chance(0.6)) {
+            layer.fill(ellipse({base.x() + lean + w * 0.12, top - 1.2}, w * 0.12, h * 0.035), QColor(140, 110, 80), Material::Wood, Relief::round(11, 1, 10));
+        }
     } else {
-        layer.fill(blob({base.x(), neck - h * 0.07}, w * 0.22, h * 0.08, rng, 0.2, 7), cloth, Material::Cloth, Relief::round(9, 1.5, 7));
-        layer.stroke(line({base.x() - w * 0.24, neck + 0.5}, {base.x() + w * 0.24, neck + 0.5}), 1.3, QColor(120, 96, 60), Material::Straw, 10);
+        layer.stroke(line({base.x() - w * 0.12 + lean, top - h * 0.12}, {base.x() + w * 0.12 + lean, top - h * 0.12}), 1.4, QColor(120, 96, 60), Material::Straw, 10);
     }
+}
+
+void flowerPot(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    // A pot of late chrysanthemums: a dome of small heads in one colour.
+    const QColor bloom = pickVaried({QColor(200, 110, 40), QColor(230, 190, 60), QColor(150, 60, 110), QColor(236, 226, 210), QColor(180, 50, 40)}, rng, 0.04);
+    const double w = size * 0.7, ph = size * 0.4;
+    layer.contactShadow({base.x() + w * 0.15, base.y()}, w * 0.6, 2, 0.55);
+    const QPointF dome(base.x(), base.y() - ph - size * 0.2);
+    layer.fill(ellipse(dome, size * 0.52, size * 0.34), QColor(70, 96, 50), Material::Foliage, Relief::dome(8, 4));
+    const int n = int(size * size * 0.12);
+    for (int i = 0; i < n; ++i) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.9;
+        const QPointF q = dome + QPointF(std::cos(a) * size * 0.5 * d, std::sin(a) * size * 0.32 * d - size * 0.04);
+        const double fr = std::max(1.0, size * 0.07) * rng.range(0.8, 1.2);
+        layer.fill(ellipse(q, fr, fr * 0.9), Colours::shade(vary(bloom, rng, 0.06), 1.0 - 0.12 * (std::cos(a) + std::sin(a)) * d), Material::Plain,
+                   Relief::keep());
+        layer.paint(ellipse(q, fr * 0.3, fr * 0.3), Colours::shade(bloom, 0.7));
+    }
+    const QColor clay = pickVaried({QColor(186, 96, 60), QColor(170, 86, 54)}, rng, 0.04);
+    const QPainterPath pot = polygon({{base.x() - w * 0.5, base.y() - ph}, {base.x() + w * 0.5, base.y() - ph}, {base.x() + w * 0.38, base.y()},
+                                      {base.x() - w * 0.38, base.y()}});
+    layer.fill(pot, clay, Material::Brick, Relief::round(8, w * 0.3, 3));
+    layer.fill(box({base.x() - w * 0.55, base.y() - ph - 0.5, w * 1.1, ph * 0.25}), Colours::shade(clay, 1.06), Material::Brick, Relief::round(9, 1, 7.5));
 }
 
 void honeyJars(LitLayer& layer, QPointF base, double width, Rng& rng, double k)
@@ -291,15 +335,13 @@ void marketStall(LitLayer& layer, QPointF base, double width, int goods, Rng& st
             for (double y = roofY + hang + 2 * k; y < roofY + hang + len; y += 2.6 * k)
                 layer.fill(ellipse({x + rng.spread(0.8), y}, 1.7 * k, 1.5 * k), vary(bulb, rng, 0.06), Material::Plain, Relief::dome(10, 8));
         } else {
-            const QColor flower = pickVaried({QColor(200, 80, 130), QColor(230, 200, 90), QColor(150, 120, 170)}, rng, 0.05);
-            for (int k = 0; k < 7; ++k) {
-                QPainterPath stalk;
-                const QPointF a(x, roofY + hang + len * 0.4);
-                stalk.moveTo(a);
-                const QPointF end = a + QPointF(rng.spread(4), len * rng.range(0.5, 0.8));
-                stalk.lineTo(end);
-                layer.stroke(stalk, 0.5, QColor(120, 120, 60), Material::Straw, 9.5);
-                layer.fill(ellipse(end, 1.1 * k, 1.3 * k), vary(flower, rng, 0.08), Material::Plain, Relief::dome(10, 9));
+            // A string of dried chillies.
+            for (double y = roofY + hang + 1.5 * k; y < roofY + hang + len; y += 2.2 * k) {
+                const double side = (int((y - roofY) / (2.2 * k)) % 2) ? 1 : -1;
+                QPainterPath pod;
+                pod.moveTo(x, y);
+                pod.quadTo(x + side * 1.6 * k, y + 0.6 * k, x + side * 1.2 * k, y + 3.2 * k);
+                layer.stroke(pod, 1.2 * k, pickVaried({QColor(190, 40, 30), QColor(170, 30, 30)}, rng, 0.05), Material::Plain, 10);
             }
         }
     }

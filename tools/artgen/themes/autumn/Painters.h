@@ -77,6 +77,7 @@ void sack(LitLayer& layer, QPointF base, double size, Rng& rng);
 void honeyJars(LitLayer& layer, QPointF base, double width, Rng& rng, double jarScale = 1.0);
 void scale(LitLayer& layer, QPointF base, double size, Rng& rng);
 void barrel(LitLayer& layer, QPointF base, double size, Rng& rng);
+void flowerPot(LitLayer& layer, QPointF base, double size, Rng& rng);
 
 // The farm (Farm.cpp).
 void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn);
@@ -87,5 +88,12 @@ void well(LitLayer& layer, QPointF base, double size, Rng& rng);
 void ladder(LitLayer& layer, QPointF foot, QPointF top, double width, Rng& rng);
 void wheelbarrow(LitLayer& layer, QPointF base, double size, Rng& rng);
 void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng);
+
+// Odds and ends (Props.cpp).
+void logPile(LitLayer& layer, QPointF base, double width, double height, Rng& rng);
+void skep(LitLayer& layer, QPointF base, double size, Rng& rng);
+void duck(LitLayer& layer, QPointF base, double size, bool facingLeft, bool swimming, Rng& rng);
+void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
+void bench(LitLayer& layer, QPointF base, double width, Rng& rng);
 
 } // namespace zorvik::art::autumn

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik::art::autumn {
@@ -26,22 +27,27 @@ void softBlob(QPainter& p, QPointF c, double rx, double ry, const QColor& colour
     p.restore();
 }
 
-// A bank of cumulus lit from the low sun: lavender undersides first, then warm lit tops.
+// A bank of cumulus lit from the low sun on the left: heaped puffs of many sizes on a flat,
+// lavender base, warm light on their upper left sides.
 void cloudBank(QPainter& p, QPointF c, double size, Rng& rng)
 {
-    const int puffs = rng.integer(6, 11);
+    const int puffs = rng.integer(10, 16);
     std::vector<std::pair<QPointF, double>> parts;
+    const double span = size * rng.range(1.8, 2.8);
     for (int i = 0; i < puffs; ++i) {
-        const double t = (i + 0.5) / puffs - 0.5;
-        const double r = size * (0.28 + 0.22 * std::cos(t * 2.6)) * rng.range(0.75, 1.2);
-        parts.push_back({c + QPointF(t * size * 2.2 + rng.spread(size * 0.15), -r * 0.35 + rng.spread(size * 0.08)), r});
+        const double t = rng.range(-0.5, 0.5);
+        const double hump = std::cos(t * kPi);   // taller in the middle
+        const double r = size * (0.18 + 0.3 * hump * rng.range(0.6, 1.2));
+        parts.push_back({c + QPointF(t * span, -r * 0.55 - hump * size * 0.25 * rng.unit()), r});
     }
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first.y() > b.first.y(); });
+    softBlob(p, c + QPointF(0, size * 0.02), span * 0.62, size * 0.12, QColor(176, 150, 172, 170));
     for (const auto& [q, r] : parts)
-        softBlob(p, q + QPointF(r * 0.15, r * 0.3), r * 1.25, r * 0.62, QColor(178, 150, 170, 150));
+        softBlob(p, q + QPointF(r * 0.12, r * 0.18), r * 1.05, r * 0.8, QColor(196, 170, 184, 190));
     for (const auto& [q, r] : parts)
-        softBlob(p, q, r * 1.05, r * 0.66, QColor(255, 238, 220, 200));
+        softBlob(p, q + QPointF(-r * 0.15, -r * 0.12), r * 0.85, r * 0.68, QColor(255, 234, 214, 200));
     for (const auto& [q, r] : parts)
-        softBlob(p, q + QPointF(-r * 0.25, -r * 0.25), r * 0.6, r * 0.35, QColor(255, 246, 232, 150));
+        softBlob(p, q + QPointF(-r * 0.35, -r * 0.32), r * 0.42, r * 0.32, QColor(255, 248, 236, 170));
 }
 
 } // namespace
@@ -61,10 +67,10 @@ void sky(QPainter& p, double w, double h, double horizon, QPointF sun, Rng& rng)
         const QPointF c(rng.range(0, w), horizon * rng.range(0.55, 0.85));
         softBlob(p, c, rng.range(80, 160), rng.range(3, 6), QColor(255, 222, 200, 120));
     }
-    const int banks = rng.integer(3, 4);
+    const int banks = rng.integer(2, 3);
     for (int i = 0; i < banks; ++i) {
         const QPointF c(w * (i + rng.range(0.2, 0.8)) / banks, horizon * rng.range(0.18, 0.5));
-        cloudBank(p, c, rng.range(28, 48) * (1.2 - c.y() / horizon), rng);
+        cloudBank(p, c, rng.range(34, 56) * (1.25 - c.y() / horizon), rng);
     }
     // Rooks heading home.
     p.setPen(QPen(QColor(60, 50, 60, 200), 0.9, Qt::SolidLine, Qt::RoundCap));
@@ -132,7 +138,7 @@ void farHills(LitLayer& layer, double w, double horizon, double bottom, Rng& rng
                 const double y = ridgeAt(xx, lift, amp) + rng.range(-1, 6);
                 const double s = rng.range(3, 6) * (r == 0 ? 0.8 : 1.0);
                 const QColor c = Colours::mix(pickVaried(kLeaves, rng, 0.08), top, r == 0 ? 0.35 : 0.15);
-                layer.fill(leafClump({xx, y - s * 0.6}, s, s * 0.9, rng, 1.6), c, Material::Foliage, Relief::dome(10 + r * 3, 7));
+                layer.fill(leafClump({xx, y - s * 0.6}, s, s * 0.9, rng, 1.4), c, Material::Foliage, Relief::dome(10 + r * 3, 7));
             }
         }
     }

@@ -50,7 +50,7 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
 void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool apples)
 {
     Rng rng = treeRng.fork(17);
-    const QColor bark = vary(QColor(92, 72, 58), rng, 0.06);
+    const QColor bark = vary(Colours::pick({QColor(104, 80, 62), QColor(92, 76, 66), QColor(116, 90, 66)}, rng), rng, 0.05);
     const QColor main = Colours::pick(kLeaves, rng);
     const QColor second = Colours::pick(kLeaves, rng);
     const QPointF crown = base + QPointF(rng.spread(height * 0.05), -height * rng.range(0.6, 0.66));
@@ -58,13 +58,13 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
 
     layer.contactShadow(base + QPointF(height * 0.1, 1), height * 0.3, height * 0.06, 0.45);
     // Back clumps, in the crown's shade.
-    const int backCount = 9 + int(height / 18);
+    const int backCount = 12 + int(height / 12);
     for (int i = 0; i < backCount; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = height * rng.range(0.11, 0.17);
+        const double r = height * rng.range(0.09, 0.14);
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
-        layer.fill(leafClump(c, r, r * 0.85, rng, 2.6), col, Material::Foliage, Relief::dome(9, 4));
+        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 4));
         clumpLeaves(layer, c, r, col, rng);
     }
     // Trunk and boughs.
@@ -86,18 +86,18 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     }
     // Front clumps round the twigs' tips, leaving gaps where the boughs show.
     for (const Twig& t : tips) {
-        if (rng.chance(0.25))
+        if (rng.chance(0.12))
             continue;
-        const double r = height * rng.range(0.08, 0.13);
+        const double r = height * rng.range(0.07, 0.11);
         const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
-        layer.fill(leafClump(c, r, r * 0.8, rng, 2.4), col, Material::Foliage, Relief::dome(13, 7));
+        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(13, 7));
         clumpLeaves(layer, c, r, col, rng);
         if (apples) {
             const int n = rng.integer(1, 3);
             for (int k = 0; k < n; ++k) {
-                const QPointF q = c + QPointF(rng.spread(r * 0.9), rng.spread(r * 0.7));
-                const double s = rng.range(1.8, 2.6);
+                const QPointF q = c + QPointF(rng.spread(r * 0.6), rng.spread(r * 0.5));
+                const double s = std::clamp(height * 0.017, 1.8, 3.6) * rng.range(0.85, 1.1);
                 layer.fill(ellipse(q, s, s * 0.95), pickVaried({QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)}, rng, 0.06),
                            Material::Plain, Relief::dome(14.5, 12));
             }
@@ -119,7 +119,7 @@ void bush(LitLayer& layer, QPointF base, double size, Rng& rng)
         const double t = (i + 0.5) / n - 0.5;
         const double r = size * rng.range(0.3, 0.42);
         const QPointF q = base + QPointF(t * size * 1.2, -r * rng.range(0.8, 1.4) - (0.25 - t * t) * size * 0.6);
-        layer.fill(leafClump(q, r, r * 0.85, rng, 2.0), vary(c, rng, 0.07), Material::Foliage, Relief::dome(7, 1));
+        layer.fill(leafClump(q, r, r * 0.85, rng, r * 0.3), vary(c, rng, 0.07), Material::Foliage, Relief::dome(7, 1));
     }
 }
 

@@ -1,0 +1,142 @@
+#include "Painters.h"
+
+#include "Colours.h"
+
+#include <QLinearGradient>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::art::autumn {
+
+namespace {
+
+QPainterPath line(QPointF a, QPointF b)
+{
+    QPainterPath p;
+    p.moveTo(a);
+    p.lineTo(b);
+    return p;
+}
+
+} // namespace
+
+void logPile(LitLayer& layer, QPointF base, double width, double height, Rng& rng)
+{
+    layer.contactShadow({base.x() + width * 0.1, base.y() + 1}, width * 0.6, 3, 0.55);
+    // The back wall of split logs seen from the side, then the cut ends in rows in front.
+    const double r0 = height / 7.0;
+    int row = 0;
+    for (double y = base.y() - r0; y > base.y() - height; y -= r0 * 1.75, ++row) {
+        const double inset = row * r0 * 0.4;
+        for (double x = base.x() - width / 2 + inset + r0; x < base.x() + width / 2 - inset - r0 * 0.5; x += r0 * rng.range(1.8, 2.1)) {
+            const double r = r0 * rng.range(0.8, 1.1);
+            const QPointF c(x, y + rng.spread(r0 * 0.15));
+            const QColor bark = pickVaried({QColor(100, 76, 56), QColor(120, 90, 62), QColor(86, 70, 58)}, rng, 0.05);
+            const QColor wood = pickVaried({QColor(214, 176, 120), QColor(200, 160, 104), QColor(226, 190, 140)}, rng, 0.05);
+            layer.fill(blob(c, r, r * 0.95, rng, 0.06, 8), bark, Material::Bark, Relief::dome(7 + row * 0.5, 4));
+            layer.fill(ellipse(c + QPointF(-r * 0.05, -r * 0.05), r * 0.78, r * 0.74), wood, Material::Wood, Relief::flat(6.5 + row * 0.5));
+            QPainterPath rings;
+            rings.addEllipse(c, r * 0.45, r * 0.42);
+            QPainterPathStroker st;
+            st.setWidth(0.5);
+            layer.carve(st.createStroke(rings), -0.4);
+            if (rng.chance(0.5))
+                layer.carve(line(c, c + QPointF(rng.spread(r), r * 0.7)), -0.5);
+        }
+    }
+}
+
+void skep(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    // A straw beehive on a little stand.
+    const QColor straw = pickVaried({QColor(200, 160, 90), QColor(186, 146, 80)}, rng, 0.04);
+    layer.contactShadow({base.x() + size * 0.15, base.y()}, size * 0.6, 2, 0.55);
+    layer.stroke(line({base.x() - size * 0.3, base.y()}, {base.x() - size * 0.32, base.y() - size * 0.3}), 2, QColor(110, 84, 60), Material::Wood, 5);
+    layer.stroke(line({base.x() + size * 0.3, base.y()}, {base.x() + size * 0.32, base.y() - size * 0.3}), 2, QColor(110, 84, 60), Material::Wood, 5);
+    layer.fill(box({base.x() - size * 0.55, base.y() - size * 0.34, size * 1.1, size * 0.08}), QColor(130, 100, 70), Material::Wood, Relief::round(6, 0.8, 5));
+    const double top = base.y() - size * 0.34;
+    QPainterPath hive;
+    hive.moveTo(base.x() - size * 0.46, top);
+    hive.cubicTo(base.x() - size * 0.5, top - size * 0.7, base.x() - size * 0.2, top - size * 0.92, base.x(), top - size * 0.92);
+    hive.cubicTo(base.x() + size * 0.2, top - size * 0.92, base.x() + size * 0.5, top - size * 0.7, base.x() + size * 0.46, top);
+    hive.closeSubpath();
+    layer.fill(hive, straw, Material::Straw, Relief::round(11, size * 0.35, 5));
+    QPainterPath coils;
+    for (double y = top - size * 0.12; y > top - size * 0.9; y -= size * 0.12)
+        coils.addRect(QRectF(base.x() - size * 0.6, y, size * 1.2, 0.7));
+    layer.carve(within(coils, hive), -0.9);
+    layer.fill(ellipse({base.x(), top - size * 0.07}, size * 0.08, size * 0.05), QColor(40, 30, 20), Material::Plain, Relief::flat(7));
+}
+
+void duck(LitLayer& layer, QPointF base, double size, bool facingLeft, bool swimming, Rng& rng)
+{
+    const double s = size, dir = facingLeft ? -1 : 1;
+    const int kind = rng.integer(0, 2);
+    const QColor body = kind == 0 ? QColor(240, 238, 230) : kind == 1 ? QColor(150, 120, 90) : QColor(220, 216, 206);
+    if (!swimming)
+        layer.contactShadow({base.x() + s * 0.15, base.y()}, s * 0.5, s * 0.1, 0.5);
+    const double lift = swimming ? s * 0.15 : s * 0.3;
+    if (!swimming)
+        for (double f : {-0.08, 0.1})
+            layer.stroke(line({base.x() + f * s, base.y() - lift}, {base.x() + f * s, base.y()}), 0.9, QColor(230, 150, 50), Material::Plain, 3);
+    const QPointF bc = base + QPointF(0, -lift - s * 0.22);
+    QPainterPath b;
+    b.moveTo(bc + QPointF(-dir * s * 0.5, -s * 0.12));
+    b.quadTo(bc + QPointF(-dir * s * 0.2, -s * 0.3), bc + QPointF(dir * s * 0.3, -s * 0.15));
+    b.quadTo(bc + QPointF(dir * s * 0.45, s * 0.2), bc + QPointF(0, s * 0.22));
+    b.quadTo(bc + QPointF(-dir * s * 0.4, s * 0.2), bc + QPointF(-dir * s * 0.5, -s * 0.12));
+    layer.fill(b, body, Material::Fur, Relief::round(7, s * 0.2, 2));
+    layer.fill(ellipse(bc + QPointF(-dir * s * 0.05, -s * 0.02), s * 0.22, s * 0.1), Colours::shade(body, 0.9), Material::Fur, Relief::round(8, s * 0.08, 6.5));
+    const QPointF head = bc + QPointF(dir * s * 0.3, -s * 0.48);
+    layer.stroke(line(bc + QPointF(dir * s * 0.22, -s * 0.1), head), s * 0.16, body, Material::Fur, 7.5);
+    layer.fill(ellipse(head, s * 0.14, s * 0.12), kind == 1 ? QColor(40, 90, 60) : body, Material::Fur, Relief::round(8, s * 0.08, 5));
+    layer.fill(polygon({head + QPointF(dir * s * 0.1, -s * 0.03), head + QPointF(dir * s * 0.32, s * 0.02), head + QPointF(dir * s * 0.1, s * 0.06)}),
+               QColor(236, 150, 40), Material::Plain, Relief::round(8.5, 0.6, 7));
+    layer.paint(ellipse(head + QPointF(dir * s * 0.04, -s * 0.03), 0.55, 0.55), QColor(20, 20, 20));
+    if (swimming)
+        layer.paint(ellipse(base + QPointF(0, -lift + s * 0.02), s * 0.6, s * 0.07), QColor(255, 255, 255, 70));
+}
+
+void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
+{
+    // A muddy bank, the water reflecting the warm sky, reeds at one end.
+    layer.fill(blob(centre, rx + 4, ry + 3, rng, 0.06, 11), QColor(120, 100, 70), Material::Sand, Relief::flat(0.3));
+    QLinearGradient g(0, centre.y() - ry, 0, centre.y() + ry);
+    g.setColorAt(0, QColor(150, 160, 170));
+    g.setColorAt(0.5, QColor(96, 120, 140));
+    g.setColorAt(1, QColor(70, 94, 116));
+    const QPainterPath water = blob(centre, rx, ry, rng, 0.05, 11);
+    layer.fill(water, g, Material::Water, Relief::flat(-0.5));
+    for (int i = 0; i < 6; ++i)
+        layer.fill(leafShape(centre + QPointF(rng.spread(rx * 0.8), rng.spread(ry * 0.6)), rng.range(3, 5), rng.range(0, kPi)), pickVaried(kLeaves, rng, 0.05),
+                   Material::Plain, Relief::flat(0));
+    for (int i = 0; i < 26; ++i) {
+        const QPointF b = centre + QPointF(rx * rng.range(0.6, 1.0), ry * rng.range(-0.4, 0.6));
+        QPainterPath reed;
+        reed.moveTo(b);
+        const QPointF tip = b + QPointF(rng.spread(4), -rng.range(10, 20));
+        reed.quadTo((b + tip) / 2 + QPointF(rng.spread(2), 0), tip);
+        layer.stroke(reed, 1.0, pickVaried({QColor(150, 130, 70), QColor(120, 120, 60)}, rng, 0.05), Material::Grass, 4);
+        if (rng.chance(0.35))
+            layer.fill(rounded({tip.x() - 1.2, tip.y() + 1, 2.4, 6}, 1.2), QColor(110, 70, 44), Material::Fur, Relief::round(5, 1, 4));
+    }
+}
+
+void bench(LitLayer& layer, QPointF base, double width, Rng& rng)
+{
+    const QColor wood = pickVaried({QColor(140, 100, 66), QColor(110, 120, 90)}, rng, 0.04);
+    layer.contactShadow({base.x() + 4, base.y()}, width * 0.6, 2.5, 0.5);
+    for (double f : {-0.4, 0.4})
+        layer.stroke(line({base.x() + f * width, base.y()}, {base.x() + f * width, base.y() - width * 0.42}), 2.2, Colours::shade(wood, 0.85), Material::Wood, 5,
+                     Qt::FlatCap);
+    for (int k = 0; k < 2; ++k)
+        layer.fill(box({base.x() - width / 2, base.y() - width * (0.42 - k * 0.04) - k * 0.2, width, 2.2}), vary(wood, rng, 0.04), Material::Wood,
+                   Relief::round(6, 0.8, 5));
+    for (int k = 0; k < 2; ++k)
+        layer.fill(box({base.x() - width / 2, base.y() - width * (0.62 + k * 0.1), width, 2.2}), vary(wood, rng, 0.04), Material::Wood,
+                   Relief::round(6, 0.8, 5));
+}
+
+} // namespace zorvik::art::autumn
