@@ -517,14 +517,33 @@ private:
             auto& L = canvas.layer({.dropShadow = 0.35});
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
-            pavement(b, QRectF(0, street, w, h - street), QColor(110, 100, 110));
-            for (int i = 0; i < 5; ++i) {
-                const double x = 60 + i * 130 + r.spread(10), y = street + 100 + (i % 2) * 40;
-                const QColor cloth = vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90)}, r), r);
-                parasol(b, QPointF(x, y), 80, 90, cloth);
-                chair(b, QPointF(x - 22, y + 2), 26, QColor(60, 60, 66), false);
-                cafeTable(b, QPointF(x, y + 4), 28, Colours::shade(cloth, 1.1));
-                chair(b, QPointF(x + 22, y + 2), 26, QColor(60, 60, 66), true);
+            pavement(b, QRectF(0, street, w, 34), QColor(110, 100, 110));
+            // The terrace: a deck of boards, planters along its edge, tables in two rows.
+            const QRectF deck(0, street + 34, w, h - street - 34);
+            L.fill(rect(deck), vertical(deck, QColor(112, 82, 60), QColor(140, 104, 72)), Material::Wood, Relief::flat(0.5));
+            for (double y = deck.top() + 4, k = 4; y < deck.bottom(); k *= 1.08, y += k)
+                L.carve(rect(QRectF(0, y, w, 0.6)), -0.6);
+            L.pool(QPointF(w * 0.5, deck.top() + 60), w * 0.5, 60, QColor(255, 190, 120, 50));
+            roofGarden(b, QPointF(80, deck.top() + 4), 150);
+            roofGarden(b, QPointF(w - 80, deck.top() + 4), 150);
+            for (int row = 0; row < 2; ++row) {
+                const int n = row == 0 ? 5 : 4;
+                for (int i = 0; i < n; ++i) {
+                    SeededRandom tr = r.fork(50 + row * 10 + i);
+                    Brush tb{L, glows, tr};
+                    const double size = row == 0 ? 24 : 32;
+                    const double x = w * (i + 0.5) / n + tr.spread(8), y = row == 0 ? street + 92 : street + 168;
+                    const QColor cloth = vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90), QColor(220, 180, 80)}, tr), tr);
+                    if (tr.chance(0.5))
+                        parasol(tb, QPointF(x, y), size * 2.6, size * 3, cloth);
+                    if (tr.chance(0.7))
+                        person(tb, QPointF(x - size * 0.75, y + 2), size * 1.25, tr);
+                    chair(tb, QPointF(x - size * 0.85, y + 2), size, QColor(60, 60, 66), false);
+                    if (tr.chance(0.5))
+                        person(tb, QPointF(x + size * 0.75, y + 2), size * 1.2, tr);
+                    cafeTable(tb, QPointF(x, y + 4), size, Colours::shade(cloth, 1.1));
+                    chair(tb, QPointF(x + size * 0.85, y + 2), size, QColor(60, 60, 66), true);
+                }
             }
             stringLights(b, QPointF(-5, 110), QPointF(w + 5, 120), 30, 22, false);
         }

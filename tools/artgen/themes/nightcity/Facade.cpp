@@ -256,10 +256,35 @@ void neonSign(Brush& b, const QRectF& r, const QString& text, const QColor& neon
     const QPainterPath tube = st.createStroke(border);
     if (board)
         L.fill(tube, Colours::mix(neon, QColor(255, 255, 255), 0.3), Material::Glass, Relief::flat(3.4));
-    b.glows.shape(letters, 1.8, Colours::alpha(neon, 0.55));
+    const double spread = std::clamp(std::min(r.width(), r.height()) * 0.14, 1.6, 4.5);
+    b.glows.shape(letters, spread, Colours::alpha(neon, 0.55));
     if (board)
-        b.glows.shape(border, 1.4, Colours::alpha(neon, 0.35));
+        b.glows.shape(border, spread * 0.8, Colours::alpha(neon, 0.35));
     b.glows.halo(r.center(), std::max(r.width(), r.height()) * 0.9, Colours::alpha(neon, 0.2));
+}
+
+void bladeSign(Brush& b, QPointF anchor, double cell, const QString& text, const QColor& neon)
+{
+    auto& L = b.layer;
+    const int n = int(text.size());
+    const QRectF r(anchor.x() + 3, anchor.y(), cell, cell * n + cell * 0.4);
+    // An iron arm holds it out from the wall.
+    for (double y : {r.top() + 2, r.bottom() - 2})
+        L.fill(rect(QRectF(anchor.x(), y - 0.6, 3.5, 1.2)), QColor(40, 40, 46), Material::Metal, Relief::flat(4));
+    L.contactShadow(r.center() + QPointF(2.5, 3), r.width() * 0.7, r.height() * 0.55, 0.4);
+    L.fill(rounded(r, 1.5), QColor(34, 30, 44), Material::Metal, Relief::round(5, 1, 3.5));
+    QPainterPath letters;
+    for (int k = 0; k < n; ++k)
+        letters.addPath(word(text.mid(k, 1), QRectF(r.left() + cell * 0.18, r.top() + cell * 0.2 + k * cell + cell * 0.1, cell * 0.64, cell * 0.8)));
+    L.fill(letters, Colours::mix(neon, QColor(255, 255, 255), 0.55), Material::Glass, Relief::round(6, 0.4, 5.2));
+    QPainterPath border;
+    border.addRoundedRect(r.adjusted(1, 1, -1, -1), 1, 1);
+    QPainterPathStroker st;
+    st.setWidth(0.6);
+    L.fill(st.createStroke(border), Colours::mix(neon, QColor(255, 255, 255), 0.3), Material::Glass, Relief::flat(5.4));
+    b.glows.shape(letters, 1.8, Colours::alpha(neon, 0.55));
+    b.glows.shape(border, 1.3, Colours::alpha(neon, 0.35));
+    b.glows.halo(r.center(), r.height() * 0.7, Colours::alpha(neon, 0.18));
 }
 
 void paintedSign(Brush& b, const QRectF& r, const QString& text, const QColor& board, const QColor& ink)
@@ -400,6 +425,14 @@ void facade(Brush& b, const QRectF& box, const FacadeStyle& style)
             if (airCons && k != 3 && rng.chance(0.18))
                 airCon(b, QPointF(cx + rng.spread(3), fy - style.storey * 0.2 + 6.5), rng.range(8, 11));
         }
+    }
+    // A sign hung out from the corner.
+    if (style.shopFloor && rng.chance(0.4) && upperBottom - box.top() > 90) {
+        static const char* const blades[] = {"HOTEL", "БАР", "КИНО", "ОТЕЛЬ", "CAFE", "DISCO", "ЧАЙ"};
+        const QString text = QString::fromUtf8(blades[rng.integer(0, 6)]);
+        const double cell = rng.range(9, 11);
+        const bool left = rng.chance(0.5);
+        bladeSign(b, QPointF(left ? box.left() + 1 : box.right() - cell - 5, upperBottom - 12 - cell * text.size() - rng.range(0, 20)), cell, text, neonColour(rng));
     }
     // A drainpipe down one side.
     if (rng.chance(0.7)) {

@@ -118,24 +118,53 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
         static const char* const words[] = {"ФРУКТЫ", "SALE", "ЧАЙ", "2 за 1", "FRESH", "СУВЕНИР", "ЦВЕТЫ", "HOT"};
         paintedSign(b, board, QString::fromUtf8(words[r.integer(0, 7)]), QColor(40, 40, 36), QColor(240, 235, 220));
     }
-    // The canopy: striped cloth with a scalloped valance.
+    // The canopy: striped with a scalloped valance, plain with a fringe, or a peaked tent.
     const QRectF can(x0 - 4, canopyY - 10, w + 8, 10);
+    const int style = r.integer(0, 2);
     QPainterPath roof;
-    roof.moveTo(can.left() + 5, can.top());
-    roof.lineTo(can.right() - 5, can.top());
-    roof.lineTo(can.right(), can.bottom());
-    const int sc = std::max(4, int(can.width() / 7));
-    for (int k = sc; k > 0; --k) {
-        const double sx = can.left() + can.width() * (k - 1) / sc;
-        roof.quadTo(sx + can.width() / sc * 0.5, can.bottom() + 4, sx, can.bottom());
+    if (style == 2) {
+        roof.moveTo(can.left(), can.bottom());
+        roof.lineTo(can.center().x(), can.top() - 10);
+        roof.lineTo(can.right(), can.bottom());
+        roof.closeSubpath();
+    } else {
+        roof.moveTo(can.left() + 5, can.top());
+        roof.lineTo(can.right() - 5, can.top());
+        roof.lineTo(can.right(), can.bottom());
+        const int sc = std::max(4, int(can.width() / 7));
+        for (int k = sc; k > 0; --k) {
+            const double sx = can.left() + can.width() * (k - 1) / sc;
+            if (style == 0)
+                roof.quadTo(sx + can.width() / sc * 0.5, can.bottom() + 4, sx, can.bottom());
+            else
+                roof.lineTo(sx, can.bottom());
+        }
+        roof.closeSubpath();
     }
-    roof.closeSubpath();
     L.contactShadow(QPointF(can.center().x() + 4, can.bottom() + 5), can.width() * 0.5, 5, 0.35);
-    L.fill(roof, vertical(can, Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.85)), Material::Cloth, Relief::round(9, 4, 5));
-    const double stripe = can.width() / sc;
-    for (int k = 0; k < sc; ++k)
-        if (k % 2 == 0)
+    L.fill(roof, vertical(roof.boundingRect(), Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.85)), Material::Cloth, Relief::round(9, 4, 5));
+    if (style == 0) {
+        const int sc = std::max(4, int(can.width() / 7));
+        const double stripe = can.width() / sc;
+        for (int k = 0; k < sc; k += 2)
             L.paint(roof.intersected(rect(QRectF(can.left() + k * stripe, can.top() - 1, stripe, can.height() + 6))), QColor(240, 232, 215, 200));
+    } else if (style == 1) {   // a fringe of tassels and a painted band
+        L.paint(roof.intersected(rect(QRectF(can.left(), can.bottom() - 3, can.width(), 1.2))), QColor(240, 210, 120, 220));
+        for (double fx = can.left() + 1; fx < can.right(); fx += 2.2)
+            L.fill(rect(QRectF(fx, can.bottom(), 1.2, 2.6)), Colours::shade(cloth, 1.3), Material::Cloth, Relief::flat(8));
+    } else {   // the tent's seams run up to its peak, a pennant on top
+        for (double t = 0.2; t < 0.9; t += 0.2) {
+            QPainterPath seam;
+            seam.moveTo(can.left() + can.width() * t, can.bottom());
+            seam.lineTo(can.center().x(), can.top() - 10);
+            QPainterPathStroker st;
+            st.setWidth(0.5);
+            L.carve(st.createStroke(seam).intersected(roof), -0.8);
+        }
+        L.fill(polygon({QPointF(can.center().x(), can.top() - 17), QPointF(can.center().x() + 7, can.top() - 15), QPointF(can.center().x(), can.top() - 13)}),
+               pickOf({QColor(230, 200, 60), QColor(240, 240, 230), QColor(60, 140, 200)}, r), Material::Cloth, Relief::flat(9));
+        L.fill(rect(QRectF(can.center().x() - 0.3, can.top() - 17, 0.6, 8)), QColor(50, 40, 30), Material::Wood, Relief::flat(9));
+    }
     // What hangs from the canopy's frame.
     if (trade % 8 == 1 || trade % 8 == 3 || r.chance(0.35)) {
         const int n = std::max(2, int(w / 14));

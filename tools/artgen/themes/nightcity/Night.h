@@ -78,6 +78,8 @@ void window(Brush& b, const QRectF& r, bool lit, int kind);
 void shopFront(Brush& b, const QRectF& r, int trade);
 // A sign with lettering, neon (glowing tubes) or painted.
 void neonSign(Brush& b, const QRectF& r, const QString& text, const QColor& neon, bool board = true);
+// A tall sign of letters one under another, held out from the wall at `anchor` (its top left).
+void bladeSign(Brush& b, QPointF anchor, double cell, const QString& text, const QColor& neon);
 void paintedSign(Brush& b, const QRectF& r, const QString& text, const QColor& board, const QColor& ink);
 
 // ---- Goods (Goods.cpp): things 4–30 stage px that stand on a shelf or a table at `base` ----
