@@ -126,7 +126,21 @@ void campScene(LitCanvas& c, Rng& rng)
         });
         add(h * 0.93, [&](Rng& q) { logSeat(near, q, QPointF(w * 0.17, h * 0.94), 72); });
         add(h * 0.955, [&](Rng& q) { pot(near, q, QPointF(w * 0.4, h * 0.96), 20); });
-        add(h * 0.7, [&](Rng& q) { signpost(near, q, QPointF(w * 0.52, h * 0.68), 58); });
+        add(h * 0.66, [&](Rng& q) { signpost(near, q, QPointF(w * 0.4, h * 0.65), 58); });
+        // A tarp on poles over the stores: a chest, a crate, a bucket, tools leaning.
+        add(h * 0.72, [&](Rng& q) {
+            const QPointF b(w * 0.5, h * 0.72);
+            leanTo(near, q, b, 86, 58, QColor(110, 130, 90));
+            chest(near, q, b + QPointF(-18, 0), 34);
+            crate(near, q, QRectF(b.x() + 4, b.y() - 22, 26, 22), QColor(175, 140, 90));
+            bucket(near, q, b + QPointF(36, 2), 16);
+        });
+        add(h * 0.775, [&](Rng& q) {
+            tool(near, q, QPointF(w * 0.6 - 4, h * 0.775), QPointF(w * 0.6 + 6, h * 0.775 - 52), false);
+            tool(near, q, QPointF(w * 0.6 + 2, h * 0.775), QPointF(w * 0.6 - 12, h * 0.775 - 48), true);
+        });
+        add(h * 0.94, [&](Rng& q) { bucket(near, q, QPointF(w * 0.09, h * 0.95), 20); });
+        add(h * 0.7, [&](Rng& q) { chest(near, q, QPointF(w * 0.3, h * 0.69), 30); });
         // The undergrowth framing the bottom and the sides.
         for (int i = 0; i < 24; ++i) {
             const double x = i < 5 ? r.range(0, w * 0.1) : i < 10 ? r.range(w * 0.88, w) : w * (i - 10 + r.range(0, 0.8)) / 14;

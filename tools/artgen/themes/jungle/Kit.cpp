@@ -227,3 +227,152 @@ void tripod(LitLayer& l, Rng& rng, QPointF c, double s)
 }
 
 } // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void leanTo(LitLayer& l, Rng& rng, QPointF base, double width, double height, const QColor& clothIn)
+{
+    const QColor cloth = vary(clothIn, rng, 0.03);
+    const QColor wood = vary(QColor(125, 95, 65), rng, 0.04);
+    const double frontY = base.y() - height, backY = base.y() - height * 0.6;
+    const double x0 = base.x() - width / 2, x1 = base.x() + width / 2;
+    l.contactShadow(base + QPointF(width * 0.1, 0), width * 0.6, 5, 0.5);
+    for (double x : {x0 + 3, x1 - 3}) {
+        l.stroke(line(QPointF(x + 6, base.y() - 6), QPointF(x + 6, backY + 4)), 2.0, shade(wood, 0.85), Material::Wood, 5, Qt::FlatCap);
+        l.stroke(line(QPointF(x, base.y()), QPointF(x, frontY)), 2.6, wood, Material::Wood, 7, Qt::FlatCap);
+    }
+    // The tarp slopes from the front poles back down, its front edge scalloped by the ties.
+    QPainterPath tarp;
+    tarp.moveTo(x0 - 4, frontY - 2);
+    tarp.lineTo(x1 + 4, frontY - 2);
+    tarp.lineTo(x1 + 10, backY - 8);
+    tarp.lineTo(x0 + 2, backY - 8);
+    tarp.closeSubpath();
+    QPainterPath front;
+    front.moveTo(x0 - 4, frontY - 2);
+    const int ties = 4;
+    for (int k = 0; k < ties; ++k) {
+        const double a = x0 - 4 + (width + 8) * k / ties, b = x0 - 4 + (width + 8) * (k + 1) / ties;
+        front.quadTo((a + b) / 2, frontY + 8, b, frontY - 2);
+    }
+    front.lineTo(x1 + 4, frontY - 6);
+    front.lineTo(x0 - 4, frontY - 6);
+    front.closeSubpath();
+    l.fill(tarp, shade(cloth, 0.9), Material::Cloth, Relief::round(9, 3, 7));
+    l.fill(front, cloth, Material::Cloth, Relief::round(10, 2, 8));
+}
+
+void chest(LitLayer& l, Rng& rng, QPointF base, double width)
+{
+    const QColor wood = vary(Colours::pick({QColor(110, 70, 45), QColor(90, 100, 80), QColor(120, 85, 55)}, rng), rng, 0.04);
+    const double h = width * 0.55;
+    l.contactShadow(base + QPointF(width * 0.2, 0), width * 0.65, 4, 0.6);
+    const QRectF body(base.x() - width / 2, base.y() - h, width, h);
+    l.fill(rect(body), wood, Material::Wood, Relief::round(7, 1.5, 1));
+    QPainterPath lid;
+    lid.moveTo(body.left(), body.top() + h * 0.3);
+    lid.lineTo(body.left(), body.top() + h * 0.1);
+    lid.quadTo(body.center().x(), body.top() - h * 0.35, body.right(), body.top() + h * 0.1);
+    lid.lineTo(body.right(), body.top() + h * 0.3);
+    lid.closeSubpath();
+    l.fill(lid, shade(wood, 1.1), Material::Wood, Relief::round(8, h * 0.2, 5));
+    const QColor brass(190, 150, 70);
+    for (double t : {0.2, 0.8})
+        l.fill(rect(QRectF(body.left() + width * t - 1.5, body.top() - h * 0.15, 3, h * 1.15)), brass, Material::Metal, Relief::keep());
+    l.fill(rect(QRectF(body.center().x() - 2.5, body.top() + h * 0.25, 5, 5)), brass, Material::Metal, Relief::round(9, 1, 8));
+}
+
+void bucket(LitLayer& l, Rng& rng, QPointF base, double s)
+{
+    const QColor wood = vary(QColor(150, 115, 75), rng, 0.05);
+    l.contactShadow(base + QPointF(s * 0.25, 0), s * 0.5, s * 0.12, 0.6);
+    l.fill(polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.33, base.y()),
+                    QPointF(base.x() - s * 0.33, base.y())}),
+           wood, Material::Wood, Relief::round(6, s * 0.3, 1));
+    for (double t : {0.2, 0.65})
+        l.fill(band(QPointF(base.x() - s * 0.45, base.y() - s * t), QPointF(base.x() + s * 0.45, base.y() - s * t), 1.4).intersected(
+                   polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.33, base.y()),
+                            QPointF(base.x() - s * 0.33, base.y())})),
+               QColor(80, 78, 74), Material::Metal, Relief::keep());
+    l.fill(ellipse(QPointF(base.x(), base.y() - s * 0.8), s * 0.42, s * 0.1), QColor(70, 110, 115), Material::Water, Relief::flat(5));
+}
+
+void tool(LitLayer& l, Rng& rng, QPointF foot, QPointF top, bool pick)
+{
+    const QColor handle = vary(QColor(170, 130, 85), rng, 0.05);
+    const QColor iron(90, 90, 92);
+    if (pick) {
+        l.stroke(line(foot, top), 1.8, handle, Material::Wood, 9);
+        const QPointF d = (top - foot) / std::hypot(top.x() - foot.x(), top.y() - foot.y());
+        const QPointF n(-d.y(), d.x());
+        QPainterPath head;
+        head.moveTo(top + n * 9 + d * 2);
+        head.quadTo(top + d * 4, top - n * 9 + d * 2);
+        l.stroke(head, 2.4, iron, Material::Metal, 10);
+    } else {
+        l.stroke(line(foot + (top - foot) * 0.3, top), 1.8, handle, Material::Wood, 9);
+        l.stroke(line(top, top + (top - foot) * 0.06), 4.5, handle, Material::Wood, 9);
+        const QPointF bladeTop = foot + (top - foot) * 0.3;
+        const double a = std::atan2(foot.y() - bladeTop.y(), foot.x() - bladeTop.x());
+        l.fill(leaf(bladeTop, a, std::hypot(top.x() - foot.x(), top.y() - foot.y()) * 0.32, 9), iron, Material::Metal, Relief::round(9, 2, 7));
+    }
+}
+
+} // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void stiltHut(LitLayer& l, Rng& rng, QPointF base, double width, double height)
+{
+    const QColor wood = vary(QColor(140, 108, 72), rng, 0.04);
+    const QColor thatch = vary(QColor(196, 164, 96), rng, 0.04);
+    const double floorY = base.y() - height * 0.32, eaveY = base.y() - height * 0.68, ridgeY = base.y() - height;
+    const double x0 = base.x() - width / 2, x1 = base.x() + width / 2;
+    l.contactShadow(base + QPointF(width * 0.15, 0), width * 0.65, 6, 0.55);
+    for (double t : {0.06, 0.36, 0.64, 0.94}) {
+        const double x = x0 + width * t;
+        l.stroke(line(QPointF(x, base.y()), QPointF(x, floorY)), 3.2, shade(wood, 0.85), Material::Wood, 6, Qt::FlatCap);
+    }
+    // Cross braces between the stilts.
+    l.stroke(line(QPointF(x0 + width * 0.06, base.y() - 4), QPointF(x0 + width * 0.36, floorY + 3)), 1.6, shade(wood, 0.8), Material::Wood, 6);
+    l.stroke(line(QPointF(x0 + width * 0.64, floorY + 3), QPointF(x0 + width * 0.94, base.y() - 4)), 1.6, shade(wood, 0.8), Material::Wood, 6);
+    // Walls of upright planks, a dark door and a window with its shutter propped open.
+    const QRectF walls(x0 + width * 0.04, eaveY, width * 0.92, floorY - eaveY);
+    l.fill(rect(walls), wood, Material::Wood, Relief::round(8, 1.5, 6));
+    for (double x = walls.left() + 4; x < walls.right() - 1; x += 4)
+        l.carve(band(QPointF(x, walls.top() + 1), QPointF(x, walls.bottom() - 1), 0.6), -0.8);
+    const QRectF door(base.x() - width * 0.1, floorY - (floorY - eaveY) * 0.85, width * 0.2, (floorY - eaveY) * 0.85);
+    l.fill(rect(door), QColor(40, 32, 24), Material::Plain, Relief::flat(5));
+    const QRectF window(x0 + width * 0.68, eaveY + (floorY - eaveY) * 0.25, width * 0.16, (floorY - eaveY) * 0.35);
+    l.fill(rect(window), QColor(45, 36, 26), Material::Plain, Relief::flat(5));
+    l.fill(polygon({window.topLeft(), window.topRight(), window.topRight() + QPointF(3, -window.height() * 0.7), window.topLeft() + QPointF(3, -window.height() * 0.7)}),
+           shade(wood, 1.1), Material::Wood, Relief::round(10, 1, 9));
+    // The floor's edge, a veranda rail.
+    l.fill(rect(QRectF(x0 - 3, floorY - 1, width + 6, 4)), shade(wood, 0.95), Material::Wood, Relief::round(9, 1.2, 7));
+    // The roof: thatch in rows, ragged at the eaves.
+    QPainterPath roof;
+    roof.moveTo(base.x(), ridgeY);
+    roof.lineTo(x1 + width * 0.12, eaveY + 4);
+    for (double x = x1 + width * 0.12; x > x0 - width * 0.12; x -= 4)
+        roof.lineTo(x - 2, eaveY + 4 + rng.range(0, 4));
+    roof.lineTo(x0 - width * 0.12, eaveY + 4);
+    roof.closeSubpath();
+    l.fill(roof, thatch, Material::Straw, Relief::round(11, width * 0.2, 7));
+    for (int k = 1; k < 4; ++k) {
+        const double t = k / 4.0;
+        const double y = ridgeY + (eaveY + 4 - ridgeY) * t;
+        const double half = (width / 2 + width * 0.12) * t;
+        l.carve(band(QPointF(base.x() - half + 2, y), QPointF(base.x() + half - 2, y), 0.9), -1.2);
+        l.paint(band(QPointF(base.x() - half + 2, y + 1), QPointF(base.x() + half - 2, y + 1), 1.2), Colours::alpha(shade(thatch, 0.75), 0.6));
+    }
+    // The ladder down from the door.
+    const QPointF lt = QPointF(door.center().x(), floorY + 2), lb = QPointF(door.center().x() + width * 0.12, base.y() + 4);
+    for (double dx : {-4.0, 4.0})
+        l.stroke(line(lt + QPointF(dx, 0), lb + QPointF(dx, 0)), 1.5, shade(wood, 1.05), Material::Wood, 10);
+    for (int k = 1; k < 5; ++k) {
+        const QPointF at = lt + (lb - lt) * (k / 5.0);
+        l.stroke(line(at - QPointF(4, 0), at + QPointF(4, 0)), 1.3, shade(wood, 1.1), Material::Wood, 10.5);
+    }
+}
+
+} // namespace zorvik::art::jungle

@@ -72,3 +72,22 @@ void logSeat(LitLayer& l, Rng& rng, QPointF centre, double length);
 void tripod(LitLayer& l, Rng& rng, QPointF centre, double size);
 
 } // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void leanTo(LitLayer& l, Rng& rng, QPointF base, double width, double height, const QColor& cloth);
+void chest(LitLayer& l, Rng& rng, QPointF base, double width);
+void bucket(LitLayer& l, Rng& rng, QPointF base, double size);
+// A shovel or a pick leaning with its foot at `foot` and its top at `top`.
+void tool(LitLayer& l, Rng& rng, QPointF foot, QPointF top, bool pick);
+void brazier(LitLayer& l, Rng& rng, QPointF base, double size);
+void rubble(LitLayer& l, Rng& rng, QPointF base, double size);
+
+} // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+// A thatched hut on stilts with a ladder up to its door.
+void stiltHut(LitLayer& l, Rng& rng, QPointF base, double width, double height);
+
+} // namespace zorvik::art::jungle

@@ -43,7 +43,7 @@ void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, dou
             a += diff * 0.25;
             const QColor c = shade(vary(green, rng, 0.03), (k % 2 ? 1.0 : 0.9) * (side < 0 ? 1.05 : 0.95));
             l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain,
-                   Relief::dome(height, height * 0.5));
+                   Relief::dome(height, std::min(1.0, height * 0.3)));
         }
     }
     l.stroke(spine, std::max(1.0, length * 0.025), rib, Material::Plain, height + 0.6);
@@ -92,7 +92,8 @@ void palm(LitLayer& l, Rng& rng, QPointF base, double height, double lean)
     auto paintFrond = [&](double a) {
         const double horizontal = std::abs(std::cos(a));
         const double len = height * rng.range(0.36, 0.5) * (0.75 + 0.35 * horizontal);
-        frond(l, rng, top, a, len, 0.25 + 0.55 * horizontal + rng.range(0, 0.2), shade(green, rng.range(0.85, 1.12)), 0.3, 5, 16);
+        frond(l, rng, top, a, len, 0.25 + 0.55 * horizontal + rng.range(0, 0.2), shade(green, rng.range(0.85, 1.12)), 0.3, 5,
+              std::clamp(int(height / 12), 9, 16));
     };
     for (double a : angles)
         if (std::sin(a) < -0.75)
@@ -180,7 +181,7 @@ void elephantEar(LitLayer& l, Rng& rng, QPointF base, double size)
                                        at(L * 0.25, -W * 0.55), at(-L * 0.3, -W * 0.4)};
         const QPainterPath shape = smoothClosed(pts);
         const QColor c = shade(vary(green, rng, 0.03), rng.range(0.9, 1.1));
-        l.fill(shape, c, Material::Plain, Relief::round(5, L * 0.25, 2));
+        l.fill(shape, c, Material::Plain, Relief::round(5, L * 0.25, 0.5));
         QPainterPath rib;
         rib.moveTo(at(-L * 0.05, 0));
         rib.lineTo(at(L * 0.95, 0));
@@ -238,7 +239,7 @@ void leafyBush(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& g
         const QPointF from = base + QPointF(rng.spread(size * 0.3), -size * 0.15 * rng.unit());
         const QColor c = shade(vary(green, rng, 0.04), 0.8 + 0.35 * t);
         l.fill(leaf(from + polar(QPointF(), size * 0.35 * t, a), a, len, len * rng.range(0.35, 0.5), rng.spread(len * 0.2)), c,
-               Material::Plain, Relief::round(3 + 2 * t, 1.5, 1 + t));
+               Material::Plain, Relief::round(3 + 2 * t, 1.5, 0.4 + 0.5 * t));
     }
 }
 
@@ -281,7 +282,7 @@ void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown
 
 void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
 {
-    const QColor bark = vary(QColor(138, 120, 96), rng, 0.04);
+    const QColor bark = vary(QColor(128, 104, 80), rng, 0.04);
     QPainterPath trunk;
     trunk.moveTo(base + QPointF(0, -width * 0.5));
     trunk.quadTo(base + QPointF(rng.spread(width * 0.3), -base.y() * 0.5), QPointF(base.x() + rng.spread(width * 0.4), -10));
@@ -301,7 +302,19 @@ void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
         l.fill(fin, shade(bark, rng.range(0.85, 1.02)), Material::Bark, Relief::round(7, width * 0.12, 1));
     }
     l.fill(taperedBand(trunk, width, width * 0.8), bark, Material::Bark, Relief::round(11, width * 0.5, 2));
-    // Moss streaks down the shaded side and a few knots.
+    // Darker furrows running up the trunk.
+    for (int i = 0; i < 7; ++i) {
+        const double off = rng.spread(width * 0.7);
+        QPainterPath furrow;
+        furrow.moveTo(trunk.pointAtPercent(0) + QPointF(off, 0));
+        furrow.quadTo(trunk.pointAtPercent(0.5) + QPointF(off * 0.85 + rng.spread(4), 0), trunk.pointAtPercent(1) + QPointF(off * 0.8, 0));
+        QPainterPathStroker st;
+        st.setWidth(rng.range(1.5, 3.5));
+        const QPainterPath f = st.createStroke(furrow).intersected(taperedBand(trunk, width * 0.95, width * 0.75));
+        l.carve(f, -1.5);
+        l.paint(f, Colours::alpha(shade(bark, 0.7), 0.6));
+    }
+    // Moss streaks down the shaded side.
     for (int i = 0; i < 6; ++i) {
         const double t = rng.range(0.1, 0.9);
         const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(0.05, 0.35), 0);

@@ -390,3 +390,41 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
 }
 
 } // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void brazier(LitLayer& l, Rng& rng, QPointF base, double s)
+{
+    l.pool(base + QPointF(0, -s * 0.9), s * 1.4, s * 1.0, QColor(255, 170, 70, 80));
+    column(l, rng, base, s * 0.7, s * 0.35, false);
+    const QPointF bowl = base + QPointF(0, -s * 0.8);
+    QPainterPath b;
+    b.moveTo(bowl + QPointF(-s * 0.4, -s * 0.12));
+    b.lineTo(bowl + QPointF(s * 0.4, -s * 0.12));
+    b.quadTo(bowl + QPointF(s * 0.3, s * 0.1), bowl);
+    b.quadTo(bowl + QPointF(-s * 0.3, s * 0.1), bowl + QPointF(-s * 0.4, -s * 0.12));
+    const QColor tones[] = {QColor(230, 90, 30), QColor(250, 150, 40), QColor(255, 215, 90)};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i)
+            l.fill(leaf(bowl + QPointF(rng.spread(s * 0.2 * (1 - 0.3 * k)), -s * 0.1), -kPi / 2 + rng.spread(0.3), s * (0.7 - 0.17 * k) * rng.range(0.7, 1.0),
+                        s * (0.24 - 0.05 * k), rng.spread(s * 0.1)),
+                   tones[k], Material::Plain, Relief::flat(10 + k));
+    l.fill(b, QColor(80, 70, 60), Material::Metal, Relief::round(11, s * 0.1, 9));
+}
+
+void rubble(LitLayer& l, Rng& rng, QPointF base, double s)
+{
+    l.contactShadow(base + QPointF(s * 0.2, 0), s * 0.8, s * 0.15, 0.6);
+    // Big blocks at the bottom, smaller ones heaped over them.
+    for (int layer = 0; layer < 3; ++layer) {
+        const int n = 3 - layer;
+        for (int i = 0; i < n; ++i) {
+            const double bw = s * rng.range(0.35, 0.5) * (1 - 0.2 * layer), bh = bw * rng.range(0.5, 0.7);
+            const double x = base.x() + (i - (n - 1) * 0.5) * s * 0.42 * (1 - 0.15 * layer) + rng.spread(s * 0.05);
+            const double y = base.y() - layer * s * 0.22;
+            stoneBlock(l, rng, QRectF(x - bw / 2, y - bh, bw, bh), rng.chance(0.3), layer == 2 ? 0.7 : 0.2);
+        }
+    }
+}
+
+} // namespace zorvik::art::jungle

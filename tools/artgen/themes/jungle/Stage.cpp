@@ -82,7 +82,7 @@ void farForest(LitLayer& l, Rng& rng, double w, double line, double height)
     }
 }
 
-void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss)
+void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss, int patches)
 {
     std::vector<QPointF> edge;
     for (double x = -10; x <= w + 20; x += 25)
@@ -97,7 +97,7 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
     l.fill(g, grad, Material::Grass, Relief::flat(0));
     // Patches of bare earth, each its own shape.
     // Trodden earth in the middle, each patch its own shape.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < patches; ++i) {
         const QPointF c(w * (0.12 + 0.76 * rng.unit()), rng.range(top + 15, bottom - 10));
         const double rx = rng.range(60, 130);
         l.fill(blob(c, rx, rx * rng.range(0.18, 0.3), rng, 0.2, 12), shade(vary(earth, rng, 0.03), rng.range(0.92, 1.05)), Material::Plaster,

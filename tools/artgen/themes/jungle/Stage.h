@@ -30,7 +30,7 @@ void lightShafts(QPainter& p, Rng& rng, double w, double h, int count);
 // The far forest: crowns and trunks standing on `line` (y), one above the other in the haze.
 void farForest(LitLayer& l, Rng& rng, double w, double line, double height);
 // A band of ground from `top` down to `bottom`, earth in the middle and moss at its edges.
-void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss);
+void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss, int patches = 9);
 // Water between `top` and `bottom`, darker far away, with glints.
 void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double bottom);
 // Small things that lie on the ground: stones, fallen leaves, tufts, fruit.

@@ -123,9 +123,9 @@ void templeScene(LitCanvas& c, Rng& rng)
             toucan(near, q, QPointF(w * 0.52 - 2, plaza + 32 - 56), 30, true);
         });
         // Urns and scattered carved blocks.
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 8; ++i) {
             const QPointF at(r.range(w * 0.05, w * 0.95), r.range(plaza + 40, h * 0.95));
-            add(at.y(), [&, at](Rng& q) { urn(near, q, at, q.range(18, 28)); });
+            add(at.y(), [&, at](Rng& q) { urn(near, q, at, q.range(18, 30)); });
         }
         for (int i = 0; i < 7; ++i) {
             const QPointF at(r.range(w * 0.05, w * 0.95), r.range(plaza + 20, h * 0.9));
@@ -135,6 +135,20 @@ void templeScene(LitCanvas& c, Rng& rng)
                 stoneBlock(near, q, QRectF(at.x() - bw / 2, at.y() - bh, bw, bh), q.chance(0.7), 0.6);
             });
         }
+        // Broken steps up to the left wall, rubble heaps, braziers along the causeway.
+        add(plaza + 40, [&](Rng& q) { stairs(near, q, QPointF(w * 0.1, plaza + 42), 80, 60, 4, 9); });
+        for (QPointF at : {QPointF(w * 0.3, h * 0.86), QPointF(w * 0.83, h * 0.72), QPointF(w * 0.06, h * 0.93)})
+            add(at.y(), [&, at](Rng& q) { rubble(near, q, at, q.range(50, 70)); });
+        for (double x : {w * 0.4, w * 0.64})
+            add(plaza + 90, [&, x](Rng& q) { brazier(near, q, QPointF(x + (x < w / 2 ? -30 : 30), plaza + 92), 30); });
+        // An altar with offerings.
+        add(plaza + 18, [&](Rng& q) {
+            const QRectF altar(w * 0.72, plaza + 18 - 18, 56, 18);
+            near.contactShadow(QPointF(altar.center().x() + 8, altar.bottom()), 36, 4, 0.6);
+            stoneBlock(near, q, altar, true, 0.3);
+            urn(near, q, QPointF(altar.left() + 12, altar.top() + 1), 16);
+            fruitBasket(near, q, QPointF(altar.left() + 34, altar.top() + 1), 18);
+        });
         // A parrot on the whole column's capital.
         add(plaza + 29, [&](Rng& q) { parrot(near, q, QPointF(w * 0.36, plaza + 28 - 118), 34, false); });
         // Roots across the plaza from the great tree on the right.

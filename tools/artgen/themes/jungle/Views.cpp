@@ -22,7 +22,7 @@ void riverView(LitCanvas& c, Rng& rng)
     {
         auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
         Rng r = rng.fork(3);
-        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60));
+        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60), 0);
         // The river, narrow at the bend and broad at our feet.
         QPainterPath river;
         river.moveTo(w * 0.5, horizon);
@@ -50,18 +50,27 @@ void riverView(LitCanvas& c, Rng& rng)
             add(h * 0.72, [&, x](Rng& q) { palm(near, q, QPointF(x, h * 0.72), q.range(230, 260), x < w / 2 ? 35 : -40); });
         for (double x : {w * 0.24, w * 0.82})
             add(h * 0.58, [&, x](Rng& q) { palm(near, q, QPointF(x, h * 0.58), q.range(130, 160), x < w / 2 ? 15 : -20); });
-        for (int i = 0; i < 22; ++i) {
-            const double side = i % 2 ? 1 : -1;
+        add(h * 0.66, [&](Rng& q) { stiltHut(near, q, QPointF(w * 0.13, h * 0.66), 80, 110); });
+        add(h * 0.67, [&](Rng& q) { canoe(near, q, QPointF(w * 0.3, h * 0.69), 70, 8); });
+        add(h * 0.9, [&](Rng& q) { crate(near, q, QRectF(w * 0.02, h * 0.9 - 28, 36, 28), QColor(165, 128, 82)); });
+        add(h * 0.92, [&](Rng& q) { barrel(near, q, QPointF(w * 0.14, h * 0.93), 26, 34); });
+        // The banks, thick with plants, rocks and reeds at the water's edge.
+        for (int i = 0; i < 150; ++i) {
             const double t = r.unit();
-            const double y = horizon + 10 + (h - horizon) * t;
-            const double x = side < 0 ? r.range(0, w * (0.28 - 0.22 * t)) : r.range(w * (0.72 + 0.2 * t), w);
-            add(y, [&, x, y, t](Rng& q) {
-                if (q.chance(0.3))
-                    mossyRock(near, q, QPointF(x, y), q.range(8, 16) * (0.6 + t), q.range(5, 9) * (0.6 + t));
-                else if (q.chance(0.3))
-                    reeds(near, q, QPointF(x, y), q.range(16, 26) * (0.6 + t));
+            const double y = horizon + 4 + (h + 10 - horizon) * t;
+            const double x = r.range(-10, w + 10);
+            const double size = (0.5 + 0.9 * t);
+            const QPointF at(x, y);
+            if (river.contains(at) || river.contains(at + QPointF(0, 14 * size)))
+                continue;
+            const bool shore = river.contains(at + QPointF(26 * size, 0)) || river.contains(at - QPointF(26 * size, 0));
+            if (QRectF(w * 0.02, h * 0.38, w * 0.24, h * 0.3).contains(at))
+                continue;   // the hut stands there
+            add(y, [&, at, size, shore](Rng& q) {
+                if (shore && q.chance(0.5))
+                    q.chance(0.5) ? reeds(near, q, at, q.range(18, 26) * size) : mossyRock(near, q, at, q.range(9, 15) * size, q.range(5, 8) * size);
                 else
-                    undergrowth(near, q, QPointF(x, y), q.range(20, 36) * (0.6 + 0.8 * t));
+                    undergrowth(near, q, at, q.range(28, 44) * size);
             });
         }
         d.paint();
@@ -95,7 +104,7 @@ void trailView(LitCanvas& c, Rng& rng)
     {
         auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
         Rng r = rng.fork(3);
-        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60));
+        ground(near, r, w, horizon - 6, h, QColor(138, 118, 84), QColor(96, 132, 60), 0);
         QPainterPath path;
         path.moveTo(w * 0.46, horizon);
         path.cubicTo(w * 0.6, horizon + 40, w * 0.3, horizon + 90, w * 0.34, h * 0.8);
@@ -119,11 +128,26 @@ void trailView(LitCanvas& c, Rng& rng)
         add(h * 0.66, [&](Rng& q) { stele(near, q, QPointF(w * 0.3, h * 0.66), 22, 44); });
         add(h * 0.78, [&](Rng& q) { giantTree(near, q, QPointF(w * 0.06, h * 0.78), 48); });
         add(h * 0.7, [&](Rng& q) { palm(near, q, QPointF(w * 0.88, h * 0.7), 220, -30); });
-        for (int i = 0; i < 20; ++i) {
+        add(h * 0.6, [&](Rng& q) { stiltHut(near, q, QPointF(w * 0.7, h * 0.6), 70, 96); });
+        add(h * 0.8, [&](Rng& q) { rubble(near, q, QPointF(w * 0.22, h * 0.8), 56); });
+        add(h * 0.95, [&](Rng& q) { urn(near, q, QPointF(w * 0.8, h * 0.96), 26); });
+        for (int i = 0; i < 140; ++i) {
             const double t = r.unit();
-            const double y = horizon + 8 + (h - horizon) * t;
-            const double x = i % 2 ? r.range(0, w * 0.28) : r.range(w * 0.66, w);
-            add(y, [&, x, y, t](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(22, 40) * (0.6 + 0.8 * t)); });
+            const double y = horizon + 4 + (h + 10 - horizon) * t;
+            const double size = 0.5 + 0.9 * t;
+            const QPointF at(r.range(-10, w + 10), y);
+            if (path.contains(at) || path.contains(at + QPointF(18 * size, 0)) || path.contains(at - QPointF(18 * size, 0)))
+                continue;
+            if (QRectF(w * 0.62, h * 0.36, w * 0.18, h * 0.26).contains(at) || QRectF(w * 0.6, h * 0.64, w * 0.3, h * 0.24).contains(at))
+                continue;
+            add(y, [&, at, size](Rng& q) { undergrowth(near, q, at, q.range(28, 46) * size); });
+        }
+        // Stepping stones along the path.
+        for (int i = 0; i < 9; ++i) {
+            const double t = (i + 0.5) / 9;
+            const QPointF at = QPointF(w * 0.47, horizon) + (QPointF(w * 0.47, h) - QPointF(w * 0.47, horizon)) * t;
+            const QPointF p(at.x() + 30 * std::sin(t * 5) * t, at.y());
+            add(p.y(), [&, p, t](Rng& q) { mossyRock(near, q, p, (5 + 12 * t), (2.5 + 5 * t)); });
         }
         Rng lr = r.fork(9);
         litter(near, lr, QRectF(w * 0.3, horizon + 20, w * 0.4, h - horizon - 20), 14, d);
