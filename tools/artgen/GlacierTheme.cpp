@@ -197,7 +197,7 @@ void penguinColony(Scenery& s)
         crowd.paint();
     }
     {
-        auto& ice = canvas.layer({.dropShadow = 0.35, .dropOffset = 4, .dropSoftness = 3});
+        auto& iceGround = canvas.layer({.reliefScale = 1});
         SeededRandom r = rng.fork(5);
         // The shelf's edge: a low ice cliff, then the snow of the shelf.
         QPainterPath edge;
@@ -210,15 +210,16 @@ void penguinColony(Scenery& s)
             edge.lineTo(p + QPointF(0, 10));
         edge.lineTo(w + 8, h + 2);
         edge.closeSubpath();
-        ice.fill(edge, vgrad(shelf, shelf + 14, QColor(150, 200, 226), QColor(90, 150, 196)), Material::Ice, Relief::flat(0));
+        iceGround.fill(edge, vgrad(shelf, shelf + 14, QColor(150, 200, 226), QColor(90, 150, 196)), Material::Ice, Relief::flat(0));
         QPainterPath top;
         top.moveTo(-4, h + 2);
         for (const QPointF& p : rim)
             top.lineTo(p);
         top.lineTo(w + 8, h + 2);
         top.closeSubpath();
-        ice.fill(top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
-        shadePools(ice, w, shelf + 10, h, r.fork(7));
+        iceGround.fill(top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
+        shadePools(iceGround, w, shelf + 10, h, r.fork(7));
+        auto& ice = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         rubble(crowd, ice, r.fork(8), QRectF(0, shelf + 4, w, 18), 14);
         // Rocks of the shore poke through the snow; the colony gathers round them.
@@ -281,14 +282,15 @@ void researchCamp(Scenery& s)
         crowd.paint();
     }
     {
-        auto& camp = canvas.layer({.dropShadow = 0.3, .dropOffset = 4, .dropSoftness = 3});
+        auto& campGround = canvas.layer({.reliefScale = 1});
         SeededRandom r = rng.fork(5);
         const double top = horizon + 30;
-        snowfield(camp, w, h, top, r.fork(1), QColor(234, 241, 250), QColor(246, 249, 254));
-        shadePools(camp, w, top + 6, h, r.fork(2));
+        snowfield(campGround, w, h, top, r.fork(1), QColor(234, 241, 250), QColor(246, 249, 254));
+        shadePools(campGround, w, top + 6, h, r.fork(2));
         // Runner tracks in from the front and round the huts.
-        tracks(camp, curve(QPointF(w * 0.2, h + 4), QPointF(w * 0.5, h - 90), QPointF(w * 0.42, top + 40)), 3);
-        tracks(camp, curve(QPointF(w * 0.95, h - 20), QPointF(w * 0.6, top + 140), QPointF(w * 0.75, top + 50)), 2.4);
+        tracks(campGround, curve(QPointF(w * 0.2, h + 4), QPointF(w * 0.5, h - 90), QPointF(w * 0.42, top + 40)), 3);
+        tracks(campGround, curve(QPointF(w * 0.95, h - 20), QPointF(w * 0.6, top + 140), QPointF(w * 0.75, top + 50)), 2.4);
+        auto& camp = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         std::vector<QPointF> taken;
         auto at = [&](double x, double y, auto&& paint) {
@@ -424,7 +426,7 @@ void researchCamp(Scenery& s)
                 case 3: penguin(camp, QPointF(x, y), 22 * k, own, own.chance(0.5) ? Species::Adelie : Species::Gentoo, PenguinPose::Stand, own.integer(-1, 1)); break;
                 case 4: snowyRock(camp, QPointF(x, y), 26 * k, 11 * k, own); break;
                 case 5: husky(camp, QPointF(x, y), 18 * k, own, own.chance(0.5)); break;
-                default: drift(camp, QPointF(x, y), 30 * k, 6 * k, own); break;
+                default: skis(camp, QPointF(x, y), 26 * k, own); break;
                 }
             });
         }
@@ -505,7 +507,7 @@ void nightHarbour(Scenery& s)
         crowd.paint();
     }
     {
-        auto& shore = canvas.layer({.dropShadow = 0.3, .dropOffset = 4, .dropSoftness = 3});
+        auto& shoreGround = canvas.layer({.reliefScale = 1});
         SeededRandom r = rng.fork(6);
         // The shore: a snowy bank curving round to a stone quay wall on the right, a pier beyond.
         std::vector<QPointF> edge;
@@ -521,23 +523,24 @@ void nightHarbour(Scenery& s)
         land.closeSubpath();
         // The quay wall's face, turned to the light's far side, stones in courses.
         const QPainterPath face = polygon({corner, corner + QPointF(7, -1), corner + QPointF(26, h - corner.y() + 2), corner + QPointF(18, h - corner.y() + 2)});
-        tilted(shore, face, vgrad(corner.y(), h, QColor(92, 98, 112), QColor(60, 64, 78)), Material::Stone, corner, 4, corner + QPointF(7, 0), 1);
+        tilted(shoreGround, face, vgrad(corner.y(), h, QColor(92, 98, 112), QColor(60, 64, 78)), Material::Stone, corner, 4, corner + QPointF(7, 0), 1);
         for (double y = corner.y() + 6; y < h; y += 7)
-            shore.carve(rect(corner.x(), y, 40, 0.8).intersected(face), -1);
-        shore.fill(land, vgrad(quay, h, QColor(118, 146, 184), QColor(150, 176, 210)), Material::Snow, Relief::round(3, 3));
+            shoreGround.carve(rect(corner.x(), y, 40, 0.8).intersected(face), -1);
+        shoreGround.fill(land, vgrad(quay, h, QColor(118, 146, 184), QColor(150, 176, 210)), Material::Snow, Relief::round(3, 3));
         // Stones and ice along the water's edge.
         for (std::size_t i = 0; i < edge.size(); ++i) {
             const QPointF p = edge[i] + QPointF(r.range(2, 8), r.range(1, 4));
             if (r.chance(0.6))
-                snowyRock(shore, p, r.range(12, 22), r.range(5, 9), r.fork(200 + i), QColor(70, 74, 86));
+                snowyRock(shoreGround, p, r.range(12, 22), r.range(5, 9), r.fork(200 + i), QColor(70, 74, 86));
             else
-                shore.fill(blob(p, r.range(5, 9), r.range(2, 3), r, 0.2, 7), QColor(150, 190, 220), Material::Ice, Relief::round(3, 1.5));
+                shoreGround.fill(blob(p, r.range(5, 9), r.range(2, 3), r, 0.2, 7), QColor(150, 190, 220), Material::Ice, Relief::round(3, 1.5));
         }
-        pier(shore, w * 0.6, w + 4, quay + 36, 22, quay + 74, r.fork(1));
+        pier(shoreGround, w * 0.6, w + 4, quay + 36, 22, quay + 74, r.fork(1));
         // Warm light from windows and lamps on the snow.
         for (const QPointF& p : {QPointF(w * 0.12, quay + 66), QPointF(w * 0.31, quay + 62), QPointF(w * 0.04, quay + 100), QPointF(w * 0.21, quay + 130),
                                  QPointF(w * 0.38, quay + 100), QPointF(w * 0.55, quay + 130)})
-            shore.pool(p, 40, 12, QColor(255, 190, 110, 70));
+            shoreGround.pool(p, 40, 12, QColor(255, 190, 110, 70));
+        auto& shore = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
         at(w * 0.1, quay + 62, [&, rr = r.fork(2)](double x, double y) mutable { hut(shore, QPointF(x, y), 66, 36, rr, QColor(150, 50, 40), true); });
@@ -646,20 +649,37 @@ void woodEdge(Scenery& s)
         mountainRange(far, light, w, 110, 214, horizon + 6, rng.fork(3), RangeStyle{}, 4);
     }
     {
-        auto& wood = canvas.layer({.haze = 0.12, .dropShadow = 0.3});
+        auto& ground = canvas.layer({.haze = 0.05});
         SeededRandom r = rng.fork(4);
-        snowfield(wood, w, h, horizon - 2, r.fork(1), QColor(232, 240, 250), QColor(246, 249, 254));
+        snowfield(ground, w, h, horizon - 2, r.fork(1), QColor(230, 238, 250), QColor(246, 249, 254));
+        shadePools(ground, w, horizon + 10, h, r.fork(2));
+        tracks(ground, curve(QPointF(w * 0.1, h + 4), QPointF(w * 0.45, h * 0.75), QPointF(w * 0.55, horizon + 30)), 3);
+        auto& wood = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 34; ++i) {
             const double x = r.range(-10, w + 10);
-            const double y = horizon + r.range(2, 40);
-            crowd.add(y, [&, x, y, size = r.range(40, 80), rr = r.fork(10 + i)]() mutable { fir(wood, QPointF(x, y), size, rr); });
+            const double y = horizon + r.range(2, 44);
+            crowd.add(y, [&, x, y, size = r.range(40, 80) * (0.8 + (y - horizon) / 80), rr = r.fork(10 + i)]() mutable { fir(wood, QPointF(x, y), size, rr); });
         }
-        crowd.add(h * 0.78, [&, rr = r.fork(2)]() mutable { igloo(wood, QPointF(w * 0.3, h * 0.78), 50, rr); });
-        crowd.add(h * 0.84, [&, rr = r.fork(3)]() mutable { snowman(wood, QPointF(w * 0.7, h * 0.84), 60, rr); });
-        crowd.add(h * 0.92, [&, rr = r.fork(4)]() mutable { sledge(wood, QPointF(w * 0.5, h * 0.92), 80, rr, true); });
-        for (int i = 0; i < 3; ++i)
-            crowd.add(h * 0.9 + i, [&, i, rr = r.fork(5 + i)]() mutable { husky(wood, QPointF(w * 0.62 + i * 24, h * 0.9 + i), 22, rr, true); });
+        crowd.add(h * 0.66, [&, rr = r.fork(2)]() mutable { igloo(wood, QPointF(w * 0.27, h * 0.66), 46, rr); });
+        crowd.add(h * 0.6, [&, rr = r.fork(20)]() mutable { igloo(wood, QPointF(w * 0.1, h * 0.6), 30, rr); });
+        crowd.add(h * 0.8, [&, rr = r.fork(3)]() mutable { snowman(wood, QPointF(w * 0.72, h * 0.8), 56, rr); });
+        crowd.add(h * 0.9, [&, rr = r.fork(4)]() mutable { sledge(wood, QPointF(w * 0.46, h * 0.9), 80, rr, true); });
+        for (int i = 0; i < 4; ++i)
+            crowd.add(h * 0.9 + (i % 2) * 8, [&, i, rr = r.fork(5 + i)]() mutable {
+                husky(wood, QPointF(w * 0.46 + 52 + (i / 2) * 28, h * 0.9 + (i % 2) * 8), 24, rr, true);
+            });
+        for (int i = 0; i < 7; ++i) {
+            const QPointF p(w * 0.86 + r.spread(50), h * 0.68 + r.spread(30));
+            crowd.add(p.y(), [&, p, rr = r.fork(30 + i), f = r.integer(-1, 1), big = i % 3 == 0]() mutable {
+                penguin(wood, p, big ? 34 : 26, rr, big ? Species::Emperor : Species::Adelie, rr.chance(0.25) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
+            });
+        }
+        crowd.add(h * 0.74, [&, rr = r.fork(40)]() mutable { crate(wood, QPointF(w * 0.5, h * 0.74), 20, 14, rr, QColor(170, 124, 76)); });
+        crowd.add(h * 0.745, [&, rr = r.fork(41)]() mutable { barrel(wood, QPointF(w * 0.56, h * 0.745), 10, QColor(200, 50, 40), rr); });
+        crowd.add(h * 0.72, [&, rr = r.fork(42)]() mutable { ridgeTent(wood, QPointF(w * 0.42, h * 0.62), 40, QColor(236, 120, 30), rr); });
+        crowd.add(h * 0.97, [&, rr = r.fork(43)]() mutable { snowyRock(wood, QPointF(w * 0.12, h * 0.97), 60, 20, rr); });
+        crowd.add(h + 6, [&, rr = r.fork(44)]() mutable { fir(wood, QPointF(w - 20, h + 6), 160, rr); });
         crowd.paint();
     }
 }

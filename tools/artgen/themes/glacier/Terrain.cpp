@@ -11,13 +11,19 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
                                   double bottomY, SeededRandom rng, const RangeStyle& style, int peaks)
 {
     struct Peak {
-        double x, y, left, right;
+        double x, y, left, right, skew;
     };
     std::vector<Peak> ps;
     for (int i = 0; i < peaks; ++i) {
         const double x = w * (i + rng.range(0.15, 0.85)) / peaks;
         const double y = rng.range(topY, topY + (baseY - topY) * 0.55);
-        ps.push_back({x, y, rng.range(0.45, 1.1), rng.range(0.45, 1.1)});
+        ps.push_back({x, y, rng.range(0.45, 1.1), rng.range(0.45, 1.1), rng.spread(0.5)});
+    }
+    // Lower shoulders between the summits.
+    for (int i = 0; i + 1 < peaks; ++i) {
+        const double x = (ps[std::size_t(i)].x + ps[std::size_t(i) + 1].x) * 0.5 + rng.spread(w * 0.03);
+        const double y = rng.range(topY + (baseY - topY) * 0.35, topY + (baseY - topY) * 0.7);
+        ps.push_back({x, y, rng.range(0.6, 1.2), rng.range(0.6, 1.2), rng.spread(0.6)});
     }
     const unsigned salt = unsigned(rng.integer(1, 1 << 20));
     const double d = layer.reliefPainter().device()->width() / w;   // image pixels a stage pixel
@@ -35,7 +41,8 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
         const std::size_t n = std::min<std::size_t>(ps.size(), 16);
         for (std::size_t i = 0; i < n; ++i) {
             const Peak& p = ps[i];
-            c[i] = (y - p.y) - std::abs(x - p.x) * (x < p.x ? p.left : p.right);
+            const double ridge = p.x + (y - p.y) * p.skew;   // the crest runs down at a slant
+            c[i] = (y - p.y) - std::abs(x - ridge) * (x < ridge ? p.left : p.right);
             best = std::max(best, c[i]);
         }
         double sum = 0;
@@ -43,11 +50,11 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
             sum += std::exp((c[i] - best) / 5.0);
         return best + 5.0 * std::log(sum);
     };
-    auto depth = [&](double x, double y) {
+    auto depthOf = [&](double x, double y, double c) {
         const double warp = 18 * fbm(x * 0.01, y * 0.01, salt + 3, 2);
         const double gully = 1 - std::abs(2 * noise((x + warp) * 0.09, y * 0.018, salt + 7) - 1);
         const double rib = 1 - std::abs(2 * noise((x - warp) * 0.035, y * 0.01, salt + 11) - 1);
-        return 1.6 * cone(x, y) + 2.2 * gully + 7 * rib + 5 * fbm(x * 0.06, y * 0.06, salt + 17, 3);
+        return 1.6 * c + 2.2 * gully + 7 * rib + 5 * fbm(x * 0.06, y * 0.06, salt + 17, 3);
     };
     // Snow fills the gullies and leaves the ribs bare.
     auto streaks = [&](double x, double y) {
@@ -58,20 +65,32 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
     };
     const QVector3D L = light.toLight.normalized();
     std::vector<double> outline(std::size_t(w) + 2, bottomY);
+    // The cone and the depth at every pixel (and a margin), once: slopes come from neighbours.
+    const int rows = y1 - y0;
+    const int fw = iw + 2;
+    std::vector<float> coneAt(std::size_t(fw) * (rows + 2)), depthAt(coneAt.size());
+    for (int py = -1; py <= rows; ++py)
+        for (int px = -1; px <= iw; ++px) {
+            const double x = (px + 0.5) / d, y = (py + y0 + 0.5) / d;
+            const double c = cone(x, y);
+            const std::size_t i = std::size_t(py + 1) * fw + std::size_t(px + 1);
+            coneAt[i] = float(c);
+            depthAt[i] = c > -12 ? float(depthOf(x, y, c)) : float(1.6 * c);
+        }
+    auto field = [&](const std::vector<float>& f, int px, int py) { return double(f[std::size_t(py + 1) * fw + std::size_t(px + 1)]); };
     for (int px = 0; px < iw; ++px) {
         const double x = (px + 0.5) / d;
         const double jag = 14 * (1 - std::abs(2 * fbm(x * 0.025, 0.5, salt + 1, 3) - 1)) - 7 + 4 * (fbm(x * 0.12, 1.5, salt + 4, 2) - 0.5) +
                            1.2 * (noise(x * 0.5, 2, salt + 2) - 0.5);
         for (int py = 0; py < y1 - y0; ++py) {
             const double y = (py + y0 + 0.5) / d;
-            const double inside = cone(x, y) + jag;
+            const double inside = field(coneAt, px, py) + jag;
             if (inside < 0)
                 continue;
             const std::size_t sx = std::size_t(std::clamp(x, 0.0, w));
             outline[sx] = std::min(outline[sx], y);
-            const double e = 0.6;
-            const double gx = (depth(x + e, y) - depth(x - e, y)) / (2 * e);
-            const double gy = (depth(x, y + e) - depth(x, y - e)) / (2 * e);
+            const double gx = (field(depthAt, px + 1, py) - field(depthAt, px - 1, py)) * d / 2;
+            const double gy = (field(depthAt, px, py + 1) - field(depthAt, px, py - 1)) * d / 2;
             QVector3D n(float(-gx * 1.1), float(-gy * 0.35), 1.0f);
             n.normalize();
             const double lit = std::clamp(double(QVector3D::dotProduct(n, L)), 0.0, 1.0);
@@ -129,7 +148,7 @@ void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededR
         if (tabular)
             hgt = height * (i == 1 || i == n - 1 ? rng.range(0.82, 0.95) : rng.range(0.95, 1.0));
         else
-            hgt = height * std::clamp(1 - std::abs(t - peakAt) * rng.range(1.0, 1.7) + rng.spread(0.12), 0.3, 1.0);
+            hgt = height * std::clamp(1.15 - std::pow(std::abs(t - peakAt) * 1.6, 1.6) + rng.spread(0.1), 0.35, 1.0);
         top.emplace_back(x, wl - hgt);
     }
     top.emplace_back(x1, wl);
@@ -282,8 +301,13 @@ void drift(LitLayer& layer, QPointF base, double width, double height, SeededRan
     pts.emplace_back(base.x() + width / 2, base.y() + 1);
     pts.emplace_back(base.x() + width * 0.2, base.y() + height * 0.6);
     pts.emplace_back(base.x() - width * 0.2, base.y() + height * 0.6);
-    layer.fill(smoothClosed(pts), Colours::jitter(QColor(242, 247, 253), rng, 0.015), Material::Snow,
-               Relief::round(std::min(height * 0.5, 6.0), std::min(width * 0.3, height * 1.6)));
+    // Its foot fades into the snow it lies on.
+    const QColor snow = Colours::jitter(QColor(244, 248, 254), rng, 0.015);
+    QLinearGradient g(0, base.y() - height, 0, base.y() + height * 0.6);
+    g.setColorAt(0, snow);
+    g.setColorAt(0.6, snow);
+    g.setColorAt(1, Colours::alpha(snow, 0));
+    layer.fill(smoothClosed(pts), QBrush(g), Material::Snow, Relief::round(std::min(height * 0.5, 6.0), std::min(width * 0.3, height * 1.6)));
 }
 
 void icicles(LitLayer& layer, double x0, double x1, double y, double length, SeededRandom rng)
