@@ -164,6 +164,15 @@ private:
         for (int i = 0; i < 4; ++i)
             leafDrift(back, {r.range(0, w), 286 + r.range(0, 6)}, r.range(12, 20), r.range(3, 5), r);
         bench(back, {houseX + 40, 290}, 30, r);
+        // A trough by the barn and a chopping block with split wood.
+        back.contactShadow({barnX + 112, 297}, 26, 3, 0.5);
+        back.fill(box({barnX + 90, 284, 44, 11}), QColor(120, 92, 66), Material::Wood, Relief::round(6, 1.2, 4));
+        back.fill(box({barnX + 92, 283, 40, 3}), QColor(96, 116, 126), Material::Water, Relief::flat(6.5));
+        back.fill(ellipse({barnX + 150, 292}, 8, 3), QColor(170, 136, 96), Material::Wood, Relief::round(6, 1.5, 4));
+        back.fill(box({barnX + 142, 292, 16, 7}), QColor(110, 84, 60), Material::Bark, Relief::round(5, 2, 2));
+        for (int i = 0; i < 5; ++i)
+            back.fill(rounded({barnX + 160 + i * 5 + r.spread(1), 294 + r.spread(1.5), 7, 3.2}, 1), QColor(200, 160, 110), Material::Wood,
+                      Relief::round(3, 1, 1));
         pumpkin(back, {houseX + 30, 292}, 13, r);
         pumpkin(back, {houseX + 48, 293}, 11, r);
 
@@ -234,17 +243,30 @@ private:
         for (int i = 0; i < 4; ++i)
             leafDrift(back, {r.range(0, w), 282}, r.range(12, 20), r.range(3, 5), r);
         for (int k = 0; k < 3; ++k)
-            skep(back, {w * 0.3 + k * 22, 292}, r.range(18, 22), r);
+            skep(back, {w * 0.63 + k * 22, 294}, r.range(18, 22), r);
+        bush(back, {w * 0.6, 292}, 22, r);
+        bush(back, {w * 0.74, 294}, 20, r);
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
         Rng m = rng.fork(4);
         const double tx[3] = {w * m.range(0.14, 0.2), w * m.range(0.5, 0.55), w * m.range(0.84, 0.88)};
+        hayCart(mid, {w * 0.36, 322}, 100, m);
+        // A stack of full crates waiting to be carted, baskets along the trees' row.
+        const double sx = w * 0.7;
+        for (int k = 0; k < 3; ++k)
+            appleCrate(mid, {sx + (k - 1) * 31, 344}, 30, m);
+        for (int k = 0; k < 2; ++k)
+            appleCrate(mid, {sx + (k - 0.5) * 31, 344 - 16}, 29, m);
+        for (int k = 0; k < 3; ++k)
+            basket(mid, {w * (0.32 + 0.05 * k) + m.spread(4), 352 + m.spread(3)}, m.range(20, 24), m);
+        sack(mid, {w * 0.44, 356}, 24, m);
         for (int k = 0; k < 3; ++k) {
             const QPointF base(tx[k], 372 + m.range(-8, 6));
             leafDrift(mid, base + QPointF(8, 4), 46, 9, m);
             autumnTree(mid, base, m.range(220, 240), m, true);
         }
         ladder(mid, {tx[1] + 44, 384}, {tx[1] + 14, 200}, 12, m);
+        ladder(mid, {tx[0] - 40, 378}, {tx[0] - 16, 236}, 11, m);
         for (int k = 0; k < 3; ++k) {
             const double y = 386 + m.range(0, 8);
             basket(mid, {tx[k] + m.range(34, 46), y}, m.range(24, 30), m);
@@ -256,7 +278,6 @@ private:
         bench(mid, {w * 0.68, 392}, 44, m);
         for (int k = 0; k < 3; ++k)
             flowerPot(mid, {w * 0.3 + k * 22, 404 + m.spread(2)}, m.range(18, 22), m);
-        hayCart(mid, {w * 0.34, 340}, 90, m);
         sack(mid, {w * 0.72, 410}, 26, m);
         basket(mid, {w * 0.77, 412}, 24, m);
         duck(mid, {w * 0.6, 412}, 20, true, false, m);
@@ -287,35 +308,47 @@ private:
         leafDrift(front, {w * 0.57, 476}, 50, 9, f);
     }
 
-    // The start page: the lane into the village, houses along it and the church beyond.
+    // The start page: the lane into the village between cottages, the church beyond, the
+    // harvest stacked by the gates.
     static void lane(LitCanvas& c, Rng& rng)
     {
         const double w = c.width(), h = c.height();
-        distance(c, rng, 200, 280, true);
+        distance(c, rng, 196, 280, true);
         auto& back = c.layer({.haze = 0.1, .dropShadow = 0.25});
         Rng r = rng.fork(3);
-        meadow(back, {0, 276, w, h - 276}, r);
-        path(back, {{w * 0.55, 282}, {w * 0.5, 340}, {w * 0.56, 420}, {w * 0.48, 500}}, 30, 140, r);
-        churchTower(back, {w * 0.62, 282}, 30, 120, r);
+        meadow(back, {0, 274, w, h - 274}, r);
+        path(back, {{w * 0.52, 286}, {w * 0.5, 330}, {w * 0.53, 390}, {w * 0.5, 450}, {w * 0.46, 510}}, 40, 190, r);
         for (int i = 0; i < 3; ++i)
-            autumnTree(back, {w * (0.1 + 0.35 * i), 282}, r.range(110, 140), r);
-        halfTimberedHouse(back, {w * 0.28, 292}, 110, 64, r);
-        halfTimberedHouse(back, {w * 0.82, 296}, 120, 66, r);
-        fence(back, 0, w * 0.4, 320, 14, r);
-        fence(back, w * 0.66, w, 324, 14, r);
+            autumnTree(back, {w * (0.12 + 0.36 * i) + r.spread(10), 282}, r.range(110, 140), r);
+        churchTower(back, {w * 0.56, 286}, 30, 118, r);
+        halfTimberedHouse(back, {w * 0.36, 292}, 96, 60, r);
+        halfTimberedHouse(back, {w * 0.72, 294}, 100, 62, r);
+        halfTimberedHouse(back, {w * 0.14, 316}, 150, 82, r);
+        halfTimberedHouse(back, {w * 0.9, 320}, 140, 84, r);
+        for (int i = 0; i < 4; ++i)
+            flowerPot(back, {w * (0.3 + 0.04 * i), 326 + r.spread(2)}, r.range(16, 20), r);
+        barrel(back, {w * 0.68, 330}, 20, r);
+        sack(back, {w * 0.72, 332}, 18, r);
+        fence(back, 0, w * 0.4, 350, 16, r);
+        fence(back, w * 0.62, w, 354, 16, r);
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
-        autumnTree(front, {w * 0.06, 470}, 300, f);
-        roundBale(front, {w * 0.24, 440}, 46, f, true);
-        pumpkinPile(front, {w * 0.32, 480}, 90, f);
-        roundBale(front, {w * 0.82, 460}, 54, f, false);
-        pumpkin(front, {w * 0.7, 486}, 22, f);
-        basket(front, {w * 0.93, 490}, 28, f);
-        leafDrift(front, {w * 0.6, 494}, 40, 9, f);
+        autumnTree(front, {w * 0.05, 480}, 280, f);
+        roundBale(front, {w * 0.24, 430}, 50, f, true);
+        roundBale(front, {w * 0.33, 440}, 46, f, true);
+        pumpkinPile(front, {w * 0.25, 488}, 120, f);
+        appleCrate(front, {w * 0.38, 486}, 36, f);
+        hayCart(front, {w * 0.78, 440}, 120, f);
+        sack(front, {w * 0.64, 492}, 34, f);
+        pumpkin(front, {w * 0.72, 494}, 28, f);
+        basket(front, {w * 0.84, 494}, 32, f);
+        pumpkin(front, {w * 0.94, 496}, 34, f);
+        leafDrift(front, {w * 0.56, 500}, 44, 9, f);
     }
 
-    // The about page: stubble fields outside the village, bales waiting to be carted in.
+    // The about page: stubble fields outside the village, bales waiting to be carted in, the
+    // scarecrow in the last of the pumpkins.
     static void fields(LitCanvas& c, Rng& rng)
     {
         const double w = c.width(), h = c.height();
@@ -323,17 +356,22 @@ private:
         auto& back = c.layer({.haze = 0.1, .dropShadow = 0.25});
         Rng r = rng.fork(3);
         meadow(back, {0, 290, w, h - 290}, r);
-        barn(back, {w * 0.72, 300}, 110, 58, r);
         for (int i = 0; i < 4; ++i)
             autumnTree(back, {w * (0.08 + 0.2 * i), 296}, r.range(90, 120), r);
-        fence(back, -5, w + 5, 330, 14, r);
+        barn(back, {w * 0.78, 304}, 120, 62, r);
+        logPile(back, {w * 0.62, 312}, 40, 20, r);
+        fence(back, -5, w + 5, 334, 15, r);
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
-        for (int i = 0; i < 5; ++i)
-            roundBale(front, {w * (0.1 + 0.2 * i) + f.spread(20), 380 + f.range(0, 90)}, f.range(38, 56), f, f.chance(0.6));
-        hayCart(front, {w * 0.5, 440}, 110, f);
         for (int i = 0; i < 4; ++i)
-            pumpkin(front, {f.range(0, w), f.range(440, 496)}, f.range(16, 24), f);
+            roundBale(front, {w * (0.08 + 0.13 * i) + f.spread(8), 372 + 10 * i}, f.range(40, 50), f, i % 2 == 0);
+        scarecrow(front, {w * 0.72, 420}, 96, f);
+        for (int i = 0; i < 9; ++i)
+            pumpkin(front, {w * 0.72 + f.spread(90), f.range(400, 440)}, f.range(16, 24), f);
+        hayCart(front, {w * 0.36, 470}, 130, f);
+        roundBale(front, {w * 0.9, 492}, 60, f, true);
+        basket(front, {w * 0.08, 488}, 34, f);
+        pumpkin(front, {w * 0.16, 494}, 30, f);
     }
 };
 

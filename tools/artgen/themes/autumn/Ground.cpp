@@ -32,14 +32,31 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
 
 void yard(LitLayer& layer, const QRectF& area, Rng& rng)
 {
-    layer.fill(box(area), QColor(150, 118, 80), Material::Sand, Relief::flat(0));
+    QLinearGradient g(0, area.top(), 0, area.bottom());
+    g.setColorAt(0, QColor(156, 126, 88));
+    g.setColorAt(1, QColor(140, 108, 74));
+    layer.fill(box(area), g, Material::Plaster, Relief::flat(0));
+    // Grass along the edges of the yard, where no one walks.
+    for (int i = 0; i < 7; ++i) {
+        const QPointF c(rng.range(area.left(), area.right()), area.top() + area.height() * rng.range(0.0, 1.0));
+        layer.fill(blob(c, rng.range(30, 70), rng.range(6, 14), rng, 0.25, 9), QColor(134, 132, 66), Material::Grass, Relief::flat(0.2));
+    }
+    // Straw trodden into the earth.
+    for (int i = 0; i < int(area.width() * area.height() / 500); ++i) {
+        const QPointF a(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const double t = (a.y() - area.top()) / area.height(), len = 2 + 5 * t, ang = rng.range(0, kPi);
+        QPainterPath wisp;
+        wisp.moveTo(a);
+        wisp.lineTo(a + QPointF(std::cos(ang), std::sin(ang) * 0.4) * len);
+        layer.stroke(wisp, 0.5 + 0.3 * t, pickVaried({QColor(214, 180, 100), QColor(190, 156, 86)}, rng, 0.05), Material::Straw, 0.6);
+    }
     // Trodden patches and puddles of shade, then tufts and stones at the size of things.
     for (int i = 0; i < 26; ++i) {
         const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         layer.paint(blob(c, rng.range(20, 60), rng.range(5, 14), rng, 0.2),
-                    Colours::alpha(rng.chance(0.5) ? QColor(110, 84, 56) : QColor(176, 146, 100), 0.45));
+                    Colours::alpha(rng.chance(0.5) ? QColor(110, 84, 56) : QColor(176, 146, 100), 0.35));
     }
-    const int tufts = int(area.width() * area.height() / 900);
+    const int tufts = int(area.width() * area.height() / 1500);
     for (int i = 0; i < tufts; ++i) {
         const QPointF b(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         const double t = (b.y() - area.top()) / area.height();

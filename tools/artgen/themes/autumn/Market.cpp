@@ -69,15 +69,16 @@ void pumpkin(LitLayer& layer, QPointF base, double size, Rng& rng)
 
 void pumpkinPile(LitLayer& layer, QPointF base, double width, Rng& rng)
 {
+    const double k = std::max(1.0, width / 110.0);
     double x = base.x() - width / 2;
     while (x < base.x() + width / 2) {
-        const double s = rng.range(11, 20);
-        pumpkin(layer, {x + s / 2, base.y() - rng.range(5, 9)}, s, rng);
+        const double s = rng.range(11, 20) * k;
+        pumpkin(layer, {x + s / 2, base.y() - rng.range(5, 9) * k}, s, rng);
         x += s * rng.range(0.7, 0.95);
     }
     x = base.x() - width / 2 + rng.range(0, 6);
     while (x < base.x() + width / 2) {
-        const double s = rng.range(14, 24);
+        const double s = rng.range(14, 24) * k;
         pumpkin(layer, {x + s / 2, base.y() + rng.range(-1, 1)}, s, rng);
         x += s * rng.range(0.85, 1.1);
     }

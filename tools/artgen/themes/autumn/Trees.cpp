@@ -64,7 +64,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
         const double r = height * rng.range(0.09, 0.14);
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
-        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 4));
+        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
         clumpLeaves(layer, c, r, col, rng);
     }
     // Trunk and boughs.
@@ -91,7 +91,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const double r = height * rng.range(0.07, 0.11);
         const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
-        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(13, 7));
+        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(11.5, 8));
         clumpLeaves(layer, c, r, col, rng);
         if (apples) {
             const int n = rng.integer(1, 3);
@@ -99,7 +99,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
                 const QPointF q = c + QPointF(rng.spread(r * 0.6), rng.spread(r * 0.5));
                 const double s = std::clamp(height * 0.017, 1.8, 3.6) * rng.range(0.85, 1.1);
                 layer.fill(ellipse(q, s, s * 0.95), pickVaried({QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)}, rng, 0.06),
-                           Material::Plain, Relief::dome(14.5, 12));
+                           Material::Plain, Relief::dome(12.5, 10.5));
             }
         }
     }
