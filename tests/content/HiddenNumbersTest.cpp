@@ -4,8 +4,8 @@
 #include "LabPicture.h"
 #include "NumberContrast.h"
 #include "NumberGlyph.h"
+#include "NumberSight.h"
 #include "SceneDifficulty.h"
-#include "ScenePlacer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,9 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -26,8 +29,8 @@ using zorvik::HiddenNumber;
 using zorvik::place::HitGeometry;
 using zorvik::place::LabPicture;
 using zorvik::place::NumberContrast;
+using zorvik::place::NumberSight;
 using zorvik::place::SceneDifficulty;
-using zorvik::place::ScenePlacer;
 
 namespace {
 
@@ -160,54 +163,98 @@ TEST(HiddenNumbers, EveryNumberLiesWithinTheRangesAboveTheBarAndClearOfTheOthers
     }
 }
 
-TEST(HiddenNumbers, EveryNumberCanBeReadAndKeepsToItsLevelsBandAgainstTheLocalTexture)
+// The tabled scene of episode 5 keeps its placements and tints whatever its picture becomes:
+// on the picture painted now these of its numbers no longer read through the lens (the 1 lies
+// in foliage of its own colour, the 11 is a grey-green barely off the grass). They alone are
+// let off the legibility floor.
+struct Exemption {
+    int episode, level, number;
+};
+constexpr Exemption kUnreadableInTheTable[] = {{5, 1, 1}, {5, 1, 11}};
+
+bool exempt(int episode, int level, int number)
 {
-    for (int episode : content_paths::kEpisodes) {
-        const EpisodeMovie movie = loadMovie(episode);
-        const auto& package = movie.package();
-        const auto& fixed = package.art.suitTints;
-        for (const zorvik::Scene& scene : package.scenes) {
-            const QImage& picture = measuredScene(episode, scene.level).picture;
-            const auto& measured = measuredScene(episode, scene.level).result;
-            for (const HiddenNumber& n : scene.numbers) {
-                SCOPED_TRACE(QStringLiteral("episode %1 level %2 %3").arg(episode).arg(scene.level).arg(n.name()).toStdString());
-                const QPainterPath glyph = zorvik::NumberGlyph::path(n.number, package.numberFace, n.fontSize);
-                // Drawn into its crop of the picture, most of the number differs from what lies
-                // beneath, so that it can be read once the lens is over it (fixed tints included).
-                EXPECT_GE(NumberContrast::visibleShare(picture, EpisodeMovie::kPictureDensity, glyph, n.placement, n.tint, 5), 0.5);
-                if (std::count(fixed.begin(), fixed.end(), scene.level))
-                    continue;
-                // Placed numbers keep to their level's band for the texture they lie in, in a colour
-                // common round them (a grey amid bright coral shows by its hue alone).
-                const auto& spot = measured.numbers[std::size_t(n.number - 1)].spot;
-                const ScenePlacer::Band band = ScenePlacer::band(scene.level, spot.texture);
-                EXPECT_GE(spot.contrast, band.low - 0.5) << "texture " << spot.texture;
-                EXPECT_LE(spot.contrast, band.high + 0.5) << "texture " << spot.texture;
-                EXPECT_GE(measuredScene(episode, scene.level).lab->shareNear(spot.box, zorvik::LabColour::toLab(n.tint), 12), 0.1)
-                    << "tint " << n.tint.name().toStdString();
+    return std::any_of(std::begin(kUnreadableInTheTable), std::end(kUnreadableInTheTable),
+                       [&](const Exemption& e) { return e.episode == episode && e.level == level && e.number == number; });
+}
+
+TEST(HiddenNumbers, EverySceneIsHardButFairAndHarderByLevel)
+{
+    // Every scene, each as a row: its numbers' sizes at the stage, that each reads through the
+    // lens, that the picture alone gives none away, that none stands out from plain ground,
+    // that no band or group of objects holds more than three; then, per episode, level 1 shows
+    // a few numbers at a first look (as the tabled scene does), and level 3 is plainly harder.
+    struct Row {
+        int episode, level;
+    };
+    std::vector<Row> scenes;
+    for (int episode : content_paths::kEpisodes)
+        for (int level = 1; level <= 3; ++level)
+            scenes.push_back({episode, level});
+    ASSERT_EQ(scenes.size(), 21u);
+
+    struct Levels {
+        double medianLegibility[3] = {};
+        int atAGlance[3] = {}, inScan[3] = {};
+    };
+    std::map<int, Levels> episodes;
+    for (const Row& row : scenes) {
+        const std::string where = "episode " + std::to_string(row.episode) + " level " + std::to_string(row.level);
+        SCOPED_TRACE(where);
+        const MeasuredScene& measured = measuredScene(row.episode, row.level);
+        const SceneDifficulty::Result& r = measured.result;
+        ASSERT_EQ(r.numbers.size(), 20u);
+        int strays = 0;
+        for (const auto& n : r.numbers) {
+            SCOPED_TRACE("hit" + std::to_string(n.number));
+            const auto& v = n.sight;
+            EXPECT_GE(v.size, SceneDifficulty::kHardSmallest);
+            EXPECT_LE(v.size, SceneDifficulty::kHardLargest);
+            strays += v.size < SceneDifficulty::kSmallest || v.size > SceneDifficulty::kLargest ? 1 : 0;
+            if (!exempt(row.episode, row.level, n.number)) {
+                EXPECT_GE(v.legibility(), SceneDifficulty::kLegibilityFloor)
+                    << "outline " << v.outline << " against texture edges " << v.edges;
+                EXPECT_GE(v.outline, SceneDifficulty::kOutlineFloor);
             }
+            EXPECT_FALSE(n.spot.texture < SceneDifficulty::kPlainTexture && n.spot.contrast > SceneDifficulty::kPlainContrastLimit)
+                << "stands out from plain ground: contrast " << n.spot.contrast << ", texture " << n.spot.texture;
         }
+        EXPECT_LE(strays, SceneDifficulty::kSizeStrays) << "numbers outside " << SceneDifficulty::kSmallest << " … "
+                                                        << SceneDifficulty::kLargest << " px";
+        // The picture alone does not give the numbers' places away: their boxes differ from
+        // the ring round them no more than random spots of the same size do, give or take.
+        EXPECT_LE(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
+        EXPECT_LE(r.largestGroup, SceneDifficulty::kGroupLimit);
+        Levels& e = episodes[row.episode];
+        e.medianLegibility[row.level - 1] = r.medianLegibility;
+        e.atAGlance[row.level - 1] = r.atAGlance;
+        e.inScan[row.level - 1] = r.inScan;
+    }
+    for (const auto& [episode, e] : episodes) {
+        SCOPED_TRACE("episode " + std::to_string(episode));
+        EXPECT_GE(e.atAGlance[0], 3) << "level 1 shows too few numbers at a first look";
+        EXPECT_LE(e.atAGlance[0], 5) << "level 1 shows too many numbers at a first look";
+        EXPECT_LT(e.atAGlance[2], e.atAGlance[0]);
+        EXPECT_LT(e.inScan[2], e.inScan[0]);
+        EXPECT_LT(e.medianLegibility[2] * 1.1, e.medianLegibility[0]) << "level 3 is no plainly harder than level 1";
     }
 }
 
-TEST(HiddenNumbers, EverySceneHidesItsNumbersAndLevelOneIsTheEasiest)
+TEST(HiddenNumbers, EveryNumberDiffersFromMostOfWhatLiesBeneathIt)
 {
+    // Drawn into its crop of the picture, most of the number differs from what lies beneath,
+    // so that its strokes are whole once the lens is over it (fixed tints included).
     for (int episode : content_paths::kEpisodes) {
-        double medianContrast[3] = {};
-        for (int level = 1; level <= 3; ++level) {
-            SCOPED_TRACE(QStringLiteral("episode %1 level %2").arg(episode).arg(level).toStdString());
-            const SceneDifficulty::Result& r = measuredScene(episode, level).result;
-            // The picture alone does not give the numbers' places away: their boxes differ from
-            // the ring round them no more than random spots of the same size do, give or take.
-            EXPECT_LE(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
-            // On plain ground any shape shows, however well tinted.
-            for (const auto& n : r.numbers)
-                EXPECT_FALSE(n.spot.texture < SceneDifficulty::kPlainTexture && n.spot.contrast > SceneDifficulty::kPlainContrastLimit)
-                    << "hit" << n.number << " stands out from plain ground: contrast " << n.spot.contrast << ", texture "
-                    << n.spot.texture;
-            medianContrast[level - 1] = r.medianContrast;
+        const EpisodeMovie movie = loadMovie(episode);
+        const auto& package = movie.package();
+        for (const zorvik::Scene& scene : package.scenes) {
+            const QImage& picture = measuredScene(episode, scene.level).picture;
+            for (const HiddenNumber& n : scene.numbers) {
+                SCOPED_TRACE(QStringLiteral("episode %1 level %2 %3").arg(episode).arg(scene.level).arg(n.name()).toStdString());
+                const QPainterPath glyph = zorvik::NumberGlyph::path(n.number, package.numberFace, n.fontSize);
+                EXPECT_GE(NumberContrast::visibleShare(picture, EpisodeMovie::kPictureDensity, glyph, n.placement, n.tint, 5), 0.5);
+            }
         }
-        EXPECT_GT(medianContrast[0], medianContrast[2]) << "episode " << episode << ": level 3 is no harder than level 1";
     }
 }
 
@@ -270,6 +317,82 @@ TEST(SceneDifficulty, SeesAPatchUnderANumberAndANumberOnPlainGround)
     EXPECT_GT(onPatch.spot.marking, 3 * onPatch.typicalMarking);
     EXPECT_LT(inLeaves.spot.marking, 1.5 * inLeaves.typicalMarking);
     EXPECT_GT(r.markingRatio, SceneDifficulty::kMarkingRatioLimit);
+}
+
+TEST(NumberSight, ReadsOutlinesAgainstTheTextureAndSeesWhatShowsAtAGlance)
+{
+    // A 650 × 474 scene at twice the density, in four grounds:
+    //
+    //   x 0 … 160: plain sky      x 160 … 325: a fine checker of two greens (leaf litter)
+    //   x 325 … 490: two flat browns, dark above y 240, light below (an edge)
+    //   x 490 … 650: the checker again
+    constexpr double k = EpisodeMovie::kPictureDensity;
+    const QColor sky(127, 176, 224), dark(58, 107, 42), light(93, 143, 60), top(90, 60, 40), below(150, 110, 80);
+    QImage picture(int(650 * k), int(474 * k), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const double sx = x / k, sy = y / k;
+            const bool checker = (sx >= 160 && sx < 325) || sx >= 490;
+            picture.setPixelColor(x, y, checker ? (((x / 3) + (y / 3)) % 2 ? dark : light) : sx < 160 ? sky : sy < 240 ? top : below);
+        }
+    const LabPicture lab(picture, k);
+    const zorvik::NumberFace face{QStringLiteral("DejaVu Sans"), true};
+    const QPainterPath eight = zorvik::NumberGlyph::path(8, face, 22);
+    using zorvik::LabColour;
+    const auto darkLab = LabColour::toLab(dark), lightLab = LabColour::toLab(light);
+    const LabColour::Lab leaves{(darkLab[0] + lightLab[0]) / 2, (darkLab[1] + lightLab[1]) / 2, (darkLab[2] + lightLab[2]) / 2};
+    const auto topLab = LabColour::toLab(top), belowLab = LabColour::toLab(below);
+    const LabColour::Lab between{(topLab[0] + belowLab[0]) / 2, (topLab[1] + belowLab[1]) / 2, (topLab[2] + belowLab[2]) / 2};
+
+    auto sight = [&](QPointF at, const LabColour::Lab& tint) {
+        return NumberSight::measure(lab, eight, QTransform::fromTranslate(at.x(), at.y()), tint);
+    };
+    const NumberSight onSky = sight({80, 200}, LabColour::toLab(LabColour::shiftLightness(sky, -12)));
+    const NumberSight likeTheLeaves = sight({240, 200}, leaves);
+    const NumberSight paleInLeaves = sight({240, 200}, LabColour::toLab(LabColour::shiftLightness(light, 30)));
+    const NumberSight acrossTheEdge = sight({400, 240}, between);
+
+    // On the sky the outline is the tint's whole difference, and it shows over the whole screen.
+    EXPECT_NEAR(onSky.outline, 12, 1);
+    EXPECT_GT(onSky.legibility(), 4);
+    EXPECT_GE(onSky.glance(), SceneDifficulty::kGlanceShows);
+    // In the leaves' own colour the number is lost even magnified; far paler, it reads.
+    EXPECT_LT(likeTheLeaves.legibility(), SceneDifficulty::kLegibilityFloor);
+    EXPECT_GT(paleInLeaves.legibility(), 1.5);
+    // Laid across the edge in a colour between its sides, its outline shows on both.
+    const double half = LabColour::deltaE(topLab, belowLab) / 2;
+    EXPECT_GT(acrossTheEdge.outline, 0.7 * half);
+    EXPECT_LT(LabColour::deltaE(acrossTheEdge.ring, between), 0.3 * half);
+    // Sky and leaves hold no shapes at a number's scale; the edge does. The leaves are grain.
+    EXPECT_LT(onSky.structure, 1);
+    EXPECT_LT(likeTheLeaves.structure, 2);
+    EXPECT_GT(acrossTheEdge.structure, 8);
+    EXPECT_GT(likeTheLeaves.noise(), 3);
+
+    // The size is the drawn number's larger extent at the stage, however it is turned.
+    const double upright = NumberSight::sizeOf(eight, QTransform());
+    EXPECT_NEAR(NumberSight::sizeOf(eight, QTransform().scale(2, 2)), 2 * upright, 0.01);
+    EXPECT_NEAR(NumberSight::sizeOf(eight, QTransform().rotate(90)), upright, 0.01);
+    EXPECT_NEAR(onSky.size, upright, 0.01);
+}
+
+TEST(SceneDifficulty, CountsTheNumbersOfOneBandOrGroup)
+{
+    // Four numbers across one band of like ground, a fifth on other ground close to the
+    // band's last, one far off: each of the band is of a group of four, the last of five (the
+    // band and its close neighbour), the neighbour of two, the one far off alone.
+    auto at = [](double x, double y, double l) {
+        SceneDifficulty::Number n;
+        n.at = QPointF(x, y);
+        n.ground = {l, 0, 0};
+        return n;
+    };
+    std::vector<SceneDifficulty::Number> numbers = {at(50, 100, 50),  at(200, 110, 52), at(350, 95, 49), at(500, 120, 51),
+                                                    at(520, 170, 80), at(300, 400, 20)};
+    EXPECT_EQ(SceneDifficulty::groupNumbers(numbers), 5);
+    const int groups[] = {4, 4, 4, 5, 2, 1};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i].group, groups[i]) << "number " << i + 1;
 }
 
 TEST(HiddenNumbers, VanishingFramesGrowEvenlyAndFadeOut)

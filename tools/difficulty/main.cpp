@@ -67,19 +67,25 @@ double differingShare(const QImage& a, const QImage& b)
 QString tableOf(const std::vector<SceneRow>& rows)
 {
     QString t = QStringLiteral(
-        "| Episode | Level | Median contrast ΔE | Largest | Median texture | Median visibility | Marking vs random | "
-        "On plain ground | Standing out |\n|---|---|---|---|---|---|---|---|---|\n");
+        "| Episode | Level | Size px (min … median … max) | Outside 12–34 | Legibility (min, median) | In a lens scan | "
+        "At a glance | Largest group | Marking vs random | Median contrast ΔE | On plain ground |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const SceneRow& r : rows)
-        t += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
+        t += QStringLiteral("| %1 | %2 | %3 … %4 … %5 | %6 | %7, %8 | %9 | %10 | %11 | %12 | %13 | %14 |\n")
                  .arg(r.episode)
                  .arg(r.level)
-                 .arg(r.result.medianContrast, 0, 'f', 1)
-                 .arg(r.maxContrast, 0, 'f', 1)
-                 .arg(r.result.medianTexture, 0, 'f', 1)
-                 .arg(r.result.medianVisibility, 0, 'f', 2)
+                 .arg(r.result.minSize, 0, 'f', 0)
+                 .arg(r.result.medianSize, 0, 'f', 0)
+                 .arg(r.result.maxSize, 0, 'f', 0)
+                 .arg(r.result.outsideSizeBand)
+                 .arg(r.result.minLegibility, 0, 'f', 2)
+                 .arg(r.result.medianLegibility, 0, 'f', 2)
+                 .arg(r.result.inScan)
+                 .arg(r.result.atAGlance)
+                 .arg(r.result.largestGroup)
                  .arg(r.result.markingRatio, 0, 'f', 2)
-                 .arg(r.result.onPlainGround)
-                 .arg(r.result.standingOut);
+                 .arg(r.result.medianContrast, 0, 'f', 1)
+                 .arg(r.result.onPlainGround);
     return t;
 }
 
@@ -131,19 +137,23 @@ int main(int argc, char** argv)
                 const SceneDifficulty difficulty(lab, scene.pictureSize);
                 SceneRow row{episode, level, difficulty.measure(scene, movie.package().numberFace), 0};
                 std::printf("episode %d level %d\n", episode, level);
-                std::printf("  number     at       contrast  texture  visibility  marking  random  ratio\n");
+                std::printf("  number     at       size  outline  edges  legible  glance  structure  grain  group  "
+                            "contrast  texture  marking  random\n");
                 for (const auto& n : row.result.numbers) {
                     row.maxContrast = std::max(row.maxContrast, n.spot.contrast);
-                    const QPointF at = QRectF(n.spot.box).center() / EpisodeMovie::kPictureDensity;
-                    std::printf("  hit%-4d (%3.0f, %3.0f) %8.1f %8.1f %11.2f %8.1f %7.1f %6.2f%s%s\n", n.number, at.x(), at.y(), n.spot.contrast,
-                                n.spot.texture, n.spot.visibility(), n.spot.marking, n.typicalMarking,
-                                n.typicalMarking > 0 ? n.spot.marking / n.typicalMarking : 0.0,
-                                n.spot.texture < SceneDifficulty::kPlainTexture ? "  plain ground" : "",
+                    const auto& v = n.sight;
+                    std::printf("  hit%-4d (%3.0f, %3.0f) %5.1f %8.1f %6.1f %8.2f %7.2f %10.1f %6.1f %6d %9.1f %8.1f %8.1f %7.1f%s%s%s%s\n",
+                                n.number, n.at.x(), n.at.y(), v.size, v.outline, v.edges, v.legibility(), v.glance(),
+                                v.structure, v.grain, n.group, n.spot.contrast, n.spot.texture, n.spot.marking, n.typicalMarking,
+                                v.legibility() < SceneDifficulty::kLegibilityFloor ? "  unreadable" : "",
+                                v.glance() >= SceneDifficulty::kGlanceShows ? "  at a glance" : "",
+                                v.size < SceneDifficulty::kSmallest || v.size > SceneDifficulty::kLargest ? "  size" : "",
                                 n.spot.marking > SceneDifficulty::kMarkingRatioLimit * n.typicalMarking ? "  marked" : "");
                 }
-                std::printf("  median contrast %.1f, texture %.1f, visibility %.2f; marking %.2f × random; "
-                            "%d on plain ground, %d standing out\n\n",
-                            row.result.medianContrast, row.result.medianTexture, row.result.medianVisibility,
+                std::printf("  sizes %.0f … %.0f px (%d outside the band); legibility from %.2f, median %.2f; %d in a lens scan, "
+                            "%d at a glance; largest group %d; marking %.2f × random; %d on plain ground, %d standing out\n\n",
+                            row.result.minSize, row.result.maxSize, row.result.outsideSizeBand, row.result.minLegibility,
+                            row.result.medianLegibility, row.result.inScan, row.result.atAGlance, row.result.largestGroup,
                             row.result.markingRatio, row.result.onPlainGround, row.result.standingOut);
                 rows.push_back(row);
                 sheet.emplace_back(QStringLiteral("episode %1, level %2").arg(episode).arg(level), numbers);

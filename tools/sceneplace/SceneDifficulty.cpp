@@ -4,6 +4,7 @@
 #include "SeededRandom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvik::place {
 
@@ -53,17 +54,51 @@ double SceneDifficulty::typicalMarking(const QSize& box) const
     return typical;
 }
 
+bool SceneDifficulty::alike(const Number& a, const Number& b, double slack)
+{
+    const QPointF d = a.at - b.at;
+    if (std::hypot(d.x(), d.y()) < kGroupNear * (1 + slack))
+        return true;
+    return std::abs(d.y()) < kBandHeight * (1 + slack) && LabColour::deltaE(a.ground, b.ground) < kBandColour * (1 + slack);
+}
+
+int SceneDifficulty::groupNumbers(std::vector<Number>& numbers)
+{
+    int largest = 0;
+    for (Number& n : numbers) {
+        n.group = 0;
+        for (const Number& other : numbers)
+            n.group += alike(n, other) ? 1 : 0;
+        largest = std::max(largest, n.group);
+    }
+    return largest;
+}
+
+LabPicture::Lab SceneDifficulty::groundOf(const LabPicture& picture, const QPointF& at)
+{
+    const double k = picture.density(), half = kGroundWindow / 2;
+    return picture.mean(QRectF((at.x() - half) * k, (at.y() - half) * k, kGroundWindow * k, kGroundWindow * k).toAlignedRect());
+}
+
 SceneDifficulty::Result SceneDifficulty::measure(const Scene& scene, const NumberFace& face) const
 {
     Result r;
     double marking = 0, typical = 0;
-    std::vector<double> contrasts, textures, visibilities;
+    std::vector<double> contrasts, textures, visibilities, sizes, legibilities;
     for (const HiddenNumber& n : scene.numbers) {
         Number m;
         m.number = n.number;
         const QPainterPath glyph = NumberGlyph::path(n.number, face, n.fontSize);
         m.spot = NumberSpot::measure(picture_, glyph, n.placement, LabColour::toLab(n.tint));
+        m.sight = NumberSight::measure(picture_, glyph, n.placement, LabColour::toLab(n.tint));
         m.typicalMarking = typicalMarking(m.spot.box.size());
+        m.at = QRectF(m.spot.box).center() / picture_.density();
+        m.ground = groundOf(picture_, m.at);
+        sizes.push_back(m.sight.size);
+        legibilities.push_back(m.sight.legibility());
+        r.outsideSizeBand += m.sight.size < kSmallest || m.sight.size > kLargest ? 1 : 0;
+        r.inScan += m.sight.legibility() >= kScanLegibility ? 1 : 0;
+        r.atAGlance += m.sight.glance() >= kGlanceShows ? 1 : 0;
         marking += m.spot.marking;
         typical += m.typicalMarking;
         contrasts.push_back(m.spot.contrast);
@@ -80,6 +115,14 @@ SceneDifficulty::Result SceneDifficulty::measure(const Scene& scene, const Numbe
     r.medianContrast = median(contrasts);
     r.medianTexture = median(textures);
     r.medianVisibility = median(visibilities);
+    if (!sizes.empty()) {
+        r.minSize = *std::min_element(sizes.begin(), sizes.end());
+        r.maxSize = *std::max_element(sizes.begin(), sizes.end());
+        r.minLegibility = *std::min_element(legibilities.begin(), legibilities.end());
+    }
+    r.medianSize = median(sizes);
+    r.medianLegibility = median(legibilities);
+    r.largestGroup = groupNumbers(r.numbers);
     return r;
 }
 

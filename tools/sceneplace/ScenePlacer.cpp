@@ -4,6 +4,7 @@
 #include "LabColour.h"
 #include "LabPicture.h"
 #include "NumberContrast.h"
+#include "NumberSight.h"
 #include "NumberGlyph.h"
 #include "NumberSpot.h"
 #include "SceneDifficulty.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 namespace zorvik::place {
@@ -34,12 +36,8 @@ constexpr int kColumns = 5, kRows = 4;
 // A candidate may go this far (a share of a cell) past its cell's edges.
 constexpr double kCellSlack = 0.15;
 
-// A tint is a colour common round the number: at least this share of its box lies within
-// kCommonWithin ΔE of it.
-constexpr double kCommonShare = 0.12, kCommonWithin = 12;
-
 // Attempts a number makes in its own cell, then anywhere; the best of them is kept.
-constexpr int kCellAttempts = 1500, kAnyAttempts = 2500, kEnoughFound = 40;
+constexpr int kCellAttempts = 1500, kAnyAttempts = 2500, kEnoughFound = 12;
 
 bool turnsIntoAnother(int number)
 {
@@ -91,48 +89,85 @@ Shape randomShape(art::SeededRandom& rng, int number)
     return s;
 }
 
-// A colour of the picture in `box` that differs from `beneath` by about `target`: the colours
-// of the leaves, stones or windows round the number, never a colour the picture lacks. Each
-// candidate is the mean of a few pixels, so that grain does not choose it. Falls back to the
-// colour beneath made lighter or darker where the box holds nothing near the target (plain
-// ground).
-Lab tintFrom(const LabPicture& picture, const QRect& box, const Lab& beneath, double target, art::SeededRandom& rng)
+// Scales the shape so that the drawn number's larger extent is `size` stage pixels.
+QTransform sized(const QTransform& m, const QPainterPath& glyph, double size)
 {
-    Lab best = beneath;
-    double bestMiss = 1e9;
-    const int step = std::max(2, std::min(box.width(), box.height()) / 8);
-    for (int y = box.top() + 1; y < box.bottom(); y += step)
-        for (int x = box.left() + 1; x < box.right(); x += step) {
-            const Lab c = picture.mean(QRect(x - 1, y - 1, 3, 3));
-            const double miss = std::abs(LabColour::deltaE(c, beneath) - target);
-            if (miss < bestMiss) {
-                bestMiss = miss;
-                best = c;
-            }
-        }
-    if (bestMiss <= 1.5)
-        return best;
-    // No colour of the spot at that distance: the colour beneath, lighter or darker.
-    const double sign = beneath[0] > 60 ? -1 : beneath[0] < 35 ? 1 : (rng.chance(0.5) ? 1 : -1);
-    for (double dir : {sign, -sign}) {
-        bool clipped = false;
-        const QColor c = LabColour::shiftLightness(LabColour::fromLab(beneath), dir * target, &clipped);
-        if (!clipped)
-            return LabColour::toLab(c);
+    const double f = size / std::max(1.0, NumberSight::sizeOf(glyph, m));
+    return QTransform(m.m11() * f, m.m12() * f, m.m21() * f, m.m22() * f, m.dx(), m.dy());
+}
+
+bool scalesInRange(const QTransform& m)
+{
+    const double sx = std::hypot(m.m11(), m.m12()), sy = std::hypot(m.m21(), m.m22());
+    return std::min(sx, sy) >= 0.27 && std::max(sx, sy) <= 2.7;
+}
+
+// A tint for a number whose ring is `sight`'s: a colour on the way from the ring's colour to
+// a colour of the picture close by (the object it lies on or against, a leaf, a stone), as
+// far along as makes its outline `legibility` times the texture's edges. Empty when no colour
+// of the spot leads there inside sRGB.
+std::optional<Lab> tintFor(const LabPicture& picture, const QRect& box, const NumberSight& sight, double legibility,
+                           bool lighterOrDarker, art::SeededRandom& rng)
+{
+    const double want = legibility * std::max(sight.edges, NumberSight::kEdgeFloor);
+    const Lab ring = sight.ring;
+    // Colours of the spot and round it, each the mean of a few pixels so that grain does not
+    // choose one.
+    std::vector<Lab> colours;
+    const QRect area = box.adjusted(-box.width() / 2, -box.height() / 2, box.width() / 2, box.height() / 2)
+                           .intersected(QRect(0, 0, picture.width(), picture.height()));
+    const int step = std::max(3, std::min(area.width(), area.height()) / 7);
+    for (int y = area.top() + 2; y < area.bottom() - 1; y += step)
+        for (int x = area.left() + 2; x < area.right() - 1; x += step)
+            colours.push_back(picture.mean(QRect(x - 2, y - 2, 5, 5)));
+    // Lighter and darker, for numbers that may show at a glance and for spots of one colour.
+    for (double dl : {-1.0, 1.0})
+        colours.push_back(Lab{std::clamp(ring[0] + dl * 40, 2.0, 98.0), ring[1], ring[2]});
+    std::vector<std::pair<double, Lab>> ranked;
+    for (const Lab& c : colours) {
+        const double span = LabColour::deltaE(c, ring);
+        if (span < 3)
+            continue;
+        const bool byLightness = std::abs(c[0] - ring[0]) > 0.7 * span;
+        if (lighterOrDarker && !byLightness)
+            continue;
+        // Tints short of the colour they lead to keep its hue; prefer colours about as far
+        // from the ring as the tint must be.
+        const double miss = std::abs(span - want * 1.3);
+        ranked.push_back({miss + rng.range(0, 4), c});
     }
-    return best;
+    std::sort(ranked.begin(), ranked.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 4); ++i) {
+        const Lab& c = ranked[i].second;
+        auto along = [&](double t) { return Lab{ring[0] + t * (c[0] - ring[0]), ring[1] + t * (c[1] - ring[1]), ring[2] + t * (c[2] - ring[2])}; };
+        // The outline grows with the distance along the way; find where it meets the aim.
+        double lo = 0, hi = std::max(1.0, 2.5 * want / std::max(1.0, LabColour::deltaE(c, ring)));
+        if (sight.outlineFor(along(hi), true) < want)
+            continue;
+        for (int k = 0; k < 24; ++k) {
+            const double mid = (lo + hi) / 2;
+            (sight.outlineFor(along(mid), true) < want ? lo : hi) = mid;
+        }
+        bool clipped = false;
+        const QColor rgb = LabColour::fromLab(along(hi), &clipped);
+        if (clipped)
+            continue;
+        return LabColour::toLab(rgb);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-ScenePlacer::Band ScenePlacer::band(int level, double texture)
+ScenePlacer::Aim ScenePlacer::aim(int level)
 {
-    // Visibility (contrast over texture plus the grain floor, NumberSpot::visibility) from
-    // about 0.75 to 1.05 in level 1 down to 0.55 to 0.85 in level 3, never so little that
-    // the number cannot be read through the lens nor so much that it shows at a glance.
-    const double ease = level == 1 ? 0.2 : level == 2 ? 0.1 : 0.0;
-    const double ground = texture + NumberSpot::kTextureFloor;
-    return {std::max(6.0, (0.55 + ease) * ground), std::min(18.0, (0.85 + ease) * ground)};
+    // Level 1 as the tabled scene of episode 5 plays: numbers of 15 to 30 px, most plain
+    // through the lens, four seen at a first look. Levels 2 and 3: smaller, fainter, fewer.
+    switch (level) {
+    case 1: return {15, 30, 1.05, 1.9, 4, 3.7, 6.0, 2.4};
+    case 2: return {14, 28, 1.0, 1.55, 2, 3.6, 5.5, 2.2};
+    default: return {13, 26, 0.95, 1.3, 1, 3.5, 5.0, 2.0};
+    }
 }
 
 ScenePlacer::ScenePlacer(const EpisodePackage& package, int level, const QImage& picture, double density)
@@ -165,6 +200,7 @@ Scene ScenePlacer::place(Report* report)
 {
     const int episode = package_.episode;
     art::SeededRandom rng(package_.art.seed * 7789ULL + std::uint64_t(level_) * 104729ULL);
+    const Aim goal = aim(level_);
     Scene scene;
     scene.level = level_;
     scene.pictureSize = package_.art.levelSizes[std::size_t(level_ - 1)];
@@ -175,6 +211,8 @@ Scene ScenePlacer::place(Report* report)
     const LabPicture picture(picture_, density_);
     const SceneDifficulty difficulty(picture, scene.pictureSize);
     std::vector<QPolygonF> taken;
+    std::vector<SceneDifficulty::Number> placed;   // for the bands and groups
+    double markingSum = 0, typicalSum = 0;
 
     // One cell a number, in a shuffled order.
     std::vector<int> cells(kColumns * kRows);
@@ -183,6 +221,13 @@ Scene ScenePlacer::place(Report* report)
     for (std::size_t i = cells.size() - 1; i > 0; --i)
         std::swap(cells[i], cells[std::size_t(rng.integer(0, int(i)))]);
     const double cellW = play.width() / kColumns, cellH = play.height() / kRows;
+    // The numbers left to be seen at a first look.
+    std::vector<int> order(20);
+    for (int i = 0; i < 20; ++i)
+        order[std::size_t(i)] = i + 1;
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[std::size_t(rng.integer(0, int(i)))]);
+    int glancesLeft = goal.atAGlance;
 
     for (int number = 1; number <= 20; ++number) {
         HiddenNumber n;
@@ -195,95 +240,143 @@ Scene ScenePlacer::place(Report* report)
                                   : (number == 2 && episode != 4 && episode != 8) ? 3.0
                                                                                   : 2.5;
         n.frames = vanishFrames(episode, number, finalScale);
+        const bool wantGlance =
+            glancesLeft > 0 && std::find(order.begin(), order.begin() + goal.atAGlance, number) != order.begin() + goal.atAGlance;
 
         const int cell = cells[std::size_t(number - 1)];
         const QRectF home = QRectF(play.left() + (cell % kColumns) * cellW, play.top() + (cell / kColumns) * cellH, cellW, cellH)
                                 .adjusted(-kCellSlack * cellW, -kCellSlack * cellH, kCellSlack * cellW, kCellSlack * cellH);
         double bestScore = -1e9;
+        bool shows = false;
+        SceneDifficulty::Number bestMeasure;
         int found = 0;
-        for (int attempt = 0; attempt < kCellAttempts + kAnyAttempts && found < kEnoughFound; ++attempt) {
-            // Its own cell first; a number that finds no hiding place there may go anywhere.
-            if (attempt == kCellAttempts && found > 0)
-                break;
-            const QRectF region = attempt < kCellAttempts ? home : play;
-            const Shape shape = randomShape(rng, number);
-            const double x = rng.range(std::max(kMinX, region.left()), std::min({kMaxX, right - 8, region.right()}));
-            const double y = rng.range(std::max(kMinY, region.top()), std::min({kMaxY, bottom - 6, region.bottom()}));
-            const QTransform m = makeMatrix(x, y, shape.angle * kDegree, shape.scaleX, shape.scaleY, shape.skew * kDegree);
+        for (int pass = 0; pass < 3 && found == 0; ++pass) {
+            // A number meant to show at a glance that finds no place to do so hides as the rest;
+            // one that finds no place at all takes slighter shapes and a looser aim.
+            const bool glance = wantGlance && pass == 0;
+            const bool loose = pass == 2;
+            for (int attempt = 0; attempt < kCellAttempts + kAnyAttempts && found < kEnoughFound; ++attempt) {
+                // Its own cell first; a number that finds no hiding place there may go anywhere.
+                if (attempt == kCellAttempts && found > 0)
+                    break;
+                const QRectF region = attempt < kCellAttempts ? home : play;
+                const Shape shape = randomShape(rng, number);
+                const double x = rng.range(std::max(kMinX, region.left()), std::min({kMaxX, right - 8, region.right()}));
+                const double y = rng.range(std::max(kMinY, region.top()), std::min({kMaxY, bottom - 6, region.bottom()}));
+                const double size = rng.range(goal.smallest, goal.largest);
+                const QTransform m =
+                    sized(makeMatrix(x, y, shape.angle * kDegree, shape.scaleX, shape.scaleY, shape.skew * kDegree), glyph, size);
+                if (!scalesInRange(m))
+                    continue;
 
-            const QPolygonF quad = HitGeometry::quad(m, n.hitArea);
-            const QRectF box = quad.boundingRect().united(m.mapRect(glyph.boundingRect()));
-            if (box.left() < 1 || box.top() < 1 || box.right() > right - 1 || box.bottom() > bottom)
-                continue;
-            if ((!code.isEmpty() && code.intersects(box)) || box.intersects(SceneDifficulty::logoArea()))
-                continue;
-            bool clear = true;
-            for (const QPolygonF& other : taken)
-                clear = clear && !HitGeometry::overlaps(quad, other, 3);
-            if (!clear)
-                continue;
+                const QPolygonF quad = HitGeometry::quad(m, n.hitArea);
+                const QRectF box = quad.boundingRect().united(m.mapRect(glyph.boundingRect()));
+                if (box.left() < 1 || box.top() < 1 || box.right() > right - 1 || box.bottom() > bottom)
+                    continue;
+                if ((!code.isEmpty() && code.intersects(box)) || box.intersects(SceneDifficulty::logoArea()))
+                    continue;
+                bool clear = true;
+                for (const QPolygonF& other : taken)
+                    clear = clear && !HitGeometry::overlaps(quad, other, 3);
+                if (!clear)
+                    continue;
 
-            // Busy ground only, at a spot the picture alone does not single out.
-            const QRect pixels = NumberSpot::boxOf(picture, glyph, m);
-            const double texture = picture.detail(pixels);
-            if (texture < kMinTexture)
-                continue;
-            const double marking = NumberSpot::markingOf(picture, pixels);
-            const double typical = difficulty.typicalMarking(pixels.size());
-            if (marking > 1.2 * typical)
-                continue;
+                // In shapes of its own scale, neither on plain ground nor in uniform grain, at a
+                // spot the picture alone does not single out.
+                const QRect pixels = NumberSpot::boxOf(picture, glyph, m);
+                const double texture = picture.detail(pixels);
+                if (texture < kMinTexture)
+                    continue;
+                const double structure = NumberSight::structureOf(picture, pixels);
+                if (structure < (loose ? 0.7 : 1.0) * kMinStructure || texture > (loose ? 1.25 : 1.0) * kMostNoise * (structure + 1))
+                    continue;
+                const double marking = NumberSpot::markingOf(picture, pixels);
+                const double typical = difficulty.typicalMarking(pixels.size());
+                if (marking > 1.6 * typical || markingSum + marking > 1.2 * (typicalSum + typical) + 2 * typical)
+                    continue;
 
-            // The tint: a colour of the picture there, at a contrast inside the band.
-            Band b = band(level_, texture);
-            b.high = std::min(b.high, ceiling_);
-            if (b.high - b.low < 1)
-                continue;
-            const NumberSpot plain = NumberSpot::measure(picture, glyph, m, {0, 0, 0});
-            if (plain.strokePixels < 20)
-                continue;
-            const QColor colour = LabColour::fromLab(
-                tintFrom(picture, pixels, plain.beneath, rng.range(b.low + 0.5, b.high - 0.5), rng));
-            const NumberSpot spot = NumberSpot::measure(picture, glyph, m, LabColour::toLab(colour));
-            if (spot.contrast < b.low || spot.contrast > b.high)
-                continue;
-            // No part of it may glare where it straddles lighter or darker ground.
-            if (spot.worstPart > b.high + 6)
-                continue;
-            // Its colour belongs to the spot: a grey amid bright coral would show by its hue
-            // however close it lies to the spot's mean.
-            if (picture.shareNear(pixels, LabColour::toLab(colour), kCommonWithin) < kCommonShare)
-                continue;
-            // Most of the number must differ from what lies beneath it, or it could not be read.
-            if (NumberContrast::visibleShare(picture_, density_, glyph, m, colour, 5) < 0.6)
-                continue;
+                // At most three numbers in one band or group of objects.
+                SceneDifficulty::Number here;
+                here.number = number;
+                here.at = QRectF(pixels).center() / density_;
+                here.ground = SceneDifficulty::groundOf(picture, here.at);
+                int crowd = 0;
+                for (const auto& other : placed)
+                    if (SceneDifficulty::alike(here, other, 0.1)) {
+                        ++crowd;
+                        if (other.group + 1 > SceneDifficulty::kGroupLimit)
+                            crowd = SceneDifficulty::kGroupLimit;
+                    }
+                if (crowd + 1 > SceneDifficulty::kGroupLimit)
+                    continue;
 
-            // Prefer busier ground, spots less marked than most, and room between numbers.
-            double nearest = 200;
-            for (const QPolygonF& other : taken)
-                nearest = std::min(nearest, QLineF(quad.boundingRect().center(), other.boundingRect().center()).length());
-            const double score = std::min(texture, 16.0) + 4 * (1 - marking / std::max(typical, 0.1)) +
-                                 std::min(nearest, 80.0) * 0.08 + rng.range(0, 3);
-            ++found;
-            if (score > bestScore) {
-                bestScore = score;
-                n.placement = m;
-                n.tint = colour;
+                // The tint: read through the lens within the level's band, and seen at a glance
+                // only where meant to.
+                const NumberSight ring = NumberSight::measure(picture, glyph, m, {50, 0, 0}, false);
+                if (ring.strokePixels < 20 || ring.pieces.empty())
+                    continue;
+                const double legibility = glance ? rng.range(std::max(goal.mostLegible, 1.8), 3.0)
+                                                 : rng.range(goal.leastLegible + 0.03, goal.mostLegible - 0.03);
+                const std::optional<Lab> tint = tintFor(picture, pixels, ring, legibility, glance, rng);
+                if (!tint)
+                    continue;
+                const NumberSight sight = NumberSight::measure(picture, glyph, m, *tint);
+                if (sight.outline < kLeastOutline || sight.outline > kMostOutline)
+                    continue;
+                // On an edge the ring alone may read more plainly than the aim.
+                if (sight.legibility() < std::max(SceneDifficulty::kLegibilityFloor + 0.04, legibility - 0.1) ||
+                    sight.legibility() > legibility + (loose ? 0.3 : 0.1))
+                    continue;
+                if (glance ? (sight.glance() < goal.glanceLeast || sight.glance() > goal.glanceMost)
+                           : sight.glance() >= goal.glanceHidden)
+                    continue;
+                // Most of the number must differ from what lies beneath it, or it could not be read.
+                const QColor colour = LabColour::fromLab(*tint);
+                if (NumberContrast::visibleShare(picture_, density_, glyph, m, colour, 5) < 0.6)
+                    continue;
+
+                // Prefer shapes to grain, spots less marked than most, and room between numbers.
+                double nearest = 200;
+                for (const QPolygonF& other : taken)
+                    nearest = std::min(nearest, QLineF(quad.boundingRect().center(), other.boundingRect().center()).length());
+                const double score = std::min(structure, 14.0) * 0.5 + 4 * (1 - marking / std::max(typical, 0.1)) +
+                                     std::min(nearest, 90.0) * 0.08 + rng.range(0, 3);
+                ++found;
+                if (score > bestScore) {
+                    bestScore = score;
+                    n.placement = m;
+                    n.tint = colour;
+                    shows = glance;
+                    bestMeasure = here;
+                    bestMeasure.spot.marking = marking;
+                    bestMeasure.typicalMarking = typical;
+                }
             }
         }
         if (found == 0)
             throw std::runtime_error(QStringLiteral("episode %1 level %2: no hiding place for number %3")
                                          .arg(episode).arg(level_).arg(number).toStdString());
+        glancesLeft -= shows ? 1 : 0;
+        markingSum += bestMeasure.spot.marking;
+        typicalSum += bestMeasure.typicalMarking;
+        placed.push_back(bestMeasure);
+        SceneDifficulty::groupNumbers(placed);
         taken.push_back(HitGeometry::quad(n.placement, n.hitArea));
         scene.numbers.push_back(n);
     }
 
     if (report) {
+        const SceneDifficulty::Result r = difficulty.measure(scene, package_.numberFace);
         *report = Report{};
-        for (const auto& m : difficulty.measure(scene, package_.numberFace).numbers) {
-            report->minContrast = std::min(report->minContrast, m.spot.contrast);
-            report->maxContrast = std::max(report->maxContrast, m.spot.contrast);
-            report->minTexture = std::min(report->minTexture, m.spot.texture);
+        for (const auto& m : r.numbers) {
+            report->minLegibility = std::min(report->minLegibility, m.sight.legibility());
+            report->maxLegibility = std::max(report->maxLegibility, m.sight.legibility());
         }
+        report->minSize = r.minSize;
+        report->maxSize = r.maxSize;
+        report->atAGlance = r.atAGlance;
+        report->largestGroup = r.largestGroup;
+        report->markingRatio = r.markingRatio;
     }
 
     if (episode == 6 && level_ == 3) {

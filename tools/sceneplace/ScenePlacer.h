@@ -11,31 +11,40 @@ namespace zorvik::place {
 
 // Chooses where the twenty numbers of a scene hide: positions and transforms within the
 // ranges the game's scenes use, spread over the whole picture, clear of the bottom bar, the
-// logo corner, the bonus code and each other; each where the picture is busy, at a spot the
-// picture alone does not single out, and tinted with a colour of the picture there whose
-// contrast keeps to the level's band against the local texture.
+// logo corner, the bonus code and each other, at most three in one band or group of objects;
+// each in shapes of its own scale (along edges, inside objects), at a spot the picture alone
+// does not single out, sized for the lens, and tinted from the colours round it so that it
+// reads through the lens and, but for a few in the easier levels, does not show at a glance.
 class ScenePlacer {
 public:
-    // The contrast (ΔE against the picture beneath) a number may have on ground of a given
-    // texture in a level: a number in leaves needs far more to show than one on plain
-    // ground, and level 1 is a little easier than level 3.
-    struct Band {
-        double low = 0, high = 0;
+    // What a level asks of its numbers: their sizes at the stage, how clearly they read
+    // through the lens (NumberSight::legibility), and how many of them show at a glance.
+    // Level 1 plays about as hard as the tabled scene of episode 5; each level after it
+    // hides its numbers smaller, fainter and fewer at a glance.
+    struct Aim {
+        double smallest = 0, largest = 0;           // stage pixels
+        double leastLegible = 0, mostLegible = 0;   // the numbers hidden from a glance
+        int atAGlance = 0;                          // numbers left to be seen at a first look
+        double glanceLeast = 0, glanceMost = 0;     // their glance
+        double glanceHidden = 0;                    // every other number's glance stays below this
     };
-    static Band band(int level, double texture);
-    // Numbers go only where the picture has at least this much local detail.
-    static constexpr double kMinTexture = 6.0;
+    static Aim aim(int level);
+
+    // A number hides in shapes: the parts of its area differ by at least this
+    // (NumberSight::structure), its grain is no more than kMostNoise times that structure
+    // (no uniform leaf litter or hatching), and its ground is no plainer than kMinTexture.
+    static constexpr double kMinStructure = 5.0, kMostNoise = 1.6, kMinTexture = 5.5;
+    // Contrast of the outline (CIE76 against its ring) a number keeps to.
+    static constexpr double kLeastOutline = 6.5, kMostOutline = 20.0;
 
     struct Report {
-        double minContrast = 1e9, maxContrast = 0;
-        double minTexture = 1e9;
+        double minLegibility = 1e9, maxLegibility = 0;
+        double minSize = 1e9, maxSize = 0;
+        int atAGlance = 0, largestGroup = 0;
+        double markingRatio = 0;
     };
 
     ScenePlacer(const EpisodePackage& package, int level, const QImage& picture, double density);
-
-    // No number of this scene may differ from its ground by more than `contrast`: levels 2
-    // and 3 stay below level 1, whose median contrast the caller passes on.
-    void setContrastCeiling(double contrast) { ceiling_ = contrast; }
 
     Scene place(Report* report = nullptr);
 
@@ -49,7 +58,6 @@ private:
     int level_;
     const QImage& picture_;
     double density_;
-    double ceiling_ = 1e9;
 };
 
 } // namespace zorvik::place

@@ -65,12 +65,6 @@ int main(int argc, char** argv)
             return picture;
         };
         auto sceneFile = [&](int level) { return QDir(dir).filePath(QStringLiteral("scene%1.json").arg(level)); };
-        // Levels 2 and 3 are harder than level 1: their numbers keep below its median contrast.
-        auto levelOneMedian = [&] {
-            const Scene first = EpisodeSchema::loadSceneFile(sceneFile(1), 1, package.art.levelSizes[0]);
-            const place::LabPicture lab(pictureOf(1), 2.0);
-            return place::SceneDifficulty(lab, first.pictureSize).measure(first, package.numberFace).medianContrast;
-        };
         for (int level : levels) {
             const QImage picture = pictureOf(level);
             const QString out = sceneFile(level);
@@ -79,21 +73,23 @@ int main(int argc, char** argv)
                 const place::LabPicture lab(picture, 2.0);
                 const auto measured = place::SceneDifficulty(lab, scene.pictureSize).measure(scene, package.numberFace);
                 for (const auto& m : measured.numbers)
-                    std::printf("episode %d level %d hit%d: fixed tint %s, contrast %.1f against %s, texture %.1f\n",
-                                package.episode, level, m.number, qPrintable(scene.numbers[std::size_t(m.number - 1)].tint.name()),
-                                m.spot.contrast, qPrintable(LabColour::fromLab(m.spot.beneath).name()), m.spot.texture);
+                    std::printf("episode %d level %d hit%d: fixed tint %s, size %.1f px, outline %.1f against %s, "
+                            "legibility %.2f, glance %.2f\n",
+                            package.episode, level, m.number, qPrintable(scene.numbers[std::size_t(m.number - 1)].tint.name()),
+                            m.sight.size, m.sight.outline, qPrintable(LabColour::fromLab(m.sight.ring).name()),
+                            m.sight.legibility(), m.sight.glance());
                 continue;
             }
             place::ScenePlacer::Report report;
             place::ScenePlacer placer(package, level, picture, 2.0);
-            if (level > 1)
-                placer.setContrastCeiling(levelOneMedian() * (level == 2 ? 0.95 : 0.88));
             const Scene scene = placer.place(&report);
             QFile file(out);
             if (!file.open(QIODevice::WriteOnly) || file.write(sceneText(scene)) < 0)
                 throw std::runtime_error("cannot write " + out.toStdString());
-            std::printf("episode %d level %d: contrast %.1f … %.1f ΔE, texture from %.1f\n", package.episode, level,
-                        report.minContrast, report.maxContrast, report.minTexture);
+            std::printf("episode %d level %d: sizes %.0f … %.0f px, legibility %.2f … %.2f, %d at a glance, "
+                        "largest group %d, marking %.2f × random\n",
+                        package.episode, level, report.minSize, report.maxSize, report.minLegibility, report.maxLegibility,
+                        report.atAGlance, report.largestGroup, report.markingRatio);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sceneplace: %s\n", e.what());
