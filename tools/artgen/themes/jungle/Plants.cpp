@@ -315,11 +315,31 @@ void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
         l.paint(f, Colours::alpha(shade(bark, 0.7), 0.6));
     }
     // Moss streaks down the shaded side.
-    for (int i = 0; i < 6; ++i) {
-        const double t = rng.range(0.1, 0.9);
-        const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(0.05, 0.35), 0);
-        l.fill(blob(at, width * rng.range(0.08, 0.15), width * rng.range(0.2, 0.5), rng, 0.25, 9),
-               Colours::alpha(vary(QColor(95, 130, 55), rng, 0.05), 0.85), Material::Foliage, Relief::keep());
+    for (int i = 0; i < 14; ++i) {
+        const double t = rng.range(0.05, 0.95);
+        const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(-0.1, 0.4), 0);
+        l.fill(blob(at, width * rng.range(0.04, 0.1), width * rng.range(0.05, 0.14), rng, 0.35, 9),
+               Colours::alpha(vary(QColor(95, 130, 55), rng, 0.06), 0.8), Material::Foliage, Relief::keep());
+    }
+    // A strangler fig's roots and a climbing vine up the trunk.
+    for (int i = 0; i < 2; ++i) {
+        const double off = rng.spread(width * 0.35);
+        std::vector<QPointF> pts;
+        for (int k = 0; k <= 8; ++k)
+            pts.push_back(trunk.pointAtPercent(k / 8.0) + QPointF(off + std::sin(k * 1.3 + i) * width * 0.18, 0));
+        l.stroke(smoothOpen(pts), rng.range(3, 5), shade(bark, 1.12), Material::Bark, 13, Qt::RoundCap, 11);
+    }
+    {
+        std::vector<QPointF> pts;
+        for (int k = 0; k <= 16; ++k)
+            pts.push_back(trunk.pointAtPercent(k / 16.0) + QPointF(std::sin(k * 0.9) * width * 0.4, 0));
+        const QPainterPath vine = smoothOpen(pts);
+        l.stroke(vine, 1.6, QColor(90, 100, 50), Material::Plain, 13);
+        for (int k = 0; k < 22; ++k) {
+            const QPointF at = vine.pointAtPercent(rng.range(0.02, 0.98));
+            const double a = rng.range(0, 6.28);
+            l.fill(leaf(at, a, rng.range(6, 10), rng.range(4, 6)), vary(QColor(80, 140, 55), rng, 0.06), Material::Plain, Relief::round(14, 1.5, 13));
+        }
     }
 }
 

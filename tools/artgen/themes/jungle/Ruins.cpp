@@ -361,6 +361,19 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
         for (int row = 0; row < 3; ++row)
             for (double x = tier.left() + rng.range(4, 10) + row * 5; x < tier.right() - 3; x += rng.range(9, 16))
                 l.carve(line(QPointF(x, tier.top() + tierH * row / 3 + 0.6), QPointF(x, tier.top() + tierH * (row + 1) / 3 - 0.6), 0.6), -0.7);
+        // Carved panels either side of the stairway.
+        for (int side = -1; side <= 1; side += 2) {
+            const double pw = tierH * 1.3;
+            const double px = base.x() + side * (stairW * 0.5 + pw * 0.9) - pw / 2;
+            if (px > tier.left() + 4 && px + pw < tier.right() - 4)
+                stoneBlock(l, rng, QRectF(px, tier.top() + tierH * 0.15, pw, tierH * 0.7), true, 0);
+        }
+        // A liana hanging over the edge now and then.
+        if (rng.chance(0.5)) {
+            const double x = tier.left() + w * rng.range(0.05, 0.3) * (rng.chance(0.5) ? 1 : 3);
+            Rng r = rng.fork(std::uint64_t(i) + 300);
+            liana(l, r, QPointF(x, tier.top() + 1), QPointF(x + r.spread(6), tier.top() + tierH * r.range(1.2, 2.5)), 4);
+        }
         // Ferns and bushes rooted on the tier's ledge.
         for (int k = 0; k < 3; ++k) {
             const double x = tier.left() + w * rng.unit();

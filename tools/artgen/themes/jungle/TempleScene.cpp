@@ -157,10 +157,20 @@ void templeScene(LitCanvas& c, Rng& rng)
             add(y - 20, [&, y](Rng& q) { root(near, q, QPointF(w * 1.02, y - q.range(10, 40)), QPointF(w * q.range(0.6, 0.8), y), q.range(5, 9)); });
         }
         // Ferns and flowers in the cracks and along the front.
-        for (int i = 0; i < 18; ++i) {
-            const double x = w * (i % 12 + r.range(0, 0.9)) / 12;
-            const double y = i < 12 ? r.range(h * 0.97, h * 1.04) : r.range(plaza + 10, h * 0.9);
-            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(32, 54)); });
+        for (int i = 0; i < 12; ++i) {
+            const double x = w * (i + r.range(0, 0.9)) / 12;
+            const double y = r.range(h * 0.97, h * 1.04);
+            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(36, 56)); });
+        }
+        // The plaza's sides, off the causeway, taken back by the forest.
+        for (int i = 0; i < 60; ++i) {
+            const double t = r.unit();
+            const double y = plaza + 8 + (h - plaza) * t;
+            const double halfWay = 35 + 115 * t + 20;
+            const double x = r.range(-10, w + 10);
+            if (std::abs(x - w * 0.52) < halfWay)
+                continue;
+            add(y, [&, x, y, t](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(22, 38) * (0.7 + 0.6 * t)); });
         }
         add(h * 0.9, [&](Rng& q) { frog(near, q, QPointF(w * 0.45, h * 0.9), 12); });
         d.paint();
