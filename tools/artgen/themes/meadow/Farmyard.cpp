@@ -1,0 +1,171 @@
+#include "Scenes.h"
+
+#include "Animals.h"
+#include "Farm.h"
+#include "Nature.h"
+
+namespace zorvik::art::meadow {
+
+namespace {
+
+// Sky and distant hills shared by the open views; `horizon` is where the far hills meet the sky.
+void skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds)
+{
+    const double w = canvas.width(), h = canvas.height();
+    QPainter& b = canvas.backdrop();
+    QLinearGradient g(0, 0, 0, horizon + 10);
+    g.setColorAt(0, QColor(62, 138, 222));
+    g.setColorAt(0.6, QColor(140, 190, 238));
+    g.setColorAt(1, QColor(222, 236, 246));
+    b.fillRect(QRectF(0, 0, w, h), g);
+    QRadialGradient sun(QPointF(w * 0.12, h * 0.05), w * 0.45);
+    sun.setColorAt(0, QColor(255, 252, 230, 150));
+    sun.setColorAt(1, QColor(255, 252, 230, 0));
+    b.fillRect(QRectF(0, 0, w, h), sun);
+    auto& far = canvas.layer({.haze = 0.25, .reliefScale = 0.6});
+    Rng cr = rng.fork(1);
+    for (int i = 0; i < clouds; ++i) {
+        const double y = cr.range(horizon * 0.25, horizon - 12);
+        cloud(far, QPointF(cr.range(-30, w + 30), y), cr.range(14, 34) * (0.5 + y / horizon), cr.fork(std::uint64_t(i)));
+    }
+    const Ridge back = ridge(w, horizon, 10, 300, rng.fork(2));
+    far.fill(back.area(h), vertical(horizon - 10, landTo, QColor(150, 180, 125), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
+    patchwork(far, back, landTo, 3, {QColor(150, 185, 105), QColor(200, 195, 120), QColor(130, 170, 95), QColor(215, 190, 110), QColor(170, 190, 100)},
+              rng.fork(3));
+    Rng wr = rng.fork(4);
+    for (int i = 0; i < 3; ++i) {
+        const double x = wr.range(0, w);
+        farWood(far, QPointF(x, back.at(x) + wr.range(6, 16)), wr.range(30, 60), wr.range(8, 12), QColor(70, 105, 70), wr.fork(std::uint64_t(i)));
+    }
+}
+
+void ground(LitLayer& layer, double top, double w, double h, const QColor& far, const QColor& near, Rng rng)
+{
+    QPainterPath g;
+    g.moveTo(0, top);
+    for (double x = 0; x <= w; x += 10)
+        g.lineTo(x, top + 2 * std::sin(x * 0.03));
+    g.lineTo(w, h);
+    g.lineTo(0, h);
+    g.closeSubpath();
+    layer.fill(g, vertical(top, h, far, near), Material::Grass, Relief::flat(0));
+    patches(layer, QRectF(0, top + 6, w, h - top), {QColor(170, 190, 80, 60), QColor(60, 110, 30, 55), QColor(150, 175, 60, 50)}, 22, 60, rng);
+}
+
+} // namespace
+
+void skyAndHillsFor(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds) { skyAndHills(canvas, horizon, landTo, rng, clouds); }
+void groundFor(LitLayer& layer, double top, double w, double h, const QColor& far, const QColor& near, Rng rng) { ground(layer, top, w, h, far, near, rng); }
+
+void paintFarmyard(Scenery& s)
+{
+    const double w = s.width(), h = s.height();
+    Rng root = s.rng().fork(52);
+    auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
+    Light light;
+    LitCanvas canvas(s, light);
+    skyAndHills(canvas, 168, 235, part(1), 9);
+
+    // The farm: trees behind, the barn, the house, the fences and the stacks between them.
+    {
+        auto& mid = canvas.layer({.haze = 0.05});
+        ground(mid, 214, w, h, QColor(150, 180, 85), QColor(110, 155, 60), part(2));
+        tree(mid, QPointF(262, 236), 110, 46, QColor(75, 130, 50), QColor(95, 75, 55), part(3));
+        tree(mid, QPointF(395, 240), 90, 38, QColor(95, 140, 55), QColor(95, 75, 55), part(4));
+        tree(mid, QPointF(632, 236), 120, 48, QColor(70, 120, 55), QColor(95, 75, 55), part(5));
+        // The yard of trodden earth before the buildings.
+        {
+            QPainterPath yard;
+            Rng yr = part(6);
+            std::vector<QPointF> pts{{-20, 305}, {150, 300}, {300, 292}, {460, 300}, {660, 310}, {660, 520}, {-20, 520}};
+            for (QPointF& q : pts)
+                q += QPointF(yr.spread(8), yr.spread(4));
+            yard = smoothClosed(pts);
+            mid.fill(yard, vertical(290, 500, QColor(196, 170, 128), QColor(170, 140, 100)), Material::Sand, Relief::flat(-0.2));
+            // Worn, wheel-tracked earth and grass creeping in at its edge.
+            for (int i = 0; i < 18; ++i)
+                mid.pool(QPointF(yr.range(0, w), yr.range(310, 490)), yr.range(20, 60), yr.range(5, 12),
+                         yr.chance(0.5) ? QColor(120, 95, 65, 60) : QColor(230, 210, 170, 60));
+            for (double x = -10; x < w + 10; x += yr.range(5, 10))
+                tuft(mid, QPointF(x, 304 + 3 * std::sin(x * 0.02) + yr.spread(3)), yr.range(4, 8), QColor(95, 145, 55), yr, 6);
+        }
+        Building barn;
+        barn.corner = QPointF(18, 300);
+        barn.front = 150;
+        barn.side = 52;
+        barn.wall = 72;
+        barn.roofRise = 52;
+        barn.barn = true;
+        barn.wallMaterial = Material::Wood;
+        barn.wallColour = QColor(160, 58, 42);
+        barn.roofColour = QColor(95, 88, 84);
+        barn.chimney = false;
+        building(mid, barn, part(7));
+        haystack(mid, QPointF(262, 292), 44, 40, QColor(220, 185, 100), part(8));
+        bale(mid, QPointF(318, 298), 11, QColor(214, 182, 104), true, part(9));
+        bale(mid, QPointF(350, 296), 10, QColor(205, 175, 98), false, part(10));
+        Building house;
+        house.corner = QPointF(420, 292);
+        house.front = 128;
+        house.side = 44;
+        house.wall = 60;
+        house.roofRise = 46;
+        house.wallMaterial = Material::Brick;
+        house.wallColour = QColor(190, 112, 82);
+        house.roofColour = QColor(120, 70, 55);
+        house.windows = 3;
+        building(mid, house, part(11));
+        // Flowers along the house front, sunflowers by its corner.
+        Rng fr = part(12);
+        for (int i = 0; i < 6; ++i)
+            flowerClump(mid, QPointF(430 + i * 20 + fr.spread(3), 296), fr.range(10, 13), i % 2 ? Flower::Foxglove : Flower::Poppy, fr.fork(std::uint64_t(i)));
+        flowerClump(mid, QPointF(600, 292), 16, Flower::Sunflower, part(13));
+        flowerClump(mid, QPointF(402, 296), 15, Flower::Sunflower, part(14));
+        // The paddock fence between barn and house.
+        std::vector<QPointF> posts;
+        for (double x = 180; x <= 410; x += 23)
+            posts.push_back(QPointF(x, 314 + (x - 180) * 0.01));
+        fence(mid, posts, 20, QColor(150, 118, 84), part(15));
+    }
+
+    // The yard: a cart, crates, churns, animals.
+    {
+        auto& near = canvas.layer({});
+        cow(near, QPointF(120, 372), 78, false, part(20));
+        sheep(near, QPointF(245, 350), 32, true, part(21), true);
+        sheep(near, QPointF(200, 340), 28, false, part(22));
+        cart(near, QPointF(330, 396), 92, QColor(150, 108, 66), 3, false, part(23));
+        churn(near, QPointF(470, 362), 26, part(24));
+        churn(near, QPointF(490, 368), 24, part(25));
+        churn(near, QPointF(458, 375), 22, part(26));
+        barrel(near, QPointF(540, 376), 30, QColor(140, 95, 55), part(27));
+        barrel(near, QPointF(570, 372), 26, QColor(150, 105, 60), part(28));
+        sack(near, QPointF(605, 380), 24, QColor(205, 185, 145), part(29));
+        sack(near, QPointF(625, 384), 20, QColor(190, 170, 130), part(30));
+        crate(near, QPointF(150, 436), 40, QColor(180, 140, 90), QColor(205, 40, 35), part(31));
+        crate(near, QPointF(196, 446), 36, QColor(170, 130, 85), QColor(150, 190, 60), part(32));
+        crate(near, QPointF(168, 404), 34, QColor(185, 145, 95), QColor(235, 170, 40), part(33));
+        basket(near, QPointF(245, 470), 36, QColor(210, 50, 40), part(34));
+        wheelbarrow(near, QPointF(575, 455), 62, QColor(60, 120, 170), part(35));
+        pumpkin(near, QPointF(470, 470), 13, QColor(235, 125, 30), part(36));
+        pumpkin(near, QPointF(500, 480), 10, QColor(225, 150, 40), part(37));
+        pumpkin(near, QPointF(440, 486), 9, QColor(215, 105, 30), part(38));
+        Rng hr = part(39);
+        const QPointF hens[] = {{260, 420}, {290, 432}, {380, 440}, {410, 424}, {64, 440}, {330, 470}, {520, 420}};
+        for (std::size_t i = 0; i < std::size(hens); ++i)
+            hen(near, hens[i], hr.range(13, 17), hr.chance(0.5), Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45), QColor(200, 140, 70)}, hr),
+                hr.fork(i));
+        duck(near, QPointF(90, 480), 20, false, false, false, part(40));
+        duck(near, QPointF(115, 488), 18, false, false, false, part(41));
+        Rng tr = part(42);
+        for (int i = 0; i < 16; ++i) {
+            const QPointF q(tr.range(0, w), tr.range(330, h));
+            tuft(near, q, tr.range(4, 8), QColor(110, 150, 60), tr, 6);
+        }
+        flowerClump(near, QPointF(20, 470), 18, Flower::Daisy, part(43));
+        flowerClump(near, QPointF(630, 490), 18, Flower::Cornflower, part(44));
+    }
+    canvas.finish();
+}
+
+} // namespace zorvik::art::meadow

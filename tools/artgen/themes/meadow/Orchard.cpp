@@ -1,0 +1,119 @@
+#include "Scenes.h"
+
+#include "Animals.h"
+#include "Farm.h"
+#include "Nature.h"
+
+namespace zorvik::art::meadow {
+
+namespace {
+
+// An apple tree with its fruit ripe among the leaves.
+void appleTree(LitLayer& layer, QPointF foot, double height, double crownR, const QColor& apple, Rng rng)
+{
+    tree(layer, foot, height, crownR, QColor(85, 135, 50), QColor(105, 80, 60), rng.fork(1));
+    const QPointF c = foot + QPointF(0, -height * 0.72 - crownR * 0.4);
+    const int n = int(crownR * 0.5);
+    for (int i = 0; i < n; ++i) {
+        const double a = rng.range(0, kTau), d = std::sqrt(rng.unit()) * 0.85;
+        fruit(layer, c + QPointF(std::cos(a) * crownR * d, std::sin(a) * crownR * 0.8 * d), std::max(2.0, crownR * 0.07), apple, 18, rng);
+    }
+}
+
+} // namespace
+
+void paintOrchard(Scenery& s)
+{
+    const double w = s.width(), h = s.height();
+    Rng root = s.rng().fork(54);
+    auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
+    Light light;
+    LitCanvas canvas(s, light);
+    skyAndHillsFor(canvas, 200, 250, part(1), 6);
+    {
+        auto& mid = canvas.layer({.haze = 0.08});
+        groundFor(mid, 238, w, h, QColor(150, 182, 85), QColor(110, 155, 60), part(2));
+        // Rows of trees going back.
+        Rng tr = part(3);
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 6; ++i) {
+                const double y = 262 + row * 30;
+                const double x = 30 + i * 118 + row * 50 + tr.spread(8);
+                appleTree(mid, QPointF(x, y), 70 + row * 22, 28 + row * 8, row ? QColor(205, 45, 35) : QColor(180, 190, 50), tr.fork(std::uint64_t(row * 10 + i)));
+            }
+        for (int i = 0; i < 4; ++i)
+            beehive(mid, QPointF(500 + i * 26, 318 + i * 3), 15, Colours::pick({QColor(240, 236, 220), QColor(225, 215, 160), QColor(170, 200, 220)}, tr),
+                    tr.fork(std::uint64_t(50 + i)));
+    }
+    {
+        auto& near = canvas.layer({});
+        appleTree(near, QPointF(90, 470), 210, 80, QColor(210, 40, 30), part(10));
+        appleTree(near, QPointF(560, 480), 190, 74, QColor(215, 60, 35), part(11));
+        // A ladder against the left tree.
+        {
+            const QPointF a(150, 470), b(118, 290);
+            for (int side = 0; side < 2; ++side)
+                near.stroke(polygon({a + QPointF(side * 14, 0), b + QPointF(side * 12, 0)}), 2.4, QColor(170, 130, 85), Material::Wood, 9);
+            for (double t = 0.06; t < 1; t += 0.1)
+                near.stroke(polygon({a + (b - a) * t, a + (b - a) * t + QPointF(14 - 2 * t, 0)}), 1.6, QColor(160, 120, 80), Material::Wood, 8);
+        }
+        crate(near, QPointF(250, 430), 44, QColor(180, 140, 90), QColor(205, 40, 35), part(12));
+        crate(near, QPointF(300, 440), 40, QColor(170, 130, 85), QColor(190, 195, 60), part(13));
+        crate(near, QPointF(274, 398), 40, QColor(185, 145, 95), QColor(215, 70, 40), part(14));
+        basket(near, QPointF(360, 460), 40, QColor(210, 50, 40), part(15));
+        basket(near, QPointF(420, 470), 36, QColor(170, 190, 60), part(16));
+        cart(near, QPointF(420, 400), 80, QColor(150, 108, 66), 2, true, part(17));
+        Rng ar = part(18);
+        for (int i = 0; i < 14; ++i)
+            fruit(near, QPointF(ar.range(150, 520), ar.range(440, 495)), 3.5, ar.chance(0.7) ? QColor(205, 45, 35) : QColor(190, 195, 60), 0, ar);
+        hen(near, QPointF(480, 455), 16, true, QColor(170, 90, 40), part(19));
+        hen(near, QPointF(200, 480), 15, false, QColor(240, 235, 225), part(20));
+        Rng fr = part(21);
+        const QPointF clumps[] = {{20, 490}, {640, 490}, {190, 500}, {520, 500}};
+        for (std::size_t i = 0; i < std::size(clumps); ++i)
+            flowerClump(near, clumps[i], 18, i % 2 ? Flower::Poppy : Flower::Daisy, fr.fork(i));
+    }
+    canvas.finish();
+}
+
+void paintWindmillHill(Scenery& s)
+{
+    const double w = s.width(), h = s.height();
+    Rng root = s.rng().fork(55);
+    auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
+    Light light;
+    LitCanvas canvas(s, light);
+    skyAndHillsFor(canvas, 280, 330, part(1), 8);
+    {
+        auto& near = canvas.layer({});
+        // The hill the mill stands on, rising from the right.
+        QPainterPath hill;
+        hill.moveTo(0, 340);
+        hill.cubicTo(QPointF(200, 330), QPointF(380, 250), QPointF(520, 240));
+        hill.cubicTo(QPointF(600, 236), QPointF(640, 245), QPointF(w, 250));
+        hill.lineTo(w, h);
+        hill.lineTo(0, h);
+        hill.closeSubpath();
+        near.fill(hill, vertical(240, h, QColor(150, 185, 80), QColor(105, 150, 55)), Material::Grass, Relief::flat(0));
+        patches(near, QRectF(0, 260, w, h - 260), {QColor(170, 190, 80, 60), QColor(60, 110, 30, 55)}, 18, 60, part(2));
+        track(near, {QPointF(505, 262), QPointF(480, 300), QPointF(420, 360), QPointF(380, 420), QPointF(360, 510)}, 8, 40, QColor(190, 165, 120), part(3));
+        windmill(near, QPointF(540, 250), 190, 0.5, part(4));
+        Rng sr = part(5);
+        const QPointF flock[] = {{160, 380}, {230, 360}, {110, 420}, {280, 410}, {200, 440}};
+        for (std::size_t i = 0; i < std::size(flock); ++i)
+            sheep(near, flock[i], sr.range(26, 34), sr.chance(0.5), sr.fork(i), sr.chance(0.5));
+        std::vector<QPointF> posts;
+        for (double x = 10; x < 330; x += 28)
+            posts.push_back(QPointF(x, 470 - x * 0.05));
+        fence(near, posts, 22, QColor(150, 118, 84), part(6));
+        Rng fr = part(7);
+        const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Buttercup};
+        for (int i = 0; i < 10; ++i)
+            flowerClump(near, QPointF(fr.range(20, 630), fr.range(420, 495)), fr.range(14, 20), kinds[i % 4], fr.fork(std::uint64_t(i)));
+        bale(near, QPointF(470, 330), 14, QColor(214, 182, 104), true, part(8));
+        bale(near, QPointF(600, 340), 13, QColor(205, 175, 98), false, part(9));
+    }
+    canvas.finish();
+}
+
+} // namespace zorvik::art::meadow

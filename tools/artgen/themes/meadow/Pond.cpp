@@ -1,0 +1,137 @@
+#include "Scenes.h"
+
+#include "Animals.h"
+#include "Farm.h"
+#include "Nature.h"
+
+namespace zorvik::art::meadow {
+
+void paintPond(Scenery& s)
+{
+    const double w = s.width(), h = s.height();
+    Rng root = s.rng().fork(53);
+    auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
+    Light light;
+    LitCanvas canvas(s, light);
+    skyAndHillsFor(canvas, 150, 200, part(1), 8);
+
+    // The village on the far bank: cottages of several colours among trees, a church tower.
+    {
+        auto& village = canvas.layer({.haze = 0.1});
+        groundFor(village, 188, w, 270, QColor(150, 180, 90), QColor(125, 165, 70), part(2));
+        tree(village, QPointF(40, 232), 100, 40, QColor(80, 130, 55), QColor(95, 75, 55), part(3));
+        tree(village, QPointF(590, 230), 96, 42, QColor(90, 135, 55), QColor(95, 75, 55), part(4));
+        tree(village, QPointF(330, 214), 70, 30, QColor(70, 120, 55), QColor(95, 75, 55), part(5));
+        // The church: a stone tower with a slated spire.
+        {
+            const QPointF t(262, 222);
+            village.contactShadow(t + QPointF(10, 0), 20, 3, 0.5);
+            village.fill(rect(t.x() - 10, t.y() - 62, 20, 62), along(t - QPointF(10, 0), t + QPointF(10, 0), QColor(190, 180, 165), QColor(140, 132, 122)),
+                         Material::Stone, Relief::round(8, 6, 2));
+            village.carve(rect(t.x() - 3, t.y() - 50, 6, 10), -1.5);
+            village.fill(rect(t.x() - 3, t.y() - 50, 6, 10), QColor(40, 40, 45), Material::Plain, Relief::keep());
+            village.fill(ellipse(t + QPointF(0, -30), 3.5, 3.5), QColor(240, 235, 220), Material::Metal, Relief::round(9, 1.5, 8));
+            slopeFill(village, polygon({t + QPointF(-12, -62), t + QPointF(0, -98), t + QPointF(12, -62)}), QColor(95, 100, 110), Material::Stone,
+                      t + QPointF(-12, -70), 10, t + QPointF(12, -70), 5);
+        }
+        const QColor walls[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
+        const QColor roofs[] = {QColor(170, 80, 50), QColor(110, 90, 80), QColor(185, 110, 60), QColor(150, 65, 45), QColor(95, 95, 105)};
+        const double xs[] = {70, 150, 300, 390, 480};
+        Rng hr = part(6);
+        for (int i = 0; i < 5; ++i) {
+            Building b;
+            b.corner = QPointF(xs[i] + hr.spread(6), 240 + hr.spread(3));
+            b.front = hr.range(50, 70);
+            b.side = hr.range(18, 26);
+            b.wall = hr.range(24, 32);
+            b.roofRise = hr.range(16, 24);
+            b.wallColour = walls[i];
+            b.roofColour = roofs[i];
+            b.wallMaterial = i == 3 ? Material::Brick : Material::Plaster;
+            b.windows = hr.integer(1, 3);
+            building(village, b, hr.fork(std::uint64_t(i)));
+        }
+        Rng br = part(7);
+        for (int i = 0; i < 7; ++i)
+            bush(village, QPointF(br.range(0, w), 246 + br.range(0, 8)), br.range(12, 22), br.range(8, 12), QColor(75, 120, 50), br.fork(std::uint64_t(i)));
+    }
+
+    // The pond, its near bank and everything on and by the water.
+    {
+        auto& near = canvas.layer({});
+        // The near bank: a grassy slope from the water down to us.
+        QPainterPath bank;
+        bank.moveTo(0, 250);
+        bank.lineTo(w, 250);
+        bank.lineTo(w, h);
+        bank.lineTo(0, h);
+        bank.closeSubpath();
+        near.fill(bank, vertical(250, h, QColor(130, 170, 70), QColor(100, 150, 50)), Material::Grass, Relief::flat(0));
+        Rng pr = part(10);
+        std::vector<QPointF> shore{{-30, 256}, {160, 252}, {330, 258}, {520, 250}, {690, 262}, {680, 380}, {560, 400}, {420, 372}, {300, 395}, {160, 380}, {-30, 400}};
+        for (QPointF& q : shore)
+            q += QPointF(pr.spread(6), pr.spread(4));
+        const QPainterPath water = smoothClosed(shore);
+        pond(near, water, QColor(175, 210, 228), QColor(70, 130, 170), QColor(125, 115, 85), part(11));
+        // The far bank's cottages and trees mirrored, broken by ripples.
+        for (int i = 0; i < 26; ++i) {
+            const QPointF q(pr.range(0, w), pr.range(262, 285));
+            near.paint(ellipse(q, pr.range(6, 18), pr.range(1, 2.5)).intersected(water), QColor(60, 95, 55, 90));
+        }
+        // Lily pads in a bay, reeds and bulrushes along the shore.
+        for (int i = 0; i < 16; ++i)
+            lilyPad(near, QPointF(pr.range(430, 620), pr.range(300, 370)), pr.range(5, 9), pr, pr.chance(0.3));
+        for (int i = 0; i < 9; ++i)
+            reeds(near, QPointF(pr.range(0, 90), pr.range(380, 410)), pr.range(30, 48), pr.fork(std::uint64_t(i)));
+        for (int i = 0; i < 7; ++i)
+            reeds(near, QPointF(pr.range(600, 650), pr.range(380, 400)), pr.range(30, 44), pr.fork(std::uint64_t(20 + i)));
+        // The jetty and a rowing boat tied to it.
+        jetty(near, QPointF(130, 410), QPointF(250, 300), 22, QColor(150, 120, 90), part(12));
+        rowingBoat(near, QPointF(320, 322), 84, QColor(60, 110, 160), part(13));
+        rowingBoat(near, QPointF(470, 280), 50, QColor(190, 70, 50), part(14));
+        // Ducks and a family of ducklings.
+        Rng dr = part(15);
+        const QPointF ducks[] = {{380, 350}, {420, 305}, {210, 355}, {560, 290}, {300, 370}};
+        for (std::size_t i = 0; i < std::size(ducks); ++i)
+            duck(near, ducks[i], dr.range(16, 22), dr.chance(0.5), i % 2 == 0, true, dr.fork(i));
+        for (int i = 0; i < 4; ++i)
+            duck(near, QPointF(240 + i * 12, 372 + i * 2), 8, true, false, true, dr.fork(std::uint64_t(10 + i)));
+        // A willow on the near bank, leaning over the water.
+        tree(near, QPointF(612, 440), 200, 58, QColor(120, 160, 70), QColor(110, 95, 75), part(16));
+        // The picnic on the grass: a blanket, a basket, a bottle, plates.
+        blanket(near, QPolygonF({QPointF(250, 420), QPointF(390, 416), QPointF(420, 480), QPointF(230, 486)}), QColor(200, 50, 50), QColor(245, 240, 230), 7);
+        basket(near, QPointF(300, 452), 38, QColor(200, 40, 40), part(17));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF pc(350 + i * 18, 444 + i * 10);
+            near.fill(ellipse(pc, 8, 3.5), QColor(245, 245, 240), Material::Plain, Relief::round(1.8, 2, 1));
+            near.carve(ellipse(pc, 5, 2.1), -0.6);
+        }
+        {
+            const QPointF b(392, 440);
+            near.contactShadow(b + QPointF(3, 0), 5, 1.5, 0.6);
+            QPainterPath bottle;
+            bottle.addRoundedRect(QRectF(b.x() - 3.5, b.y() - 16, 7, 16), 2, 2);
+            bottle.addRect(QRectF(b.x() - 1.3, b.y() - 22, 2.6, 7));
+            bottle.setFillRule(Qt::WindingFill);
+            near.fill(bottle, QColor(60, 120, 70, 230), Material::Glass, Relief::round(5, 2.5, 1));
+        }
+        crate(near, QPointF(210, 470), 30, QColor(180, 140, 90), QColor(240, 190, 40), part(18));
+        // The bank's flowers and tufts.
+        Rng fr = part(19);
+        const Flower kinds[] = {Flower::Daisy, Flower::Buttercup, Flower::Poppy, Flower::Cornflower, Flower::Foxglove};
+        const QPointF clumps[] = {{40, 440}, {110, 470}, {170, 440}, {470, 430}, {520, 470}, {450, 492}, {20, 495}, {560, 420}};
+        for (std::size_t i = 0; i < std::size(clumps); ++i)
+            flowerClump(near, clumps[i], fr.range(14, 20), kinds[i % 5], fr.fork(i));
+        for (int i = 0; i < 40; ++i) {
+            const double x = fr.range(0, w);
+            tuft(near, QPointF(x, fr.range(400, h)), fr.range(5, 10), QColor(95, 150, 50), fr, 7);
+        }
+        for (int i = 0; i < 5; ++i) {
+            Rng sr = fr.fork(std::uint64_t(40 + i));
+            stone(near, QPointF(fr.range(120, 560), fr.range(385, 405)), fr.range(4, 8), QColor(150, 145, 135), sr);
+        }
+    }
+    canvas.finish();
+}
+
+} // namespace zorvik::art::meadow

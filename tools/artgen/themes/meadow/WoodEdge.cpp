@@ -1,0 +1,344 @@
+#include "Scenes.h"
+
+#include "Animals.h"
+#include "Farm.h"
+#include "LabColour.h"
+#include "Nature.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zorvik::art::meadow {
+
+namespace {
+
+// The things of this picture that can carry a number, where they lie and the colour each would
+// have by itself.
+enum Carrier {
+    SunlitLeaves = 1, Birdhouse, RapeField, SkyGap, TrunkBark, Roof, Hedge, FarWood, BeechBough, DarkBush, Meadow, OakLimb,
+    Molehill, PaleLeaves, Pond, Docks, MainBough, ShedInside, UpperTrunk, FarHill
+};
+
+struct Place {
+    QPointF at;
+    QColor colour;
+    double shift;   // ΔE from a fixed number's tint towards the thing's own colour
+};
+
+std::map<int, Place> places(const Scene* fixed)
+{
+    std::map<int, Place> p{
+        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 9}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
+        {RapeField, {{450, 223}, QColor(225, 185, 40), 12}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
+        {TrunkBark, {{601, 142}, QColor(110, 85, 65), 11}},    {Roof, {{421, 313}, QColor(180, 85, 45), 10}},
+        {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11}},
+        {BeechBough, {{123, 82}, QColor(110, 115, 110), 11}},  {DarkBush, {{498, 455}, QColor(50, 85, 40), 11}},
+        {Meadow, {{220, 368}, QColor(120, 165, 65), 11}},      {OakLimb, {{292, 98}, QColor(100, 70, 50), 11}},
+        {Molehill, {{257, 432}, QColor(95, 70, 55), 11}},      {PaleLeaves, {{221, 98}, QColor(160, 175, 80), 11}},
+        {Pond, {{490, 293}, QColor(140, 195, 225), 11}},       {Docks, {{39, 437}, QColor(100, 145, 40), 11}},
+        {MainBough, {{512, 70}, QColor(90, 72, 62), 11}},      {ShedInside, {{516, 351}, QColor(60, 50, 42), 11}},
+        {UpperTrunk, {{628, 12}, QColor(135, 90, 45), 11}},    {FarHill, {{220, 236}, QColor(160, 185, 140), 11}},
+    };
+    if (!fixed)
+        return p;
+    for (const HiddenNumber& n : fixed->numbers) {
+        auto it = p.find(n.number);
+        if (it == p.end())
+            continue;
+        Place& place = it->second;
+        place.at = n.placement.map(QPointF(0, 0));
+        // Straight from the tint towards the colour the thing would have: near enough that the
+        // number is hard to see, never so near that it is gone.
+        const auto a = LabColour::toLab(n.tint), b = LabColour::toLab(place.colour);
+        const double d = LabColour::deltaE(a, b);
+        if (d < 4) {
+            place.colour = LabColour::shiftLightness(n.tint, a[0] < 50 ? place.shift : -place.shift);
+        } else {
+            LabColour::Lab c;
+            for (int i = 0; i < 3; ++i)
+                c[i] = a[i] + (b[i] - a[i]) * place.shift / d;
+            place.colour = LabColour::fromLab(c);
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+void paintWoodEdge(Scenery& s, const Scene* fixed)
+{
+    const auto p = places(fixed);
+    auto at = [&](int c) { return p.at(c).at; };
+    auto colour = [&](int c) { return p.at(c).colour; };
+    const double w = s.width(), h = s.height();
+    Rng root = s.rng().fork(51);
+    auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
+
+    Light light;
+    light.haze = QColor(200, 218, 232);
+    LitCanvas canvas(s, light);
+
+    // The sky: deep overhead, paling to the horizon.
+    {
+        QPainter& b = canvas.backdrop();
+        const QColor zenith = colour(SkyGap);
+        QLinearGradient g(0, 0, 0, 230);
+        g.setColorAt(0, Colours::shade(zenith, 0.96));
+        g.setColorAt(0.12, zenith);
+        g.setColorAt(0.55, Colours::mix(zenith, QColor(190, 222, 245), 0.6));
+        g.setColorAt(1, QColor(226, 238, 246));
+        b.fillRect(QRectF(0, 0, w, h), g);
+    }
+
+    // Far: clouds low over the hills, the hills with their fields, a wood, a field in flower.
+    {
+        auto& far = canvas.layer({.haze = 0.22, .reliefScale = 0.6});
+        Rng rng = part(1);
+        for (int i = 0; i < 7; ++i)
+            cloud(far, QPointF(rng.range(-20, w + 20), rng.range(168, 196)), rng.range(14, 26), rng.fork(std::uint64_t(i)));
+        Ridge back = ridge(w, 208, 6, 260, part(2));
+        // The rounded hill with the field in flower on its face.
+        for (std::size_t x = 0; x < back.y.size(); ++x) {
+            const double dx = (double(x) - at(RapeField).x() - 5) / 95;
+            back.y[x] = std::min(back.y[x], at(RapeField).y() - 44 + 30 * dx * dx);
+        }
+        far.fill(back.area(h), vertical(190, 270, QColor(150, 180, 120), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
+        std::vector<Spot> fields{{at(RapeField), colour(RapeField), 0, 0}, {at(FarHill), colour(FarHill), 0, 0}};
+        patchwork(far, back, 268, 3, {QColor(150, 185, 105), QColor(190, 195, 120), QColor(130, 170, 95), QColor(205, 190, 120)}, part(3), fields);
+        // The field in flower is drawn over the patchwork as one piece that follows the hill.
+        {
+            const QPointF rc = at(RapeField);
+            QPainterPath field;
+            std::vector<QPointF> pts;
+            for (double x = rc.x() - 60; x <= rc.x() + 62; x += 6)
+                pts.push_back(QPointF(x, back.at(x) + 3));
+            pts.push_back(QPointF(rc.x() + 70, rc.y() + 30));
+            pts.push_back(QPointF(rc.x() + 20, rc.y() + 36));
+            pts.push_back(QPointF(rc.x() - 40, rc.y() + 33));
+            pts.push_back(QPointF(rc.x() - 68, rc.y() + 24));
+            field = smoothClosed(pts);
+            const QColor rape = colour(RapeField);
+            far.fill(field, vertical(rc.y() - 40, rc.y() + 36, Colours::shade(rape, 1.03), Colours::shade(rape, 0.97)), Material::Foliage,
+                     Relief::round(1.5, 3, 0));
+            // Drill rows following the hill's curve.
+            Rng rows = part(4);
+            for (double t = -30; t < 40; t += 4.5) {
+                QPainterPath row;
+                row.moveTo(rc + QPointF(-80, t + 10));
+                row.quadTo(rc + QPointF(0, t - 10 - t * 0.2), rc + QPointF(80, t + 12));
+                QPainterPathStroker st;
+                st.setWidth(0.8 + (t + 30) / 60);
+                far.paint(st.createStroke(row).intersected(field), Colours::alpha(Colours::shade(rape, rows.range(0.9, 0.95)), 0.55));
+            }
+            QPainterPath edge;
+            edge.moveTo(pts[pts.size() - 4]);
+            for (std::size_t i = pts.size() - 3; i < pts.size(); ++i)
+                edge.lineTo(pts[i]);
+            far.stroke(edge, 2.5, QColor(60, 95, 50), Material::Foliage, 2);
+        }
+        Tone woodTone;
+        woodTone.add({at(FarWood), colour(FarWood), 26, 40});
+        farWood(far, at(FarWood) + QPointF(-4, 2), 62, 22, Colours::mix(colour(FarWood), QColor(60, 95, 70), 0.3), part(5), &woodTone);
+        farWood(far, QPointF(560, 236), 60, 12, QColor(70, 105, 70), part(6));
+    }
+
+    // The meadow, from the hedgerow at its far edge down to our feet, and the farm on it.
+    const double meadowTop = 262;
+    {
+        auto& mid = canvas.layer({.haze = 0.06});
+        Rng rng = part(10);
+        QPainterPath ground;
+        ground.moveTo(0, meadowTop - 4);
+        for (double x = 0; x <= w; x += 10)
+            ground.lineTo(x, meadowTop - 3 + 3 * std::sin(x * 0.02));
+        ground.lineTo(w, h);
+        ground.lineTo(0, h);
+        ground.closeSubpath();
+        mid.fill(ground, vertical(meadowTop, h, QColor(140, 178, 80), QColor(98, 150, 50)), Material::Grass, Relief::flat(0));
+        patches(mid, QRectF(0, meadowTop + 10, w, h - meadowTop), {QColor(170, 190, 80, 70), QColor(60, 110, 30, 60), QColor(150, 175, 60, 60)}, 26, 60,
+                part(11));
+        // The meadow round the middle of the picture keeps its own green.
+        mid.pool(at(Meadow), 40, 28, Colours::alpha(colour(Meadow), 0.9));
+        mid.pool(at(Meadow), 26, 20, colour(Meadow));
+        // A hedgerow at the meadow's far edge, dark and deep at the left.
+        Tone hedgeTone;
+        hedgeTone.add({at(Hedge), colour(Hedge), 24, 38});
+        for (int i = 0; i < 12; ++i) {
+            const double x = i * 58 + rng.spread(10);
+            if (x > 400 && x < 600)
+                continue;   // the farm opens onto the meadow
+            const double r = x < 60 ? 30 : rng.range(14, 22);
+            bush(mid, QPointF(x, meadowTop + 4 + (x < 60 ? 30 : 0)), r * 1.6, x < 60 ? 30 : r, QColor(65, 105, 45), rng.fork(std::uint64_t(i)), &hedgeTone);
+        }
+        // The pond behind the farmhouse.
+        {
+            const QPointF pc = at(Pond) + QPointF(12, -1);
+            Rng pr = part(12);
+            const QPainterPath water = blob(pc, 84, 31, pr, 0.05, 14);
+            pond(mid, water, Colours::shade(colour(Pond), 1.02), Colours::shade(colour(Pond), 0.96), QColor(120, 110, 80), part(13));
+            for (int i = 0; i < 6; ++i)
+                reeds(mid, pc + QPointF(60 + i * 5 + pr.spread(3), 26 - i * 2.5), pr.range(14, 22), pr.fork(std::uint64_t(i)));
+            duck(mid, pc + QPointF(-30, 20), 9, true, true, true, part(14));
+            duck(mid, pc + QPointF(-48, 24), 8, false, false, true, part(15));
+        }
+        // Haystacks in the field behind the fence.
+        haystack(mid, QPointF(340, 300), 36, 30, QColor(215, 180, 95), part(16));
+        haystack(mid, QPointF(298, 292), 26, 22, QColor(205, 170, 90), part(17));
+        // The farmhouse and the woodshed.
+        Building house;
+        house.corner = at(Roof) + QPointF(-50, 58);
+        house.front = 84;
+        house.side = 30;
+        house.wall = 30;
+        house.roofRise = 26;
+        house.wallColour = QColor(236, 224, 196);
+        house.roofColour = colour(Roof);
+        house.windows = 3;
+        building(mid, house, part(18));
+        woodShed(mid, QRectF(at(ShedInside).x() - 27, at(ShedInside).y() - 26, 56, 50), QColor(125, 95, 70), colour(ShedInside), part(19));
+        beehive(mid, QPointF(200, 300), 12, QColor(240, 236, 220), part(20));
+        beehive(mid, QPointF(222, 303), 12, QColor(225, 215, 160), part(21));
+        beehive(mid, QPointF(244, 306), 11, QColor(170, 200, 220), part(22));
+        // The fence round the meadow, from the hives to the farm.
+        {
+            std::vector<QPointF> posts;
+            for (double x = 150; x <= 372; x += 18)
+                posts.push_back(QPointF(x, 312 + (x - 150) * 0.16));
+            fence(mid, posts, 15, QColor(150, 120, 90), part(23));
+        }
+        // Sheep grazing.
+        Rng sr = part(24);
+        const QPointF flock[] = {{120, 320}, {168, 340}, {90, 300}, {300, 345}, {150, 300}};
+        for (std::size_t i = 0; i < std::size(flock); ++i)
+            sheep(mid, flock[i], sr.range(22, 28) * (0.7 + (flock[i].y() - 290) / 200), sr.chance(0.5), sr.fork(i), sr.chance(0.5));
+        // Hens scratching by the house.
+        Rng hr = part(25);
+        for (int i = 0; i < 4; ++i)
+            hen(mid, QPointF(470 + i * 14 + hr.spread(4), 392 + hr.spread(6)), hr.range(9, 12), hr.chance(0.5),
+                Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45)}, hr), hr.fork(std::uint64_t(i)));
+        cart(mid, QPointF(572, 392), 44, QColor(140, 100, 60), 1, false, part(26));
+        // Clumps of flowers across the meadow.
+        Rng fr = part(27);
+        const Flower kinds[] = {Flower::Daisy, Flower::Buttercup, Flower::Clover, Flower::Poppy, Flower::Cornflower};
+        for (int i = 0; i < 16; ++i) {
+            const QPointF q(fr.range(20, 560), fr.range(300, 400));
+            bool clear = QLineF(q, at(Meadow)).length() > 40 && QLineF(q, at(Roof) + QPointF(0, 40)).length() > 70;
+            clear = clear && !(q.x() > 280 && q.x() < 340);
+            if (clear)
+                flowerClump(mid, q, fr.range(8, 12) * (0.6 + (q.y() - 280) / 250), kinds[fr.integer(0, 4)], fr.fork(std::uint64_t(i)));
+        }
+    }
+
+    // Near: the old trees at the wood's edge, their canopy overhead, and the foreground.
+    {
+        auto& near = canvas.layer({});
+        // Ground shade under the trees.
+        near.pool(QPointF(90, 440), 110, 26, QColor(20, 40, 10, 90));
+        near.pool(QPointF(350, 425), 90, 18, QColor(20, 40, 10, 80));
+        near.pool(QPointF(620, 450), 80, 22, QColor(20, 40, 10, 90));
+        // The beech: smooth grey bark, forking into two stems.
+        const QColor beech(130, 135, 128);
+        trunk(near, QPointF(66, 436), QPointF(88, 175), 40, 30, along(QPointF(46, 0), QPointF(96, 0), Colours::shade(beech, 1.1), Colours::shade(beech, 0.75)),
+              part(31), 8);
+        bough(near, QPointF(82, 190), QPointF(70, 110), QPointF(36, 0), 28, 16, along(QPointF(40, 0), QPointF(80, 0), Colours::shade(beech, 1.05), Colours::shade(beech, 0.75)), 8);
+        // The oak in the middle.
+        const QColor oak(110, 82, 60);
+        trunk(near, QPointF(312, 420), QPointF(306, 160), 48, 40, along(QPointF(285, 0), QPointF(335, 0), Colours::shade(oak, 1.1), Colours::shade(oak, 0.75)),
+              part(32), 9);
+        bough(near, QPointF(318, 175), QPointF(360, 120), QPointF(420, 92), 30, 12, along(QPointF(330, 100), QPointF(370, 170), Colours::shade(oak, 1.0), Colours::shade(oak, 0.7)), 8);
+        // The big oak on the right, lit higher up where the sun reaches it.
+        {
+            const QPointF foot(604, 446), top(630, -20);
+            QLinearGradient g(foot.x(), foot.y(), top.x(), top.y());
+            g.setColorAt(0, Colours::shade(colour(TrunkBark), 0.95));
+            g.setColorAt(std::clamp((foot.y() - at(TrunkBark).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(TrunkBark));
+            g.setColorAt(std::clamp((foot.y() - at(UpperTrunk).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(UpperTrunk));
+            g.setColorAt(1, colour(UpperTrunk));
+            trunk(near, foot, top, 62, 54, g, part(33), 10);
+        }
+        // The canopy overhead: bunches of leaves, a gap where the sky shows through.
+        Tone canopyTone;
+        canopyTone.add({at(SunlitLeaves), colour(SunlitLeaves), 24, 44});
+        canopyTone.add({at(PaleLeaves), colour(PaleLeaves), 24, 42});
+        const QPointF gap = at(SkyGap);
+        struct Bunch {
+            QPointF at;
+            double r, z;
+        };
+        std::vector<Bunch> bunches;
+        Rng cr = part(34);
+        for (int i = 0; i < 460; ++i) {
+            const double x = cr.range(-20, w + 20);
+            const double bottom = 150 + 30 * std::sin(x * 0.021 + 1) + 14 * std::sin(x * 0.057);
+            const double y = cr.range(-20, bottom);
+            const QPointF q(x, y);
+            if (QLineF(q, gap).length() < 44)
+                continue;
+            const double z = std::clamp(1 - y / std::max(60.0, bottom) * 0.6 + cr.spread(0.3), 0.0, 1.0);
+            bunches.push_back({q, cr.range(11, 19) * (0.8 + 0.4 * (1 - y / 200)), z});
+        }
+        // The nearest bunches hang lower.
+        for (int i = 0; i < 40; ++i) {
+            const double x = cr.range(0, w);
+            if (x > 560)
+                continue;
+            bunches.push_back({QPointF(x, 155 + 30 * std::sin(x * 0.021 + 1) + cr.range(0, 30)), cr.range(8, 13), cr.range(0.3, 0.7)});
+        }
+        std::sort(bunches.begin(), bunches.end(), [](const Bunch& a, const Bunch& b) { return a.z < b.z; });
+        const std::vector<QColor> greens{QColor(80, 140, 45), QColor(100, 155, 50), QColor(65, 120, 42), QColor(120, 165, 55), QColor(90, 130, 60)};
+        auto paintBunch = [&](const Bunch& b) {
+            QColor c = vary(Colours::pick(greens, cr), cr, 0.06);
+            // Sunlit at the top left of the canopy, deep shade low and to the right.
+            const double shade = std::clamp(b.at.y() / 180 * 0.35 + b.at.x() / w * 0.15, 0.0, 0.5);
+            c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
+            c = canopyTone.apply(b.at, c, cr.spread(5));
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45), cr);
+        };
+        for (const Bunch& b : bunches)
+            if (b.z < 0.62)
+                paintBunch(b);
+        // The boughs in front of the far leaves.
+        bough(near, QPointF(96, 175), QPointF(112, 120), QPointF(168, 0), 34, 22,
+              along(QPointF(100, 60), QPointF(150, 110), Colours::shade(colour(BeechBough), 1.08), Colours::shade(colour(BeechBough), 0.9)), 11);
+        bough(near, QPointF(300, 175), QPointF(296, 110), QPointF(230, 20), 48, 32,
+              along(QPointF(270, 90), QPointF(320, 110), Colours::shade(colour(OakLimb), 1.05), Colours::shade(colour(OakLimb), 0.92)), 12);
+        bough(near, QPointF(598, 162), QPointF(530, 95), QPointF(420, -10), 60, 40,
+              along(QPointF(500, 50), QPointF(530, 100), Colours::shade(colour(MainBough), 1.05), Colours::shade(colour(MainBough), 0.92)), 13);
+        bough(near, QPointF(590, 200), QPointF(520, 150), QPointF(420, 150), 18, 9, QColor(100, 75, 55), 12);
+        birdhouse(near, at(Birdhouse) + QPointF(0, 0), 30, colour(Birdhouse), QColor(90, 100, 80), part(35));
+        // The nearest leaves, in front of the boughs but clear of them where they show.
+        for (const Bunch& b : bunches) {
+            if (b.z < 0.62)
+                continue;
+            bool clear = true;
+            for (int c : {BeechBough, OakLimb, MainBough, Birdhouse, UpperTrunk, TrunkBark})
+                clear = clear && QLineF(b.at, at(c)).length() > b.r + 30;
+            if (clear)
+                paintBunch(b);
+        }
+
+        // The foreground: a molehill run, docks, a dark bush, clumps of flowers, a basket.
+        molehill(near, at(Molehill) + QPointF(0, 14), 26, colour(Molehill), part(40));
+        molehill(near, at(Molehill) + QPointF(-62, 6), 14, Colours::shade(colour(Molehill), 1.25), part(41));
+        molehill(near, at(Molehill) + QPointF(48, -10), 11, Colours::shade(colour(Molehill), 1.3), part(42));
+        dock(near, at(Docks) + QPointF(2, 26), 34, colour(Docks), part(43));
+        bush(near, at(DarkBush) + QPointF(0, 34), 52, 34, colour(DarkBush), part(44));
+        basket(near, QPointF(380, 470), 34, QColor(200, 40, 35), part(45));
+        Rng fr = part(46);
+        const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Foxglove, Flower::Buttercup, Flower::Clover};
+        const QPointF clumps[] = {{140, 470}, {190, 492}, {110, 408}, {440, 440}, {560, 485}, {330, 492}, {160, 430}, {420, 498}, {640, 490}, {5, 490}};
+        for (std::size_t i = 0; i < std::size(clumps); ++i)
+            flowerClump(near, clumps[i], fr.range(14, 20), kinds[(i * 7 + std::size_t(fr.integer(0, 5))) % 6], fr.fork(i));
+        for (int i = 0; i < 40; ++i) {
+            const QPointF q(fr.range(0, w), fr.range(400, h + 4));
+            bool clear = true;
+            for (int c : {Molehill, Docks, DarkBush})
+                clear = clear && QLineF(q, at(c)).length() > 40;
+            if (clear)
+                tuft(near, q, fr.range(6, 12), QColor(95, 150, 50), fr, 8);
+        }
+    }
+    canvas.finish();
+}
+
+} // namespace zorvik::art::meadow
