@@ -118,7 +118,7 @@ private:
                 SeededRandom fr = r.fork(400 + row);
                 Brush fb{L, glows, fr};
                 double fx = fr.range(-30, 10);
-                int kind = fr.integer(0, 7);
+                int kind = fr.integer(0, 9);
                 while (fx < w - 10) {
                     const double y = street + 108 + row * 36 + fr.range(-4, 4);
                     if (fr.chance(0.14)) {
@@ -329,6 +329,7 @@ private:
                 FacadeStyle st = randomFacade(mr);
                 st.shopFloor = false;
                 st.roofProps = false;
+                st.roof = 0;
                 st.kind = 1;
                 st.wall = QColor(112, 66, 60);
                 facade(mb, QRectF(-6, 312, 496, 170), st);
@@ -352,6 +353,7 @@ private:
                 FacadeStyle st = randomFacade(hr);
                 st.shopFloor = false;
                 st.kind = 0;
+                st.roof = 0;
                 st.wall = QColor(120, 112, 140);
                 st.storey = 40;
                 facade(hb, QRectF(470, 200, 186, 290), st);
@@ -454,7 +456,7 @@ private:
         {
             QPainter& p = canvas.backdrop();
             SeededRandom sky = rng.fork(1);
-            nightSky(p, sky, QRectF(0, 0, w, h), QPointF(560, 50), 200);
+            nightSky(p, sky, QRectF(0, 0, w, h), QPointF(120, 46), 200);
             farSkyline(p, sky, w, 200, 40, 110, QColor(64, 54, 104), 0.3);
         }
         const double street = 330;

@@ -392,6 +392,7 @@ FacadeStyle randomFacade(SeededRandom& rng)
                       rng);
     }
     s.wall = Colours::shade(s.wall, 0.86);
+    s.roof = rng.chance(0.45) ? 0 : rng.chance(0.6) ? 1 : 2;
     s.storey = rng.range(32, 40);
     s.litShare = rng.range(0.4, 0.7);
     return s;
@@ -459,9 +460,56 @@ void facade(Brush& b, const QRectF& box, const FacadeStyle& style)
             shopFront(b, shop, rng.integer(0, 9));
         }
     }
+    double roofLine = cornice.top();
+    if (style.roof == 1) {   // a mansard of slate with dormers
+        const double mh = style.storey * 0.8;
+        const QColor slate = vary(pickOf({QColor(70, 76, 100), QColor(92, 82, 96), QColor(84, 120, 112), QColor(66, 66, 76)}, rng), rng, 0.04);
+        const QPainterPath m = polygon({QPointF(box.left(), cornice.top()), QPointF(box.left() + mh * 0.3, cornice.top() - mh),
+                                        QPointF(box.right() - mh * 0.3, cornice.top() - mh), QPointF(box.right(), cornice.top())});
+        L.fill(m, vertical(m.boundingRect(), Colours::shade(slate, 1.15), Colours::shade(slate, 0.9)), Material::Stone, Relief::round(3, 2, 1));
+        for (double y = cornice.top() - 2.6; y > cornice.top() - mh; y -= 2.6)
+            L.carve(rect(QRectF(box.left(), y, box.width(), 0.45)).intersected(m), -0.5);
+        L.fill(rect(QRectF(box.left() + mh * 0.3 - 1, cornice.top() - mh - 1.5, box.width() - mh * 0.6 + 2, 1.8)), QColor(60, 60, 70), Material::Metal,
+               Relief::round(4, 0.6, 3));
+        const int n = std::max(1, int(box.width() / 34));
+        for (int k = 0; k < n; ++k) {
+            const double cx = box.left() + box.width() * (k + 0.5) / n;
+            const double dw = std::min(14.0, box.width() / n * 0.45), dh = mh * 0.72;
+            const QRectF d(cx - dw * 0.5, cornice.top() - dh - 1, dw, dh);
+            L.fill(rect(d), Colours::shade(style.wall, 1.1), Material::Plaster, Relief::round(6, 0.8, 4.5));
+            L.fill(polygon({QPointF(d.left() - 1.5, d.top() + 1), QPointF(cx, d.top() - dw * 0.45), QPointF(d.right() + 1.5, d.top() + 1)}), Colours::shade(slate, 1.1),
+                   Material::Stone, Relief::round(7, 1, 5));
+            window(b, d.adjusted(2, 2.5, -2, -2), rng.chance(style.litShare), 0);
+        }
+        roofLine = cornice.top() - mh;
+    } else if (style.roof == 2) {   // a gable facing the street
+        const double gh = box.width() * 0.36;
+        const QPainterPath g = polygon({QPointF(box.left(), cornice.top() + 1), QPointF(box.center().x(), cornice.top() - gh), QPointF(box.right(), cornice.top() + 1)});
+        L.fill(g, vertical(g.boundingRect(), Colours::shade(style.wall, 1.08), style.wall), style.kind == 1 ? Material::Brick : Material::Plaster, Relief::flat(kWall));
+        QPainterPath edge;
+        edge.moveTo(box.left() - 2, cornice.top() + 1);
+        edge.lineTo(box.center().x(), cornice.top() - gh - 1);
+        edge.lineTo(box.right() + 2, cornice.top() + 1);
+        L.stroke(edge, 2.4, Colours::shade(style.wall, 1.2), Material::Stone, 5, Qt::FlatCap, 3);
+        // A round attic window, lit more often than not.
+        const QPointF c(box.center().x(), cornice.top() - gh * 0.38);
+        const double rr = std::min(7.0, gh * 0.16);
+        const bool lit = rng.chance(0.6);
+        L.fill(ellipse(c, rr + 1.2, rr + 1.2), QColor(200, 190, 172), Material::Stone, Relief::round(4, 0.8, 2.5));
+        const QColor light = lit ? windowLight(rng) : QColor(36, 42, 76);
+        L.fill(ellipse(c, rr, rr), light, lit ? Material::Plain : Material::Glass, Relief::flat(0.5));
+        L.fill(rect(QRectF(c.x() - 0.4, c.y() - rr, 0.8, rr * 2)), QColor(200, 190, 172), Material::Wood, Relief::flat(1));
+        L.fill(rect(QRectF(c.x() - rr, c.y() - 0.4, rr * 2, 0.8)), QColor(200, 190, 172), Material::Wood, Relief::flat(1));
+        if (lit)
+            b.glows.halo(c, rr * 2.4, Colours::alpha(light, 0.3));
+        roofLine = cornice.top() - gh * 0.5;
+        if (style.roofProps)
+            chimney(b, QPointF(box.left() + box.width() * 0.72, cornice.top() - gh * 0.45), 7, 10, QColor(120, 70, 60));
+        return;
+    }
     // The roof line: a tank, an antenna, chimneys.
     if (style.roofProps) {
-        const double y = cornice.top();
+        const double y = roofLine;
         const int what = rng.integer(0, 4);
         if (what == 0)
             waterTank(b, QPointF(box.left() + box.width() * rng.range(0.25, 0.75), y), rng.range(22, 30), QColor(120, 84, 58));

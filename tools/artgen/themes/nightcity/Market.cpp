@@ -427,12 +427,86 @@ void pottery(Brush& b, QPointF base)
     }
 }
 
+void balloons(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const QPointF hand = base + QPointF(12, -22);
+    // The seller's pole, then the strings and the balloons over it.
+    L.contactShadow(base + QPointF(14, 0), 8, 2, 0.6);
+    QPainterPath pole;
+    pole.moveTo(base + QPointF(12, 0));
+    pole.lineTo(hand);
+    L.stroke(pole, 1.6, QColor(110, 80, 56), Material::Wood, 4, Qt::FlatCap, 3);
+    L.fill(rect(QRectF(base.x() + 6, base.y() - 2.5, 12, 2.5)), QColor(70, 70, 76), Material::Metal, Relief::round(3, 0.8, 1));
+    const int n = r.integer(8, 12);
+    for (int k = 0; k < n; ++k) {
+        const double a = -kPi / 2 + r.spread(1.1);
+        const double len = r.range(24, 44);
+        const QPointF c = hand + QPointF(std::cos(a) * len * 0.6, std::sin(a) * len);
+        QPainterPath string;
+        string.moveTo(hand);
+        string.quadTo((hand + c) * 0.5 + QPointF(r.spread(3), 0), c + QPointF(0, 5));
+        L.stroke(string, 0.3, QColor(220, 220, 220), Material::Plain, 10, Qt::FlatCap, 9);
+        const double rr = r.range(4.5, 6.5);
+        const QColor col = vary(pickOf({QColor(230, 50, 60), QColor(250, 200, 40), QColor(60, 140, 230), QColor(80, 190, 90), QColor(240, 120, 200), QColor(250, 140, 40),
+                                        QColor(240, 240, 240)},
+                                       r),
+                                r, 0.04);
+        QPainterPath bal;
+        bal.addEllipse(c, rr * 0.85, rr);
+        bal.addPolygon(QPolygonF({c + QPointF(-1, rr - 0.3), c + QPointF(1, rr - 0.3), c + QPointF(0, rr + 1.4)}));
+        L.fill(bal.simplified(), col, Material::Glass, Relief::dome(16, 11));
+        if (r.chance(0.3))   // a face or a star painted on it
+            L.paint(ellipse(c + QPointF(0, -rr * 0.1), rr * 0.3, rr * 0.3), Colours::alpha(QColor(255, 255, 255), 0.5));
+    }
+}
+
+void melons(Brush& b, QPointF base)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const double w = r.range(44, 56);
+    L.contactShadow(base + QPointF(w * 0.55, 0), w * 0.6, 3, 0.6);
+    L.fill(ellipse(base + QPointF(w * 0.5, -2), w * 0.55, 4), QColor(200, 170, 90), Material::Straw, Relief::round(2, 2, 0.5));
+    const int rows = 3;
+    for (int row = 0; row < rows; ++row) {
+        const int n = 4 - row;
+        for (int k = 0; k < n; ++k) {
+            const double rx = w / 8.5, ry = rx * 0.78;
+            const QPointF c = base + QPointF(w * 0.5 + (k - (n - 1) * 0.5) * rx * 2.05, -ry - 1 - row * ry * 1.5);
+            const bool water = r.chance(0.6);
+            const QColor skin = water ? vary(QColor(50, 110, 50), r, 0.04) : vary(QColor(220, 190, 80), r, 0.04);
+            const QPainterPath m = ellipse(c, rx, ry);
+            L.fill(m, skin, Material::Plain, Relief::dome(3 + ry * 1.1 + row * 1.5, 2 + row * 1.5));
+            if (water)
+                for (double sx = -0.6; sx <= 0.61; sx += 0.3)
+                    L.paint(ellipse(c + QPointF(sx * rx, 0), rx * 0.08, ry * 0.95).intersected(m), QColor(120, 170, 80, 200));
+            else
+                L.paint(ellipse(c + QPointF(-rx * 0.3, -ry * 0.3), rx * 0.3, ry * 0.2), QColor(255, 240, 170, 90));
+        }
+    }
+    if (r.chance(0.7)) {   // one cut open
+        const QPointF c = base + QPointF(w * 0.92, -5);
+        QPainterPath half;
+        half.moveTo(c + QPointF(-6, 0));
+        half.arcTo(QRectF(c.x() - 6, c.y() - 6, 12, 12), 180, -180);
+        half.closeSubpath();
+        L.fill(half, QColor(230, 60, 70), Material::Plain, Relief::round(5, 1.5, 2));
+        L.fill(rect(QRectF(c.x() - 6, c.y() - 0.8, 12, 1.4)), QColor(60, 120, 60), Material::Plain, Relief::flat(3));
+        for (int k = 0; k < 5; ++k)
+            L.paint(ellipse(c + QPointF(r.spread(6), -r.range(1, 4)), 0.4, 0.6), QColor(30, 20, 20));
+    }
+}
+
 } // namespace
 
 double marketPile(Brush& b, QPointF base, int kind)
 {
     SeededRandom& r = b.rng;
-    switch (kind % 8) {
+    switch (kind % 10) {
+    case 8: balloons(b, base); return 30;
+    case 9: melons(b, base); return 58;
     case 0: {   // crates stacked with fruit
         const double cw = r.range(20, 24);
         const int n = r.integer(2, 3);

@@ -68,6 +68,7 @@ struct FacadeStyle {
     double litShare = 0.55;
     bool shopFloor = true;        // the ground floor is a shop front
     bool roofProps = true;        // water tank, antenna, chimneys on the roof line
+    int roof = 0;                 // 0 flat behind a cornice, 1 mansard with dormers, 2 a gable to the street
 };
 // A house front in `box` (the bottom edge stands on the pavement).
 void facade(Brush& b, const QRectF& box, const FacadeStyle& style);
@@ -126,7 +127,8 @@ void tram(Brush& b, QPointF base, double length, const QColor& body);
 void stall(Brush& b, double x0, double x1, double ground, int trade);
 void cafeTable(Brush& b, QPointF base, double width, const QColor& cloth);
 // A group of market things on the cobbles standing on `base`: crates stacked with fruit, a cart
-// of melons, buckets of flowers, barrels and sacks, a rack of lanterns, rolled rugs, pottery.
+// of fruit, buckets of flowers, barrels and sacks, a rack of lanterns, rolled rugs, pottery,
+// a balloon seller's bunch, melons on straw.
 // Returns its width.
 double marketPile(Brush& b, QPointF base, int kind);
 void sack(Brush& b, QPointF base, double width, const QColor& cloth, const QColor& content);
