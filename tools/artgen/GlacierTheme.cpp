@@ -81,8 +81,17 @@ double perspective(double y, double top, double bottom, double farSize, double n
 void colony(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int count, double farSize, double nearSize,
             double chickShare, std::vector<QRectF> avoid = {})
 {
+    // Birds gather in huddles, with a few wandering between them.
+    std::vector<QPointF> huddles;
+    for (int k = 0; k < std::max(3, count / 14); ++k)
+        huddles.emplace_back(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
     for (int i = 0; i < count; ++i) {
         QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        if (rng.chance(0.7)) {
+            const QPointF c = huddles[std::size_t(rng.integer(0, int(huddles.size()) - 1))];
+            const double spreadX = 26 + 40 * (c.y() - area.top()) / std::max(1.0, area.height());
+            at = QPointF(c.x() + rng.spread(spreadX * 2), std::clamp(c.y() + rng.spread(spreadX * 0.7), area.top(), area.bottom()));
+        }
         bool blocked = false;
         for (const QRectF& r : avoid)
             blocked = blocked || r.contains(at);
@@ -126,7 +135,7 @@ void rubble(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int co
 {
     for (int i = 0; i < count; ++i) {
         const QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
-        const double size = rng.range(6, 14) * (0.7 + (at.y() - area.top()) / 200);
+        const double size = rng.range(7, 16);
         SeededRandom own = rng.fork(std::uint64_t(i) + 7);
         crowd.add(at.y(), [&layer, at, size, own]() mutable {
             const double tilt = own.spread(0.5);
@@ -175,7 +184,7 @@ void penguinColony(Scenery& s)
         crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
         crowd.add(horizon + 14, [&, rr = r.fork(2)]() mutable { iceberg(bay, QPointF(w * 0.2, horizon + 14), 70, 34, rr); });
         crowd.add(horizon + 30, [&, rr = r.fork(3)]() mutable { iceberg(bay, QPointF(w * 0.46, horizon + 30), 52, 40, rr); });
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 14; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 10, shelf - 8));
             const double depth = (c.y() - horizon) / (shelf - horizon);
             const double rx = r.range(12, 26) * (0.5 + depth), ry = rx * r.range(0.22, 0.32);
@@ -221,7 +230,7 @@ void penguinColony(Scenery& s)
         shadePools(iceGround, w, shelf + 10, h, r.fork(7));
         auto& ice = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
-        rubble(crowd, ice, r.fork(8), QRectF(0, shelf + 4, w, 18), 14);
+        rubble(crowd, ice, r.fork(8), QRectF(0, shelf + 8, w, 16), 22);
         // Rocks of the shore poke through the snow; the colony gathers round them.
         const std::vector<QPointF> rocks{{w * 0.08, shelf + 40}, {w * 0.52, shelf + 28}, {w * 0.9, shelf + 62}, {w * 0.3, shelf + 120}};
         for (std::size_t i = 0; i < rocks.size(); ++i) {
@@ -231,7 +240,7 @@ void penguinColony(Scenery& s)
             crowd.add(at.y(), [&, at, d, own]() mutable { snowyRock(ice, at, 40 + 40 * d, 16 + 20 * d, own); });
         }
         // A crèche of chicks in the middle, adults round it.
-        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 150, 13, 36, 0.22);
+        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 190, 13, 36, 0.22);
         colony(crowd, ice, r.fork(9), QRectF(-6, h - 60, w + 12, 58), 40, 34, 44, 0.25);
         for (int i = 0; i < 5; ++i) {
             const QPointF at(r.range(20, w - 20), r.range(shelf + 40, h - 20));
@@ -618,14 +627,22 @@ void eveningBay(Scenery& s)
         for (int i = 0; i < 7; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 30, h - 70));
             const double d = (c.y() - horizon) / (h - horizon);
-            crowd.add(c.y(), [&, c, d, rr = r.fork(10 + i)]() mutable { floe(bay, c, 20 + 30 * d, (20 + 30 * d) * 0.25, rr); });
+            crowd.add(c.y(), [&, c, d, i, rr = r.fork(10 + i)]() mutable {
+                const double rx = 20 + 30 * d;
+                floe(bay, c, rx, rx * 0.25, rr);
+                if (i % 3 == 1)
+                    seal(bay, c + QPointF(0, rx * 0.05), rx * 0.9, rr.fork(1), i % 2 == 0);
+                else if (i % 3 == 2)
+                    for (int k = 0; k < 2; ++k)
+                        penguin(bay, c + QPointF((k - 0.5) * rx * 0.6, 0), 12 + 14 * d, rr.fork(2 + k), Species::Adelie, PenguinPose::Stand, k ? 1 : -1);
+            });
         }
         crowd.paint();
         SeededRandom f = r.fork(30);
         floe(bay, QPointF(w * 0.5, h - 30), 170, 30, f);
         Crowd birds;
         for (int i = 0; i < 9; ++i) {
-            const QPointF p(w * 0.5 + f.spread(220), h - 30 + f.spread(14));
+            const QPointF p(w * 0.5 + std::clamp(f.spread(200), -140.0, 140.0), h - 34 + f.spread(10));
             birds.add(p.y(), [&, p, rr = f.fork(i + 1), sp = i % 3 == 0 ? Species::Emperor : Species::Adelie, fc = f.integer(-1, 1)]() mutable {
                 penguin(bay, p, sp == Species::Emperor ? 40 : 30, rr, sp, PenguinPose::Stand, fc);
             });

@@ -38,6 +38,7 @@ void boat(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRan
     body.lineTo(QPointF(-len * 0.42, h * 0.15));
     body.quadTo(QPointF(-len * 0.5, -h * 0.4), QPointF(-len * 0.5, -h));
     body.closeSubpath();
+    body = body.intersected(rect(-len, -len, 2 * len, len + 0.6));   // the keel is under water
     reflection(layer, t.map(body), wl.y(), Colours::alpha(Colours::shade(c, 0.7), 0.35));
     // The cabin and wheelhouse, behind the hull's rail.
     const double cx = -len * rng.range(0.3, 0.05), cw = len * rng.range(0.26, 0.36), chh = h * rng.range(1.0, 1.4);
@@ -72,7 +73,7 @@ void boat(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRan
         layer.fill(t.map(ellipse(QPointF(-len * 0.3 + i * len * 0.22, -h * 0.55), len * 0.025, h * 0.18)), QColor(230, 110, 40),
                    Material::Plain, Relief::round(crest + 1.5, 1, crest));
     layer.fill(t.map(ellipse(QPointF(cx + cw * 0.5, -h * 0.95 - chh * 0.22), 1.6, 1.6)), QColor(240, 80, 50), Material::Plain, Relief::round(crest + 1, 0.8));
-    layer.fill(t.map(rect(-len * 0.5, wl.y() - wl.y() - 0.4, len * 0.9, 0.9)), QColor(220, 236, 246, 170), Material::Water, Relief::flat(0.4));
+    layer.fill(t.map(ellipse(QPointF(0, 0.3), len * 0.42, 0.8)), QColor(220, 236, 246, 150), Material::Water, Relief::flat(0.4));
 }
 
 void icebreaker(LitLayer& layer, QPointF wl, double len, SeededRandom rng, bool lit)
@@ -88,6 +89,7 @@ void icebreaker(LitLayer& layer, QPointF wl, double len, SeededRandom rng, bool 
     hull.lineTo(QPointF(-len * 0.46, h * 0.1));
     hull.lineTo(QPointF(-len * 0.5, -h));
     hull.closeSubpath();
+    hull = hull.intersected(rect(-len, -len, 2 * len, len + 0.6));
     QTransform t;
     t.translate(wl.x(), wl.y());
     reflection(layer, t.map(hull), wl.y(), QColor(120, 30, 30, 70));
