@@ -25,7 +25,7 @@ QPainterPath leafClump(QPointF centre, double rx, double ry, Rng& rng, double sc
 // A tapering limb along a quadratic curve, `w0` wide at `from`, `w1` at `to`.
 QPainterPath limb(QPointF from, QPointF bend, QPointF to, double w0, double w1);
 // A pointed leaf.
-QPainterPath leafShape(QPointF at, double length, double angle);
+QPainterPath leafShape(QPointF at, double length, double angle, double breadth = 0.32);
 
 // The shapes' parts that lie within `clip` (taken as convex: its hull), cheaply.
 QPainterPath within(const QPainterPath& shapes, const QPainterPath& clip);

@@ -123,12 +123,12 @@ QPainterPath limb(QPointF from, QPointF bend, QPointF to, double w0, double w1)
     return path;
 }
 
-QPainterPath leafShape(QPointF at, double length, double angle)
+QPainterPath leafShape(QPointF at, double length, double angle, double breadth)
 {
     QPainterPath p;
     p.moveTo(-length * 0.5, 0);
-    p.quadTo(0, -length * 0.32, length * 0.5, 0);
-    p.quadTo(0, length * 0.32, -length * 0.5, 0);
+    p.quadTo(0, -length * breadth, length * 0.5, 0);
+    p.quadTo(0, length * breadth, -length * 0.5, 0);
     return QTransform().translate(at.x(), at.y()).rotateRadians(angle).map(p);
 }
 

@@ -32,16 +32,21 @@ void bough(LitLayer& layer, QPointF from, double angle, double length, double wi
     }
 }
 
-// Single leaves over a clump: lighter towards the sun, darker away from it.
+// Single leaves over a clump, lighter towards the sun and darker away from it.
 void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng& rng)
 {
-    const int n = int(r * r * 0.07);
+    // The lit side in two steps of lobes, as a painter would lay it.
+    layer.fill(leafClump(c + QPointF(-r * 0.12, -r * 0.14), r * 0.72, r * 0.6, rng, r * 0.22), Colours::shade(colour, 1.1), Material::Foliage,
+               Relief::keep());
+    layer.fill(leafClump(c + QPointF(-r * 0.3, -r * 0.32), r * 0.38, r * 0.3, rng, r * 0.14), Colours::shade(colour, 1.2), Material::Foliage,
+               Relief::keep());
+    const int n = int(r * r * 0.035);
     for (int i = 0; i < n; ++i) {
-        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.85;
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.88;
         const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.85);
-        const double lit = -(std::cos(a) + std::sin(a)) * d;   // towards the upper left
-        const QColor leaf = Colours::shade(vary(colour, rng, 0.08), 1.0 + 0.12 * lit + rng.spread(0.06));
-        layer.fill(leafShape(q, rng.range(2.8, 4.2), rng.range(0, kPi)), leaf, Material::Foliage, Relief::keep());
+        const double lit = -(std::cos(a) + std::sin(a)) * d * 0.7;   // towards the upper left
+        const QColor leaf = Colours::shade(vary(colour, rng, 0.1), 1.0 + 0.16 * lit + rng.spread(0.1));
+        layer.fill(leafShape(q, rng.range(4.0, 5.6), rng.range(0, kPi), 0.6), leaf, Material::Foliage, Relief::keep());
     }
 }
 
@@ -50,7 +55,7 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
 void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool apples)
 {
     Rng rng = treeRng.fork(17);
-    const QColor bark = vary(Colours::pick({QColor(104, 80, 62), QColor(92, 76, 66), QColor(116, 90, 66)}, rng), rng, 0.05);
+    const QColor bark = vary(Colours::pick({QColor(112, 80, 56), QColor(100, 76, 60), QColor(124, 92, 64)}, rng), rng, 0.05);
     const QColor main = Colours::pick(kLeaves, rng);
     const QColor second = Colours::pick(kLeaves, rng);
     const QPointF crown = base + QPointF(rng.spread(height * 0.05), -height * rng.range(0.6, 0.66));
@@ -58,11 +63,11 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
 
     layer.contactShadow(base + QPointF(height * 0.1, 1), height * 0.3, height * 0.06, 0.45);
     // Back clumps, in the crown's shade.
-    const int backCount = 12 + int(height / 12);
+    const int backCount = 14 + int(height / 5);
     for (int i = 0; i < backCount; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = height * rng.range(0.09, 0.14);
+        const double r = std::max(5.0, height * rng.range(0.065, 0.1));
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
         layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
         clumpLeaves(layer, c, r, col, rng);
@@ -82,13 +87,13 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     const int boughs = rng.integer(3, 4);
     for (int k = 0; k < boughs; ++k) {
         const double a = -kPi / 2 + (k - (boughs - 1) * 0.5) * 0.55 + rng.spread(0.2);
-        bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, 2, bark, rng, tips);
+        bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, height > 150 ? 3 : 2, bark, rng, tips);
     }
     // Front clumps round the twigs' tips, leaving gaps where the boughs show.
     for (const Twig& t : tips) {
         if (rng.chance(0.12))
             continue;
-        const double r = height * rng.range(0.07, 0.11);
+        const double r = std::max(4.5, height * rng.range(0.055, 0.085));
         const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
         layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(11.5, 8));
