@@ -112,7 +112,7 @@ void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
     layer.fill(dome, g, Material::Coral, Relief::round(std::min(16.0, height * 0.7), std::min(12.0, width * 0.38)));
     // Meandering valleys: long random walks that turn smoothly, cut in and painted darker.
     QPainterPath valleys;
-    const int walks = int(width / 5) + 3;
+    const int walks = int(width / 2.5) + 4;
     for (int i = 0; i < walks; ++i) {
         QPointF at = base + QPointF(rng.spread(width * 0.8), -rng.range(0.05, 0.95) * height);
         double a = rng.range(0, 2 * kPi);
@@ -129,8 +129,8 @@ void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
     s.setWidth(std::max(0.9, width * 0.022));
     s.setCapStyle(Qt::RoundCap);
     const QPainterPath grooves = s.createStroke(valleys).intersected(dome);
-    layer.carve(grooves, -1.6);
-    layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.55), 0.8));
+    layer.carve(grooves, -1.4);
+    layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.6), 0.75));
 }
 
 void seaFan(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour)
@@ -169,9 +169,9 @@ void seaFan(LitLayer& layer, SeededRandom rng, QPointF base, double height, cons
             net.quadTo((a + b) * 0.5 + QPointF(0, rng.spread(2)), b);
         }
     QPainterPathStroker thick, thin;
-    thick.setWidth(1.5);
+    thick.setWidth(std::max(1.5, height * 0.035));
     thick.setCapStyle(Qt::RoundCap);
-    thin.setWidth(0.75);
+    thin.setWidth(std::max(0.8, height * 0.018));
     layer.fill(thick.createStroke(ribs), c, Material::Coral, Relief::round(2.5, 0.75));
     layer.fill(thin.createStroke(net), Colours::shade(c, 1.1), Material::Coral, Relief::round(2, 0.4));
 }

@@ -278,12 +278,11 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
     head.closeSubpath();
     const QPainterPath headM = t.map(head);
     layer.fill(headM, skin, Material::Plain, Relief::round(crest * 0.7, length * 0.06));
-    for (int k = 0; k < 4; ++k) {
+    // Scales on the head: darker patches with pale seams between them.
+    for (int k = 0; k < 6; ++k) {
         QPainterPath plate;
-        plate.addEllipse(t.map(QPointF(0.45 + k * 0.03, -0.08 + (k % 2) * 0.06)), length * 0.03, length * 0.02);
-        QPainterPathStroker s;
-        s.setWidth(0.6);
-        layer.paint(s.createStroke(plate).intersected(headM), Colours::shade(skin, 0.6));
+        plate.addEllipse(t.map(QPointF(0.36 + k * 0.035, -0.07 + (k % 2) * 0.08)), length * 0.026, length * 0.018);
+        layer.paint(plate.intersected(headM), Colours::alpha(Colours::shade(skin, 0.78), 0.8));
     }
     QPainterPath eye;
     eye.addEllipse(t.map(QPointF(0.53, -0.06)), length * 0.022, length * 0.022);

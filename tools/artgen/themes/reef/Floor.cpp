@@ -24,9 +24,10 @@ namespace {
 // Coralline crust and sponge patches on reef rock: raised, with edges, in the reef's colours.
 void encrust(LitLayer& layer, SeededRandom& rng, const QPainterPath& on, QPointF base, double width, double height, int count)
 {
+    const QColor base0(128, 122, 112);
     for (int i = 0; i < count; ++i) {
         const QPointF at = base + QPointF(rng.spread(width * 0.7), -height * rng.range(0.45, 1.0));
-        const QColor crust = Colours::pick({QColor(196, 112, 150), QColor(170, 120, 190), QColor(216, 150, 110), QColor(128, 150, 96)}, rng);
+        const QColor crust = Colours::mix(base0, Colours::pick({QColor(196, 112, 150), QColor(170, 120, 190), QColor(216, 150, 110), QColor(128, 150, 96)}, rng), 0.55);
         const QPainterPath patch = blob(at, rng.range(5, 10), rng.range(2.5, 4.5), rng, 8, 0.3).intersected(on);
         layer.fill(patch, vary(crust, rng, 0.04), Material::Coral, Relief::keep());
         layer.carve(patch, 0.9);

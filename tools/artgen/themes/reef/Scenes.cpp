@@ -28,8 +28,8 @@ Light reefLight()
 
 Water reefWater() { return {QColor(120, 212, 224), QColor(44, 146, 188), QColor(30, 104, 150)}; }
 
-const QColor kNearSand(246, 214, 150);
-const QColor kFarSand(176, 190, 168);
+const QColor kNearSand(250, 218, 154);
+const QColor kFarSand(206, 204, 170);
 
 // What grows or lies on the floor, and how it is chosen.
 enum class Kind { Staghorn, Table, Brain, Fan, Tubes, Barrel, Anemone, Weed, Soft, Rock, Star, Shell, Urchin, Crab, Clam, Count };
@@ -167,7 +167,7 @@ void paintAll(LitLayer& layer, const std::vector<Item>& items)
 void clownfish(LitLayer& layer, SeededRandom& rng, const std::vector<Item>& items)
 {
     for (const Item& i : items)
-        if (i.kind == Kind::Anemone && i.size > 44 && rng.chance(0.6)) {
+        if (i.kind == Kind::Anemone && i.size > 44 && rng.chance(0.45)) {
             const int n = rng.integer(1, 2);
             for (int k = 0; k < n; ++k)
                 fish(layer, rng.fork(std::uint64_t(k + 1)), i.base + QPointF(rng.spread(i.size * 0.5), -i.size * rng.range(0.45, 0.8)),
@@ -176,10 +176,11 @@ void clownfish(LitLayer& layer, SeededRandom& rng, const std::vector<Item>& item
 }
 
 // Fish about the reef: single fish of many kinds, away from the given places.
-void swimmers(LitLayer& layer, SeededRandom& rng, const QRectF& area, int count, double minLength, double maxLength)
+void swimmers(LitLayer& layer, SeededRandom& rng, const QRectF& area, int count, double minLength, double maxLength,
+              std::vector<QRectF> taken = {})
 {
-    std::vector<QRectF> taken;
-    for (int tries = 0; tries < count * 10 && int(taken.size()) < count; ++tries) {
+    const std::size_t reserved = taken.size();
+    for (int tries = 0; tries < count * 10 && int(taken.size() - reserved) < count; ++tries) {
         const double len = rng.range(minLength, maxLength);
         const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         const QRectF box(c.x() - len * 0.7, c.y() - len * 0.55, len * 1.4, len * 1.1);
@@ -250,8 +251,8 @@ void coralGarden(Scenery& s)
         SeededRandom fr = rng.fork(4);
         shoal(swim, fr.fork(1), QPointF(w * 0.62, h * 0.3), 110, 36, 26, 15, Species::Damsel, false);
         shoal(swim, fr.fork(2), QPointF(w * 0.2, h * 0.5), 80, 22, 12, 18, Species::Butterfly, true);
-        swimmers(swim, fr, QRectF(20, h * 0.14, w - 40, h * 0.46), 16, 18, 32);
         turtle(swim, fr.fork(3), QPointF(w * 0.32, h * 0.22), 90, false, -8);
+        swimmers(swim, fr, QRectF(20, h * 0.14, w - 40, h * 0.46), 16, 18, 32, {QRectF(w * 0.32 - 60, h * 0.22 - 55, 120, 110)});
         jellyfish(swim, fr.fork(5), QPointF(w * 0.9, h * 0.16), 12, QColor(240, 180, 220));
         for (int i = 0; i < 5; ++i)
             bubbles(swim, fr.fork(10 + std::uint64_t(i)), QPointF(fr.range(0, w), h * fr.range(0.6, 0.95)), h * 0.3, 8);
@@ -303,7 +304,7 @@ void shipwreck(Scenery& s)
         auto floorItems = plant(nr, -20, w + 20, keel + 16, h + 6, 4, 42, 64,
                                 {{Kind::Rock, 1.2}, {Kind::Star, 1.2}, {Kind::Shell, 1.2}, {Kind::Urchin, 1}, {Kind::Brain, 1}, {Kind::Tubes, 1},
                                  {Kind::Anemone, 1}, {Kind::Crab, 0.8}, {Kind::Weed, 0.7}, {Kind::Clam, 0.6}},
-                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 60 && p.y() < keel + 60); }, 0.66);
+                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 80 && p.y() > keel + 10); }, 0.66);
         std::size_t next = 0;
         const auto floorUpTo = [&](double y) {
             while (next < floorItems.size() && floorItems[next].base.y() < y)
@@ -315,7 +316,7 @@ void shipwreck(Scenery& s)
         amphora(near, nr.fork(7), QPointF(w * 0.94, keel + 30), 40, 14);
         barrel(near, nr.fork(8), QPointF(w * 0.7, keel + 40), 34, true);
         floorUpTo(keel + 55);
-        anchor(near, nr.fork(9), QPointF(w * 0.06, keel + 52), 82, 18);
+        anchor(near, nr.fork(9), QPointF(w * 0.07, keel + 80), 84, 16);
         amphora(near, nr.fork(10), QPointF(w * 0.32, keel + 60), 36, 78);
         floorUpTo(h + 10);
         clownfish(near, nr, floorItems);
@@ -425,9 +426,10 @@ void rockyPinnacles(Scenery& s)
         auto& swim = canvas.layer({.haze = 0.08});
         SeededRandom fr = rng.fork(4);
         turtle(swim, fr.fork(1), QPointF(w * 0.4, h * 0.3), 130, true, 6);
+        const std::vector<QRectF> turtleBox{QRectF(w * 0.4 - 85, h * 0.3 - 80, 170, 160)};
         shoal(swim, fr.fork(2), QPointF(w * 0.76, h * 0.2), 90, 36, 22, 14, Species::Butterfly, true);
         shoal(swim, fr.fork(3), QPointF(w * 0.3, h * 0.56), 80, 20, 12, 16, Species::Angel, false);
-        swimmers(swim, fr, QRectF(20, h * 0.1, w - 40, h * 0.5), 12, 18, 30);
+        swimmers(swim, fr, QRectF(20, h * 0.1, w - 40, h * 0.5), 12, 18, 30, turtleBox);
         jellyfish(swim, fr.fork(5), QPointF(w * 0.08, h * 0.14), 14, QColor(200, 170, 255));
         jellyfish(swim, fr.fork(6), QPointF(w * 0.62, h * 0.1), 9, QColor(255, 200, 180));
     }
@@ -451,14 +453,14 @@ void openWater(Scenery& s)
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.9);
-        auto items = plant(sr, -20, w + 20, bed + 20, h + 4, 3, 44, 70,
+        auto items = plant(sr, -20, w + 20, bed + 18, h + 6, 4, 44, 70,
                            {{Kind::Staghorn, 2}, {Kind::Brain, 2}, {Kind::Tubes, 1.5}, {Kind::Anemone, 1.5}, {Kind::Fan, 1.2}, {Kind::Rock, 1},
                             {Kind::Star, 1}, {Kind::Shell, 1}, {Kind::Soft, 1}});
         paintAll(mid, items);
         clownfish(mid, sr, items);
         SeededRandom fr = rng.fork(4);
         turtle(mid, fr.fork(1), QPointF(w * 0.66, h * 0.52), 120, true, -6);
-        swimmers(mid, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30);
+        swimmers(mid, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30, {QRectF(w * 0.66 - 80, h * 0.52 - 75, 160, 150)});
     }
 }
 
@@ -479,9 +481,10 @@ void reefEdge(Scenery& s)
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.9);
-        auto items = plant(sr, -20, w + 20, bed + 20, h + 4, 3, 40, 64,
-                           {{Kind::Table, 1.5}, {Kind::Fan, 1.5}, {Kind::Barrel, 1.2}, {Kind::Staghorn, 1.5}, {Kind::Rock, 1.2}, {Kind::Weed, 1},
-                            {Kind::Star, 1}, {Kind::Urchin, 1}, {Kind::Crab, 0.8}});
+        auto items = plant(sr, -20, w + 20, bed + 16, h + 6, 4, 40, 66,
+                           {{Kind::Table, 1.5}, {Kind::Fan, 1.2}, {Kind::Barrel, 1.2}, {Kind::Staghorn, 1.5}, {Kind::Rock, 1.2}, {Kind::Weed, 0.8},
+                            {Kind::Star, 1}, {Kind::Urchin, 1}, {Kind::Crab, 0.8}, {Kind::Brain, 1}, {Kind::Soft, 1}, {Kind::Tubes, 1}},
+                           {}, 0.7);
         paintAll(mid, items);
         SeededRandom fr = rng.fork(4);
         shoal(mid, fr.fork(1), QPointF(w * 0.3, h * 0.4), 120, 40, 24, 16, Species::Tang, false);

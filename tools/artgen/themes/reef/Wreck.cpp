@@ -67,17 +67,22 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
         groove(layer, joint, 0.8, 1.2, body, Colours::alpha(QColor(40, 28, 18), 0.7));
     }
     // Barnacles and weed on the lower hull.
-    for (int k = 0; k < 40; ++k) {
-        const QPointF at(left + len * rng.range(0.05, 0.85), bedY - tall * rng.range(0.02, 0.3));
+    for (int k = 0; k < 24; ++k) {
+        const QPointF at(left + len * rng.range(0.05, 0.85), bedY - tall * rng.range(0.04, 0.3));
         if (!body.contains(at))
             continue;
-        QPainterPath b;
-        const double r = rng.range(1.2, 2.6);
-        b.addEllipse(at, r, r * 0.85);
-        layer.fill(b, vary(QColor(206, 200, 180), rng, 0.05), Material::Stone, Relief::dome(19.5, 17.5));
-        QPainterPath hole;
-        hole.addEllipse(at + QPointF(0, -r * 0.2), r * 0.35, r * 0.25);
-        layer.paint(hole, QColor(60, 55, 50));
+        // A barnacle: a pale ribbed cone with a slit on top.
+        const double r = rng.range(1.6, 3.0);
+        QPainterPath cone;
+        cone.moveTo(at + QPointF(-r, r * 0.6));
+        cone.lineTo(at + QPointF(-r * 0.45, -r * 0.7));
+        cone.lineTo(at + QPointF(r * 0.45, -r * 0.7));
+        cone.lineTo(at + QPointF(r, r * 0.6));
+        cone.closeSubpath();
+        layer.fill(cone, vary(QColor(214, 208, 190), rng, 0.04), Material::Stone, Relief::round(20, r * 0.5, 17));
+        QPainterPath slit;
+        slit.addEllipse(at + QPointF(0, -r * 0.62), r * 0.35, r * 0.14);
+        layer.paint(slit, QColor(150, 140, 124));
     }
     // A broken hole in the side: jagged, dark inside, the ends of torn planks round it.
     {
@@ -87,13 +92,25 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
         const int n = 18;
         for (int i = 0; i < n; ++i) {
             const double a = 2 * kPi * i / n;
-            const double r = rng.range(0.6, 1.0) * (i % 3 == 0 ? 1.15 : 0.85);
+            const double r = rng.range(0.8, 1.0) * (i % 2 == 0 ? 1.0 : 0.9);
             const QPointF p = c + QPointF(std::cos(a) * rx * r, std::sin(a) * ry * r);
             i == 0 ? hole.moveTo(p) : hole.lineTo(p);
         }
         hole.closeSubpath();
         const QPainterPath inside = hole.intersected(body);
         layer.fill(inside, QColor(24, 30, 34), Material::Plain, Relief::flat(2));
+        // Splintered plank ends jutting into the hole.
+        for (int k = 0; k < 7; ++k) {
+            const double a = rng.range(0, 2 * kPi);
+            const QPointF rim = c + QPointF(std::cos(a) * rx * 0.95, std::sin(a) * ry * 0.95);
+            const QPointF tip = c + QPointF(std::cos(a) * rx * 0.55, std::sin(a) * ry * 0.55 + rng.spread(2));
+            QPainterPath splinter;
+            splinter.moveTo(rim + QPointF(0, -2));
+            splinter.lineTo(tip);
+            splinter.lineTo(rim + QPointF(0, 2));
+            splinter.closeSubpath();
+            layer.fill(splinter.intersected(body), Colours::shade(wood, 1.05), Material::Wood, Relief::round(14, 1.2, 10));
+        }
         // A rib of the frame seen through the hole.
         QPainterPath rib;
         rib.moveTo(c + QPointF(rx * 0.2, -ry * 1.2));
