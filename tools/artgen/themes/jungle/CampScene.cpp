@@ -159,15 +159,16 @@ void campScene(LitCanvas& c, Rng& rng)
         d.paint();
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.45, h * 0.7)), r.range(4, 6));
-    }
-    {
+        {
         // Overhead: a bough from the left with lianas and lanterns.
-        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        // Overhead, painted last over the rest.
+        auto& top = near;
         Rng r = rng.fork(5);
         bough(top, r, QPointF(-10, h * 0.08), QPointF(w * 0.55, h * 0.03), 18);
         lantern(top, r, QPointF(w * 0.3, h * 0.085), 14);
         bananas(top, r, QPointF(w * 0.14, h * 0.1), 30);
         toucan(top, r, QPointF(w * 0.45, h * 0.05), 30, true);
+    }
     }
 }
 

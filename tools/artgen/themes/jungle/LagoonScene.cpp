@@ -146,9 +146,9 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         for (double x : {w * 0.12, w * 0.25, w * 0.82, w * 0.95})
             add(bank - 6, [&, x](Rng& q) { reeds(near, q, QPointF(x, bank - 4), q.range(22, 32)); });
         // The bank before the pool: undergrowth, flowers, a fallen log with a toucan.
-        for (int i = 0; i < 30; ++i) {
-            const double x = w * (i % 15 + r.range(0, 0.9)) / 15;
-            const double y = i < 15 ? r.range(bank + 10, bank + 40) : r.range(h * 0.97, h * 1.04);
+        for (int i = 0; i < 48; ++i) {
+            const double x = w * (i % 16 + r.range(0, 0.9)) / 16;
+            const double y = i < 16 ? r.range(bank + 8, bank + 30) : i < 32 ? r.range(bank + 30, h * 0.97) : r.range(h * 0.97, h * 1.04);
             add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(40, 64)); });
         }
         // The forest's edge on both sides of the pool.
@@ -165,14 +165,15 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         d.paint();
         for (int i = 0; i < 5; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.8)), r.range(4, 6.5));
-    }
-    {
-        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        {
+        // Overhead, painted last over the rest.
+        auto& top = near;
         Rng r = rng.fork(5);
         bough(top, r, QPointF(w + 10, h * 0.12), QPointF(w * 0.62, h * 0.06), 18);
         parrot(top, r, QPointF(w * 0.8, h * 0.1), 36, true);
         parrot(top, r, QPointF(w * 0.7, h * 0.08), 32, false);
         bananas(top, r, QPointF(w * 0.9, h * 0.13), 28);
+    }
     }
 }
 

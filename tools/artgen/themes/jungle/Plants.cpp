@@ -245,38 +245,50 @@ void leafyBush(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& g
 
 void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown, const QColor& leaves)
 {
-    const QColor bark = vary(QColor(120, 110, 90), rng, 0.05);
-    const QPointF top = base + QPointF(rng.spread(height * 0.08), -height);
+    const QColor bark = vary(QColor(120, 108, 88), rng, 0.05);
+    const QPointF top = base + QPointF(rng.spread(height * 0.06), -height + crown * 0.3);
     QPainterPath trunk;
     trunk.moveTo(base);
     trunk.quadTo(base + QPointF(rng.spread(height * 0.05), -height * 0.5), top);
     const double w = std::max(4.0, crown * 0.12);
-    l.fill(taperedBand(trunk, w, w * 0.5), bark, Material::Bark, Relief::round(w * 0.4, w * 0.5));
-    for (int b = 0; b < 3; ++b) {
-        QPainterPath br;
-        const QPointF from = trunk.pointAtPercent(rng.range(0.7, 0.95));
-        br.moveTo(from);
-        br.quadTo(from + QPointF(rng.spread(crown * 0.5), -crown * 0.3), from + QPointF(rng.spread(crown * 0.9), -crown * rng.range(0.3, 0.6)));
-        l.stroke(br, w * 0.35, bark, Material::Bark, w * 0.3);
+    l.fill(taperedBand(trunk, w, w * 0.55), bark, Material::Bark, Relief::round(w * 0.4, w * 0.5));
+    // Boughs spreading into the crown, their tips hidden by the leaves.
+    const QPointF centre = top + QPointF(0, -crown * 0.3);
+    struct Lobe {
+        QPointF c;
+        double r;
+    };
+    std::vector<Lobe> lobes;
+    const int n = rng.integer(9, 13);
+    for (int i = 0; i < n; ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const double d = std::sqrt(rng.unit());
+        lobes.push_back({centre + QPointF(std::cos(a) * crown * 0.75 * d, std::sin(a) * crown * 0.38 * d), crown * rng.range(0.26, 0.38)});
     }
-    // The crown: clumps of leaves with leafy edges, lit from above, darker beneath.
-    const int lobes = rng.integer(6, 9);
-    for (int i = 0; i < lobes; ++i) {
-        const double a = -kPi / 2 + rng.spread(2.4);
-        const QPointF c = top + polar(QPointF(0, -crown * 0.2), crown * rng.range(0.25, 0.6), a);
-        const double r = crown * rng.range(0.3, 0.45);
-        std::vector<QPointF> pts;
-        const int n = 26;
-        for (int k = 0; k < n; ++k) {
-            const double t = 2 * kPi * k / n;
-            const double rr = r * (k % 2 ? 0.86 : 1.0) * (1 + rng.spread(0.08));
-            pts.push_back(c + QPointF(std::cos(t) * rr, std::sin(t) * rr * 0.78));
+    for (const Lobe& lobe : lobes)
+        if (lobe.c.y() > centre.y() - crown * 0.1) {
+            QPainterPath br;
+            br.moveTo(top);
+            br.quadTo((top + lobe.c) / 2 + QPointF(0, crown * 0.08), lobe.c);
+            l.stroke(br, w * 0.35, bark, Material::Bark, w * 0.3);
         }
-        const QColor base = shade(vary(leaves, rng, 0.04), rng.range(0.9, 1.06));
-        QLinearGradient g(c + QPointF(-r * 0.4, -r * 0.7), c + QPointF(r * 0.3, r * 0.8));
-        g.setColorAt(0, shade(base, 1.12));
-        g.setColorAt(1, shade(base, 0.78));
-        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::dome(9, 2));
+    // Lower clumps first, in shade; the sunlit top last.
+    std::sort(lobes.begin(), lobes.end(), [](const Lobe& a, const Lobe& b) { return a.c.y() > b.c.y(); });
+    for (const Lobe& lobe : lobes) {
+        const double r = lobe.r;
+        std::vector<QPointF> pts;
+        const int k = 22;
+        for (int j = 0; j < k; ++j) {
+            const double t = 2 * kPi * j / k;
+            const double rr = r * (j % 2 ? 0.88 : 1.0) * (1 + rng.spread(0.08));
+            pts.push_back(lobe.c + QPointF(std::cos(t) * rr, std::sin(t) * rr * 0.8));
+        }
+        const double up = std::clamp((centre.y() - lobe.c.y()) / (crown * 0.4), -1.0, 1.0);
+        const QColor tone = shade(vary(leaves, rng, 0.035), 0.94 + 0.1 * up);
+        QLinearGradient g(lobe.c + QPointF(-r * 0.4, -r * 0.7), lobe.c + QPointF(r * 0.3, r * 0.8));
+        g.setColorAt(0, shade(tone, 1.12));
+        g.setColorAt(1, shade(tone, 0.8));
+        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::dome(8, 1.5));
     }
 }
 

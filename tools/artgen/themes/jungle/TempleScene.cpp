@@ -176,13 +176,14 @@ void templeScene(LitCanvas& c, Rng& rng)
         d.paint();
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.35, h * 0.8)), r.range(4, 6.5));
-    }
-    {
-        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        {
+        // Overhead, painted last over the rest.
+        auto& top = near;
         Rng r = rng.fork(5);
         giantTree(top, r, QPointF(w * 0.97, h * 0.86), 56);
         bough(top, r, QPointF(w * 0.97, h * 0.2), QPointF(w * 0.6, h * 0.1), 16);
         bough(top, r, QPointF(-10, h * 0.05), QPointF(w * 0.3, h * 0.02), 14);
+    }
     }
 }
 

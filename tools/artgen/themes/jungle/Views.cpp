@@ -76,12 +76,13 @@ void riverView(LitCanvas& c, Rng& rng)
         d.paint();
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.5, h * 0.85)), r.range(4, 6));
-    }
-    {
-        auto& top = c.layer({.dropShadow = 0.35, .dropOffset = 7, .dropSoftness = 5});
+        {
+        // Overhead, painted last over the rest.
+        auto& top = near;
         Rng r = rng.fork(5);
         bough(top, r, QPointF(-10, h * 0.1), QPointF(w * 0.3, h * 0.06), 16);
         parrot(top, r, QPointF(w * 0.2, h * 0.075), 34, false);
+    }
     }
 }
 
