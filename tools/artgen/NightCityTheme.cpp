@@ -195,15 +195,9 @@ private:
             {
                 SeededRandom hr = r.fork(10);
                 Brush hb{L, glows, hr};
-                FacadeStyle st;
-                st.kind = 3;
-                st.wall = QColor(70, 96, 110);
-                st.storey = 36;
-                st.shopFloor = false;
-                st.litShare = 0.6;
                 L.fill(rect(QRectF(0, 318, 236, 10)), QColor(96, 92, 100), Material::Stone, Relief::flat(0));
                 quay(hb, QRectF(0, 318, 236, 22), QColor(110, 104, 110));
-                facade(hb, QRectF(-4, 150, 170, 168), st);
+                fishHall(hb, QRectF(-4, 150, 170, 168));
                 // A wide gable roof over the hall.
                 L.fill(polygon({QPointF(-8, 152), QPointF(80, 112), QPointF(170, 152)}), QColor(80, 60, 60), Material::Wood, Relief::round(5, 4, 2));
                 for (double y = 120; y < 152; y += 3.5)

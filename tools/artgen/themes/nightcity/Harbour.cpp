@@ -411,3 +411,138 @@ double harbourPile(Brush& b, QPointF base, int kind)
 }
 
 } // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+namespace {
+
+void wallLamp(Brush& b, QPointF at)
+{
+    auto& L = b.layer;
+    QPainterPath arm;
+    arm.moveTo(at + QPointF(0, 6));
+    arm.cubicTo(at + QPointF(0, -2), at + QPointF(6, -3), at + QPointF(7, 1));
+    L.stroke(arm, 0.8, QColor(40, 40, 46), Material::Metal, 4, Qt::FlatCap, 3);
+    L.fill(polygon({at + QPointF(4, 1), at + QPointF(10, 1), at + QPointF(8.5, 3), at + QPointF(5.5, 3)}), QColor(50, 70, 60), Material::Metal, Relief::round(5, 0.8, 4));
+    L.fill(ellipse(at + QPointF(7, 3.2), 1.3, 0.7), QColor(255, 240, 200), Material::Plain, Relief::flat(4.5));
+    b.glows.halo(at + QPointF(7, 4), 14, QColor(255, 210, 140, 80));
+    b.glows.add([at](QPainter& p) {
+        QLinearGradient g(at + QPointF(7, 3), at + QPointF(7, 30));
+        g.setColorAt(0, QColor(255, 210, 140, 45));
+        g.setColorAt(1, QColor(255, 210, 140, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPolygon(QPolygonF({at + QPointF(5, 3), at + QPointF(9, 3), at + QPointF(18, 30), at + QPointF(-4, 30)}));
+    });
+}
+
+} // namespace
+
+void fishHall(Brush& b, const QRectF& box)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    const QColor boards = vary(QColor(66, 96, 108), r, 0.03);
+    L.fill(rect(box), vertical(box, Colours::shade(boards, 1.08), Colours::shade(boards, 0.88)), Material::Wood, Relief::flat(2));
+    for (double x = box.left(); x < box.right(); x += 5.5)
+        L.carve(rect(QRectF(x, box.top(), 0.6, box.height())), -0.6);
+    const double mid = box.top() + box.height() * 0.42;
+    L.fill(rect(QRectF(box.left(), mid - 2, box.width(), 3.5)), QColor(120, 96, 70), Material::Wood, Relief::round(4, 0.8, 2.5));
+    L.fill(rect(QRectF(box.left(), box.bottom() - 4, box.width(), 4)), QColor(90, 86, 92), Material::Stone, Relief::round(3, 0.8, 2));
+    // The loft: windows either side of its door and hoist.
+    const double cx = box.center().x();
+    const double lw = 13, lh = 19;
+    for (double x : {box.left() + 12.0, box.left() + 36.0, box.right() - 49.0, box.right() - 25.0})
+        window(b, QRectF(x, box.top() + 14, lw, lh), r.chance(0.6), x < cx ? 1 : 0);
+    const QRectF loft(cx - 10, box.top() + 8, 20, mid - box.top() - 12);
+    L.fill(rect(loft), QColor(110, 74, 52), Material::Wood, Relief::round(3, 0.6, 2.4));
+    L.carve(rect(QRectF(cx - 0.3, loft.top(), 0.6, loft.height())), -0.6);
+    QPainterPath brace;
+    brace.moveTo(loft.bottomLeft());
+    brace.lineTo(loft.center() + QPointF(-0.5, 0));
+    brace.moveTo(loft.bottomRight());
+    brace.lineTo(loft.center() + QPointF(0.5, 0));
+    L.stroke(brace, 1, QColor(90, 60, 42), Material::Wood, 3.4, Qt::FlatCap, 2.8);
+    L.fill(rect(QRectF(cx - 2, box.top() + 2, 26, 3)), QColor(100, 70, 50), Material::Wood, Relief::round(9, 1, 7));
+    L.fill(ellipse(QPointF(cx + 21, box.top() + 6.5), 1.8, 1.8), QColor(70, 70, 76), Material::Metal, Relief::dome(9.5, 8));
+    QPainterPath rope;
+    rope.moveTo(cx + 22.5, box.top() + 6.5);
+    rope.lineTo(cx + 22.5, box.top() + 34);
+    L.stroke(rope, 0.6, QColor(200, 170, 120), Material::Straw, 9, Qt::FlatCap, 8);
+    crate(b, QPointF(cx + 22.5, box.top() + 44), 14, 10, vary(QColor(150, 110, 70), r));
+    // The loading doors: one open on the lit hall, the others shut.
+    const int doors = 3;
+    const double dw = box.width() / doors;
+    const int open = r.integer(0, doors - 1);
+    for (int k = 0; k < doors; ++k) {
+        const QRectF d(box.left() + k * dw + dw * 0.16, mid + 12, dw * 0.68, box.bottom() - mid - 16);
+        QPainterPath arch;
+        arch.moveTo(d.bottomLeft());
+        arch.lineTo(d.left(), d.top() + d.width() * 0.3);
+        arch.quadTo(d.center().x(), d.top() - d.width() * 0.1, d.right(), d.top() + d.width() * 0.3);
+        arch.lineTo(d.bottomRight());
+        arch.closeSubpath();
+        QPainterPathStroker st;
+        st.setWidth(2.2);
+        if (k == open) {
+            const QColor light = vary(QColor(255, 200, 120), r, 0.03);
+            L.fill(arch, vertical(d, Colours::shade(light, 1.1), Colours::shade(light, 0.62)), Material::Plain, Relief::flat(0.3));
+            // Inside: boxes stacked, a lamp hanging, someone at work.
+            for (int c = 0; c < 4; ++c) {
+                const QRectF bx(d.left() + 2 + c * d.width() * 0.22, d.bottom() - 6 - (c % 2) * 6, d.width() * 0.2, 6);
+                L.fill(rect(bx), Colours::mix(QColor(70, 50, 40), light, 0.3), Material::Wood, Relief::flat(0.6));
+            }
+            QPainterPath shape;
+            const QPointF p(d.left() + d.width() * 0.65, d.bottom());
+            shape.addEllipse(p + QPointF(0, -17), 2.4, 2.6);
+            shape.addRoundedRect(QRectF(p.x() - 3.5, p.y() - 14.5, 7, 14.5), 2, 2);
+            L.fill(shape.simplified(), QColor(50, 36, 40, 220), Material::Plain, Relief::flat(0.8));
+            L.fill(rect(QRectF(d.center().x() - 0.3, d.top() + 2, 0.6, 6)), QColor(40, 30, 30), Material::Plain, Relief::flat(0.8));
+            L.fill(ellipse(QPointF(d.center().x(), d.top() + 9), 2.2, 1.3), QColor(255, 245, 210), Material::Plain, Relief::flat(0.9));
+            b.glows.halo(QPointF(d.center().x(), d.top() + 10), d.width() * 0.8, Colours::alpha(light, 0.35));
+            b.glows.halo(QPointF(d.center().x(), box.bottom() + 6), d.width() * 1.1, Colours::alpha(light, 0.25));
+            // The door leaf swung back against the wall.
+            L.fill(rect(QRectF(d.right() + 0.5, d.top() + d.width() * 0.15, d.width() * 0.2, d.height() - d.width() * 0.15)), QColor(120, 80, 56), Material::Wood,
+                   Relief::round(5, 0.6, 3.5));
+        } else {
+            const QColor leaf = vary(QColor(120, 78, 54), r, 0.04);
+            L.fill(arch, leaf, Material::Wood, Relief::flat(1.2));
+            for (double x = d.left() + 3; x < d.right(); x += 3)
+                L.carve(rect(QRectF(x, d.top(), 0.5, d.height())).intersected(arch), -0.5);
+            QPainterPath z;
+            z.moveTo(d.left(), d.bottom() - 2);
+            z.lineTo(d.right(), d.top() + d.width() * 0.4);
+            z.moveTo(d.left(), d.top() + d.width() * 0.4);
+            z.lineTo(d.right(), d.top() + d.width() * 0.4);
+            z.moveTo(d.left(), d.bottom() - 2);
+            z.lineTo(d.right(), d.bottom() - 2);
+            L.stroke(z, 1.4, Colours::shade(leaf, 0.8), Material::Wood, 2.6, Qt::FlatCap, 1.8);
+            L.carve(rect(QRectF(d.center().x() - 0.3, d.top(), 0.6, d.height())), -0.8);
+        }
+        L.fill(st.createStroke(arch), QColor(200, 192, 176), Material::Stone, Relief::round(4, 1, 2.6));
+        wallLamp(b, QPointF(d.center().x() - 7, d.top() - 11));
+    }
+    // Lifebuoys and a net hung on the wall.
+    lifebuoy(b, QPointF(box.left() + dw, mid + 34), 5);
+    lifebuoy(b, QPointF(box.left() + dw * 2, mid + 34), 5);
+    QPainterPath net;
+    net.moveTo(box.right() - 30, mid + 2);
+    net.quadTo(box.right() - 18, mid + 16, box.right() - 4, mid + 2);
+    net.lineTo(box.right() - 8, mid + 26);
+    net.quadTo(box.right() - 18, mid + 30, box.right() - 26, mid + 22);
+    net.closeSubpath();
+    const QColor nc = vary(QColor(150, 70, 50), r);
+    L.fill(net, Colours::alpha(nc, 0.8), Material::Cloth, Relief::round(4, 2, 3));
+    QPainterPath mesh;
+    for (double t = -30; t < 30; t += 3) {
+        mesh.moveTo(box.right() - 30 + t, mid);
+        mesh.lineTo(box.right() - 30 + t + 30, mid + 30);
+        mesh.moveTo(box.right() - 30 + t + 30, mid);
+        mesh.lineTo(box.right() - 30 + t, mid + 30);
+    }
+    QPainterPathStroker ms;
+    ms.setWidth(0.35);
+    L.paint(ms.createStroke(mesh).intersected(net), Colours::shade(nc, 0.5));
+}
+
+} // namespace zorvik::art::nightcity

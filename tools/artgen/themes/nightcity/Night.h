@@ -146,6 +146,8 @@ void crane(Brush& b, QPointF base, double height, const QColor& colour, bool fac
 void netPile(Brush& b, QPointF base, double width, const QColor& colour);
 void lifebuoy(Brush& b, QPointF centre, double radius);
 void anchor(Brush& b, QPointF centre, double size);
+// A fish hall of boards: loading doors below (one open on the lit hall), a loft with a hoist.
+void fishHall(Brush& b, const QRectF& box);
 void lobsterPot(Brush& b, QPointF base, double width, const QColor& frame);
 void ropeCoil(Brush& b, QPointF base, double width);
 void buoy(Brush& b, QPointF waterline, double size, const QColor& colour);
