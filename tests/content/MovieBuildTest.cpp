@@ -35,7 +35,7 @@ TEST(MovieBuild, EachMovieCarriesItsPicturesAtTwiceTheStageDensity)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.episode);
         const QByteArray bytes = readAll(content_paths::movie(c.episode));
-        EXPECT_LT(bytes.size(), 4 * 1024 * 1024) << "a movie should stay a few MB";
+        EXPECT_LT(bytes.size(), 6 * 1024 * 1024) << "a movie should stay a few MB (two minutes of music and five pictures)";
         QString error;
         const auto movie = EpisodeMovie::fromBytes(bytes, &error);
         ASSERT_TRUE(movie) << error.toStdString();

@@ -38,9 +38,9 @@ TEST(LoopMetrics, SeamStepSeesAClickAndPassesAWholeCycleLoop)
 
 TEST(LoopMetrics, SeamSpectrumSeesEncoderPaddingAtTheEnd)
 {
-    // A dense tune (the night city's): in a sparse one, a rest can change the sound more than
+    // A dense tune (the jungle's): in a sparse one, a rest can change the sound more than
     // padding does.
-    const auto file = zorvik::soundgen::SoundFile::read(builtSound(6, "bgsnd.ogg"));
+    const auto file = zorvik::soundgen::SoundFile::read(builtSound(4, "bgsnd.ogg"));
     auto tune = file.samples;
     const int window = 2048;   // about 46 ms, a power of two for the transform
     const auto clean = LoopMetrics::seamSpectrum(tune, file.sampleRate, window);

@@ -26,7 +26,7 @@ double dbfs(double level) { return 20.0 * std::log10(level); }
 
 struct Tune {
     int episode;
-    double seconds; // the original's length; ours keeps within a few per cent
+    double seconds; // the length its package asks for, long enough to vary for two minutes
 };
 
 void PrintTo(const Tune& t, std::ostream* os) { *os << "episode " << t.episode; }
@@ -70,8 +70,8 @@ TEST_P(BackgroundLoop, SoundsLikeABandBassMelodyAndPercussion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, BackgroundLoop,
-                         ::testing::Values(Tune{5, 58.4}, Tune{8, 43.0}, Tune{6, 35.6}, Tune{4, 35.6},
-                                           Tune{7, 29.3}, Tune{2, 35.2}, Tune{9, 67.5}),
+                         ::testing::Values(Tune{5, 146.0}, Tune{8, 134.0}, Tune{6, 140.0}, Tune{4, 136.0},
+                                           Tune{7, 128.0}, Tune{2, 132.0}, Tune{9, 150.0}),
                          [](const auto& info) { return "Episode" + std::to_string(info.param.episode); });
 
 TEST(OneShotSounds, ClickAndLoaderStartAndEndInSilenceWithoutClipping)

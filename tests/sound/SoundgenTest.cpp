@@ -1,9 +1,11 @@
 // The generator itself: the same bytes every run, and loud failures.
 
 #include "BuiltSounds.h"
+#include "Composer.h"
 #include "Mastering.h"
 #include "SoundFile.h"
 #include "SoundLibrary.h"
+#include "TuneCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using zorvik::soundgen::SoundFile;
 using zorvik::soundgen::SoundLibrary;
@@ -138,6 +143,41 @@ TEST(Soundgen, HoldingPeaksKeepsTheLoudnessAndLeavesNoStepAtTheSeam)
         if (std::abs(before[i]) > 0.05 && std::abs(before[i - 1]) > 0.05) {
             const double g1 = after[i] / before[i], g0 = after[i - 1] / before[i - 1];
             ASSERT_NEAR(g1, g0, 0.02) << "at " << i;
+        }
+    }
+}
+
+// A tune plays for two minutes before it comes round again, and no passage of four bars in
+// it comes back unchanged: tunes return varied, in another arrangement.
+TEST(Soundgen, EveryTuneVariesForTwoMinutesBeforeItRepeats)
+{
+    using namespace zorvik::soundgen;
+    for (int episode : TuneCatalogue::episodes()) {
+        SCOPED_TRACE("episode " + std::to_string(episode));
+        const MusicStyle style = TuneCatalogue::background(episode);
+        const Score score = Composer::compose(style);
+        EXPECT_GE(score.lengthSeconds, 120.0);
+        // Each bar as what is played in it, on the sixteenth-note grid, whatever the timing's
+        // and the touch's small human variations.
+        const double sixteenth = score.barSeconds / 16;
+        std::vector<std::vector<std::tuple<int, int, int>>> bars(std::size_t(score.bars));
+        auto barOf = [&](double t) { return std::clamp(int(std::floor((t + sixteenth / 2) / score.barSeconds)), 0, score.bars - 1); };
+        for (const NoteEvent& n : score.notes) {
+            const int bar = barOf(n.time);
+            bars[std::size_t(bar)].emplace_back(int(n.part), int(std::lround((n.time - bar * score.barSeconds) / sixteenth)), n.midi);
+        }
+        for (const DrumEvent& d : score.drums) {
+            const int bar = barOf(d.time);
+            bars[std::size_t(bar)].emplace_back(100 + int(d.drum), int(std::lround((d.time - bar * score.barSeconds) / sixteenth)), 0);
+        }
+        for (auto& b : bars)
+            std::sort(b.begin(), b.end());
+        std::set<std::vector<std::vector<std::tuple<int, int, int>>>> passages;
+        for (int first = 0; first < score.bars; ++first) {
+            std::vector<std::vector<std::tuple<int, int, int>>> passage;
+            for (int k = 0; k < 4; ++k)
+                passage.push_back(bars[std::size_t((first + k) % score.bars)]);
+            EXPECT_TRUE(passages.insert(passage).second) << "bars " << first << " to " << first + 3 << " come back unchanged";
         }
     }
 }

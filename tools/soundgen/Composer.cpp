@@ -3,6 +3,7 @@
 #include "Rng.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,6 +51,16 @@ struct MotifNote {
 using Motif = std::vector<MotifNote>;
 
 enum class Density { Sparse, Busy };
+
+// How fully a section is played. A long loop breathes: sparse passages, lighter ones, the
+// full band and lifted passages with the tune doubled an octave up.
+enum class Energy { Breakdown, Light, Full, Lifted };
+
+// The arrangement of a loop's sections in turn: never the same two in a row, the full band
+// round the loop's seam.
+constexpr Energy kEnergyCurve[] = {Energy::Full,      Energy::Light, Energy::Lifted, Energy::Full,
+                                   Energy::Breakdown, Energy::Light, Energy::Lifted, Energy::Full,
+                                   Energy::Light,     Energy::Full,  Energy::Breakdown, Energy::Lifted};
 
 Motif makeMotif(Rng& rng, Density density)
 {
@@ -124,6 +135,21 @@ public:
 
     void note(Part part, int bar, double eighth, double lengthEighths, int midi, double velocity, Rng& human)
     {
+        switch (energy_) {
+        case Energy::Breakdown:
+            // The bass holds one note a bar; the rest play softly.
+            if (part == Part::Bass) {
+                if (eighth != 0)
+                    return;
+                lengthEighths = 7.5;
+                velocity *= 0.6;
+            }
+            velocity *= part == Part::Chords ? 0.55 : 0.5;
+            break;
+        case Energy::Light: velocity *= part == Part::Chords ? 0.72 : 0.7; break;
+        case Energy::Full: break;
+        case Energy::Lifted: velocity *= 1.05; break;
+        }
         double t = timeAt(bar, eighth) + human.bipolar() * 0.004;
         if (style_.mode == PlayMode::OneShot)
             t = std::max(0.0, t);
@@ -133,6 +159,19 @@ public:
 
     void drum(Drum d, int bar, int sixteenth, double velocity, Rng& human)
     {
+        const bool timeKeeper = d == Drum::ClosedHat || d == Drum::Shaker || d == Drum::WoodBlock;
+        if (energy_ == Energy::Breakdown) {
+            // Only a soft pulse goes on.
+            if (!timeKeeper || sixteenth % 4 != 2)
+                return;
+            velocity *= 0.5;
+        } else if (energy_ == Energy::Light) {
+            if (!timeKeeper && d != Drum::Kick)
+                return;
+            if (d == Drum::Kick && sixteenth != 0)
+                return;
+            velocity *= 0.65;
+        }
         double t = timeAt(bar, sixteenth / 2.0) + human.bipolar() * 0.003;
         if (style_.mode == PlayMode::OneShot)
             t = std::max(0.0, t);
@@ -368,40 +407,70 @@ public:
             progB = pick.pick(style_.progressions);
         if (progB == progA) // one progression only: the B section starts on its second chord
             std::rotate(progB.begin(), progB.begin() + 1, progB.end());
+        // A third tune for the C sections of a long loop: another progression where the style
+        // has one, else the A progression from its third chord.
+        std::vector<int> progC = progA;
+        std::rotate(progC.begin(), progC.begin() + 2, progC.end());
+        for (const auto& p : style_.progressions)
+            if (p != progA && p != progB)
+                progC = p;
 
         Rng motifs = rng_.fork(2);
         const Motif motifA = makeMotif(motifs, Density::Busy);
         const Motif motifA2 = vary(motifA, motifs);
         const Motif motifB = makeMotif(motifs, Density::Sparse);
         const Motif answerB = makeMotif(motifs, Density::Busy);
+        const Motif motifC = makeMotif(motifs, Density::Busy);
+        const Motif answerC = makeMotif(motifs, Density::Sparse);
         Rng human = rng_.fork(3);
+        Rng passes = rng_.fork(4);
         melodyStep_ = 7;
 
-        // Sections of eight bars (the last may have four): A, B, A, B …
+        // Sections of eight bars (the last may have four). A short tune plays A, B, A, B …; a
+        // long loop A, B, A, C, with every return of a tune varied and arranged anew.
         std::vector<std::pair<int, int>> sections; // first bar, length
         for (int b = 0; b < bars; b += 8)
             sections.push_back({b, std::min(8, bars - b)});
+        const bool longForm = !oneShot && sections.size() >= 6;
 
         const int finalBar = oneShot ? bars - 1 : -1;
         for (std::size_t s = 0; s < sections.size(); ++s) {
             const auto [first, length] = sections[s];
-            const bool isB = s % 2 == 1;
-            const std::vector<int>& prog = isB ? progB : progA;
+            const char tune = !longForm ? (s % 2 ? 'B' : 'A') : "ABAC"[s % 4];
+            // The last section leads the full band back into the first.
+            energy_ = !longForm || s + 1 == sections.size() ? Energy::Full : kEnergyCurve[s % std::size(kEnergyCurve)];
+            const std::vector<int>& prog = tune == 'A' ? progA : tune == 'B' ? progB : progC;
+            auto tuneAt = [&](std::size_t section) {
+                const char t = !longForm ? (section % 2 ? 'B' : 'A') : "ABAC"[section % 4];
+                return t == 'A' ? progA : t == 'B' ? progB : progC;
+            };
             for (int i = 0; i < length; ++i) {
                 const int bar = first + i;
                 if (bar == finalBar)
                     break;
                 const int degree = prog[std::size_t(i % 4)];
                 int nextDegree = prog[std::size_t((i + 1) % 4)];
-                if (i + 1 == length) {
-                    const std::size_t nextSection = (s + 1) % sections.size();
-                    nextDegree = (nextSection % 2 == 1 ? progB : progA)[0];
-                }
+                if (i + 1 == length)
+                    nextDegree = tuneAt((s + 1) % sections.size())[0];
                 chords(bar, degree, human);
                 bass(bar, degree, nextDegree, human);
                 const bool fill = i + 1 == length || bar + 1 == finalBar;
                 drums(bar, i == 0, fill, human);
             }
+            // A return of a tune in a long loop is varied: its second bars written anew. In a
+            // long loop the second half of a section answers its first in new words too.
+            const bool returning = longForm && s >= 4;
+            Rng varied = passes.fork(s);
+            auto fresh = [&](const Motif& m, bool again) { return again ? vary(m, varied) : m; };
+            const Motif& call = tune == 'A' ? motifA : tune == 'B' ? motifB : motifC;
+            const Motif& answer = tune == 'A' ? motifA2 : tune == 'B' ? answerB : answerC;
+            const Motif first0 = fresh(call, returning), first1 = fresh(answer, returning);
+            const std::array<Motif, 4> phrases{first0, first1, fresh(first0, longForm), fresh(first1, longForm)};
+            // In a light passage the counter instrument carries the tune.
+            const Part carrier = energy_ == Energy::Light || energy_ == Energy::Breakdown ? Part::Counter : Part::Lead;
+            const Part other = carrier == Part::Lead ? Part::Counter : Part::Lead;
+            const bool lifted = energy_ == Energy::Lifted || (!longForm && s >= 2 && tune == 'A');
+            const int registerShift = tune == 'A' ? 0 : tune == 'B' ? 2 : 1;
             // The melody, two bars at a time.
             for (int i = 0; i + 1 < length; i += 2) {
                 const int bar = first + i;
@@ -412,17 +481,19 @@ public:
                 }
                 const int c0 = prog[std::size_t(i % 4)], c1 = prog[std::size_t((i + 1) % 4)];
                 const bool closing = i + 2 >= length;
-                if (!isB) {
-                    // Later A sections lift the tune with a soft octave above.
-                    melody(Part::Lead, (i / 2) % 2 == 0 ? motifA : motifA2, bar, c0, c1, 0, closing, 0.85, human,
-                           s >= 2);
-                } else if ((i / 2) % 2 == 0) {
-                    melody(Part::Lead, motifB, bar, c0, c1, 2, false, 0.85, human);
-                } else {
-                    melody(Part::Counter, answerB, bar, c0, c1, 2, closing, 0.7, human);
-                }
+                const int phrase = (i / 2) % 4;
+                if (energy_ == Energy::Breakdown && phrase % 2 == 1)
+                    continue; // a breakdown leaves every other phrase to the chords
+                const Motif& motif = phrases[std::size_t(phrase)];
+                if (tune == 'A')
+                    melody(carrier, motif, bar, c0, c1, registerShift, closing, 0.85, human, lifted);
+                else if (phrase % 2 == 0)
+                    melody(carrier, motif, bar, c0, c1, registerShift, false, 0.85, human, lifted);
+                else
+                    melody(other, motif, bar, c0, c1, registerShift, closing, 0.7, human);
             }
         }
+        energy_ = Energy::Full;
         if (oneShot) {
             // The last bar: the tonic chord rung out over a cymbal.
             for (int p : voicing(0))
@@ -441,6 +512,7 @@ private:
     Key key_;
     double eighth_ = 0.25;
     int melodyStep_ = 4;
+    Energy energy_ = Energy::Full;
 };
 
 } // namespace

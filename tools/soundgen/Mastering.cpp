@@ -136,8 +136,55 @@ double decibels(double lu) { return std::pow(10.0, lu / 20.0); }
 
 } // namespace
 
+namespace {
+
+// One second-order filter section (the audio cookbook's forms), run over a buffer; round a
+// loop it runs a lap first, so the start continues the end.
+struct Section {
+    double b0, b1, b2, a1, a2;
+
+    static Section highPass(double hz, double q, int rate)
+    {
+        const double w = 2 * M_PI * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+        return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+    }
+    static Section shelf(double hz, double gainDb, bool high, int rate)
+    {
+        const double A = std::pow(10.0, gainDb / 40), w = 2 * M_PI * hz / rate, c = std::cos(w);
+        const double alpha = std::sin(w) / 2 * std::sqrt(2.0);   // slope 1
+        const double k = 2 * std::sqrt(A) * alpha, s = high ? 1 : -1;
+        const double a0 = (A + 1) - s * (A - 1) * c + k;
+        return {A * ((A + 1) + s * (A - 1) * c + k) / a0, -2 * s * A * ((A - 1) + s * (A + 1) * c) / a0,
+                A * ((A + 1) + s * (A - 1) * c - k) / a0, 2 * s * ((A - 1) - s * (A + 1) * c) / a0,
+                ((A + 1) - s * (A - 1) * c - k) / a0};
+    }
+
+    void run(SampleBuffer& buffer) const
+    {
+        auto& x = buffer.samples();
+        std::vector<float> out(x.size());
+        double z1 = 0, z2 = 0;
+        for (int lap = buffer.mode() == PlayMode::Loop ? 0 : 1; lap < 2; ++lap)
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                const double y = b0 * x[i] + z1;
+                z1 = b1 * x[i] - a1 * y + z2;
+                z2 = b2 * x[i] - a2 * y;
+                out[i] = float(y);
+            }
+        x.swap(out);
+    }
+};
+
+} // namespace
+
 void Mastering::music(SampleBuffer& buffer)
 {
+    // The tone of small speakers in mind: nothing below about 40 Hz, less weight in the low
+    // end, a little air on top.
+    const int rate = buffer.sampleRate();
+    Section::highPass(40, 0.7, rate).run(buffer);
+    Section::shelf(200, -3, false, rate).run(buffer);
+    Section::shelf(7000, 3, true, rate).run(buffer);
     apply(buffer);
     if (buffer.samples().empty())
         return;

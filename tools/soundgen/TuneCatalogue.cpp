@@ -60,13 +60,13 @@ MusicStyle TuneCatalogue::mood(const std::string& theme, std::uint64_t seed, dou
         s = {"meadow", seed, seconds, PlayMode::Loop, 62, Scale::Major, 112, 0.0, Groove::Pop,
              ChordStyle::Arpeggio, BassStyle::Bounce, Timbre::Marimba, Timbre::Flute, Timbre::Pluck,
              Timbre::SubBass, 0.22, majorProgressions};
-    } else if (theme == "nightCity") { // a city at night: C minor on four to the floor, square lead and saw bass
-        s = {"night city", seed, seconds, PlayMode::Loop, 60, Scale::Minor, 124, 0.0, Groove::FourOnTheFloor,
-             ChordStyle::Pad, BassStyle::Eighths, Timbre::SquareLead, Timbre::Bell, Timbre::Pad,
-             Timbre::SawBass, 0.25, minorProgressions};
-    } else if (theme == "desert") { // the desert: B harmonic minor, plucked strings over toms
+    } else if (theme == "nightCity") { // a city at night: unhurried C minor, electric piano comping under a soft square lead
+        s = {"night city", seed, seconds, PlayMode::Loop, 60, Scale::Minor, 92, 0.12, Groove::HalfTime,
+             ChordStyle::Comp, BassStyle::Syncopated, Timbre::SquareLead, Timbre::Bell, Timbre::ElectricPiano,
+             Timbre::SubBass, 0.3, minorProgressions};
+    } else if (theme == "desert") { // the desert: B harmonic minor, a reed-like flute over plucked strings and toms
         s = {"desert", seed, seconds, PlayMode::Loop, 59, Scale::HarmonicMinor, 100, 0.0, Groove::HalfTime,
-             ChordStyle::Pad, BassStyle::Bounce, Timbre::Pluck, Timbre::Flute, Timbre::Pad,
+             ChordStyle::Arpeggio, BassStyle::Bounce, Timbre::Flute, Timbre::Pluck, Timbre::Pad,
              Timbre::SubBass, 0.3, harmonicMinorProgressions};
     } else if (theme == "reef") { // a coral reef: relaxed G major, electric piano arpeggios and bells
         s = {"reef", seed, seconds, PlayMode::Loop, 67, Scale::Major, 90, 0.0, Groove::Pop,

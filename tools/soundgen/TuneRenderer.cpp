@@ -20,7 +20,7 @@ SampleBuffer TuneRenderer::render(const MusicStyle& style, const Score& score, i
     for (const NoteEvent& n : score.notes) {
         switch (n.part) {
         case Part::Lead:
-            lead.play(dry, &send, style.reverb, n.time, n.length, n.midi, 0.30 * n.velocity);
+            lead.play(dry, &send, style.reverb, n.time, n.length, n.midi, 0.36 * n.velocity);
             break;
         case Part::Counter:
             counter.play(dry, &send, style.reverb * 1.3, n.time, n.length, n.midi, 0.20 * n.velocity);
