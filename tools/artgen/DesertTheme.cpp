@@ -199,9 +199,27 @@ private:
             const QPointF b(w * (0.44 + 0.08 * k), h * 0.97 + r.spread(3));
             items.add(b.y(), [&near, &r, b, k] { saddle(near, r.fork(800 + k), b, 40); });
         }
-        items.add(h * 0.85, [&] { rolledCarpet(near, r.fork(951), QPointF(w * 0.24, h * 0.85), 54, false); });
-        items.add(h * 0.84, [&] { rolledCarpet(near, r.fork(952), QPointF(w * 0.34, h * 0.84), 44, true); });
+        items.add(h * 0.88, [&] { rolledCarpet(near, r.fork(951), QPointF(w * 0.22, h * 0.88), 54, false); });
+        items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(952), QPointF(w * 0.2, h * 0.86), 44, true); });
         items.add(h * 0.86, [&] { crate(near, r.fork(950), QPointF(w * 0.08, h * 0.86), 34, 22); });
+        // A shade of fronds between the pool and the fire, a well, firewood, a herd of goats.
+        items.add(h * 0.76, [&] { shelter(near, r.fork(960), QPointF(w * 0.36, h * 0.76), 84, 44); });
+        items.add(h * 0.7, [&] { well(near, r.fork(961), QPointF(w * 0.53, h * 0.7), 30); });
+        items.add(h * 0.77, [&] { firewood(near, r.fork(962), QPointF(w * 0.76, h * 0.77), 26); });
+        for (int k = 0; k < 6; ++k) {
+            const QPointF b(w * (0.02 + 0.035 * k) + r.spread(5), h * (0.66 + 0.02 * (k % 3)) + r.spread(3));
+            const bool left = r.chance(0.5);
+            items.add(b.y(), [&near, &r, b, k, left, &depth] { goat(near, r.fork(970 + k), b, 30 * depth.at(b.y()), left); });
+        }
+        // Water jars by the well, a stack of loads by the canvas tent.
+        for (int k = 0; k < 4; ++k) {
+            const QPointF b(w * (0.44 + 0.03 * k), h * (0.67 + 0.015 * (k % 2)));
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(980 + k), b, r.range(20, 26), 4); });
+        }
+        items.add(h * 0.78, [&] { crate(near, r.fork(985), QPointF(w * 0.9, h * 0.78), 30, 20); });
+        items.add(h * 0.781, [&] { basket(near, r.fork(986), QPointF(w * 0.9 + 2, h * 0.78 - 20), 26, 0); });
+        items.add(h * 0.8, [&] { sack(near, r.fork(987), QPointF(w * 0.96, h * 0.8), 30, QColor(200, 90, 40)); });
+        items.add(h * 0.79, [&] { saddle(near, r.fork(988), QPointF(w * 0.82, h * 0.79), 30); });
         // Scrub, stones and young palms scattered over the sand.
         for (int k = 0; k < 12; ++k) {
             const QPointF b(r.range(0, w), r.range(groundTop + 6, h));
@@ -322,6 +340,21 @@ private:
             const double sh = r.range(92, 104);
             const int g = goods[k];
             items.add(b.y(), [&near, &r, b, sw, sh, g, k] { stall(near, r.fork(100 + k), b, sw, sh, g); });
+            // Overflow of each stall's wares at its foot.
+            for (int j = 0; j < 3; ++j) {
+                const QPointF f = b + QPointF(-sw * 0.4 + j * sw * 0.4 + r.spread(5), 8 + r.range(0, 6));
+                items.add(f.y(), [&near, &r, f, g, j, k] {
+                    Rng o = r.fork(150 + k * 5 + j);
+                    if (g == 0 || g == 2)
+                        jar(near, o, f, o.range(18, 26));
+                    else if (g == 3)
+                        sack(near, o, f, 24, Colours::pick({QColor(226, 170, 30), QColor(196, 60, 30), QColor(130, 76, 44), QColor(120, 140, 50)}, o));
+                    else if (g == 4)
+                        rolledCarpet(near, o, f, 30, false);
+                    else
+                        basket(near, o, f, 26);
+                });
+            }
             sx += sw + r.range(8, 18);
         }
         // Sacks of spice in two ranks, open and heaped.
@@ -348,7 +381,7 @@ private:
             items.add(b.y(), [&near, &r, b, k] { rolledCarpet(near, r.fork(400 + k), b, 56 + k * 3, true); });
         }
         for (int k = 0; k < 5; ++k) {
-            const QPointF b(w * (0.35 + 0.06 * k) + r.spread(3), h * 0.93 + r.spread(4));
+            const QPointF b(w * (0.33 + 0.075 * k) + r.spread(3), h * 0.985 + r.spread(2));
             items.add(b.y(), [&near, &r, b, k] { basket(near, r.fork(450 + k), b, r.range(40, 48)); });
         }
         items.add(h * 0.7, [&] { crate(near, r.fork(470), QPointF(w * 0.55, h * 0.7), 30, 20); });
@@ -366,6 +399,39 @@ private:
         items.add(h * 0.76, [&] {
             camel(near, r.fork(500), QPointF(w * 0.44, h * 0.76), 66, false, false);
         });
+        // A tea seller's rug on the right: a brass tray, pots and glasses, cushions, crates.
+        {
+            const QPointF c(w * 0.88, h * 0.67);
+            rug(near, r.fork(700), c, 96, 34, 6);
+            items.add(c.y() - 1, [&, c] {
+                near.contactShadow(c + QPointF(4, 2), 22, 6, 0.5);
+                near.fill(ellipse(c, 20, 7), QColor(200, 160, 80), Material::Metal, Relief::round(3, 3, 1));
+                near.fill(ellipse(c, 16, 5.2), QColor(186, 146, 70), Material::Metal, Relief::flat(2.5));
+            });
+            items.add(c.y() + 0.5, [&, c] {
+                teapot(near, r.fork(701), c + QPointF(-6, 1), 14);
+                for (int k = 0; k < 4; ++k) {
+                    const QPointF g = c + QPointF(4 + k * 4, -2 + (k % 2) * 3);
+                    near.fill(polygon({g + QPointF(-1.5, 0), g + QPointF(1.5, 0), g + QPointF(1.9, -4), g + QPointF(-1.9, -4)}), QColor(180, 90, 50, 220), Material::Glass,
+                              Relief::round(5, 1, 3));
+                }
+            });
+            for (int k = 0; k < 4; ++k) {
+                const QPointF b = c + QPointF(-40 + k * 26, k % 2 ? -12 : 14);
+                items.add(b.y(), [&near, &r, b, k] { cushion(near, r.fork(710 + k), b, 18); });
+            }
+            items.add(h * 0.6, [&] { crate(near, r.fork(720), QPointF(w * 0.95, h * 0.6), 28, 18); });
+            items.add(h * 0.601, [&] { crate(near, r.fork(721), QPointF(w * 0.95 + 2, h * 0.6 - 18), 24, 14); });
+        }
+        // A rug of small bowls and cups in the middle of the street.
+        {
+            const QPointF c(w * 0.47, h * 0.87);
+            rug(near, r.fork(730), c, 110, 32, -8);
+            for (int k = 0; k < 7; ++k) {
+                const QPointF b = c + QPointF(-44 + k * 14 + r.spread(2), (k % 2 ? -6 : 6));
+                items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(740 + k), b, r.range(13, 18), k % 2 ? 3 : 2); });
+            }
+        }
         // Foreground: the nearest wares, large.
         for (int k = 0; k < 3; ++k) {
             const QPointF b(w * (0.03 + k * 0.09) + r.spread(3), h * 0.99);
@@ -445,73 +511,197 @@ private:
         const double groundTop = h * 0.6;
         sandGround(near, r.fork(1), w, groundTop, h, QColor(220, 164, 112), QColor(232, 180, 124));
         DepthSort items;
-        // Fallen stones of the temple spread over the floor.
         const QColor stone(212, 182, 140);
-        for (int k = 0; k < 9; ++k) {
-            const QPointF b(w * r.range(0.2, 0.8), h * r.range(0.66, 0.86));
-            const double sz = depth.at(b.y());
-            items.add(b.y(), [&near, &r, b, sz, k, stone] {
-                Rng o = r.fork(100 + k);
-                if (k % 3 == 0)
-                    fallenDrum(near, o, b, 8 * sz, o.range(20, 34) * sz);
-                else
-                    block(near, o, b, o.range(18, 30) * sz, o.range(10, 18) * sz, o.range(8, 14) * sz, stone);
-            });
-        }
-        items.add(h * 0.74, [&] { column(near, r.fork(150), QPointF(w * 0.22, h * 0.74), 16, 70, true); });
-        items.add(h * 0.8, [&] { column(near, r.fork(151), QPointF(w * 0.7, h * 0.8), 17, 44, true); });
-        // Ancient urns, half buried.
-        for (int k = 0; k < 5; ++k) {
-            const QPointF b(w * (0.36 + 0.05 * k) + r.spread(4), h * 0.9 + r.spread(6));
-            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(160 + k), b, r.range(26, 40), k % 2 ? 1 : 0); });
-        }
-        // Cacti: tall saguaros, prickly pears, barrels; flowers and scrub between.
-        const QPointF saguaros[] = {{0.12, 0.7}, {0.84, 0.72}, {0.28, 0.64}, {0.75, 0.63}};
-        const double sh[] = {150, 130, 70, 64};
+        // The toppled colonnade: a column fallen in a line of drums, squared blocks heaped up,
+        // a capital on its side.
         for (int k = 0; k < 4; ++k) {
+            const QPointF b(w * 0.33 + k * 25 + r.spread(2), h * 0.7 + k * 2.5);
+            items.add(b.y(), [&near, &r, b, k] { fallenDrum(near, r.fork(100 + k), b, 9, 22 + r.range(0, 4)); });
+        }
+        const QPointF heap(w * 0.6, h * 0.78);
+        const QPointF blocks[] = {{-30, 0}, {6, 2}, {38, -2}, {-12, -20}, {22, -19}, {4, -37}};
+        for (int k = 0; k < 6; ++k) {
+            const QPointF b = heap + blocks[k];
+            items.add(heap.y() + k * 0.01, [&near, &r, b, k, stone] { block(near, r.fork(120 + k), b, 32, 18, 12, stone); });
+        }
+        items.add(h * 0.84, [&] { block(near, r.fork(130), QPointF(w * 0.43, h * 0.84), 40, 12, 16, Colours::shade(stone, 1.05)); });
+        items.add(h * 0.74, [&] { column(near, r.fork(150), QPointF(w * 0.24, h * 0.74), 16, 74, true); });
+        items.add(h * 0.8, [&] { column(near, r.fork(151), QPointF(w * 0.76, h * 0.8), 17, 46, true); });
+        items.add(h * 0.67, [&] { column(near, r.fork(152), QPointF(w * 0.52, h * 0.67), 13, 28, true); });
+        // A dig among the ruins: crates, baskets of finds, urns set out in a row, a lamp.
+        for (int k = 0; k < 6; ++k) {
+            const QPointF b(w * (0.34 + 0.045 * k) + r.spread(3), h * 0.92 + (k % 2) * 5);
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(160 + k), b, r.range(26, 40), k % 3 == 0 ? 1 : -1); });
+        }
+        items.add(h * 0.86, [&] { crate(near, r.fork(170), QPointF(w * 0.33, h * 0.86), 34, 22); });
+        items.add(h * 0.865, [&] { crate(near, r.fork(171), QPointF(w * 0.33 + 4, h * 0.86 - 22), 28, 16); });
+        items.add(h * 0.88, [&] { basket(near, r.fork(172), QPointF(w * 0.41, h * 0.88), 34, 3); });
+        items.add(h * 0.88, [&] { teapot(near, r.fork(173), QPointF(w * 0.465, h * 0.875), 14); });
+        items.add(h * 0.76, [&] { ridgeTent(near, r.fork(174), QPointF(w * 0.15, h * 0.76), 60, 44); });
+        items.add(h * 0.79, [&] { rolledCarpet(near, r.fork(175), QPointF(w * 0.05, h * 0.79), 40, false); });
+        // Cacti gardens on either side: saguaros, prickly pears, barrels, flowers, scrub.
+        const QPointF saguaros[] = {{0.1, 0.7}, {0.86, 0.72}, {0.29, 0.64}, {0.74, 0.63}, {0.95, 0.9}};
+        const double sh[] = {150, 128, 70, 64, 170};
+        for (int k = 0; k < 5; ++k) {
             const QPointF b(w * saguaros[k].x(), h * saguaros[k].y());
             const double hh = sh[k];
             items.add(b.y(), [&near, &r, b, hh, k] { saguaro(near, r.fork(200 + k), b, hh); });
         }
-        const QPointF pears[] = {{0.05, 0.96}, {0.9, 0.98}, {0.58, 0.74}, {0.3, 0.8}, {0.95, 0.8}, {0.45, 0.68}};
-        const double ps[] = {60, 64, 34, 40, 36, 26};
-        for (int k = 0; k < 6; ++k) {
+        const QPointF pears[] = {{0.06, 0.97}, {0.84, 0.99}, {0.62, 0.7}, {0.27, 0.82}, {0.94, 0.78}, {0.45, 0.68}, {0.17, 0.9}, {0.7, 0.92}};
+        const double ps[] = {62, 58, 34, 42, 38, 26, 40, 36};
+        for (int k = 0; k < 8; ++k) {
             const QPointF b(w * pears[k].x(), h * pears[k].y());
             const double pz = ps[k];
             items.add(b.y(), [&near, &r, b, pz, k] { pricklyPear(near, r.fork(300 + k), b, pz); });
         }
-        for (int k = 0; k < 10; ++k) {
-            const QPointF b(w * r.range(0.02, 0.98), h * r.range(0.66, 0.98));
-            const double sz = depth.at(b.y());
-            items.add(b.y(), [&near, &r, b, sz, k] {
-                Rng o = r.fork(400 + k);
-                if (k % 2)
-                    barrelCactus(near, o, b, 20 * sz);
-                else
-                    flowers(near, o, b, 14 * sz);
-            });
-        }
-        for (int k = 0; k < 10; ++k) {
-            const QPointF b(w * r.range(0, 1), h * r.range(0.64, 1.0));
-            const double sz = depth.at(b.y());
-            items.add(b.y(), [&near, &r, b, sz, k, wall] {
-                Rng o = r.fork(500 + k);
-                if (k % 2)
-                    boulder(near, o, b, 22 * sz, vary(wall, o, 0.12));
-                else
-                    shrub(near, o, b, 14 * sz);
-            });
-        }
-        items.add(h * 0.86, [&] { deadTree(near, r.fork(600), QPointF(w * 0.62, h * 0.86), 90); });
-        items.add(h * 1.0, [&] { boulder(near, r.fork(601), QPointF(w * 0.22, h * 1.01), 70, wall); });
-        items.add(h * 0.99, [&] { block(near, r.fork(602), QPointF(w * 0.7, h * 0.99), 56, 26, 18, stone); });
+        auto scatter = [&](QPointF centre, double rx, double ry, int count, int salt) {
+            for (int k = 0; k < count; ++k) {
+                const QPointF b = centre + QPointF(r.spread(rx), r.spread(ry));
+                const double sz = depth.at(b.y());
+                const int kind = k % 4;
+                items.add(b.y(), [&near, &r, b, sz, k, kind, salt] {
+                    Rng o = r.fork(salt + k);
+                    if (kind == 0)
+                        barrelCactus(near, o, b, o.range(16, 24) * sz);
+                    else if (kind == 1)
+                        flowers(near, o, b, 14 * sz);
+                    else if (kind == 2)
+                        boulder(near, o, b, o.range(16, 28) * sz, vary(QColor(190, 110, 72), o, 0.12));
+                    else
+                        shrub(near, o, b, 14 * sz);
+                });
+            }
+        };
+        scatter(QPointF(w * 0.12, h * 0.86), w * 0.12, h * 0.1, 14, 400);
+        scatter(QPointF(w * 0.88, h * 0.85), w * 0.12, h * 0.1, 14, 450);
+        scatter(QPointF(w * 0.5, h * 0.66), w * 0.2, h * 0.03, 8, 500);
+        items.add(h * 0.86, [&] { deadTree(near, r.fork(600), QPointF(w * 0.68, h * 0.86), 96); });
+        items.add(h * 0.99, [&] { block(near, r.fork(602), QPointF(w * 0.56, h * 0.99), 56, 24, 18, stone); });
+        items.add(h * 1.0, [&] { boulder(near, r.fork(603), QPointF(w * 0.3, h * 1.0), 54, QColor(184, 106, 70)); });
         pebbles(near, r.fork(6), depth, QRectF(0, groundTop + 6, w, h - groundTop - 6), 60, QColor(180, 120, 86));
         items.run();
         canvas.finish();
     }
 
-    static void duneCaravan(Scenery& s) { oasisCamp(s); }
-    static void oasisPool(Scenery& s) { oasisCamp(s); }
+    // The start page: a caravan crossing the dunes at sunset, long shadows, a small camp below.
+    static void duneCaravan(Scenery& s)
+    {
+        auto& rng = s.rng();
+        const double w = s.width(), h = s.height();
+        Light light;
+        light.toLight = QVector3D(-0.82f, -0.28f, 0.5f).normalized();
+        light.sun = QColor(255, 196, 130);
+        light.sunStrength = 0.95;
+        light.ambient = QColor(130, 120, 190);
+        light.haze = QColor(236, 160, 130);
+        light.shadowLength = 2.0;
+        LitCanvas canvas(s, light);
+        paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.62), {QColor(60, 50, 120), QColor(200, 110, 120), QColor(255, 180, 110), QColor(255, 220, 150)},
+                 QPointF(w * 0.2, h * 0.44), 20, 8);
+        paintBirds(canvas.backdrop(), rng.fork(2), QRectF(w * 0.55, h * 0.2, w * 0.25, h * 0.12), 5, QColor(60, 30, 40));
+        {
+            auto& far = canvas.layer({.haze = 0.55, .reliefScale = 0.6});
+            Rng r = rng.fork(3);
+            mesa(far, r.fork(1), w * 0.7, w * 0.84, h * 0.5, h * 0.42, QColor(180, 100, 80));
+            duneBand(far, r.fork(2), w, h * 0.48, h * 0.56, 3, QColor(230, 150, 100), QColor(150, 80, 90), 4);
+        }
+        {
+            auto& mid = canvas.layer({.haze = 0.2, .reliefScale = 0.9});
+            Rng r = rng.fork(4);
+            duneBand(mid, r.fork(1), w, h * 0.6, h * 0.7, 2, QColor(236, 168, 108), QColor(150, 80, 80), 8);
+            // The caravan on the crest: camels roped in a line, each different.
+            double x = w * 0.3;
+            for (int k = 0; k < 6; ++k, x += r.range(34, 40)) {
+                const double y = h * 0.6 + 2 * std::sin(k * 0.8);
+                camel(mid, r.fork(10 + k), QPointF(x, y), 30, false, false);
+                if (k > 0)
+                    mid.stroke(curve(QPointF(x - 24, y - 20), QPointF(x - 18, y - 12), QPointF(x - 10, y - 18)), 0.5, QColor(90, 60, 40), Material::Straw, 8);
+            }
+        }
+        auto& near = canvas.layer({});
+        Rng r = rng.fork(5);
+        duneBand(near, r.fork(1), w, h * 0.78, h * 0.86, 2, QColor(240, 176, 112), QColor(140, 76, 80), 10);
+        DepthSort items;
+        const QPointF camp(w * 0.72, h * 0.9);
+        items.add(camp.y() - 6, [&] { bedouinTent(near, r.fork(10), camp + QPointF(40, -8), 130, 52); });
+        items.add(camp.y() + 14, [&] { campfire(near, r.fork(11), camp + QPointF(-40, 14), 18); });
+        items.add(camp.y() + 20, [&] { camel(near, r.fork(12), camp + QPointF(-110, 20), 56, false, true); });
+        for (int k = 0; k < 4; ++k) {
+            const QPointF b = camp + QPointF(-10 + k * 12, 30 + (k % 2) * 4);
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(20 + k), b, r.range(18, 26)); });
+        }
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b(w * (0.88 + 0.05 * k), h * (0.86 - 0.01 * k));
+            items.add(b.y(), [&near, &r, b, k] { datePalm(near, r.fork(30 + k), b, r.range(110, 150), r.spread(0.1)); });
+        }
+        items.add(h * 0.97, [&] { saddle(near, r.fork(40), QPointF(w * 0.52, h * 0.97), 34); });
+        for (int k = 0; k < 5; ++k) {
+            const QPointF b(w * r.range(0.02, 0.4), h * r.range(0.86, 0.99));
+            items.add(b.y(), [&near, &r, b, k] {
+                if (k % 2)
+                    shrub(near, r.fork(50 + k), b, 16);
+                else
+                    boulder(near, r.fork(50 + k), b, 22, QColor(190, 120, 90));
+            });
+        }
+        items.run();
+        canvas.finish();
+    }
+
+    // The about page: the oasis pool close to, palms leaning over it, pottery at the water.
+    static void oasisPool(Scenery& s)
+    {
+        auto& rng = s.rng();
+        const double w = s.width(), h = s.height();
+        Light light;
+        light.toLight = QVector3D(-0.55f, -0.6f, 0.6f).normalized();
+        light.haze = QColor(236, 220, 200);
+        LitCanvas canvas(s, light);
+        paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.5), {QColor(80, 146, 210), QColor(160, 200, 230), QColor(244, 228, 200), QColor(255, 248, 226)},
+                 QPointF(w * 0.85, h * 0.1), 12, 5);
+        const double horizon = h * 0.4;
+        {
+            auto& far = canvas.layer({.haze = 0.5, .reliefScale = 0.6});
+            Rng r = rng.fork(2);
+            mesa(far, r.fork(1), w * 0.1, w * 0.3, horizon + 4, horizon - 36, kRock);
+            duneBand(far, r.fork(2), w, horizon - 4, horizon + 26, 4, kSandLit, kSandLee, 5);
+        }
+        auto& near = canvas.layer({});
+        Rng r = rng.fork(3);
+        const Depth depth{horizon, h, 0.5, 1.2};
+        sandGround(near, r.fork(1), w, horizon + 20, h, QColor(222, 188, 138), QColor(234, 200, 148));
+        const QPointF poolAt(w * 0.5, h * 0.72);
+        pool(near, r.fork(2), poolAt, w * 0.3, h * 0.1);
+        DepthSort items;
+        for (int k = 0; k < 20; ++k) {
+            const double a = k * 6.283 / 20 + r.spread(0.12);
+            const QPointF b = poolAt + QPointF(std::cos(a) * w * 0.31, std::sin(a) * h * 0.11 + 2);
+            items.add(b.y(), [&near, &r, b, k, &depth] {
+                Rng o = r.fork(100 + k);
+                if (k % 3 == 0)
+                    reeds(near, o, b, 20 * depth.at(b.y()));
+                else if (k % 3 == 1)
+                    boulder(near, o, b, 14 * depth.at(b.y()), QColor(160, 140, 120));
+                else
+                    flowers(near, o, b, 10 * depth.at(b.y()));
+            });
+        }
+        const QPointF palms[] = {{0.1, 0.9}, {0.22, 0.62}, {0.78, 0.6}, {0.92, 0.88}, {0.62, 0.56}};
+        for (int k = 0; k < 5; ++k) {
+            const QPointF b(w * palms[k].x(), h * palms[k].y());
+            const double ph = depth.at(b.y()) * r.range(170, 210);
+            const double lean = (palms[k].x() < 0.5 ? 0.12 : -0.12) * r.range(0.5, 1.2);
+            items.add(b.y(), [&near, &r, b, ph, lean, k] { datePalm(near, r.fork(200 + k), b, ph, lean); });
+        }
+        items.add(h * 0.56, [&] { bedouinTent(near, r.fork(300), QPointF(w * 0.4, h * 0.56), 110, 42); });
+        items.add(h * 0.58, [&] { camel(near, r.fork(301), QPointF(w * 0.68, h * 0.585), 36, true, true); });
+        for (int k = 0; k < 4; ++k) {
+            const QPointF b(w * (0.3 + 0.05 * k), h * 0.88 + (k % 2) * 6);
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(400 + k), b, r.range(26, 34)); });
+        }
+        items.run();
+        canvas.finish();
+    }
 };
 
 } // namespace

@@ -9,7 +9,7 @@ namespace zorvik::art::desert {
 
 void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sitting)
 {
-    const QColor coat = vary(Colours::pick({QColor(158, 110, 64), QColor(132, 90, 56), QColor(180, 134, 86), QColor(112, 80, 54), QColor(200, 166, 118)}, r), r, 0.05);
+    const QColor coat = vary(Colours::pick({QColor(158, 110, 64), QColor(132, 90, 56), QColor(180, 134, 86), QColor(112, 80, 54), QColor(196, 160, 110)}, r), r, 0.05, 0.008);
     const QColor far = Colours::shade(coat, 0.78);
     QTransform t;
     t.translate(base.x(), base.y());
@@ -104,6 +104,44 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
             tassels.addEllipse(QPointF((-0.26 + k * 0.09) * S, (-LH - 0.07 + 0.02 * std::sin(k)) * S), S * 0.018 + 0.3, S * 0.03 + 0.4);
         l.fill(map(tassels), trim, Material::Cloth, Relief::dome(z + 1));
     }
+}
+
+void goat(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft)
+{
+    const QColor coat = vary(Colours::pick({QColor(60, 50, 46), QColor(150, 110, 74), QColor(226, 218, 200), QColor(110, 80, 60)}, r), r, 0.05, 0.01);
+    const bool patched = r.chance(0.5);
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.scale(facingLeft ? -1 : 1, 1);
+    auto map = [&](const QPainterPath& p) { return t.map(p); };
+    const double z = 3 + S * 0.12;
+    l.contactShadow(t.map(QPointF(0.05 * S, 0)), S * 0.5, S * 0.1, 0.55);
+    auto leg = [&](double x, const QColor& c) {
+        l.fill(map(taper(QPointF(x * S, -0.4 * S), QPointF(x * S, -0.25 * S), QPointF((x + 0.01) * S, -0.12 * S), QPointF(x * S, 0), S * 0.07, S * 0.04, 6)), c,
+               Material::Fur, Relief::round(z * 0.6, S * 0.02));
+        l.fill(map(ellipse(QPointF(x * S, -0.01 * S), S * 0.035, S * 0.02)), QColor(40, 30, 26), Material::Plain, Relief::flat(z * 0.4));
+    };
+    leg(-0.22, Colours::shade(coat, 0.75));
+    leg(0.2, Colours::shade(coat, 0.75));
+    const QPainterPath body = smoothClosed({QPointF(-0.36 * S, -0.45 * S), QPointF(-0.3 * S, -0.62 * S), QPointF(0.2 * S, -0.62 * S), QPointF(0.36 * S, -0.5 * S),
+                                            QPointF(0.3 * S, -0.34 * S), QPointF(-0.3 * S, -0.34 * S)});
+    l.fill(map(body), coat, Material::Fur, Relief::round(z, S * 0.12));
+    if (patched)
+        l.paint(map(blob(QPointF(-0.1 * S, -0.5 * S), S * 0.14, S * 0.08, r, 0.3, 7)).intersected(map(body)),
+                coat.lightness() > 128 ? QColor(70, 56, 50) : QColor(230, 224, 210));
+    l.stroke(map(line(QPointF(-0.35 * S, -0.58 * S), QPointF(-0.42 * S, -0.68 * S))), S * 0.05, coat, Material::Fur, z);
+    // Neck and head, ears, horns swept back, a beard.
+    l.fill(map(taper(QPointF(0.26 * S, -0.55 * S), QPointF(0.32 * S, -0.66 * S), QPointF(0.36 * S, -0.74 * S), QPointF(0.4 * S, -0.8 * S), S * 0.16, S * 0.1, 6)), coat,
+           Material::Fur, Relief::round(z, S * 0.05));
+    const QPainterPath head = smoothClosed({QPointF(0.34 * S, -0.88 * S), QPointF(0.46 * S, -0.86 * S), QPointF(0.56 * S, -0.72 * S), QPointF(0.5 * S, -0.68 * S),
+                                            QPointF(0.36 * S, -0.74 * S)});
+    l.fill(map(head), Colours::shade(coat, 1.05), Material::Fur, Relief::round(z + 0.5, S * 0.05));
+    l.stroke(map(curve(QPointF(0.38 * S, -0.88 * S), QPointF(0.32 * S, -1.02 * S), QPointF(0.22 * S, -0.98 * S))), S * 0.04, QColor(120, 110, 96), Material::Plain, z + 1);
+    l.fill(map(ellipse(QPointF(0.33 * S, -0.8 * S), S * 0.07, S * 0.025)), Colours::shade(coat, 0.85), Material::Fur, Relief::dome(z + 1, z));
+    l.paint(map(ellipse(QPointF(0.44 * S, -0.81 * S), S * 0.015 + 0.25, S * 0.015 + 0.25)), QColor(20, 16, 12));
+    l.stroke(map(line(QPointF(0.5 * S, -0.7 * S), QPointF(0.49 * S, -0.62 * S))), S * 0.03, Colours::shade(coat, 0.7), Material::Fur, z);
+    leg(-0.28, coat);
+    leg(0.24, coat);
 }
 
 } // namespace zorvik::art::desert

@@ -55,8 +55,14 @@ void cushion(LitLayer& l, Rng r, QPointF centre, double size);
 void bedouinTent(LitLayer& l, Rng r, QPointF base, double width, double height);
 void ridgeTent(LitLayer& l, Rng r, QPointF base, double width, double height);
 void stall(LitLayer& l, Rng r, QPointF base, double width, double height, int goods);
+// A shade of palm fronds on four poles over a rug.
+void shelter(LitLayer& l, Rng r, QPointF base, double width, double height);
+// A well: a ring of stones, a wooden frame with a pulley, a bucket on its rope.
+void well(LitLayer& l, Rng r, QPointF base, double size);
+void firewood(LitLayer& l, Rng r, QPointF base, double size);
 // Animals.
 void camel(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft, bool sitting);
+void goat(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft);
 // Plants.
 void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean);
 void saguaro(LitLayer& l, Rng r, QPointF base, double height);

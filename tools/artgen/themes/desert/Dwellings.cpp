@@ -203,4 +203,74 @@ void stall(LitLayer& l, Rng r, QPointF base, double W, double H, int goods)
         l.carve(thin(line(QPointF(left - 3 + sw * k, base.y() - H + 2), QPointF(left - 3 + sw * k, base.y() + hem + 1)), 0.6).intersected(awning), -0.8);
 }
 
+void shelter(LitLayer& l, Rng r, QPointF base, double W, double H)
+{
+    const QColor wood = vary(QColor(130, 96, 62), r, 0.08);
+    const QColor thatch = vary(QColor(170, 140, 84), r, 0.08);
+    const double depth = W * 0.3;
+    l.contactShadow(base + QPointF(W * 0.1, -depth * 0.3), W * 0.7, depth * 0.6, 0.45);
+    rug(l, r.fork(1), base + QPointF(0, -depth * 0.45), W * 0.8, depth * 0.8, 4);
+    // Back poles, a few cushions beneath, front poles, then the roof.
+    for (double x : {-W * 0.45 + depth * 0.5, W * 0.45 + depth * 0.5})
+        l.stroke(line(base + QPointF(x, -depth * 0.9), base + QPointF(x, -H - depth * 0.4)), 1.8, Colours::shade(wood, 0.85), Material::Wood, 6, Qt::FlatCap);
+    for (int k = 0; k < 3; ++k)
+        cushion(l, r.fork(10 + k), base + QPointF(-W * 0.28 + k * W * 0.28, -depth * 0.6), W * 0.16);
+    for (double x : {-W * 0.45, W * 0.45})
+        l.stroke(line(base + QPointF(x, 0), base + QPointF(x, -H)), 2.2, wood, Material::Wood, 9, Qt::FlatCap);
+    QPainterPath roof = polygon({base + QPointF(-W * 0.52, -H), base + QPointF(W * 0.52, -H), base + QPointF(W * 0.52 + depth * 0.5, -H - depth * 0.45),
+                                 base + QPointF(-W * 0.52 + depth * 0.5, -H - depth * 0.45)});
+    l.fill(roof, thatch, Material::Straw, Relief::round(14, 2, 11));
+    // The fronds' ragged front edge hanging over.
+    QPainterPath fringe;
+    for (double x = -W * 0.52; x < W * 0.52; x += 2.2)
+        fringe.addPolygon(QPolygonF({base + QPointF(x, -H), base + QPointF(x + 2.2, -H), base + QPointF(x + 1.1 + r.spread(0.8), -H + r.range(3, 6))}));
+    fringe.setFillRule(Qt::WindingFill);
+    l.fill(fringe, Colours::shade(thatch, 0.9), Material::Straw, Relief::flat(12));
+    l.stroke(line(base + QPointF(-W * 0.52, -H), base + QPointF(W * 0.52, -H)), 1.8, Colours::shade(wood, 1.05), Material::Wood, 14.5);
+}
+
+void well(LitLayer& l, Rng r, QPointF base, double size)
+{
+    const QColor wood = vary(QColor(120, 86, 56), r, 0.08);
+    const double rw = size * 0.5, rh = size * 0.3;
+    l.contactShadow(base + QPointF(size * 0.2, 0), rw * 1.4, rh * 0.5, 0.6);
+    // Posts behind, the stone ring, the dark water inside.
+    for (int s : {-1, 1})
+        l.stroke(line(base + QPointF(s * rw * 0.85, -rh), base + QPointF(s * rw * 0.85, -size * 1.1)), std::max(1.5, size * 0.06), wood, Material::Wood, 10, Qt::FlatCap);
+    l.stroke(line(base + QPointF(-rw * 0.95, -size * 1.08), base + QPointF(rw * 0.95, -size * 1.08)), std::max(1.4, size * 0.05), Colours::shade(wood, 1.1), Material::Wood, 12);
+    l.fill(ellipse(base + QPointF(0, -size * 1.08), size * 0.08, size * 0.08), QColor(90, 70, 50), Material::Wood, Relief::dome(13, 11));
+    QPainterPath ring;
+    ring.addRect(QRectF(base.x() - rw, base.y() - rh, 2 * rw, rh));
+    ring.addEllipse(QPointF(base.x(), base.y()), rw, rh * 0.25);
+    ring = ring.simplified();
+    l.fill(ring, QColor(176, 156, 130), Material::Stone, Relief::round(8, rw * 0.4, 3));
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 6; ++k) {
+            const double x = base.x() - rw + (k + (row % 2) * 0.5) * rw / 3;
+            l.carve(thin(line(QPointF(x, base.y() - rh + row * rh / 3), QPointF(x, base.y() - rh + (row + 1) * rh / 3)), 0.5), -1);
+        }
+    for (int row = 1; row < 3; ++row)
+        l.carve(thin(line(QPointF(base.x() - rw, base.y() - rh + row * rh / 3), QPointF(base.x() + rw, base.y() - rh + row * rh / 3)), 0.5), -1);
+    l.fill(ellipse(base + QPointF(0, -rh), rw, rh * 0.35), QColor(170, 150, 124), Material::Stone, Relief::round(8.5, 1.5, 7));
+    l.fill(ellipse(base + QPointF(0, -rh), rw * 0.78, rh * 0.25), QColor(30, 40, 44), Material::Water, Relief::flat(4));
+    // The rope and a leather bucket on the rim.
+    l.stroke(line(base + QPointF(0, -size * 1.06), base + QPointF(0, -rh)), 0.6, QColor(200, 180, 140), Material::Straw, 12);
+    const QPointF b = base + QPointF(rw * 0.6, -rh - 1);
+    l.fill(polygon({b + QPointF(-size * 0.1, 0), b + QPointF(size * 0.1, 0), b + QPointF(size * 0.08, -size * 0.16), b + QPointF(-size * 0.08, -size * 0.16)}),
+           QColor(110, 70, 40), Material::Plain, Relief::round(11, size * 0.05, 9));
+}
+
+void firewood(LitLayer& l, Rng r, QPointF base, double size)
+{
+    l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.7, size * 0.15, 0.6);
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 3 - row; ++k) {
+            const QPointF a = base + QPointF(-size * 0.5 + row * size * 0.12 + r.spread(1), -size * 0.12 * (row + 0.5) * 1.6 + k * 0.2);
+            const double len = size * r.range(0.8, 1.0);
+            const QColor bark = vary(QColor(110, 80, 56), r, 0.12);
+            l.stroke(line(a + QPointF(0, k * 0.01), a + QPointF(len, r.spread(1))), size * 0.18, bark, Material::Bark, 3 + row * 2.5, Qt::FlatCap);
+            l.fill(ellipse(a, size * 0.05, size * 0.09), QColor(200, 160, 110), Material::Wood, Relief::flat(3 + row * 2.5));
+        }
+}
+
 } // namespace zorvik::art::desert

@@ -421,12 +421,37 @@ void saddle(LitLayer& l, Rng r, QPointF base, double size)
 
 void cushion(LitLayer& l, Rng r, QPointF c, double size)
 {
+    // A stuffed floor cushion: puffed sides pinched at the corners into tassels, a woven border
+    // and a motif of its own.
     const QColor cloth = vary(Colours::pick(kDye, r), r, 0.06);
-    l.contactShadow(c + QPointF(size * 0.2, size * 0.2), size * 0.7, size * 0.25, 0.5);
-    QPainterPath p = smoothClosed({c + QPointF(-size * 0.55, -size * 0.25), c + QPointF(0, -size * 0.18), c + QPointF(size * 0.55, -size * 0.25),
-                                   c + QPointF(size * 0.5, size * 0.2), c + QPointF(0, size * 0.25), c + QPointF(-size * 0.5, size * 0.2)});
-    l.fill(p, cloth, Material::Cloth, Relief::round(size * 0.3, size * 0.3));
-    l.paint(ellipse(c, size * 0.18, size * 0.12), Colours::pick({QColor(236, 210, 150), QColor(30, 40, 70), QColor(240, 236, 220)}, r));
+    const QColor trim = Colours::pick({QColor(236, 206, 130), QColor(30, 40, 70), QColor(240, 236, 220), QColor(170, 40, 40)}, r);
+    const double wx = size * r.range(0.5, 0.62), wy = size * r.range(0.26, 0.34);
+    l.contactShadow(c + QPointF(size * 0.2, wy * 0.7), wx * 1.3, wy * 0.8, 0.55);
+    const QPointF tl = c + QPointF(-wx, -wy), tr = c + QPointF(wx, -wy), br = c + QPointF(wx, wy), bl = c + QPointF(-wx, wy);
+    QPainterPath p(tl);
+    p.quadTo(c + QPointF(0, -wy * 1.35), tr);
+    p.quadTo(c + QPointF(wx * 1.2, 0), br);
+    p.quadTo(c + QPointF(0, wy * 1.3), bl);
+    p.quadTo(c + QPointF(-wx * 1.2, 0), tl);
+    p.closeSubpath();
+    l.fill(p, cloth, Material::Cloth, Relief::round(std::min(8.0, size * 0.32), size * 0.3));
+    QPainterPath inner(c + QPointF(-wx * 0.62, -wy * 0.6));
+    inner.quadTo(c + QPointF(0, -wy * 0.82), c + QPointF(wx * 0.62, -wy * 0.6));
+    inner.quadTo(c + QPointF(wx * 0.75, 0), c + QPointF(wx * 0.62, wy * 0.6));
+    inner.quadTo(c + QPointF(0, wy * 0.8), c + QPointF(-wx * 0.62, wy * 0.6));
+    inner.quadTo(c + QPointF(-wx * 0.75, 0), c + QPointF(-wx * 0.62, -wy * 0.6));
+    l.paint(thin(inner, std::max(0.6, size * 0.05)), trim);
+    if (r.chance(0.5)) {
+        l.paint(polygon({c + QPointF(-wx * 0.35, 0), c + QPointF(0, -wy * 0.45), c + QPointF(wx * 0.35, 0), c + QPointF(0, wy * 0.45)}), trim);
+        l.paint(ellipse(c, wx * 0.1, wy * 0.12), cloth);
+    } else {
+        for (int k = -1; k <= 1; ++k)
+            l.paint(thin(line(c + QPointF(-wx * 0.5, k * wy * 0.3), c + QPointF(wx * 0.5, k * wy * 0.3)), std::max(0.5, size * 0.04)), Colours::alpha(trim, 0.8));
+    }
+    for (const QPointF& corner : {tl, tr, br, bl}) {
+        const QPointF out = corner + (corner - c) * 0.12;
+        l.fill(ellipse(out, size * 0.05 + 0.4, size * 0.05 + 0.4), trim, Material::Cloth, Relief::dome(size * 0.2 + 1));
+    }
 }
 
 } // namespace zorvik::art::desert

@@ -97,43 +97,57 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
 
 void saguaro(LitLayer& l, Rng r, QPointF base, double height)
 {
-    const QColor skin = vary(QColor(96, 132, 72), r, 0.06);
-    const double w = height * r.range(0.13, 0.16);
-    l.contactShadow(base + QPointF(w * 0.8, 0.5), w * 1.6, w * 0.4, 0.6);
-    auto ribs = [&](const QPainterPath& limb, QPointF from, QPointF to, double width) {
-        // Vertical ribs: grooves and lighter crests.
-        for (int k = -2; k <= 2; ++k) {
-            const QPointF off(k * width * 0.19, 0);
-            const QPainterPath g = thin(line(from + off, to + off), std::max(0.4, width * 0.05)).intersected(limb);
-            l.carve(g, -1.0);
-            l.paint(g, Colours::alpha(Colours::shade(skin, 0.6), 0.6));
+    // A columnar cactus: a pleated trunk with a rounded crown and arms that curve upwards, dull
+    // grey-green with pale spines along every rib.
+    const QColor skin = vary(Colours::pick({QColor(104, 128, 80), QColor(96, 120, 84), QColor(116, 134, 84)}, r), r, 0.05, 0.01);
+    const double w = height * r.range(0.12, 0.15);
+    l.contactShadow(base + QPointF(w * 0.8, 0.5), w * 1.8, w * 0.45, 0.65);
+    auto ribs = [&](const QPainterPath& limb, double xc, double yTop, double yBottom, double width) {
+        const int n = 6;
+        for (int k = 0; k < n; ++k) {
+            // Ribs crowd towards the limb's sides, as on a round stem seen from the front.
+            const double u = -0.88 + 1.76 * (k + 0.5) / n;
+            const double x = xc + std::sin(u * 1.2) / std::sin(1.2 * 0.88) * width * 0.42;
+            QPainterPath rib(QPointF(x, yBottom));
+            rib.lineTo(x, yTop + width * 0.2);
+            rib.quadTo(QPointF(x, yTop - width * 0.05), QPointF(xc + (x - xc) * 0.3, yTop - width * 0.35));
+            const QPainterPath g = thin(rib, std::max(0.45, width * 0.045));
+            l.carve(g.intersected(limb), -0.9);
+            l.paint(g.intersected(limb), Colours::alpha(Colours::shade(skin, 0.55), 0.55));
+            QPainterPath spines;
+            for (double y = yBottom - 2; y > yTop; y -= std::max(1.6, width * 0.18))
+                spines.addEllipse(QPointF(x + width * 0.07, y), 0.35, 0.35);
+            l.paint(spines.intersected(limb), QColor(236, 222, 180, 200));
         }
     };
-    // Arms first, then the trunk over their roots.
     const int arms = r.integer(1, 3);
     for (int k = 0; k < arms; ++k) {
         const int side = (k % 2 ? 1 : -1) * (r.chance(0.5) ? 1 : -1);
-        const double y = base.y() - height * r.range(0.35, 0.6);
-        const double out = w * r.range(1.1, 1.7), up = height * r.range(0.2, 0.35);
-        const double aw = w * r.range(0.6, 0.75);
-        QPainterPath arm(QPointF(base.x(), y));
-        arm.lineTo(base.x() + side * (out - aw * 0.5), y);
-        arm.quadTo(QPointF(base.x() + side * out, y), QPointF(base.x() + side * out, y - aw * 0.6));
-        arm.lineTo(base.x() + side * out, y - up);
+        const double y = base.y() - height * r.range(0.3, 0.58);
+        const double out = w * r.range(1.0, 1.5), up = height * r.range(0.18, 0.34);
+        const double aw = w * r.range(0.62, 0.74);
+        QPainterPath arm(QPointF(base.x(), y + aw * 0.2));
+        arm.cubicTo(QPointF(base.x() + side * out * 0.6, y + aw * 0.25), QPointF(base.x() + side * out, y), QPointF(base.x() + side * out, y - aw));
+        arm.lineTo(base.x() + side * out * r.range(0.95, 1.08), y - up);
         QPainterPathStroker st;
         st.setWidth(aw);
         st.setCapStyle(Qt::RoundCap);
         const QPainterPath limb = st.createStroke(arm).simplified();
-        l.fill(limb, skin, Material::Grass, Relief::round(aw * 0.5 + 2, aw * 0.5));
-        ribs(limb, QPointF(base.x() + side * out, y - aw * 0.3), QPointF(base.x() + side * out, y - up - aw), aw);
+        l.fill(limb, Colours::shade(skin, 0.95), Material::Plain, Relief::round(aw * 0.5 + 2, aw * 0.5));
+        ribs(limb, base.x() + side * out, y - up, y - aw * 0.6, aw);
     }
     QPainterPath body;
-    body.addRoundedRect(QRectF(base.x() - w * 0.5, base.y() - height, w, height + 1), w * 0.5, w * 0.5);
-    l.fill(body, skin, Material::Grass, Relief::round(w * 0.5 + 3, w * 0.5));
-    ribs(body, base + QPointF(0, -height), base, w);
+    body.moveTo(base.x() - w * 0.52, base.y());
+    body.lineTo(base.x() - w * 0.5, base.y() - height + w * 0.5);
+    body.quadTo(QPointF(base.x() - w * 0.5, base.y() - height - w * 0.05), QPointF(base.x(), base.y() - height - w * 0.05));
+    body.quadTo(QPointF(base.x() + w * 0.5, base.y() - height - w * 0.05), QPointF(base.x() + w * 0.5, base.y() - height + w * 0.5));
+    body.lineTo(base.x() + w * 0.52, base.y());
+    body.closeSubpath();
+    l.fill(body, skin, Material::Plain, Relief::round(w * 0.5 + 3, w * 0.5));
+    ribs(body, base.x(), base.y() - height, base.y(), w);
     if (r.chance(0.6))
         for (int k = 0; k < 3; ++k)
-            l.fill(ellipse(base + QPointF((k - 1) * w * 0.25, -height + w * 0.08), w * 0.14, w * 0.1), QColor(246, 240, 214), Material::Plain,
+            l.fill(ellipse(base + QPointF((k - 1) * w * 0.25, -height + w * 0.04), w * 0.13, w * 0.09), QColor(246, 240, 214), Material::Plain,
                    Relief::dome(w * 0.5 + 4, w * 0.5 + 3));
 }
 
@@ -150,7 +164,7 @@ void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
     for (std::size_t i = 0; i < pads.size() && pads.size() < 9; ++i) {
         if (pads[i].depth >= 2)
             continue;
-        const int kids = r.integer(1, 2);
+        const int kids = i == 0 ? 2 : r.integer(1, 2);
         for (int k = 0; k < kids; ++k) {
             const double a = pads[i].a + (kids == 1 ? r.spread(0.5) : (k ? 0.6 : -0.6) + r.spread(0.2));
             const double s = pads[i].s * r.range(0.75, 0.95);

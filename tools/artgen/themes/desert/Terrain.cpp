@@ -49,8 +49,8 @@ void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int
             double c, span, peak;
         };
         std::vector<Bump> bumps;
-        for (double x = r.range(-60, 20); x < width + 80; x += r.range(90, 200))
-            bumps.push_back({x, r.range(70, 150), (bottomY - topY) * r.range(0.25, 0.6) + r.range(3, 8)});
+        for (double x = r.range(-60, 20); x < width + 80; x += r.range(70, 260))
+            bumps.push_back({x, r.range(60, 190), (bottomY - topY) * r.range(0.15, 0.7) + r.range(2, 9)});
         auto ridge = [&](double x) {
             double up = 0;
             for (const Bump& b : bumps) {
@@ -64,15 +64,15 @@ void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int
             }
             return baseY - up;
         };
-        QPainterPath dune(QPointF(-10, bottomY + 60));
+        QPainterPath dune(QPointF(-10, bottomY + 600));
         for (double x = -10; x <= width + 10; x += 3)
             dune.lineTo(x, ridge(x));
-        dune.lineTo(width + 10, bottomY + 60);
+        dune.lineTo(width + 10, bottomY + 600);
         dune.closeSubpath();
         QLinearGradient g(QPointF(0, baseY - (bottomY - topY) * 0.6), QPointF(0, baseY + 20));
         g.setColorAt(0, Colours::shade(lit, 1.06));
         g.setColorAt(1, Colours::shade(lit, 0.93));
-        l.fill(dune, g, Material::Sand, Relief::round(relief, 14));
+        l.fill(dune, g, Material::Sand, Relief::round(relief, 14, relief * 0.55));
         // Each lee side in soft shade below and to the right of its crest.
         for (const Bump& b : bumps) {
             const QPointF crest(b.c, ridge(b.c));
