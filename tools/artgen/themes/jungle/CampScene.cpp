@@ -24,7 +24,7 @@ void campScene(LitCanvas& c, Rng& rng)
         Rng r = rng.fork(3);
         ground(mid, r, w, bank - 8, bank + 14, QColor(130, 110, 80), QColor(96, 130, 64));
         Depth d;
-        for (double x = r.range(0, 30); x < w; x += r.range(22, 40)) {
+        for (double x = r.range(0, 20); x < w; x += r.range(14, 26)) {
             Rng rr = r.fork(std::uint64_t(x * 10));
             const QPointF at(x, bank + r.range(-4, 8));
             const int kind = r.integer(0, 5);
@@ -153,6 +153,21 @@ void campScene(LitCanvas& c, Rng& rng)
                 for (int k = 0; k < 3 - row; ++k)
                     logSeat(near, q, QPointF(w * 0.44 + k * 9 + row * 4.5, h * 0.965 - row * 8), q.range(28, 34));
         });
+        // Plants in the open ground between the camp's things, kept off their feet.
+        const std::vector<QRectF> kept{QRectF(40, 290, 200, 115),  QRectF(235, 300, 110, 95), QRectF(300, 290, 110, 80), QRectF(420, 290, 115, 100),
+                                       QRectF(530, 360, 80, 70),   QRectF(480, 390, 50, 60),  QRectF(600, 400, 60, 45),  QRectF(280, 370, 115, 70),
+                                       QRectF(410, 430, 45, 40),   QRectF(180, 400, 75, 65),  QRectF(80, 445, 90, 40),   QRectF(270, 455, 90, 35),
+                                       QRectF(490, 285, 110, 25),  QRectF(400, 280, 120, 30), QRectF(275, 260, 30, 70)};
+        for (int i = 0; i < 70; ++i) {
+            const QPointF at(r.range(0, w), r.range(shore + 6, h * 0.97));
+            bool free = true;
+            for (const QRectF& k : kept)
+                free = free && !k.adjusted(-8, -4, 8, 12).contains(at);
+            if (!free)
+                continue;
+            const double t = (at.y() - shore) / (h - shore);
+            add(at.y(), [&, at, t](Rng& q) { undergrowth(near, q, at, q.range(24, 40) * (0.75 + 0.5 * t)); });
+        }
         Rng lr = r.fork(99);
         litter(near, lr, QRectF(w * 0.05, shore + 12, w * 0.9, h - shore - 12), 40, d);
         add(h * 0.97, [&](Rng& q) { frog(near, q, QPointF(w * 0.62, h * 0.975), 12); });
