@@ -261,19 +261,19 @@ private:
                 stall(sb, 8, 112, h - 2, 6);
                 stall(sb, w - 118, w - 10, h - 2, 0);
             }
-            for (int row = 0; row < 2; ++row) {
+            for (int row = 0; row < 3; ++row) {
                 SeededRandom qr = r.fork(40 + row * 7);
                 Brush qb{L, glows, qr};
-                double x = row == 0 ? qr.range(110, 130) : qr.range(120, 140);
+                double x = qr.range(110, 140);
                 int kind = qr.integer(0, 7);
                 const double right = w - 124;
                 while (x < right - 30) {
-                    const double y = row == 0 ? quayTop + qr.range(26, 32) : h - qr.range(4, 10);
+                    const double y = quayTop + 27 + row * 23 + qr.range(-3, 3);
                     if (qr.chance(0.06)) {
                         cat(qb, QPointF(x + 7, y), 14, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, qr), qr.chance(0.5));
                         x += 18;
                     }
-                    x += harbourPile(qb, QPointF(x, y), kind) + qr.range(4, 12);
+                    x += harbourPile(qb, QPointF(x, y), kind) + qr.range(4, 12) + (row == 1 ? qr.range(6, 20) : 0);
                     kind += qr.integer(1, 3);
                 }
             }
@@ -326,7 +326,8 @@ private:
                 st.roof = 0;
                 st.kind = 1;
                 st.wall = QColor(112, 66, 60);
-                facade(mb, QRectF(-6, 312, 496, 170), st);
+                st.storey = 34;
+                facade(mb, QRectF(-6, 296, 474, 186), st);
                 roofDeck(mb, QRectF(-6, 292, 496, 20), st.wall);
                 for (double x = 10; x < 480; x += mr.range(40, 70)) {
                     const int what = mr.chance(0.15) ? 3 : mr.integer(0, 2);

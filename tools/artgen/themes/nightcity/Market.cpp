@@ -115,8 +115,10 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
         L.carve(rect(QRectF(x0 + w * k / folds - 0.3, top + 2, 0.6, ground - top - 3)), -0.8);
     if (r.chance(0.6)) {   // a painted price board hung on the cloth
         const QRectF board((x0 + x1) * 0.5 - 9 + r.spread(w * 0.2), top + 4, 18, 8);
-        static const char* const words[] = {"ФРУКТЫ", "SALE", "ЧАЙ", "2 за 1", "FRESH", "СУВЕНИР", "ЦВЕТЫ", "HOT"};
-        paintedSign(b, board, QString::fromUtf8(words[r.integer(0, 7)]), QColor(40, 40, 36), QColor(240, 235, 220));
+        // What the board says fits the trade.
+        static const char* const words[8][2] = {{"ФРУКТЫ", "2 за 1"}, {"СУВЕНИР", "SALE"}, {"HATS", "SALE"}, {"ИГРУШКИ", "SALE"},
+                                                {"ЧАЙ", "HOT"},      {"ХЛЕБ", "HOT"},    {"РЫБА", "FRESH"}, {"ЦВЕТЫ", "FRESH"}};
+        paintedSign(b, board, QString::fromUtf8(words[trade % 8][r.integer(0, 1)]), QColor(40, 40, 36), QColor(240, 235, 220));
     }
     // The canopy: striped with a scalloped valance, plain with a fringe, or a peaked tent.
     const QRectF can(x0 - 4, canopyY - 10, w + 8, 10);

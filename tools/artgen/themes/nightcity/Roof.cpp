@@ -8,7 +8,7 @@ namespace zorvik::art::nightcity {
 void waterTank(Brush& b, QPointF base, double height, const QColor& wood)
 {
     auto& L = b.layer;
-    const double w = height * b.rng.range(0.6, 0.75);
+    const double w = height * b.rng.range(0.55, 0.85);
     const double legs = height * 0.3;
     const QColor metal(60, 58, 66);
     // Legs and cross braces.
@@ -30,8 +30,17 @@ void waterTank(Brush& b, QPointF base, double height, const QColor& wood)
         L.carve(rect(QRectF(x, tub.top(), 0.3, tub.height())), -0.35);
     for (int k = 1; k <= 3; ++k)
         L.fill(rect(QRectF(tub.left() - 0.2, tub.top() + tub.height() * k / 4.0 - 0.4, w + 0.4, 0.8)), metal, Material::Metal, Relief::keep());
-    L.fill(polygon({QPointF(tub.left() - 1, tub.top() + 0.5), QPointF(base.x(), base.y() - height), QPointF(tub.right() + 1, tub.top() + 0.5)}),
-           Colours::shade(wood, 0.75), Material::Wood, Relief::round(w * 0.35, w * 0.3, 2));
+    // Its roof: a cone, a low dome of tin or a flat lid.
+    const int roof = b.rng.integer(0, 2);
+    if (roof == 0)
+        L.fill(polygon({QPointF(tub.left() - 1, tub.top() + 0.5), QPointF(base.x(), base.y() - height), QPointF(tub.right() + 1, tub.top() + 0.5)}),
+               Colours::shade(wood, 0.75), Material::Wood, Relief::round(w * 0.35, w * 0.3, 2));
+    else if (roof == 1)
+        L.fill(ellipse(QPointF(base.x(), tub.top() + 0.5), w * 0.52, height * 0.12), QColor(120, 124, 132), Material::Metal, Relief::dome(w * 0.4, 2));
+    else
+        L.fill(rect(QRectF(tub.left() - 1, tub.top() - 1.5, w + 2, 2.2)), Colours::shade(wood, 0.7), Material::Wood, Relief::round(w * 0.38, 0.8, w * 0.3));
+    if (roof != 2)
+        L.fill(rect(QRectF(base.x() - 0.4, base.y() - height - (roof == 0 ? 3 : height * 0.1 - 1), 0.8, 3)), QColor(60, 60, 66), Material::Metal, Relief::flat(w * 0.4));
     if (b.rng.chance(0.4)) {   // a ladder up its side
         QPainterPath ladder;
         const double x = tub.right() - w * 0.18;
