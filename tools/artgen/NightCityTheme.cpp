@@ -474,12 +474,12 @@ private:
             for (double y : {street + 76.0, street + 80.0})
                 L.fill(rect(QRectF(0, y, w, 1.2)), QColor(150, 150, 160), Material::Metal, Relief::flat(0.5));
             QPainterPath wire;
-            wire.moveTo(0, 230);
-            wire.lineTo(w, 236);
+            wire.moveTo(0, 312);
+            wire.quadTo(w * 0.5, 318, w, 312);
             L.stroke(wire, 0.5, QColor(30, 30, 36), Material::Metal, 20, Qt::FlatCap, 19.5);
             for (int i = 0; i < 6; ++i)
                 person(b, QPointF(r.range(10, w - 10), street + r.range(10, 30)), r.range(32, 38), r);
-            tram(b, QPointF(330, street + 82), 240, QColor(200, 60, 50));
+            tram(b, QPointF(330, street + 82), 240, QColor(200, 60, 50), 315);
             car(b, QPointF(90, h - 20), 100, QColor(230, 200, 60), false, 3);
             car(b, QPointF(560, h - 14), 110, QColor(60, 90, 160), true, 0);
             streetLamp(b, QPointF(40, street + 36), 110, false);

@@ -120,7 +120,8 @@ void stringLights(Brush& b, QPointF from, QPointF to, double sag, int bulbs, boo
 void car(Brush& b, QPointF base, double length, const QColor& body, bool facingLeft, int kind);
 void scooter(Brush& b, QPointF base, double length, const QColor& body, bool facingLeft);
 void bicycle(Brush& b, QPointF base, double length, const QColor& frame);
-void tram(Brush& b, QPointF base, double length, const QColor& body);
+// A tram on its rails at `base`, its pantograph up to the wire at `wireY`.
+void tram(Brush& b, QPointF base, double length, const QColor& body, double wireY);
 
 // ---- The market (Market.cpp) ----
 // A stall whose table top is at `table` y, from x0 to x1, canopy above; `trade` picks its goods.

@@ -55,13 +55,14 @@ void asphalt(Brush& b, const QRectF& r, const std::vector<std::pair<double, QCol
 {
     auto& L = b.layer;
     L.fill(rect(r), vertical(r, QColor(44, 44, 60), QColor(30, 30, 42)), Material::Water, Relief::flat(-0.3));
-    // Puddles and the lights' long reflections down the wet road.
+    // The lights' long reflections down the wet road: a soft column broken by the wet.
     for (const auto& [x, c] : lights) {
         const double w = b.rng.range(3, 6);
-        for (double y = r.top() + 1; y < r.bottom(); y += b.rng.range(1.2, 2.4)) {
+        L.pool(QPointF(x, r.top() + r.height() * 0.35), w * 1.4, r.height() * 0.5, Colours::alpha(c, 0.3));
+        for (double y = r.top() + 1; y < r.bottom(); y += b.rng.range(3, 6)) {
             const double t = (y - r.top()) / r.height();
-            const double len = w * b.rng.range(0.6, 1.6) * (1 + t);
-            L.paint(rect(QRectF(x - len * 0.5 + b.rng.spread(w * 0.4), y, len, 0.6 + t * 0.6)), Colours::alpha(c, b.rng.range(0.2, 0.5) * (1 - t * 0.6)));
+            const double len = w * b.rng.range(0.5, 1.3) * (1 + t);
+            L.paint(rounded(QRectF(x - len * 0.5 + b.rng.spread(w * 0.4), y, len, 0.7 + t * 0.6), 0.4), Colours::alpha(c, b.rng.range(0.15, 0.35) * (1 - t * 0.6)));
         }
     }
     for (int i = 0; i < int(r.width() / 60); ++i) {

@@ -156,50 +156,72 @@ void bicycle(Brush& b, QPointF base, double length, const QColor& frame)
         L.fill(rect(QRectF(head.x() - 1, head.y() - 3, l * 0.16, 3.5)), QColor(170, 130, 70), Material::Straw, Relief::round(4, 0.8, 3));
 }
 
-void tram(Brush& b, QPointF base, double length, const QColor& body)
+void tram(Brush& b, QPointF base, double length, const QColor& body, double wireY)
 {
     auto& L = b.layer;
     const double l = length, h = l * 0.3, x0 = base.x() - l * 0.5, y = base.y();
+    const double floor = y - 6;
     L.contactShadow(QPointF(base.x() + 4, y), l * 0.55, 4, 0.75);
-    // The pole to the wire.
-    QPainterPath pole;
-    pole.moveTo(x0 + l * 0.5, y - h - 2);
-    pole.lineTo(x0 + l * 0.68, y - h - l * 0.2);
-    L.stroke(pole, 0.8, QColor(40, 40, 46), Material::Metal, 4, Qt::FlatCap, 3);
-    const QRectF shell(x0, y - h - 3, l, h);
+    const QRectF shell(x0, floor - h, l, h);
+    // The pantograph up to the wire.
+    {
+        const double top = shell.top() - 3, px = x0 + l * 0.55;
+        QPainterPath p;
+        p.moveTo(px - 8, top);
+        p.lineTo(px, (top + wireY) * 0.5);
+        p.lineTo(px - 8, wireY + 1);
+        p.moveTo(px + 8, top);
+        p.lineTo(px, (top + wireY) * 0.5);
+        p.lineTo(px + 8, wireY + 1);
+        p.moveTo(px - 10, wireY + 1);
+        p.lineTo(px + 10, wireY + 1);
+        L.stroke(p, 0.7, QColor(40, 40, 46), Material::Metal, 10, Qt::FlatCap, 9);
+        b.glows.halo(QPointF(px, wireY + 1), 5, QColor(170, 200, 255, 160));
+    }
     L.fill(rounded(shell, h * 0.15), vertical(shell, Colours::shade(body, 1.1), Colours::shade(body, 0.8)), Material::Metal, Relief::round(10, h * 0.25, 2));
     L.fill(rect(QRectF(x0 + 1, shell.bottom() - h * 0.3, l - 2, h * 0.08)), QColor(235, 225, 190), Material::Metal, Relief::keep());
     L.fill(rounded(QRectF(x0 + l * 0.1, shell.top() - 3, l * 0.8, 4), 1.5), Colours::shade(body, 0.85), Material::Metal, Relief::round(8, 1.5, 3));
-    // Windows with passengers, lit from inside.
+    // Windows with passengers, lit from inside; two pairs of doors.
     const int n = 7;
     const double ww = (l - 8) / n;
+    const QColor light = vary(QColor(255, 220, 150), b.rng, 0.03);
     for (int k = 0; k < n; ++k) {
         const QRectF win(x0 + 4 + k * ww + 0.6, shell.top() + h * 0.14, ww - 1.2, h * 0.4);
         const bool door = k == 1 || k == 5;
         const QRectF pane = door ? QRectF(win.left(), win.top(), win.width(), shell.bottom() - win.top() - 1) : win;
-        const QColor light = Colours::shade(windowLight(b.rng), 0.95);
         L.fill(rounded(pane, 1), vertical(pane, Colours::shade(light, 1.1), Colours::shade(light, 0.8)), Material::Plain, Relief::flat(6));
-        if (!door && b.rng.chance(0.6)) {
-            const double px = pane.left() + pane.width() * b.rng.range(0.3, 0.7);
+        for (int s = 0; s < 2; ++s) {
+            if (door || !b.rng.chance(0.65))
+                continue;
+            const double px = pane.left() + pane.width() * (s == 0 ? b.rng.range(0.2, 0.4) : b.rng.range(0.6, 0.8));
+            const double hh = pane.height() * b.rng.range(0.13, 0.17);
             QPainterPath p;
-            p.addEllipse(QPointF(px, pane.bottom() - pane.height() * 0.55), pane.height() * 0.14, pane.height() * 0.16);
-            p.addRoundedRect(QRectF(px - pane.height() * 0.25, pane.bottom() - pane.height() * 0.38, pane.height() * 0.5, pane.height() * 0.4), 1.5, 1.5);
-            L.fill(p.simplified(), QColor(50, 40, 50, 210), Material::Plain, Relief::flat(6.2));
+            p.addEllipse(QPointF(px, pane.bottom() - pane.height() * 0.55), hh, hh * 1.1);
+            p.addRoundedRect(QRectF(px - hh * 1.8, pane.bottom() - pane.height() * 0.38, hh * 3.6, pane.height() * 0.4), 1.5, 1.5);
+            L.fill(p.simplified(), Colours::mix(pickOf({QColor(50, 40, 50), QColor(90, 50, 50), QColor(40, 50, 80)}, b.rng), light, 0.15), Material::Plain, Relief::flat(6.2));
+            if (b.rng.chance(0.3))   // a hat
+                L.fill(rect(QRectF(px - hh * 1.3, pane.bottom() - pane.height() * 0.55 - hh * 1.1, hh * 2.6, hh * 0.5)), QColor(40, 36, 40), Material::Cloth, Relief::flat(6.3));
         }
         if (door)
             L.fill(rect(QRectF(pane.center().x() - 0.3, pane.top(), 0.6, pane.height())), Colours::shade(body, 0.7), Material::Metal, Relief::flat(7));
         b.glows.shape(rect(pane), 2, Colours::alpha(light, 0.3));
     }
-    // Its number and route board.
-    const QRectF board(x0 + l * 0.02, shell.top() + h * 0.14, l * 0.05, h * 0.3);
+    // Its number over the front window, the headlamp, the tail lamp.
+    const QRectF board(x0 + 4, shell.top() + 1.2, ww * 0.9, h * 0.11);
     L.fill(rect(board), QColor(250, 230, 150), Material::Plain, Relief::flat(7));
-    L.fill(word(QStringLiteral("7"), board.adjusted(0.5, 0.5, -0.5, -0.5)), QColor(30, 30, 30), Material::Plain, Relief::flat(7.2));
-    b.glows.halo(QPointF(x0 + 1, y - h * 0.3), 12, QColor(255, 240, 200, 110));
-    for (double wx : {0.18, 0.82}) {
-        L.fill(rect(QRectF(x0 + l * wx - l * 0.1, y - 3, l * 0.2, 3)), QColor(40, 40, 46), Material::Metal, Relief::round(4, 1, 1));
-        wheel(b, QPointF(x0 + l * (wx - 0.05), y - 2.2), 2.4);
-        wheel(b, QPointF(x0 + l * (wx + 0.05), y - 2.2), 2.4);
+    L.fill(word(QStringLiteral("7 ВОКЗАЛ"), board.adjusted(0.5, 0.4, -0.5, -0.4)), QColor(30, 30, 30), Material::Plain, Relief::flat(7.2));
+    b.glows.halo(board.center(), board.width() * 0.7, QColor(255, 230, 150, 70));
+    L.fill(ellipse(QPointF(x0 + 1.5, shell.bottom() - h * 0.18), 1.6, 1.6), QColor(255, 250, 220), Material::Plain, Relief::flat(8));
+    b.glows.halo(QPointF(x0 + 1.5, shell.bottom() - h * 0.18), 16, QColor(255, 240, 200, 130));
+    L.fill(ellipse(QPointF(x0 + l - 1.5, shell.bottom() - h * 0.18), 1.2, 1.4), QColor(255, 60, 50), Material::Plain, Relief::flat(8));
+    b.glows.halo(QPointF(x0 + l - 1.5, shell.bottom() - h * 0.18), 8, QColor(255, 50, 40, 120));
+    // Bogies with their wheels on the rails.
+    for (double wx : {0.2, 0.8}) {
+        L.fill(rounded(QRectF(x0 + l * wx - l * 0.1, floor - 1, l * 0.2, 4), 1), QColor(36, 36, 42), Material::Metal, Relief::round(6, 1, 2));
+        wheel(b, QPointF(x0 + l * (wx - 0.055), y - 3.4), 3.4);
+        wheel(b, QPointF(x0 + l * (wx + 0.055), y - 3.4), 3.4);
     }
+    L.fill(rect(QRectF(x0 + 2, floor - 0.5, l - 4, 1.6)), Colours::shade(body, 0.6), Material::Metal, Relief::flat(4));
 }
 
 } // namespace zorvik::art::nightcity
