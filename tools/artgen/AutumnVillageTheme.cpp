@@ -3,10 +3,7 @@
 #include "LitCanvas.h"
 #include "themes/autumn/Painters.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 
 namespace zorvik::art {
@@ -29,8 +26,6 @@ public:
         light.ambientStrength = 0.42;
         light.haze = QColor(236, 210, 180);
         light.shadowLength = 1.2;
-        QElapsedTimer timer;
-        timer.start();
         LitCanvas canvas(s, light);
         switch (picture) {
         case Picture::Level1: market(canvas, s.rng()); break;
@@ -40,8 +35,6 @@ public:
         case Picture::AboutPage: fields(canvas, s.rng()); break;
         }
         canvas.finish();
-        if (qEnvironmentVariableIsSet("AUTUMN_TIMING"))
-            std::fprintf(stderr, "picture %d: %lld ms\n", int(picture), (long long)timer.elapsed());
     }
 
 private:
@@ -104,6 +97,10 @@ private:
         barrel(mid, {wellX + 32, 320}, 20, m);
         sack(mid, {wellX - 30, 322}, 18, m);
         sack(mid, {wellX - 40, 326}, 16, m);
+        roundBale(mid, {wellX + 74, 338}, 30, m, false);
+        pumpkin(mid, {wellX + 60, 346}, 16, m);
+        pumpkin(mid, {wellX + 96, 348}, 18, m);
+        barrel(mid, {wellX + 112, 340}, 20, m);
         const int first = m.integer(0, 3);
         marketStall(mid, {98, 372}, m.range(168, 180), first, m);
         marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
@@ -119,6 +116,16 @@ private:
         basket(mid, {w * 0.61, 420}, 22, m);
         for (int i = 0; i < 3; ++i)
             chicken(mid, {m.range(200, w - 200), m.range(418, 430)}, m.range(14, 17), m.chance(0.5), m);
+        // A second row of goods on the cobbles before the left stall and by the cart.
+        for (int i = 0; i < 4; ++i)
+            flowerPot(mid, {22 + i * 30 + m.spread(3), 428 + m.spread(3)}, m.range(22, 26), m);
+        leafDrift(mid, {150, 436}, 26, 6, m);
+        sack(mid, {w * 0.74, 434}, 26, m);
+        appleCrate(mid, {w * 0.79, 436}, 30, m);
+        basket(mid, {w * 0.86, 430}, 24, m);
+        for (int i = 0; i < 4; ++i)
+            pumpkin(mid, {w * (0.46 + 0.04 * i) + m.spread(3), 434 + m.spread(3)}, m.range(14, 19), m);
+        fallenLeaves(mid, {0, 380, w, 90}, 60, 5, m);
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
@@ -209,6 +216,9 @@ private:
             scarecrow(mid, {sx, 348}, 100, m);
         for (int i = 0; i < 7; ++i)
             chicken(mid, {m.range(w * 0.05, w * 0.45), m.range(384, 412)}, m.range(15, 19), m.chance(0.5), m);
+        logPile(mid, {w * 0.88, 424}, 64, 32, m);
+        duck(mid, {w * 0.68, 410}, 20, false, false, m);
+        duck(mid, {w * 0.72, 414}, 21, true, false, m);
         sack(mid, {w * 0.6, 340}, 24, m);
         sack(mid, {w * 0.64, 344}, 22, m);
 

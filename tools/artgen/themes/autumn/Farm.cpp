@@ -243,9 +243,9 @@ void wheelbarrow(LitLayer& layer, QPointF base, double size, Rng& rng)
     const QPainterPath tub = polygon({{base.x() - size * 0.45, base.y() - size * 0.55}, {base.x() + size * 0.45, base.y() - size * 0.6},
                                       {base.x() + size * 0.3, base.y() - size * 0.25}, {base.x() - size * 0.25, base.y() - size * 0.22}});
     const std::vector<QColor> load = rng.chance(0.5) ? kApples : std::vector<QColor>{QColor(220, 120, 30), QColor(200, 100, 30)};
-    for (int i = 0; i < 9; ++i) {
-        const QPointF q(base.x() + rng.range(-size * 0.38, size * 0.36), base.y() - size * 0.6 - rng.range(0, size * 0.12));
-        const double r = load[0].red() == 220 ? size * 0.12 : size * 0.07;
+    for (int i = 0; i < 16; ++i) {
+        const QPointF q(base.x() + rng.range(-size * 0.38, size * 0.36), base.y() - size * 0.58 - rng.range(0, size * 0.1));
+        const double r = load[0].red() == 220 ? size * 0.1 : size * 0.055;
         layer.fill(ellipse(q, r, r * 0.85), pickVaried(load, rng, 0.06), Material::Plain, Relief::dome(9, 6));
     }
     layer.fill(tub, wood, Material::Wood, Relief::round(8, 1.5, 5));

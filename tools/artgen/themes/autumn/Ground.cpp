@@ -36,11 +36,6 @@ void yard(LitLayer& layer, const QRectF& area, Rng& rng)
     g.setColorAt(0, QColor(156, 126, 88));
     g.setColorAt(1, QColor(140, 108, 74));
     layer.fill(box(area), g, Material::Plaster, Relief::flat(0));
-    // Grass along the edges of the yard, where no one walks.
-    for (int i = 0; i < 7; ++i) {
-        const QPointF c(rng.range(area.left(), area.right()), area.top() + area.height() * rng.range(0.0, 1.0));
-        layer.fill(blob(c, rng.range(30, 70), rng.range(6, 14), rng, 0.25, 9), QColor(134, 132, 66), Material::Grass, Relief::flat(0.2));
-    }
     // Straw trodden into the earth.
     for (int i = 0; i < int(area.width() * area.height() / 500); ++i) {
         const QPointF a(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));

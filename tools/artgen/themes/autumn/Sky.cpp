@@ -31,14 +31,14 @@ void softBlob(QPainter& p, QPointF c, double rx, double ry, const QColor& colour
 // lavender base, warm light on their upper left sides.
 void cloudBank(QPainter& p, QPointF c, double size, Rng& rng)
 {
-    const int puffs = rng.integer(10, 16);
+    const int puffs = rng.integer(14, 22);
     std::vector<std::pair<QPointF, double>> parts;
     const double span = size * rng.range(1.8, 2.8);
     for (int i = 0; i < puffs; ++i) {
         const double t = rng.range(-0.5, 0.5);
         const double hump = std::cos(t * kPi);   // taller in the middle
-        const double r = size * (0.18 + 0.3 * hump * rng.range(0.6, 1.2));
-        parts.push_back({c + QPointF(t * span, -r * 0.55 - hump * size * 0.25 * rng.unit()), r});
+        const double r = size * (0.12 + 0.26 * hump * rng.range(0.5, 1.2));
+        parts.push_back({c + QPointF(t * span, -r * 0.5 - hump * size * 0.3 * rng.unit()), r});
     }
     std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first.y() > b.first.y(); });
     softBlob(p, c + QPointF(0, size * 0.02), span * 0.62, size * 0.12, QColor(176, 150, 172, 170));
@@ -70,7 +70,7 @@ void sky(QPainter& p, double w, double h, double horizon, QPointF sun, Rng& rng)
     const int banks = rng.integer(2, 3);
     for (int i = 0; i < banks; ++i) {
         const QPointF c(w * (i + rng.range(0.2, 0.8)) / banks, horizon * rng.range(0.18, 0.5));
-        cloudBank(p, c, rng.range(34, 56) * (1.25 - c.y() / horizon), rng);
+        cloudBank(p, c, rng.range(44, 70) * (1.25 - c.y() / horizon), rng);
     }
     // Rooks heading home.
     p.setPen(QPen(QColor(60, 50, 60, 200), 0.9, Qt::SolidLine, Qt::RoundCap));

@@ -67,7 +67,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     for (int i = 0; i < backCount; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = std::max(5.0, height * rng.range(0.065, 0.1));
+        const double r = std::max(5.0, height * rng.range(0.08, 0.12));
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
         layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
         clumpLeaves(layer, c, r, col, rng);
@@ -117,14 +117,16 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
 
 void bush(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
-    const QColor c = pickVaried({QColor(170, 50, 40), QColor(150, 120, 50), QColor(120, 110, 50), QColor(196, 110, 40)}, rng, 0.05);
+    const QColor c = pickVaried({QColor(170, 50, 40), QColor(150, 120, 50), QColor(186, 80, 40), QColor(196, 110, 40)}, rng, 0.05);
     layer.contactShadow(base + QPointF(size * 0.2, 0), size * 0.8, size * 0.2, 0.45);
     const int n = 4 + int(size / 8);
     for (int i = 0; i < n; ++i) {
         const double t = (i + 0.5) / n - 0.5;
         const double r = size * rng.range(0.3, 0.42);
         const QPointF q = base + QPointF(t * size * 1.2, -r * rng.range(0.8, 1.4) - (0.25 - t * t) * size * 0.6);
-        layer.fill(leafClump(q, r, r * 0.85, rng, r * 0.3), vary(c, rng, 0.07), Material::Foliage, Relief::dome(7, 1));
+        const QColor lc = vary(c, rng, 0.07);
+        layer.fill(leafClump(q, r, r * 0.85, rng, r * 0.3), lc, Material::Foliage, Relief::dome(7, 1));
+        clumpLeaves(layer, q, r, lc, rng);
     }
 }
 
