@@ -139,6 +139,8 @@ rt::MovieClip* gameOver::holder(int index) const
 
 void gameOver::sendScore(rt::Event&)
 {
+    if (submissionInFlight_)
+        return;
     auto* name = gPage->child<rt::TextField>("name_txt");
     auto* combo = gPage->child<rt::ComboBox>("countryCombo");
     const QString userName = name ? name->text() : QString();
@@ -179,6 +181,7 @@ void gameOver::sendScore(rt::Event&)
         {QStringLiteral("siteAddress"), services_.webSite.host()},
         {QStringLiteral("gameId"), QString::number(gId)},
     };
+    submissionInFlight_ = true;
     std::weak_ptr<int> alive = lifeToken();
     rt::RequestOptions options;
     options.timeoutMs = OnlineLimits::SubmitTimeoutMs;
@@ -200,6 +203,7 @@ void gameOver::sendScore(rt::Event&)
 
 void gameOver::getAck(const QString& reply)
 {
+    submissionInFlight_ = false;
     // A reply that comes once the player has left the page (a second submission's, say,
     // arriving in the middle of a new game) belongs to nothing on screen: it is ignored.
     if (!pageShown())

@@ -100,6 +100,9 @@ private:
     std::array<QString, HolderCount> urlPath_;
     // Network completions hold this weakly: once the controller is replaced they do nothing.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // A score on its way to the server: further presses of the submit button send nothing
+    // until its answer (or its failure) is in, so a score is never stored twice.
+    bool submissionInFlight_ = false;
 };
 
 }  // namespace game

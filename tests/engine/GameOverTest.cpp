@@ -314,9 +314,11 @@ private:
     std::vector<QPointer<QTcpSocket>> held_;
 };
 
-// Two presses of the submit button send the score twice. The first "success" leads to the
-// start page and the player starts a new game; the second "success" arrives mid-level.
-TEST(GameOverReplies, AReplyArrivingAfterThePageWasLeftIsIgnored)
+// Presses of the submit button while the score is on its way send nothing more: a score is
+// stored once, however quickly the button is pressed. A reply that comes once the player has
+// left the page (here by "play again", while the score was on its way) belongs to nothing on
+// screen and is ignored.
+TEST(GameOverReplies, AScoreIsSentOnceAndAReplyAfterThePageWasLeftIsIgnored)
 {
     HeldReplies server;
     GameRig rig(5, Outside{{}, QStringLiteral("remote"), server.url()});
@@ -327,22 +329,42 @@ TEST(GameOverReplies, AReplyArrivingAfterThePageWasLeftIsIgnored)
     dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
     auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
     combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
-    rig.press("gPage.submit_btn");
-    rig.press("gPage.submit_btn");  // at once, before the wait panel has grown over the page
-    ASSERT_TRUE(rig.settle([&] { return server.held() == 2; }));
+    for (int i = 0; i < 5; ++i)
+        rig.press("gPage.submit_btn");  // at once, before the wait panel has grown over the page
+    ASSERT_TRUE(rig.settle([&] { return server.held() == 1; }));
+    rig.settle([&] { return server.held() > 1; }, 300);   // a second post would be here by now
+    EXPECT_EQ(server.held(), 1) << "the score was sent more than once";
 
-    server.answerHeld(0, "success");
-    ASSERT_TRUE(rig.settle([&] { return rig.page() == "startpage"; }));
-    EXPECT_EQ(rig.opened().size(), 1u);
+    rig.press("gPage.pAgain_btn");
+    ASSERT_EQ(rig.page(), "startpage");
     rig.press("start_btn");
     rig.press("ply_btn");
     ASSERT_EQ(rig.page(), "gamepage");
-
-    server.answerHeld(1, "success");
+    server.answerHeld(0, "success");
     ASSERT_TRUE(rig.settle([&] { return rig.http()->inFlight() == 0; }));
     rig.frames(2);
     EXPECT_EQ(rig.page(), "gamepage");
-    EXPECT_EQ(rig.opened().size(), 1u) << "the high-score page opened twice";
+    EXPECT_TRUE(rig.opened().empty()) << "the high-score page opened for a page no longer shown";
+}
+
+// Once the answer is in, the form may be sent again: a failed submission is tried anew.
+TEST(GameOverReplies, AFailedSubmissionMayBeSentAgain)
+{
+    HeldReplies server;
+    GameRig rig(5, Outside{{}, QStringLiteral("remote"), server.url()});
+    rig.toGamePage();
+    rig.hitNumber(1);
+    endGame(rig);
+    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
+    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
+    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
+    rig.press("gPage.submit_btn");
+    ASSERT_TRUE(rig.settle([&] { return server.held() == 1; }));
+    server.answerHeld(0, "busy");
+    ASSERT_TRUE(rig.settle([&] { return rig.http()->inFlight() == 0; }));
+    rig.wait(1000);   // the wait panel shrinks away
+    rig.press("gPage.submit_btn");
+    EXPECT_TRUE(rig.settle([&] { return server.held() == 2; })) << "a second try after a failed one was not sent";
 }
 
 struct ReplyCase {
