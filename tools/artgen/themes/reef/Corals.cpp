@@ -253,7 +253,7 @@ void anemone(LitLayer& layer, SeededRandom rng, QPointF base, double size, const
     const double sway = rng.spread(0.4);
     const QPointF disc = base + QPointF(0, -size * 0.45);
     for (int row = 0; row < 2; ++row) {
-        const int n = int(size * 1.1) + 6;
+        const int n = int(size * 0.7) + 6;
         for (int i = 0; i < n; ++i) {
             const double t = double(i) / (n - 1) * 2 - 1;
             const double a = -kPi / 2 + t * (row == 0 ? 1.25 : 1.0) + rng.spread(0.12);

@@ -82,5 +82,6 @@ void chest(LitLayer& layer, SeededRandom rng, QPointF base, double width, bool o
 void amphora(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean);
 void anchor(LitLayer& layer, SeededRandom rng, QPointF base, double height, double lean);
 void barrel(LitLayer& layer, SeededRandom rng, QPointF base, double height, bool lying);
+void cannon(LitLayer& layer, SeededRandom rng, QPointF base, double length, bool facingLeft);
 
 } // namespace zorvik::art::reef

@@ -304,17 +304,23 @@ void shipwreck(Scenery& s)
         auto floorItems = plant(nr, -20, w + 20, keel + 16, h + 6, 4, 42, 64,
                                 {{Kind::Rock, 1.2}, {Kind::Star, 1.2}, {Kind::Shell, 1.2}, {Kind::Urchin, 1}, {Kind::Brain, 1}, {Kind::Tubes, 1},
                                  {Kind::Anemone, 1}, {Kind::Crab, 0.8}, {Kind::Weed, 0.7}, {Kind::Clam, 0.6}},
-                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 80 && p.y() > keel + 10); }, 0.66);
+                                [&](QPointF p) { return (p.x() > w * 0.74 && p.y() < keel + 70) || (p.x() < 80 && p.y() > keel + 10) ||
+                                                       (p.x() > w * 0.13 && p.x() < w * 0.31 && p.y() > keel + 8 && p.y() < keel + 44); }, 0.66);
         std::size_t next = 0;
         const auto floorUpTo = [&](double y) {
             while (next < floorItems.size() && floorItems[next].base.y() < y)
                 paintItem(near, floorItems[next++]);
         };
+        // Behind the cargo, the reef goes on to the right of the wreck.
+        paintAll(near, plant(nr, right - 10, w + 20, bed + 40, keel + 4, 2, 36, 44,
+                             {{Kind::Staghorn, 1.5}, {Kind::Rock, 1.2}, {Kind::Tubes, 1}, {Kind::Fan, 1}, {Kind::Soft, 1}, {Kind::Brain, 1}}, {}, 0.7));
         floorUpTo(keel + 30);
         chest(near, nr.fork(5), QPointF(w * 0.84, keel + 22), 58, true);
         amphora(near, nr.fork(6), QPointF(w * 0.76, keel + 14), 46, -8);
         amphora(near, nr.fork(7), QPointF(w * 0.94, keel + 30), 40, 14);
         barrel(near, nr.fork(8), QPointF(w * 0.7, keel + 40), 34, true);
+        floorUpTo(keel + 36);
+        cannon(near, nr.fork(11), QPointF(w * 0.22, keel + 34), 60, true);
         floorUpTo(keel + 55);
         anchor(near, nr.fork(9), QPointF(w * 0.07, keel + 80), 84, 16);
         amphora(near, nr.fork(10), QPointF(w * 0.32, keel + 60), 36, 78);

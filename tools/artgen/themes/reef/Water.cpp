@@ -78,7 +78,7 @@ void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, do
 {
     // A cellular net: wobbling rings of light round scattered cells, brighter near the surface.
     const QRectF area = within.boundingRect();
-    const double cell = 22;
+    const double cell = 26;
     QPainterPath net;
     for (double y = area.top(); y < area.bottom() + cell; y += cell * 0.7)
         for (double x = area.left() - cell; x < area.right() + cell; x += cell) {

@@ -45,7 +45,7 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
     QLinearGradient g(0, bedY - tall, 0, bedY);
     g.setColorAt(0, Colours::shade(wood, 1.1));
     g.setColorAt(1, Colours::shade(wood, 0.7));
-    layer.fill(body, g, Material::Wood, Relief::round(18, tall * 0.5));
+    layer.fill(body, g, Material::Wood, Relief::round(18, std::min(16.0, tall * 0.3)));
     // Planks following the hull's sweep, some darker, some missing.
     for (int k = 1; k < 9; ++k) {
         const double u = k / 9.0;
@@ -404,6 +404,39 @@ void barrel(LitLayer& layer, SeededRandom rng, QPointF base, double height, bool
         layer.fill(hoop.intersected(body), QColor(90, 70, 60), Material::Metal, Relief::keep());
         layer.carve(hoop.intersected(body), 0.8);
     }
+}
+
+} // namespace zorvik::art::reef
+
+namespace zorvik::art::reef {
+
+void cannon(LitLayer& layer, SeededRandom rng, QPointF base, double length, bool facingLeft)
+{
+    // An iron gun lying in the sand: a tapering barrel with reinforcing rings, the muzzle open.
+    const QColor iron = vary(QColor(70, 72, 74), rng, 0.03);
+    const double d = facingLeft ? -1 : 1;
+    const double tilt = rng.spread(0.08);
+    const QPointF breech = base + QPointF(-d * length * 0.5, -length * 0.12);
+    const QPointF muzzle = base + QPointF(d * length * 0.5, -length * 0.1 + tilt * length);
+    layer.contactShadow(base + QPointF(3, 0), length * 0.6, length * 0.08, 0.65);
+    limb(layer, breech, (breech + muzzle) * 0.5, muzzle, length * 0.22, length * 0.15, iron, Material::Metal, 7);
+    QPainterPath knob;
+    knob.addEllipse(breech - QPointF(d * length * 0.08, 0), length * 0.06, length * 0.06);
+    layer.fill(knob, iron, Material::Metal, Relief::round(6, length * 0.03));
+    for (const double u : {0.2, 0.45, 0.92}) {
+        const QPointF at = breech + (muzzle - breech) * u;
+        const double r = length * (0.22 - 0.07 * u) * 0.56;
+        QPainterPath ring;
+        ring.addRoundedRect(QRectF(at.x() - length * 0.025, at.y() - r, length * 0.05, r * 2), 1, 1);
+        layer.fill(ring, Colours::shade(iron, 1.1), Material::Metal, Relief::round(8, length * 0.02, 6));
+    }
+    QPainterPath bore;
+    bore.addEllipse(muzzle + QPointF(d * length * 0.01, 0), length * 0.035, length * 0.065);
+    layer.fill(bore, QColor(18, 18, 20), Material::Plain, Relief::flat(6));
+    // Rust and a crust of growth.
+    for (int k = 0; k < 3; ++k)
+        layer.paint(blob(breech + (muzzle - breech) * rng.range(0.1, 0.9), length * 0.06, length * 0.04, rng, 6, 0.3),
+                    Colours::alpha(QColor(150, 82, 48), 0.55));
 }
 
 } // namespace zorvik::art::reef
