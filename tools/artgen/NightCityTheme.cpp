@@ -315,7 +315,6 @@ private:
         {
             auto& L = canvas.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 5});
             SeededRandom r = rng.fork(3);
-            Brush b{L, glows, r};
             // The roof behind ours: its front with rooms lit, its deck with chimneys and aerials.
             {
                 SeededRandom mr = r.fork(10);
@@ -376,6 +375,31 @@ private:
             pigeon(pb, QPointF(330, deck.top() - 6.5), 7, false);
             chimney(pb, QPointF(pr.range(350, 362), deck.top() + 4), 10, 20, QColor(140, 80, 64));
             waterTank(pb, QPointF(pr.range(420, 440), deck.top() + 8), 56, vary(QColor(110, 80, 60), pr));
+            // Things left about the deck: tubs with small trees, a bench, bins, pigeons, paint tins.
+            {
+                SeededRandom mr = pr.fork(77);
+                Brush mb{L, glows, mr};
+                double mx = mr.range(20, 40);
+                while (mx < deck.right() - 20) {
+                    const double y = deck.top() + mr.range(28, 34);
+                    switch (mr.integer(0, 4)) {
+                    case 0: pottedPlant(mb, QPointF(mx + 8, y), mr.range(22, 30), pickOf({QColor(150, 110, 70), QColor(170, 80, 50), QColor(90, 96, 110)}, mr)); mx += 18; break;
+                    case 1: bench(mb, QPointF(mx + 14, y), 28); mx += 32; break;
+                    case 2: bin(mb, QPointF(mx + 6, y), 14); mx += 14; break;
+                    case 3:
+                        for (int k = 0; k < 3; ++k)
+                            pigeon(mb, QPointF(mx + 4 + k * 7, y + mr.spread(2)), mr.range(6, 8), mr.chance(0.5));
+                        mx += 24;
+                        break;
+                    default:
+                        for (int k = 0; k < 2; ++k)
+                            jar(mb, QPointF(mx + 4 + k * 8, y), 8, pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60)}, mr));
+                        mx += 18;
+                        break;
+                    }
+                    mx += mr.range(26, 60);
+                }
+            }
             // The middle of the deck: a telescope, a deck chair, a bicycle, a grill.
             telescope(pb, QPointF(pr.range(60, 90), deck.top() + 40), 30);
             deckChair(pb, QPointF(pr.range(250, 270), deck.top() + 44), 30, vary(pickOf({QColor(60, 120, 170), QColor(200, 70, 60), QColor(230, 200, 90)}, pr), pr));
