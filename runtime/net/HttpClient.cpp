@@ -142,6 +142,7 @@ void HttpClient::send(const std::shared_ptr<NetRequest>& request)
     q.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = nullptr;
     if (request->method_ == NetRequest::Method::Post) {
+        request->postedTo_.push_back(request->currentUrl_.adjusted(QUrl::NormalizePathSegments));
         q.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         reply = manager_->post(q, request->body_);
     } else {
@@ -243,9 +244,20 @@ void HttpClient::followRedirect(const std::shared_ptr<NetRequest>& request, int 
         end(*request, NetStatus::TooManyRedirects);
         return;
     }
-    ++request->redirects_;
     // As browsers do: 303, and 301/302 after a post, continue as a plain GET.
-    if (httpStatus == 303 || (request->method_ == NetRequest::Method::Post && (httpStatus == 301 || httpStatus == 302))) {
+    const bool asGet = httpStatus == 303 || (request->method_ == NetRequest::Method::Post && (httpStatus == 301 || httpStatus == 302));
+    if (request->method_ == NetRequest::Method::Post && !asGet) {
+        // A post sent on again stores its fields again: it goes on once at most, and never
+        // to an address it was already posted to.
+        const bool postedThere = std::find(request->postedTo_.begin(), request->postedTo_.end(),
+                                           target.adjusted(QUrl::NormalizePathSegments)) != request->postedTo_.end();
+        if (request->postedTo_.size() > 1 || postedThere) {
+            end(*request, NetStatus::RedirectRefused);
+            return;
+        }
+    }
+    ++request->redirects_;
+    if (asGet) {
         request->method_ = NetRequest::Method::Get;
         request->body_.clear();
     }

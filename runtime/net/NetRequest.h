@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
 
 class QNetworkReply;
 
@@ -46,6 +47,7 @@ private:
     QByteArray body_;
     NetStatus status_ = NetStatus::Pending;
     int redirects_ = 0;
+    std::vector<QUrl> postedTo_;  // every address this request's fields went to
     QPointer<QNetworkReply> reply_;
     QByteArray received_;
     bool headersSeen_ = false;  // of the current hop

@@ -310,6 +310,34 @@ TEST_F(HttpClientTest, APostRedirectedBy303BecomesAGetWhile307KeepsTheBody)
     }
 }
 
+// A post that a server sends on with its body (307, 308) stores its fields again: it goes on
+// once at most, and never back to where it was already posted.
+TEST_F(HttpClientTest, APostGoesOnWithItsBodyOnceAtMostAndNeverBackToWhereItWasPosted)
+{
+    routes["/done"] = ok("done");
+    struct Case { const char* name; std::vector<std::pair<QByteArray, QByteArray>> hops; int posts; NetStatus status; };
+    const Case cases[] = {
+        {"to itself", {{"/submit", "/submit"}}, 1, NetStatus::RedirectRefused},
+        {"on once", {{"/submit", "/done"}}, 2, NetStatus::Succeeded},
+        {"on twice", {{"/submit", "/next"}, {"/next", "/done"}}, 2, NetStatus::RedirectRefused},
+        {"back again", {{"/submit", "/next"}, {"/next", "/submit"}}, 2, NetStatus::RedirectRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [from, to] : c.hops)
+            routes[from] = LoopbackHttpServer::redirect(307, to);
+        const auto before = server.received().size();
+        auto request = client.postForm(server.url("/submit"), {{"score", "100"}}, [](const QString&) {});
+        settle(request);
+        EXPECT_EQ(request->status(), c.status);
+        const auto posts = std::count_if(server.received().begin() + std::ptrdiff_t(before), server.received().end(),
+                                         [](const auto& e) { return e.method == "POST"; });
+        EXPECT_EQ(posts, c.posts);
+        for (const auto& [from, to] : c.hops)
+            routes.erase(from);
+    }
+}
+
 TEST_F(HttpClientTest, RepliesOverTheirCapsAreFailedLoads)
 {
     enum class Kind { Text, Picture };
