@@ -374,7 +374,7 @@ private:
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
         for (int i = 0; i < 4; ++i)
-            roundBale(front, {w * (0.08 + 0.13 * i) + f.spread(8), 372 + 10 * i}, f.range(40, 50), f, i % 2 == 0);
+            roundBale(front, {w * (0.08 + 0.13 * i) + f.spread(8), 372.0 + 10.0 * i}, f.range(40, 50), f, i % 2 == 0);
         scarecrow(front, {w * 0.72, 420}, 96, f);
         for (int i = 0; i < 9; ++i)
             pumpkin(front, {w * 0.72 + f.spread(90), f.range(400, 440)}, f.range(16, 24), f);

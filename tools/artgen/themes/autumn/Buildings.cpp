@@ -121,6 +121,26 @@ void window(LitLayer& layer, const QRectF& r, const QColor& frame, const QColor&
     }
 }
 
+// Virginia creeper climbing from the foot of a wall: stems fanning up, crimson and orange leaves.
+void creeper(LitLayer& layer, QPointF root, double reach, Rng& rng)
+{
+    const QColor leaf = pickVaried({QColor(176, 36, 36), QColor(200, 70, 36), QColor(150, 30, 44)}, rng, 0.05);
+    for (int k = 0; k < 5; ++k) {
+        const double a = -kPi / 2 + rng.spread(1.3);
+        QPainterPath stem;
+        const QPointF tip = root + QPointF(std::cos(a), std::sin(a)) * reach * rng.range(0.6, 1.0);
+        stem.moveTo(root);
+        stem.quadTo((root + tip) / 2 + QPointF(rng.spread(reach * 0.2), 0), tip);
+        layer.stroke(stem, 0.8, QColor(100, 70, 50), Material::Bark, 6);
+        for (int i = 0; i < int(reach * 1.3); ++i) {
+            const double t = std::sqrt(rng.unit());
+            const QPointF q = stem.pointAtPercent(t) + QPointF(rng.spread(6 * t + 2), rng.spread(4));
+            layer.fill(leafShape(q, rng.range(4, 6), rng.range(0, kPi), 0.55), Colours::shade(vary(leaf, rng, 0.08), rng.range(0.85, 1.15)), Material::Foliage,
+                       Relief::round(7, 1, 5.5));
+        }
+    }
+}
+
 } // namespace
 
 void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallHeight, Rng& houseRng)
@@ -190,6 +210,10 @@ void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallH
         layer.fill(polygon({{base.x() - 1.5, y0 - gh - 12}, {base.x() + 1.5, y0 - gh - 12}, {base.x() + 1, y0 - gh}, {base.x() - 1, y0 - gh}}),
                    QColor(90, 80, 70), Material::Metal, Relief::round(11, 1));
     }
+    // Weathering on the plaster.
+    for (int i = 0; i < 6; ++i)
+        paintWithin(layer, walls, blob({rng.range(x0, x1), rng.range(y0, y1 - plinth)}, rng.range(6, 16), rng.range(4, 10), rng, 0.3),
+                    Colours::alpha(rng.chance(0.6) ? QColor(150, 120, 80) : QColor(255, 250, 235), rng.range(0.08, 0.16)));
     // The frame: corner posts, the floor's rail, posts between the bays and braces.
     const double floorY = y0 + (wallHeight - plinth) * rng.range(0.45, 0.55);
     const int bays = std::max(2, int(width / rng.range(22, 30)));
@@ -238,6 +262,8 @@ void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallH
             timber(layer, {bx0 + 1, y1 - plinth}, {bx1 - 1, floorY}, beam, rng, 2.2);
         }
     }
+    if (rng.chance(0.5))
+        creeper(layer, {rng.chance(0.5) ? x0 + 3 : x1 - 3, y1 - plinth}, wallHeight * rng.range(0.5, 0.9), rng);
 }
 
 void churchTower(LitLayer& layer, QPointF base, double width, double height, Rng& rng)

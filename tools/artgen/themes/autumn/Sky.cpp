@@ -122,11 +122,18 @@ void farHills(LitLayer& layer, double w, double horizon, double bottom, Rng& rng
                                             rng, 0.06);
                 layer.fill(field, Colours::mix(c, top, r == 0 ? 0.35 : 0.1), rng.chance(0.5) ? Material::Straw : Material::Grass,
                            Relief::round(6.5 + r * 2, 2, 6.0 + r * 2));
-                // A hedge along the field's lower edge.
-                for (double xx = x; xx < x + fw; xx += rng.range(3, 6)) {
-                    const QColor hc = Colours::mix(pickVaried({QColor(110, 90, 40), QColor(150, 80, 40), QColor(90, 96, 50)}, rng), top, 0.2);
-                    layer.fill(ellipse({xx, ridgeAt(xx, lift, amp) + d1 - 1}, rng.range(2, 3.5), rng.range(1.5, 2.5)), hc, Material::Foliage,
-                               Relief::dome(9 + r * 2, 7 + r * 2));
+                // A hedge along the field's lower edge, a tree standing in it here and there.
+                QPainterPath hedge;
+                hedge.moveTo(x, ridgeAt(x, lift, amp) + d1 - 1);
+                for (double xx = x + 4; xx <= x + fw; xx += 4)
+                    hedge.lineTo(xx, ridgeAt(xx, lift, amp) + d1 - 1 + rng.spread(0.5));
+                const QColor hc = Colours::mix(pickVaried({QColor(120, 96, 44), QColor(150, 84, 42), QColor(100, 100, 52)}, rng), top, 0.2);
+                layer.stroke(hedge, 2.2 + r * 0.6, hc, Material::Foliage, 9 + r * 2, Qt::RoundCap, 7 + r * 2);
+                if (rng.chance(0.5)) {
+                    const double tx = x + rng.range(0.1, 0.9) * fw, s = rng.range(3, 5) * (r == 0 ? 0.8 : 1.0);
+                    const QColor c = Colours::mix(pickVaried(kLeaves, rng, 0.08), top, r == 0 ? 0.35 : 0.15);
+                    layer.fill(leafClump({tx, ridgeAt(tx, lift, amp) + d1 - 1 - s * 0.8}, s, s * 0.9, rng, 1.4), c, Material::Foliage,
+                               Relief::dome(11 + r * 2, 8 + r * 2));
                 }
                 x += fw;
             }
