@@ -55,19 +55,22 @@ void paintWater(QPainter& p, double width, double height, const Water& water, Se
         s.setColorAt(0, QColor(220, 250, 250, 150));
         s.setColorAt(1, QColor(220, 250, 250, 0));
         p.fillRect(QRectF(0, 0, width, band), s);
-        for (int row = 0; row < 7; ++row) {
-            const double y = band * (0.08 + 0.13 * row);
-            const double amp = 1.2 + row * 0.4;
-            double x = rng.range(-30, 0);
-            while (x < width) {
-                const double len = rng.range(14, 34) * (1 + row * 0.25);
-                QPainterPath wave;
-                wave.moveTo(x, y + rng.spread(2));
-                wave.cubicTo(x + len * 0.3, y - amp, x + len * 0.7, y + amp, x + len, y + rng.spread(2));
-                p.setPen(QPen(QColor(255, 255, 255, int(110 - row * 12)), 1.1 - row * 0.1, Qt::SolidLine, Qt::RoundCap));
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(wave);
-                x += len + rng.range(2, 10);
+        // Seen from below the surface is a rippled mirror: bright flattened cells between darker
+        // troughs, smaller and flatter towards the top where it recedes.
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 8; ++row) {
+            const double t = row / 7.0;
+            const double y = band * (0.04 + 0.9 * t);
+            const double cellW = 16 + 34 * (1 - t), cellH = 1.6 + 3.5 * (1 - t);
+            double x = rng.range(-cellW, 0);
+            while (x < width + cellW) {
+                const double cw = cellW * rng.range(0.6, 1.3);
+                const QPainterPath cell = blob(QPointF(x + cw * 0.5, y + rng.spread(cellH * 0.5)), cw * 0.5, cellH * rng.range(0.7, 1.4), rng, 6, 0.32);
+                // A faintly darker trough ringed by a bright crest.
+                p.setBrush(QColor(40, 130, 170, int(30 - 15 * t)));
+                p.setPen(QPen(QColor(255, 255, 250, int(120 - 70 * t)), 1.3 - 0.7 * t));
+                p.drawPath(cell);
+                x += cw * rng.range(0.85, 1.0);
             }
         }
         p.setPen(Qt::NoPen);
