@@ -93,7 +93,7 @@ private:
             mesa(far, r.fork(1), w * 0.55, w * 0.72, horizon + 6, horizon - 42, kRock);
             mesa(far, r.fork(2), w * 0.82, w * 0.9, horizon + 6, horizon - 28, Colours::shade(kRock, 0.95));
             mesa(far, r.fork(3), -w * 0.02, w * 0.16, horizon + 6, horizon - 24, kRock);
-            duneBand(far, r.fork(4), w, horizon - 6, horizon + 14, 5, Colours::shade(kSandLit, 0.98), kSandLee, 4);
+            duneBand(far, r.fork(4), w, horizon - 6, horizon + 14, 5, Colours::shade(kSandLit, 0.98), kSandLee, 4, Material::Plain);
         }
         const Depth depth{horizon, h, 0.45, 1.25};
         {
@@ -259,8 +259,8 @@ private:
             auto& far = canvas.layer({.haze = 0.45, .reliefScale = 0.6});
             Rng r = rng.fork(2);
             QPainterPath lane;
-            lane.addRect(QRectF(0, h * 0.36, w, h * 0.64));
-            far.fill(lane, QColor(206, 170, 124), Material::Plaster, Relief::flat(0));
+            lane.addRect(QRectF(0, h * 0.36, w, h * 0.18));
+            far.fill(lane, QColor(206, 170, 124), Material::Plain, Relief::flat(0));
             for (double x = -10; x < w; x += r.range(40, 70)) {
                 const double bw = r.range(40, 70), bh = r.range(40, 80);
                 houseFront(far, r.fork(int(x) + 100), QRectF(x, h * 0.36 - bh, bw, bh + 6), Colours::pick(plaster, r), r.chance(0.35));
@@ -397,7 +397,7 @@ private:
         });
         // A laden camel being led through the street.
         items.add(h * 0.76, [&] {
-            camel(near, r.fork(500), QPointF(w * 0.44, h * 0.76), 66, false, false);
+            camel(near, r.fork(500), QPointF(w * 0.44, h * 0.76), 70, false, false, true);
         });
         // A tea seller's rug on the right: a brass tray, pots and glasses, cushions, crates.
         {
@@ -468,7 +468,7 @@ private:
             mesa(back, r.fork(1), w * 0.3, w * 0.42, horizon, horizon - 60, far);
             rockArch(back, r.fork(2), QPointF(w * 0.6, horizon + 2), 120, 96, Colours::shade(far, 1.02));
             mesa(back, r.fork(3), w * 0.72, w * 0.78, horizon, horizon - 40, far);
-            duneBand(back, r.fork(4), w, horizon - 6, horizon + 10, 3, QColor(226, 170, 120), QColor(170, 100, 80), 3);
+            duneBand(back, r.fork(4), w, horizon - 6, horizon + 10, 3, QColor(226, 170, 120), QColor(170, 100, 80), 3, Material::Plain);
         }
         const Depth depth{horizon, h, 0.55, 1.2};
         {
@@ -476,7 +476,7 @@ private:
             auto& mid = canvas.layer({.haze = 0.12, .reliefScale = 0.85, .dropShadow = 0.3, .dropOffset = 6, .dropSoftness = 5});
             Rng r = rng.fork(4);
             QPainterPath floor;
-            floor.addRect(QRectF(0, horizon + 4, w, h));
+            floor.addRect(QRectF(0, horizon + 4, w, h * 0.62 - horizon));
             mid.fill(floor, QColor(214, 160, 110), Material::Plaster, Relief::flat(0));
             canyonWall(mid, r.fork(1), true, w * 0.24, w, -10, h * 0.62, wall);
             canyonWall(mid, r.fork(2), false, w * 0.8, w, 10, h * 0.6, Colours::shade(wall, 0.96));
@@ -499,6 +499,17 @@ private:
             block(mid, r.fork(20), QPointF(w * 0.355, colY - 96), 64, 10, 5, QColor(210, 182, 142));
             block(mid, r.fork(21), QPointF(w * 0.53, colY - 96), 24, 10, 5, QColor(206, 178, 138));
             (void)beamAt;
+            // Rubble along the platform, scrub and young cacti on the floor behind.
+            for (int k = 0; k < 12; ++k) {
+                const QPointF b(k % 2 ? w * r.range(0.22, 0.3) : w * r.range(0.68, 0.78), h * r.range(0.52, 0.59));
+                Rng o = r.fork(60 + k);
+                if (k % 3 == 0)
+                    block(mid, o, b, o.range(10, 16), o.range(6, 9), o.range(5, 8), QColor(210, 182, 142));
+                else if (k % 3 == 1)
+                    shrub(mid, o, b, o.range(8, 12));
+                else
+                    barrelCactus(mid, o, b, o.range(9, 13));
+            }
             // Talus at the cliffs' feet.
             for (int k = 0; k < 22; ++k) {
                 const bool left = k % 2 == 0;
@@ -603,7 +614,7 @@ private:
             auto& far = canvas.layer({.haze = 0.55, .reliefScale = 0.6});
             Rng r = rng.fork(3);
             mesa(far, r.fork(1), w * 0.7, w * 0.84, h * 0.5, h * 0.42, QColor(180, 100, 80));
-            duneBand(far, r.fork(2), w, h * 0.48, h * 0.56, 3, QColor(230, 150, 100), QColor(150, 80, 90), 4);
+            duneBand(far, r.fork(2), w, h * 0.48, h * 0.56, 3, QColor(230, 150, 100), QColor(150, 80, 90), 4, Material::Plain);
         }
         {
             auto& mid = canvas.layer({.haze = 0.2, .reliefScale = 0.9});
@@ -664,7 +675,7 @@ private:
             auto& far = canvas.layer({.haze = 0.5, .reliefScale = 0.6});
             Rng r = rng.fork(2);
             mesa(far, r.fork(1), w * 0.1, w * 0.3, horizon + 4, horizon - 36, kRock);
-            duneBand(far, r.fork(2), w, horizon - 4, horizon + 26, 4, kSandLit, kSandLee, 5);
+            duneBand(far, r.fork(2), w, horizon - 4, horizon + 26, 4, kSandLit, kSandLee, 5, Material::Plain);
         }
         auto& near = canvas.layer({});
         Rng r = rng.fork(3);

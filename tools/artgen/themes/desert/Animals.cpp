@@ -7,7 +7,7 @@
 // Camels of the caravan, standing or couched, each with its own coat and saddle cloth.
 namespace zorvik::art::desert {
 
-void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sitting)
+void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sitting, bool laden)
 {
     const QColor coat = vary(Colours::pick({QColor(158, 110, 64), QColor(132, 90, 56), QColor(180, 134, 86), QColor(112, 80, 54), QColor(196, 160, 110)}, r), r, 0.05, 0.008);
     const QColor far = Colours::shade(coat, 0.78);
@@ -21,15 +21,17 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     l.contactShadow(P(0.05, 0.01), S * 0.6, S * 0.12, sitting ? 0.7 : 0.55);
 
     auto leg = [&](double x, double kneeDx, const QColor& c) {
-        QPainterPath p = taper(QPointF(x * S, (-LH + 0.04) * S), QPointF((x + kneeDx * 0.3) * S, -LH * 0.55 * S), QPointF((x + kneeDx) * S, -LH * 0.3 * S),
-                               QPointF((x + kneeDx * 0.4) * S, 0), S * 0.1, S * 0.05, 12);
+        // A thick thigh, a bony knee half way down, a thin shank, a broad padded foot.
+        QPainterPath p = taper(QPointF(x * S, (-LH + 0.04) * S), QPointF((x + kneeDx * 0.3) * S, -LH * 0.7 * S), QPointF((x + kneeDx) * S, -LH * 0.45 * S),
+                               QPointF((x + kneeDx * 0.4) * S, 0), S * 0.12, S * 0.045, 12);
         l.fill(map(p), c, Material::Fur, Relief::round(z * 0.6, S * 0.03));
+        l.fill(map(ellipse(QPointF((x + kneeDx * 0.8) * S, -LH * 0.48 * S), S * 0.04, S * 0.045)), c, Material::Fur, Relief::round(z * 0.65, S * 0.02));
         l.fill(map(ellipse(QPointF((x + kneeDx * 0.4 + 0.02) * S, -0.01 * S), S * 0.05, S * 0.022)), Colours::shade(c, 0.7), Material::Plain,
                Relief::round(z * 0.4, S * 0.02));
     };
     if (!sitting) {
-        leg(-0.2, -0.03, far);
-        leg(0.34, 0.03, far);
+        leg(-0.14, -0.04, far);
+        leg(0.4, 0.04, far);
     }
     // The tail.
     l.stroke(map(curve(QPointF(-0.46 * S, (-LH - 0.2) * S), QPointF(-0.52 * S, (-LH - 0.05) * S), QPointF(-0.5 * S, (-LH + 0.08) * S))), S * 0.035,
@@ -74,8 +76,8 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     l.paint(map(thin(line(neckTop + QPointF(0.0, -0.05 * S), neckTop + QPointF(0.02 * S, 0.06 * S)), std::max(0.6, S * 0.018))),
             Colours::pick({QColor(180, 40, 40), QColor(230, 190, 90), QColor(40, 60, 130)}, r));
     if (!sitting) {
-        leg(-0.3, 0.03, coat);
-        leg(0.26, -0.03, coat);
+        leg(-0.33, 0.04, coat);
+        leg(0.22, -0.04, coat);
     } else {
         // The near legs folded: a haunch at the back, a knee jutting forward at the front.
         l.fill(map(ellipse(QPointF(-0.28 * S, -0.12 * S), S * 0.17, S * 0.11)), Colours::shade(coat, 0.95), Material::Fur, Relief::round(z + 0.5, S * 0.08));
@@ -83,8 +85,24 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
                coat, Material::Fur, Relief::round(z * 0.7, S * 0.04));
         l.fill(map(ellipse(QPointF(0.5 * S, -0.025 * S), S * 0.065, S * 0.035)), Colours::shade(coat, 0.75), Material::Fur, Relief::round(z * 0.6, S * 0.02));
     }
-    // A saddle cloth over the hump, with a fringe of tassels: every camel its own.
-    if (r.chance(0.8)) {
+    if (laden) {
+        // Bundles hung either side of the hump, a rolled rug across, all roped on.
+        const QColor pack = vary(Colours::pick({QColor(170, 140, 100), QColor(150, 110, 80), QColor(190, 170, 130)}, r), r, 0.06);
+        QPainterPath bundle = smoothClosed({QPointF(-0.34 * S, (-LH - 0.5) * S), QPointF(0.1 * S, (-LH - 0.55) * S), QPointF(0.2 * S, (-LH - 0.3) * S),
+                                            QPointF(0.1 * S, (-LH - 0.06) * S), QPointF(-0.3 * S, (-LH - 0.08) * S), QPointF(-0.4 * S, (-LH - 0.3) * S)});
+        l.fill(map(bundle), pack, Material::Cloth, Relief::round(z + 3, S * 0.1, z));
+        QPainterPath stripes;
+        for (int k = 0; k < 3; ++k)
+            stripes.addRect(QRectF(-0.5 * S, (-LH - 0.42 + k * 0.12) * S, S, 0.035 * S));
+        l.paint(map(stripes.intersected(bundle)), Colours::pick({QColor(150, 40, 36), QColor(40, 60, 110), QColor(220, 180, 90)}, r));
+        for (int k = 0; k < 2; ++k)
+            l.paint(map(thin(line(QPointF((-0.2 + k * 0.25) * S, (-LH - 0.55) * S), QPointF((-0.18 + k * 0.25) * S, (-LH - 0.08) * S)), std::max(0.6, S * 0.015))),
+                    QColor(90, 70, 50));
+        l.stroke(map(line(QPointF(-0.38 * S, (-LH - 0.6) * S), QPointF(0.22 * S, (-LH - 0.62) * S))), S * 0.1,
+                 Colours::pick({QColor(150, 32, 40), QColor(34, 56, 110), QColor(170, 80, 40)}, r), Material::Cloth, z + 5, Qt::FlatCap);
+        l.fill(map(ellipse(QPointF(0.22 * S, (-LH - 0.62) * S), S * 0.02, S * 0.05)), QColor(60, 30, 30), Material::Cloth, Relief::flat(z + 5));
+    } else if (r.chance(0.8)) {
+        // A saddle cloth over the hump, with a fringe of tassels: every camel its own.
         const QColor cloth = Colours::pick({QColor(170, 34, 40), QColor(30, 60, 120), QColor(200, 120, 30), QColor(110, 30, 70), QColor(30, 100, 90)}, r);
         const QColor trim = Colours::pick({QColor(236, 204, 120), QColor(240, 232, 210), QColor(30, 30, 40)}, r);
         QPainterPath blanket = smoothClosed({QPointF(-0.3 * S, (-LH - 0.38) * S), QPointF(-0.06 * S, (-LH - hump - 0.03) * S), QPointF(0.2 * S, (-LH - 0.4) * S),

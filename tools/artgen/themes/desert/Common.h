@@ -61,7 +61,7 @@ void shelter(LitLayer& l, Rng r, QPointF base, double width, double height);
 void well(LitLayer& l, Rng r, QPointF base, double size);
 void firewood(LitLayer& l, Rng r, QPointF base, double size);
 // Animals.
-void camel(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft, bool sitting);
+void camel(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft, bool sitting, bool laden = false);
 void goat(LitLayer& l, Rng r, QPointF base, double size, bool facingLeft);
 // Plants.
 void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean);
@@ -80,7 +80,7 @@ void block(LitLayer& l, Rng r, QPointF base, double width, double height, double
 void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, const QColor& colour);
 // A band of dunes with lit windward faces and shaded lee sides, between `topY` and `bottomY`.
 void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee,
-              double relief);
+              double relief, Material material = Material::Sand);
 void pool(LitLayer& l, Rng r, QPointF centre, double rx, double ry);
 // A natural arch of banded rock standing on the plain.
 void rockArch(LitLayer& l, Rng r, QPointF base, double width, double height, const QColor& colour);

@@ -45,9 +45,16 @@ void bedouinTent(LitLayer& l, Rng r, QPointF base, double W, double H)
     QPainterPath inside;
     inside.addRect(QRectF(base.x() + openL, base.y() + eave, openR - openL, -eave));
     l.fill(inside, QColor(44, 32, 28), Material::Cloth, Relief::flat(1));
-    // Cushions and a rug in the shade.
+    // In the shade: the dividing curtain at the back, a rug, cushions, a chest, a jar.
+    QPainterPath divider;
+    divider.addRect(QRectF(base.x() + openL, base.y() + eave, (openR - openL) * 0.45, -eave * 0.75));
+    l.paint(divider, QColor(120, 40, 36));
+    l.paint(thin(line(base + QPointF(openL, eave * 0.5), base + QPointF(openL + (openR - openL) * 0.45, eave * 0.5)), 1.2), QColor(220, 190, 130));
+    rug(l, r.fork(90), base + QPointF((openL + openR) * 0.5, -H * 0.06), (openR - openL) * 0.9, H * 0.16, 2);
+    crate(l, r.fork(91), base + QPointF(openR - (openR - openL) * 0.15, -H * 0.14), H * 0.26, H * 0.18);
+    jar(l, r.fork(92), base + QPointF(openL + (openR - openL) * 0.62, -H * 0.15), H * 0.3);
     for (int k = 0; k < 3; ++k)
-        cushion(l, r.fork(k), base + QPointF(openL + (openR - openL) * (k + 0.5) / 3 + r.spread(2), -H * 0.1), H * 0.25);
+        cushion(l, r.fork(k), base + QPointF(openL + (openR - openL) * (k + 0.5) / 4 + r.spread(2), -H * 0.05), H * 0.26);
     for (double side : {-1.0, 1.0}) {
         QPainterPath panel;
         const double x0 = side < 0 ? -W * 0.5 : openR, x1 = side < 0 ? openL : W * 0.5;
@@ -85,8 +92,6 @@ void bedouinTent(LitLayer& l, Rng r, QPointF base, double W, double H)
     l.stroke(line(base + QPointF(openL, eave + 1), base + QPointF(openR, eave + 1)), std::max(2.0, H * 0.1), Colours::shade(hair, 1.2), Material::Cloth, 9);
     for (int side : {-1, 1})
         guyRope(l, base + QPointF(side * W * 0.5, eave + 1), base + QPointF(side * (W * 0.5 + H * 0.5), H * 0.04), 3);
-    for (std::size_t k = 1; k + 1 < roof.size(); k += 2)
-        guyRope(l, roof[k], base + QPointF(roof[k].x() - base.x() + r.spread(W * 0.05), H * 0.08), 6);
 }
 
 void ridgeTent(LitLayer& l, Rng r, QPointF base, double W, double H)

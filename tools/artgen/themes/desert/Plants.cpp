@@ -64,6 +64,15 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
         QPainterPath chevron(p + QPointF(-half, -half * 0.25));
         chevron.quadTo(p + QPointF(0, half * 0.35), p + QPointF(half, -half * 0.25));
         const QPainterPath groove = thin(chevron, std::max(0.5, trunkW * 0.14));
+        // Each old leaf base its own shade, stepped like scales.
+        QPainterPath scale(p + QPointF(-half, -half * 0.25));
+        scale.quadTo(p + QPointF(0, half * 0.35), p + QPointF(half, -half * 0.25));
+        scale.lineTo(p + QPointF(half, -half * 0.25 - trunkW * 0.5));
+        scale.quadTo(p + QPointF(0, half * 0.35 - trunkW * 0.5), p + QPointF(-half, -half * 0.25 - trunkW * 0.5));
+        scale.closeSubpath();
+        l.paint(scale, Colours::alpha(k % 2 ? Colours::shade(bark, 1.12) : Colours::shade(bark, 0.9), 0.5));
+        if (k % 3 == 0)
+            l.paint(thin(line(p + QPointF(-half * 0.3, -trunkW * 0.2), p + QPointF(half * 0.2, -trunkW * 0.35)), 0.5), Colours::alpha(QColor(90, 60, 40), 0.6));
         l.carve(groove, -1.2);
         l.paint(groove, Colours::alpha(Colours::shade(bark, 0.55), 0.8));
     }

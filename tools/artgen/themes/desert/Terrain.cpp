@@ -38,7 +38,8 @@ void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, c
     }
 }
 
-void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee, double relief)
+void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int count, const QColor& lit, const QColor& lee, double relief,
+              Material material)
 {
     for (int k = 0; k < count; ++k) {
         const double t = count == 1 ? 0 : double(k) / (count - 1);
@@ -72,7 +73,7 @@ void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int
         QLinearGradient g(QPointF(0, baseY - (bottomY - topY) * 0.6), QPointF(0, baseY + 20));
         g.setColorAt(0, Colours::shade(lit, 1.06));
         g.setColorAt(1, Colours::shade(lit, 0.93));
-        l.fill(dune, g, Material::Sand, Relief::round(relief, 14, relief * 0.55));
+        l.fill(dune, g, material, Relief::round(relief, 24, relief * 0.8));
         // Each lee side in soft shade below and to the right of its crest.
         for (const Bump& b : bumps) {
             const QPointF crest(b.c, ridge(b.c));
@@ -163,11 +164,23 @@ void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, d
     pts.emplace_back(outer, footY + 30);
     pts.emplace_back(edgeX - dir * 30, footY + 30);
     pts.emplace_back(edgeX + dir * 10, footY);
+    // The face climbs in uneven steps: sheer runs, small overhangs, a buttress now and then.
     double x = edgeX;
-    for (double y = footY; y > topY; y -= r.range(22, 40)) {
-        pts.emplace_back(x + r.spread(3), y - r.range(14, 30));
-        x += dir * r.range(4, 16);
-        pts.emplace_back(x, y - r.range(20, 34));
+    for (double y = footY; y > topY;) {
+        const double run = r.range(10, 46);
+        const int kind = r.integer(0, 3);
+        if (kind == 0) {   // a ledge: the face steps back
+            pts.emplace_back(x + r.spread(2), y - run);
+            x += dir * r.range(6, 18);
+            pts.emplace_back(x, y - run - r.range(2, 5));
+        } else if (kind == 1) {   // an overhang: the face juts out over a recess
+            pts.emplace_back(x + dir * r.range(3, 7), y - run * 0.6);
+            pts.emplace_back(x - dir * r.range(3, 8), y - run);
+        } else {   // a rough sheer run
+            pts.emplace_back(x + r.spread(4), y - run * 0.5);
+            pts.emplace_back(x + r.spread(3), y - run);
+        }
+        y -= run + 4;
     }
     pts.emplace_back(x, topY - 30);
     pts.emplace_back(outer, topY - 30);
