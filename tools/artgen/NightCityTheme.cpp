@@ -531,7 +531,7 @@ private:
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
             facadeRow(b, -6, w + 6, street, 30, 70, true);
-            neonSign(b, QRectF(240, 200, 170, 34), QString::fromUtf8("КАФЕ"), QColor(255, 200, 80));
+            neonSign(b, QRectF(240, 118, 170, 34), QString::fromUtf8("КАФЕ"), QColor(255, 200, 80));
         }
         glows.flush(canvas);
         {
@@ -557,16 +557,29 @@ private:
                     const QColor cloth = vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90), QColor(220, 180, 80)}, tr), tr);
                     if (tr.chance(0.5))
                         parasol(tb, QPointF(x, y), size * 2.6, size * 3, cloth);
-                    if (tr.chance(0.7))
-                        person(tb, QPointF(x - size * 0.75, y + 2), size * 1.25, tr);
                     chair(tb, QPointF(x - size * 0.85, y + 2), size, QColor(60, 60, 66), false);
-                    if (tr.chance(0.5))
-                        person(tb, QPointF(x + size * 0.75, y + 2), size * 1.2, tr);
-                    cafeTable(tb, QPointF(x, y + 4), size, Colours::shade(cloth, 1.1));
                     chair(tb, QPointF(x + size * 0.85, y + 2), size, QColor(60, 60, 66), true);
+                    if (tr.chance(0.75))
+                        seatedPerson(tb, QPointF(x - size * 0.85, y + 2 - size * 0.5), size * 1.3, false, tr);
+                    if (tr.chance(0.55))
+                        seatedPerson(tb, QPointF(x + size * 0.85, y + 2 - size * 0.5), size * 1.3, true, tr);
+                    cafeTable(tb, QPointF(x, y + 4), size, Colours::shade(cloth, 1.1));
                 }
             }
-            stringLights(b, QPointF(-5, 110), QPointF(w + 5, 120), 30, 22, false);
+            // Along the front: planters, a menu board, a waiter.
+            for (double px = 10; px < w; px += r.range(70, 110))
+                roofGarden(b, QPointF(px, h - 4), r.range(30, 44));
+            paintedSign(b, QRectF(22, h - 92, 30, 22), QString::fromUtf8("МЕНЮ"), QColor(40, 46, 40), QColor(240, 240, 230));
+            {
+                QPainterPath legs;
+                legs.moveTo(24, h - 70);
+                legs.lineTo(18, h - 44);
+                legs.moveTo(50, h - 70);
+                legs.lineTo(56, h - 44);
+                L.stroke(legs, 1.4, QColor(110, 80, 56), Material::Wood, 4, Qt::FlatCap, 3);
+            }
+            person(b, QPointF(r.range(300, 360), street + 130), 46, r);
+            stringLights(b, QPointF(-5, 170), QPointF(w + 5, 180), 30, 22, false);
         }
         glows.flush(canvas);
         canvas.finish();

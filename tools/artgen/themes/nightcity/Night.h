@@ -114,6 +114,8 @@ void bin(Brush& b, QPointF base, double height);
 void hydrant(Brush& b, QPointF base, double height);
 void cat(Brush& b, QPointF base, double size, const QColor& fur, bool facingLeft);
 void person(Brush& b, QPointF base, double height, SeededRandom& rng);
+// Someone sitting on a chair whose seat is at `seat`, facing a table on their side.
+void seatedPerson(Brush& b, QPointF seat, double height, bool facingLeft, SeededRandom& rng);
 void stringLights(Brush& b, QPointF from, QPointF to, double sag, int bulbs, bool lanterns);
 
 // ---- Vehicles (Vehicles.cpp) ----

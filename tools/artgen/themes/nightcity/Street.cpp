@@ -201,6 +201,33 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
                Material::Cloth, Relief::round(s * 0.14, 0.6, 1));
 }
 
+void seatedPerson(Brush& b, QPointF seat, double height, bool facingLeft, SeededRandom& rng)
+{
+    auto& L = b.layer;
+    const double s = height, d = facingLeft ? -1 : 1;
+    const QColor coat = vary(pickOf({QColor(60, 50, 70), QColor(120, 50, 50), QColor(50, 70, 100), QColor(140, 110, 70), QColor(70, 90, 70), QColor(150, 130, 150)}, rng), rng);
+    const QColor legs = vary(pickOf({QColor(40, 40, 50), QColor(50, 60, 90), QColor(80, 70, 60)}, rng), rng);
+    const QColor skin = pickOf({QColor(230, 190, 160), QColor(200, 150, 110), QColor(140, 95, 70), QColor(240, 205, 175)}, rng);
+    // Thighs along the seat, shins down to the floor.
+    QPainterPath leg;
+    leg.moveTo(seat + QPointF(-d * s * 0.05, -s * 0.04));
+    leg.lineTo(seat + QPointF(d * s * 0.2, -s * 0.04));
+    leg.lineTo(seat + QPointF(d * s * 0.22, s * 0.4));
+    L.stroke(leg, s * 0.09, legs, Material::Cloth, s * 0.1, Qt::RoundCap, 1);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(seat.x() - s * 0.12, seat.y() - s * 0.42, s * 0.24, s * 0.4), s * 0.07, s * 0.07);
+    L.fill(body, coat, Material::Cloth, Relief::round(s * 0.14, s * 0.1, 1));
+    QPainterPath arm;
+    arm.moveTo(seat + QPointF(0, -s * 0.36));
+    arm.lineTo(seat + QPointF(d * s * 0.12, -s * 0.16));
+    arm.lineTo(seat + QPointF(d * s * 0.32, -s * 0.2));
+    L.stroke(arm, s * 0.065, Colours::shade(coat, 0.9), Material::Cloth, s * 0.16, Qt::RoundCap, 1);
+    const QPointF head = seat + QPointF(d * s * 0.02, -s * 0.52);
+    L.fill(ellipse(head, s * 0.075, s * 0.085), skin, Material::Plain, Relief::dome(s * 0.17, 1));
+    const QColor hair = pickOf({QColor(40, 30, 25), QColor(110, 70, 40), QColor(200, 170, 110), QColor(90, 90, 95)}, rng);
+    L.fill(ellipse(head + QPointF(-d * s * 0.01, -s * 0.04), s * 0.08, s * 0.05), hair, Material::Fur, Relief::dome(s * 0.18, 1));
+}
+
 void stringLights(Brush& b, QPointF from, QPointF to, double sag, int bulbs, bool lanterns)
 {
     QPainterPath wire;
