@@ -104,7 +104,7 @@ private:
         const int first = m.integer(0, 3);
         marketStall(mid, {98, 372}, m.range(168, 180), first, m);
         marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
-        hayCart(mid, {w * 0.5 + m.spread(10), 404}, 96, m);
+        hayCart(mid, {w * 0.5 + m.spread(10), 404}, 104, m, 2);
         for (int i = 0; i < 5; ++i)
             flowerPot(mid, {wellX - 58 + i * 26 + m.spread(3), 346 + m.spread(2)}, m.range(18, 22), m);
         appleCrate(mid, {220, 414}, 30, m);
@@ -260,7 +260,7 @@ private:
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
         Rng m = rng.fork(4);
         const double tx[3] = {w * m.range(0.14, 0.2), w * m.range(0.5, 0.55), w * m.range(0.84, 0.88)};
-        hayCart(mid, {w * 0.36, 322}, 100, m);
+        hayCart(mid, {w * 0.36, 322}, 110, m, 1);
         // A stack of full crates waiting to be carted, baskets along the trees' row.
         const double sx = w * 0.7;
         for (int k = 0; k < 3; ++k)
@@ -349,7 +349,7 @@ private:
         roundBale(front, {w * 0.33, 440}, 46, f, true);
         pumpkinPile(front, {w * 0.25, 488}, 120, f);
         appleCrate(front, {w * 0.38, 486}, 36, f);
-        hayCart(front, {w * 0.78, 440}, 120, f);
+        hayCart(front, {w * 0.78, 440}, 120, f, 2);
         sack(front, {w * 0.64, 492}, 34, f);
         pumpkin(front, {w * 0.72, 494}, 28, f);
         basket(front, {w * 0.84, 494}, 32, f);

@@ -89,7 +89,7 @@ void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn)
     }
 }
 
-void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng)
+void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng, int cargo)
 {
     const QColor wood = pickVaried(kPaint, rng, 0.04);
     const QColor raw = vary(QColor(150, 112, 74), rng, 0.04);
@@ -98,13 +98,29 @@ void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng)
     layer.contactShadow({base.x() + 8, base.y()}, length * 0.65, 5, 0.5);
     // The shaft resting on the ground at the front.
     layer.stroke(line({base.x() - length * 0.45, bedY + 3}, {base.x() - length * 0.95, base.y() - 2}), 2.4, raw, Material::Wood, 6);
-    // Bales stacked in the bed.
-    const int bales = rng.integer(2, 3);
-    const double bs = length * 0.85 / bales;
-    for (int k = 0; k < bales; ++k)
-        roundBale(layer, {base.x() - length * 0.42 + bs * (k + 0.5), bedY + 1}, bs * 0.95, rng, true);
-    if (rng.chance(0.7))
-        roundBale(layer, {base.x() - length * 0.2 + bs * 0.5, bedY - bs * 0.8}, bs * 0.85, rng, true);
+    // The load in the bed: round bales, crates of apples or a heap of pumpkins.
+    if (cargo == 0) {
+        const int bales = rng.integer(2, 3);
+        const double bs = length * 0.85 / bales;
+        for (int k = 0; k < bales; ++k)
+            roundBale(layer, {base.x() - length * 0.42 + bs * (k + 0.5), bedY + 1}, bs * 0.95, rng, true);
+        if (rng.chance(0.7))
+            roundBale(layer, {base.x() - length * 0.2 + bs * 0.5, bedY - bs * 0.8}, bs * 0.85, rng, true);
+    } else if (cargo == 1) {
+        const int crates = 4;
+        const double cw = length * 0.9 / crates;
+        for (int k = 0; k < crates; ++k)
+            appleCrate(layer, {base.x() - length * 0.45 + cw * (k + 0.5), bedY}, cw * 0.96, rng);
+        for (int k = 0; k < 2; ++k)
+            appleCrate(layer, {base.x() - length * 0.45 + cw * (k + 1), bedY - cw * 0.5}, cw * 0.94, rng);
+    } else {
+        for (int row = 0; row < 2; ++row)
+            for (double x = base.x() - length * 0.44 + row * length * 0.1; x < base.x() + length * (0.44 - row * 0.1);) {
+                const double s = length * rng.range(0.13, 0.18);
+                pumpkin(layer, {x + s / 2, bedY - row * s * 0.5}, s, rng);
+                x += s * rng.range(0.8, 0.95);
+            }
+    }
     // The bed's side boards.
     const QRectF bed(base.x() - length / 2, bedY - 4, length, 7);
     layer.fill(box(bed), wood, Material::Wood, Relief::round(10, 1, 8));

@@ -81,7 +81,8 @@ void flowerPot(LitLayer& layer, QPointF base, double size, Rng& rng);
 
 // The farm (Farm.cpp).
 void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn);
-void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng);
+// A farm cart; `cargo` 0: round bales, 1: crates of apples, 2: pumpkins.
+void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng, int cargo = 0);
 void chicken(LitLayer& layer, QPointF base, double size, bool facingLeft, Rng& rng);
 void scarecrow(LitLayer& layer, QPointF base, double height, Rng& rng);
 void well(LitLayer& layer, QPointF base, double size, Rng& rng);
