@@ -19,7 +19,7 @@ GameSession::GameSession(rt::Player& player, std::shared_ptr<const PlayableEpiso
 {
     player_.setMixer(mixer_.get());
     if (outside.browser)
-        navigator_ = std::make_unique<rt::Navigator>(*outside.browser);
+        navigator_ = std::make_unique<rt::Navigator>(*outside.browser, [&player] { return player.scheduler().now(); });
 
     game::EngineServices services{navigator_.get(), {}, {}, nullptr};
     if (outside.network == Network::On) {

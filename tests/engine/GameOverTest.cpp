@@ -459,6 +459,22 @@ TEST_F(OnlineGameOver, AFeedOfThreeFillsThreeHoldersInSomeOrderAndAPressOpensThe
     EXPECT_EQ(rig->opened(), std::vector<QUrl>{QUrl(page().urlPath(1))});
 }
 
+// A double press is one press: the game's page opens once. A press a second later is a
+// press of its own and opens it again.
+TEST_F(OnlineGameOver, ADoublePressOnAThumbnailOpensItsPageOnce)
+{
+    feed = feedOf(2, server.url({}));
+    reachGameOver();
+    settleNetwork();
+    rig->press("gPage.iHolder0");
+    rig->wait(80);
+    rig->press("gPage.iHolder0");
+    EXPECT_EQ(rig->opened().size(), 1u);
+    rig->wait(1000);
+    rig->press("gPage.iHolder0");
+    EXPECT_EQ(rig->opened().size(), 2u);
+}
+
 TEST_F(OnlineGameOver, AFeedOfTenShowsFourDifferentGamesOneLoadAtATime)
 {
     feed = feedOf(10, server.url({}));
@@ -658,6 +674,7 @@ TEST_P(HomeLinks, OpenTheHomePageUnlessTheMovieIsOnThePublishersSite)
     EXPECT_EQ(rig.opened().size() - before, c.gamePageLogoOpens ? 1u : 0u);
 
     endGame(rig);
+    rig.wait(600);   // a press of its own, not the second half of a double press
     logo = logoIn(rig.clip("gPage"));
     ASSERT_NE(logo, nullptr);
     const size_t beforeOver = rig.opened().size();
