@@ -182,17 +182,19 @@ private:
         }
         items.add(fire.y() - 6, [&, fire] { jar(near, r.fork(530), fire + QPointF(-58, -8), 18, 2); });
         items.add(fire.y() + 30, [&, fire] { basket(near, r.fork(531), fire + QPointF(40, 30), 22, 1); });
-        // The caravan's loads under the front palms: pottery, baskets, saddles, carpets.
-        const double frontXs[] = {0.03, 0.1, 0.17, 0.24, 0.31, 0.38};
-        for (int k = 0; k < 6; ++k) {
-            const QPointF b(w * frontXs[k] + r.spread(4), h * 0.93 + r.spread(5));
-            items.add(b.y(), [&near, &r, b, k] {
-                if (k % 3 == 1)
-                    basket(near, r.fork(900 + k), b, 40);
-                else if (k % 3 == 2)
-                    sack(near, r.fork(900 + k), b, 38, QColor(200, 170, 100));
+        // The caravan's loads heaped under the front palms: tall jars at the back, sacks and
+        // baskets before them, every piece its own size.
+        for (int k = 0; k < 12; ++k) {
+            const int row = k % 2;
+            const QPointF b(w * (0.02 + 0.033 * k) + r.spread(4), h * (row ? 0.975 : 0.9) + r.spread(4));
+            items.add(b.y(), [&near, &r, b, k, row] {
+                Rng o = r.fork(900 + k);
+                if (row == 0)
+                    jar(near, o, b, o.range(30, 46), o.chance(0.5) ? 1 : 4);
+                else if (k % 4 == 1)
+                    basket(near, o, b, o.range(34, 42));
                 else
-                    jar(near, r.fork(900 + k), b, r.range(36, 46));
+                    sack(near, o, b, o.range(30, 38), Colours::pick({QColor(200, 170, 100), QColor(226, 170, 30), QColor(120, 70, 40), QColor(230, 220, 200)}, o));
             });
         }
         for (int k = 0; k < 2; ++k) {

@@ -271,16 +271,34 @@ void rolledCarpet(LitLayer& l, Rng r, QPointF base, double length, bool upright)
     const QColor colour = vary(Colours::pick(kDye, r), r, 0.06);
     const double rad = length * r.range(0.1, 0.14);
     if (upright) {
+        // Stood on end: the pattern winds round the roll, the top shows the spiral of the pile.
         l.contactShadow(base + QPointF(rad * 0.6, 0), rad * 2, rad * 0.5, 0.6);
-        const QPointF top = base + QPointF(r.spread(length * 0.1), -length);
-        l.stroke(line(base, top), rad * 2, colour, Material::Cloth, rad, Qt::FlatCap);
-        for (int k = 1; k < 4; ++k) {
-            const double t = k / 4.0;
-            QPainterPath b = thin(line(base + (top - base) * t - QPointF(rad, 0), base + (top - base) * t + QPointF(rad, 0)), rad * 0.25);
-            l.paint(b, Colours::pick({QColor(236, 210, 150), QColor(30, 40, 70)}, r));
+        const QPointF top = base + QPointF(r.spread(length * 0.08), -length);
+        const QPainterPath body = thin(line(base, top), rad * 2);
+        QPainterPathStroker st;
+        st.setWidth(rad * 2);
+        st.setCapStyle(Qt::FlatCap);
+        const QPainterPath roll = st.createStroke(line(base, top));
+        l.fill(roll, colour, Material::Cloth, Relief::round(rad + 2, rad));
+        const QColor motif = Colours::pick({QColor(236, 210, 150), QColor(30, 40, 70), QColor(240, 236, 220)}, r);
+        const QColor border = Colours::pick({QColor(200, 120, 40), QColor(30, 90, 90), QColor(120, 30, 40)}, r);
+        QPainterPath marks;
+        const int n = std::max(3, int(length / (rad * 1.6)));
+        for (int k = 0; k < n; ++k) {
+            const QPointF m = base + (top - base) * ((k + 0.5) / n) + QPointF(((k % 2) ? 0.3 : -0.3) * rad, 0);
+            marks.addPolygon(QPolygonF({m + QPointF(-rad * 0.45, 0), m + QPointF(0, -rad * 0.6), m + QPointF(rad * 0.45, 0), m + QPointF(0, rad * 0.6)}));
         }
-        l.fill(ellipse(top, rad, rad * 0.4), Colours::shade(colour, 0.8), Material::Cloth, Relief::flat(rad));
-        l.paint(ellipse(top, rad * 0.5, rad * 0.2), Colours::shade(colour, 0.5));
+        l.paint(marks.intersected(roll), motif);
+        for (double t : {0.06, 0.94}) {
+            const QPointF b = base + (top - base) * t;
+            l.paint(thin(line(b - QPointF(rad, 0), b + QPointF(rad, 0)), length * 0.05).intersected(roll), border);
+        }
+        l.fill(ellipse(top, rad, rad * 0.4), Colours::shade(colour, 0.9), Material::Cloth, Relief::flat(rad + 2));
+        QPainterPath spiral(top);
+        for (double t = 0; t < 14; t += 0.5)
+            spiral.lineTo(top + QPointF(std::cos(t) * rad * t / 14, std::sin(t) * rad * 0.4 * t / 14));
+        l.paint(thin(spiral, 0.5), Colours::shade(colour, 0.5));
+        (void)body;
     } else {
         l.contactShadow(base + QPointF(length * 0.5, 0), length * 0.6, rad * 0.6, 0.6);
         const QPointF a = base + QPointF(0, -rad), b = base + QPointF(length, -rad);
