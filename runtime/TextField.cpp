@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
@@ -481,11 +482,13 @@ void TextField::typeText(QString typed)
         if (room <= 0)
             return;  // a full field refuses the keystroke and keeps its selection
         if (typed.size() > room) {
-            // Never split a surrogate pair at the cut.
-            int cut = room;
-            if (cut > 0 && typed[cut - 1].isHighSurrogate())
-                --cut;
-            typed.truncate(cut);
+            // Cut where a reader sees one character end and the next begin: never inside a
+            // surrogate pair, a letter and its marks, or emoji joined into one.
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+            graphemes.setPosition(room);
+            if (!graphemes.isAtBoundary())
+                graphemes.toPreviousBoundary();
+            typed.truncate(std::max<qsizetype>(graphemes.position(), 0));
         }
     }
     if (typed.isEmpty())

@@ -135,6 +135,31 @@ TEST(TextFieldInput, MaxCharsHoldsTypingAndPasting)
     }
 }
 
+// A paste cut to the room left ends where one character as a reader sees it ends: never
+// inside a surrogate pair, between a letter and its marks, or inside emoji joined into one.
+TEST(TextFieldInput, APasteIsCutBetweenCharactersAsAReaderSeesThem)
+{
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");  // 8 units
+    const QString accented = QStringLiteral("e\u0301\u0302");  // 3 units, one character
+    struct Case { const char* name; QString before, paste, expected; };
+    const Case cases[] = {
+        {"joined emoji", {}, family + family, family},
+        {"joined emoji after text", QStringLiteral("Anna "), family, QStringLiteral("Anna ")},
+        {"marks stay with their letter", QStringLiteral("abcdefghij"), accented + accented, QStringLiteral("abcdefghij")},
+        {"a whole character fits", QStringLiteral("abcdefghi"), accented + QStringLiteral("x"), QStringLiteral("abcdefghi") + accented},
+        {"surrogate pair", QStringLiteral("abcdefghijk"), QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("abcdefghijk")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputFixture f(c.before, 12);
+        f.key(kEnd);
+        Clipboard::setText(c.paste);
+        f.key(kV, Qt::ControlModifier);
+        EXPECT_EQ(f.field->text(), c.expected);
+        EXPECT_LE(f.field->text().size(), 12);
+    }
+}
+
 // Every kind of line break ends the first line of a paste into a one-line field; a
 // multiline field keeps them all, as plain line feeds.
 TEST(TextFieldInput, APasteBreaksLinesAtEveryKindOfLineBreak)
