@@ -92,6 +92,7 @@ private:
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
         Rng m = rng.fork(4);
+        fallenLeaves(mid, {0, 300, w, 170}, 90, 5, m);
         const double wellX = w * m.range(0.4, 0.46);
         well(mid, {wellX, 318}, 44, m);
         barrel(mid, {wellX + 32, 320}, 20, m);
@@ -125,7 +126,6 @@ private:
         basket(mid, {w * 0.86, 430}, 24, m);
         for (int i = 0; i < 4; ++i)
             pumpkin(mid, {w * (0.46 + 0.04 * i) + m.spread(3), 434 + m.spread(3)}, m.range(14, 19), m);
-        fallenLeaves(mid, {0, 380, w, 90}, 60, 5, m);
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
@@ -246,6 +246,7 @@ private:
         auto& back = c.layer({.haze = 0.1, .dropShadow = 0.2});
         Rng r = rng.fork(3);
         meadow(back, {0, 246, w, h - 246}, r);
+        path(back, {{w * 0.4, 278}, {w * 0.36, 320}, {w * 0.42, 380}, {w * 0.34, 430}, {w * 0.3, 480}}, 24, 110, r);
         for (int i = 0; i < 7; ++i)
             autumnTree(back, {w * (i + r.range(0.2, 0.8)) / 7, 254}, r.range(76, 96), r, true);
         halfTimberedHouse(back, {w * r.range(0.1, 0.16), 266}, 110, 60, r);
@@ -277,6 +278,12 @@ private:
         }
         ladder(mid, {tx[1] + 44, 384}, {tx[1] + 14, 200}, 12, m);
         ladder(mid, {tx[0] - 40, 378}, {tx[0] - 16, 236}, 11, m);
+        // Windfalls in the grass.
+        for (int i = 0; i < 24; ++i) {
+            const QPointF q(m.range(0, w), m.range(380, 410));
+            const double rr = m.range(2.6, 3.4);
+            mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(3, 1));
+        }
         for (int k = 0; k < 3; ++k) {
             const double y = 386 + m.range(0, 8);
             basket(mid, {tx[k] + m.range(34, 46), y}, m.range(24, 30), m);
@@ -293,11 +300,6 @@ private:
         duck(mid, {w * 0.6, 412}, 20, true, false, m);
         duck(mid, {w * 0.64, 416}, 19, true, false, m);
         basket(mid, {w * 0.67, 374}, 22, m);
-        for (int i = 0; i < 24; ++i) {
-            const QPointF q(m.range(0, w), m.range(380, 410));
-            const double rr = m.range(2.6, 3.4);
-            mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(3, 1));
-        }
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);

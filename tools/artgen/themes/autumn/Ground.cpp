@@ -62,7 +62,7 @@ void yard(LitLayer& layer, const QRectF& area, Rng& rng)
             const double a = rng.range(-0.7, 0.7);
             blade.moveTo(b + QPointF(rng.spread(len * 0.3), 0));
             blade.quadTo(b + QPointF(a * len * 0.4, -len * 0.6), b + QPointF(a * len, -len * rng.range(0.7, 1.1)));
-            layer.stroke(blade, 0.7 + 0.5 * t, vary(g, rng, 0.06), Material::Grass, 1.2);
+            layer.stroke(blade, 0.8 + 0.6 * t, Colours::shade(vary(g, rng, 0.06), 0.85), Material::Grass, 0.8);
         }
     }
     for (int i = 0; i < tufts / 2; ++i) {
@@ -97,7 +97,7 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
             const double a = rng.range(-0.8, 0.8);
             blade.moveTo(b + QPointF(rng.spread(len * 0.3), 0));
             blade.quadTo(b + QPointF(a * len * 0.3, -len * 0.6), b + QPointF(a * len, -len * rng.range(0.7, 1.15)));
-            layer.stroke(blade, 0.8 + 0.6 * t, vary(c, rng, 0.05), Material::Grass, 1.5);
+            layer.stroke(blade, 0.9 + 0.7 * t, Colours::shade(vary(c, rng, 0.05), 0.85), Material::Grass, 0.9);
         }
     }
 }
@@ -130,15 +130,25 @@ void fallenLeaves(LitLayer& layer, const QRectF& area, int count, double size, R
     }
 }
 
-void path(LitLayer& layer, const std::vector<QPointF>& spine, double w0, double w1, Rng& rng)
+void path(LitLayer& layer, const std::vector<QPointF>& knots, double w0, double w1, Rng& rng)
 {
+    // A smooth spine through the knots (Catmull-Rom).
+    std::vector<QPointF> spine;
+    for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
+        const QPointF p0 = knots[i > 0 ? i - 1 : 0], p1 = knots[i], p2 = knots[i + 1], p3 = knots[std::min(i + 2, knots.size() - 1)];
+        for (int k = 0; k < 8; ++k) {
+            const double t = k / 8.0, t2 = t * t, t3 = t2 * t;
+            spine.push_back(0.5 * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3));
+        }
+    }
+    spine.push_back(knots.back());
     std::vector<QPointF> left, right;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const double t = double(i) / std::max<std::size_t>(1, spine.size() - 1);
         const QPointF d = spine[std::min(i + 1, spine.size() - 1)] - spine[i > 0 ? i - 1 : 0];
         const double len = std::max(1e-6, std::hypot(d.x(), d.y()));
         const QPointF n(-d.y() / len, d.x() / len);
-        const double half = 0.5 * (w0 + (w1 - w0) * t) * (1 + rng.spread(0.08));
+        const double half = 0.5 * (w0 + (w1 - w0) * t) * (1 + rng.spread(0.03));
         left.push_back(spine[i] + n * half);
         right.push_back(spine[i] - n * half);
     }
