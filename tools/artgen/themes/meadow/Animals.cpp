@@ -114,6 +114,39 @@ void cow(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
     }
 }
 
+void pig(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
+{
+    const double bh = length * 0.42;
+    layer.contactShadow(foot + QPointF(length * 0.12, 0), length * 0.6, length * 0.1, 0.6);
+    const QColor skin = vary(QColor(235, 170, 160), rng, 0.04);
+    const QPointF body = foot + QPointF(0, -length * 0.16 - bh * 0.5);
+    for (double dx : {-0.26, 0.24})
+        leg(layer, flip(body, {dx * length + length * 0.04, bh * 0.2}, faceLeft), flip(foot, {dx * length + length * 0.05, 0}, faceLeft), length * 0.08,
+            Colours::shade(skin, 0.75), 2);
+    QPainterPath torso;
+    torso.addEllipse(body, length * 0.45, bh * 0.5);
+    layer.fill(torso, along(body - QPointF(length * 0.4, bh * 0.5), body + QPointF(length * 0.4, bh * 0.5), Colours::shade(skin, 1.06), Colours::shade(skin, 0.8)),
+               Material::Plain, Relief::round(std::min(10.0, length * 0.2), bh * 0.45, 2));
+    if (rng.chance(0.5))
+        layer.paint(blob(body + QPointF(rng.spread(length * 0.2), -bh * 0.1), length * 0.12, bh * 0.22, rng, 0.3).intersected(torso), QColor(70, 55, 55, 200));
+    for (double dx : {-0.24, 0.28})
+        leg(layer, flip(body, {dx * length, bh * 0.3}, faceLeft), flip(foot, {dx * length, 0}, faceLeft), length * 0.085, Colours::shade(skin, 0.9), 3);
+    QPainterPath tail;
+    tail.moveTo(flip(body, {length * 0.44, -bh * 0.1}, faceLeft));
+    tail.cubicTo(flip(body, {length * 0.55, -bh * 0.4}, faceLeft), flip(body, {length * 0.6, 0}, faceLeft), flip(body, {length * 0.52, -bh * 0.15}, faceLeft));
+    layer.stroke(tail, 0.9, Colours::shade(skin, 0.9), Material::Plain, 6);
+    const QPointF head = flip(body, {-length * 0.45, -bh * 0.05}, faceLeft);
+    layer.fill(ellipse(head, length * 0.16, length * 0.15), Colours::shade(skin, 1.02), Material::Plain, Relief::round(std::min(11.0, length * 0.22), length * 0.08, 3));
+    layer.fill(ellipse(flip(head, {-length * 0.13, length * 0.02}, faceLeft), length * 0.05, length * 0.06), Colours::shade(skin, 0.92), Material::Plain,
+               Relief::round(std::min(12.0, length * 0.24), length * 0.02, 8));
+    for (double dy : {-0.02, 0.03})
+        layer.paint(ellipse(flip(head, {-length * 0.15, length * dy + length * 0.01}, faceLeft), 0.5, 0.7), QColor(120, 60, 60));
+    layer.fill(polygon({flip(head, {-length * 0.02, -length * 0.12}, faceLeft), flip(head, {length * 0.1, -length * 0.2}, faceLeft),
+                        flip(head, {length * 0.08, -length * 0.06}, faceLeft)}),
+               Colours::shade(skin, 0.9), Material::Plain, Relief::round(std::min(12.0, length * 0.24), 0.6, 6));
+    layer.fill(ellipse(flip(head, {-length * 0.05, -length * 0.05}, faceLeft), 0.6, 0.6), QColor(15, 12, 10), Material::Glass, Relief::keep());
+}
+
 void hen(LitLayer& layer, QPointF foot, double height, bool faceLeft, const QColor& plumage, Rng rng)
 {
     layer.contactShadow(foot + QPointF(height * 0.2, 0), height * 0.55, height * 0.12, 0.55);

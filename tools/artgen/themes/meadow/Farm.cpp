@@ -216,7 +216,7 @@ QPainterPath building(LitLayer& layer, const Building& b, Rng rng)
     ridge.lineTo(roof[2]);
     layer.stroke(ridge, 1.6, Colours::shade(rc, 0.85), Material::Stone, wallH + 3, Qt::FlatCap);
     if (b.chimney) {
-        const QPointF ch = lerp(roof[3], roof[2], 0.78) + QPointF(0, 2);
+        const QPointF ch = lerp(roof[3], roof[2], b.chimneyAt) + QPointF(0, 2);
         const double cw = std::max(3.0, b.front * 0.07), chh = b.roofRise * 0.55;
         layer.fill(rect(ch.x() - cw / 2, ch.y() - chh, cw, chh + b.roofRise * 0.25), QColor(170, 85, 60), Material::Brick,
                    Relief::round(wallH + 8, cw * 0.3, wallH + 5));
@@ -603,11 +603,8 @@ void birdhouse(LitLayer& layer, QPointF centre, double size, const QColor& wood,
                Material::Wood, Relief::round(12, 1.2, 10));
     for (double x = box.left() + w / 4; x < box.right() - 0.5; x += w / 4)
         layer.carve(line(QPointF(x, box.top()), QPointF(x, box.bottom()), 0.4), -0.5);
-    layer.fill(ellipse(QPointF(centre.x(), box.top() + h * 0.35), w * 0.16, w * 0.16), QColor(25, 18, 12), Material::Plain, Relief::flat(9));
-    layer.stroke(polygon({QPointF(centre.x(), box.top() + h * 0.58), QPointF(centre.x() - w * 0.05, box.top() + h * 0.58 + 0.1)}), 1,
-                 Colours::shade(c, 0.8), Material::Wood, 13);
-    layer.fill(rect(centre.x() - 0.8, box.top() + h * 0.55, 1.6, w * 0.35).translated(0, 0), Colours::shade(c, 0.75), Material::Wood,
-               Relief::round(13.5, 0.6, 12.5));
+    layer.fill(ellipse(QPointF(centre.x(), box.top() + h * 0.2), w * 0.12, w * 0.12), QColor(25, 18, 12), Material::Plain, Relief::flat(9));
+    layer.fill(rect(centre.x() - w * 0.12, box.top() + h * 0.32, w * 0.24, 1.6), Colours::shade(c, 0.8), Material::Wood, Relief::round(13.5, 0.6, 12.5));
     const QPainterPath r = polygon({QPointF(box.left() - w * 0.18, box.top() + 1), QPointF(centre.x(), box.top() - h * 0.45),
                                     QPointF(box.right() + w * 0.18, box.top() + 1)});
     slopeFill(layer, r, roof, Material::Wood, QPointF(box.left(), box.top()), 14, QPointF(box.right(), box.top()), 12.5);
@@ -763,6 +760,103 @@ void wheelbarrow(LitLayer& layer, QPointF foot, double length, const QColor& bod
     tyre.addEllipse(wheel, wr, wr);
     layer.fill(tyre, QColor(45, 45, 48), Material::Plain, Relief::round(7, wr * 0.4, 3));
     layer.fill(ellipse(wheel, wr * 0.45, wr * 0.45), QColor(160, 160, 165), Material::Metal, Relief::round(8, wr * 0.2, 6));
+}
+
+void well(LitLayer& layer, QPointF foot, double radius, Rng rng)
+{
+    const double h = radius * 0.9;
+    layer.contactShadow(foot + QPointF(radius * 0.4, 0), radius * 1.4, radius * 0.3, 0.6);
+    const QPointF top = foot + QPointF(0, -h);
+    // Posts and a roof over the well.
+    const double postH = radius * 1.6;
+    for (int s = -1; s <= 1; s += 2)
+        layer.fill(rect(top.x() + s * radius * 0.85 - 1.5, top.y() - postH, 3, postH + 2), along(QPointF(top.x() + s * radius * 0.85 - 1.5, 0),
+                   QPointF(top.x() + s * radius * 0.85 + 1.5, 0), QColor(140, 105, 70), QColor(90, 65, 45)), Material::Wood, Relief::round(7, 1.5, 5));
+    layer.stroke(polygon({top + QPointF(-radius * 0.85, -postH * 0.6), top + QPointF(radius * 0.85, -postH * 0.6)}), 2.2, QColor(120, 90, 60), Material::Wood, 8);
+    layer.stroke(polygon({top + QPointF(0, -postH * 0.6), top + QPointF(0, -radius * 0.3)}), 0.6, QColor(190, 170, 120), Material::Plain, 8);
+    barrel(layer, top + QPointF(0, -radius * 0.1), radius * 0.38, QColor(120, 90, 60), rng.fork(1));
+    const QPainterPath roof = polygon({top + QPointF(-radius * 1.25, -postH + 2), top + QPointF(0, -postH - radius * 0.75), top + QPointF(radius * 1.25, -postH + 2)});
+    slopeFill(layer, roof, QColor(120, 70, 50), Material::Brick, top + QPointF(-radius, -postH), 12, top + QPointF(radius, -postH), 9);
+    for (double t = 0.2; t < 1; t += 0.2)
+        layer.carve(line(top + QPointF(-radius * 1.25 * (1 - t), -postH + 2 - radius * 0.75 * t), top + QPointF(radius * 1.25 * (1 - t), -postH + 2 - radius * 0.75 * t), 0.5),
+                    -0.6);
+    // The round wall of stones.
+    QPainterPath wall;
+    wall.moveTo(foot + QPointF(-radius, -h));
+    wall.lineTo(foot + QPointF(-radius, 0));
+    wall.quadTo(foot + QPointF(0, radius * 0.3), foot + QPointF(radius, 0));
+    wall.lineTo(foot + QPointF(radius, -h));
+    wall.quadTo(foot + QPointF(0, -h + radius * 0.3), foot + QPointF(-radius, -h));
+    layer.fill(wall, along(foot - QPointF(radius, 0), foot + QPointF(radius, 0), QColor(190, 182, 170), QColor(120, 114, 108)), Material::Stone,
+               Relief::round(8, radius * 0.6, 3));
+    for (int row = 0; row < 4; ++row) {
+        const double y = -h + (row + 1) * h / 4;
+        layer.carve(line(foot + QPointF(-radius, y), foot + QPointF(radius, y), 0.6).intersected(wall), -0.8);
+        for (double x = -radius + (row % 2) * radius * 0.2; x < radius; x += radius * 0.4)
+            layer.carve(line(foot + QPointF(x, y), foot + QPointF(x, y - h / 4), 0.5).intersected(wall), -0.8);
+    }
+    layer.fill(ellipse(top, radius, radius * 0.3), QColor(150, 145, 135), Material::Stone, Relief::round(8.5, 1.5, 7.5));
+    layer.fill(ellipse(top, radius * 0.78, radius * 0.2), QColor(30, 35, 40), Material::Water, Relief::flat(4));
+}
+
+void trough(LitLayer& layer, QPointF foot, double length, Rng rng)
+{
+    const double h = length * 0.3;
+    layer.contactShadow(foot + QPointF(length * 0.1, 0), length * 0.65, length * 0.1, 0.6);
+    const QRectF box(foot.x() - length / 2, foot.y() - h, length, h);
+    layer.fill(rect(box.x(), box.y(), box.width(), box.height()), vertical(box.top(), box.bottom(), QColor(150, 115, 80), QColor(105, 80, 58)), Material::Wood,
+               Relief::round(6, 1.2, 4));
+    for (double y = box.top() + h / 3; y < box.bottom() - 0.5; y += h / 3)
+        layer.carve(line(QPointF(box.left(), y), QPointF(box.right(), y), 0.5), -0.6);
+    layer.fill(polygon({box.topLeft(), box.topRight(), box.topRight() + QPointF(-length * 0.05, -h * 0.35), box.topLeft() + QPointF(length * 0.05, -h * 0.35)}),
+               QColor(110, 85, 60), Material::Wood, Relief::flat(6.5));
+    layer.fill(polygon({box.topLeft() + QPointF(2, -0.8), box.topRight() + QPointF(-2, -0.8), box.topRight() + QPointF(-length * 0.05 - 1.5, -h * 0.3),
+                        box.topLeft() + QPointF(length * 0.05 + 1.5, -h * 0.3)}),
+               vertical(box.top() - h * 0.3, box.top(), QColor(150, 190, 215), QColor(80, 120, 150)), Material::Water, Relief::flat(5.5));
+    (void)rng;
+}
+
+void logPile(LitLayer& layer, QPointF foot, double width, int rows, Rng rng)
+{
+    const double r = width / 10;
+    layer.contactShadow(foot + QPointF(width * 0.15, 0), width * 0.65, r * 1.2, 0.6);
+    for (int row = 0; row < rows; ++row) {
+        const int n = 5 - row;
+        for (int i = 0; i < n; ++i) {
+            const QPointF c = foot + QPointF((i - (n - 1) / 2.0) * r * 2.05 + rng.spread(0.4), -r - row * r * 1.75);
+            const double rr = r * rng.range(0.88, 1.05);
+            const QColor bark = vary(QColor(105, 80, 58), rng, 0.06);
+            const QColor end = vary(QColor(205, 170, 120), rng, 0.05);
+            layer.fill(ellipse(c, rr, rr * 0.95), bark, Material::Bark, Relief::round(5 + row * 0.5, rr * 0.4, 2));
+            layer.fill(ellipse(c + QPointF(-rr * 0.05, 0), rr * 0.82, rr * 0.78), end, Material::Wood, Relief::round(6 + row * 0.5, rr * 0.2, 5 + row * 0.5));
+            for (double k = 0.3; k < 0.8; k += 0.22)
+                layer.carve(ellipse(c + QPointF(-rr * 0.05, 0), rr * 0.82 * k, rr * 0.78 * k).subtracted(ellipse(c + QPointF(-rr * 0.05, 0), rr * 0.82 * k - 0.35, rr * 0.78 * k - 0.35)), -0.4);
+            layer.carve(line(c, c + QPointF(rr * 0.6, rr * 0.3), 0.4), -0.5);
+        }
+    }
+}
+
+void henHouse(LitLayer& layer, QPointF foot, double width, const QColor& wood, Rng rng)
+{
+    const double h = width * 0.6, legs = width * 0.18;
+    layer.contactShadow(foot + QPointF(width * 0.2, 0), width * 0.75, width * 0.14, 0.6);
+    for (double dx : {-0.42, 0.42})
+        layer.fill(rect(foot.x() + dx * width - 1.2, foot.y() - legs, 2.4, legs), QColor(90, 70, 50), Material::Wood, Relief::round(4, 1, 2));
+    const QRectF box(foot.x() - width / 2, foot.y() - legs - h, width, h);
+    const QColor c = vary(wood, rng, 0.04);
+    layer.fill(rect(box.x(), box.y(), box.width(), box.height()), along(box.topLeft(), box.bottomRight(), Colours::shade(c, 1.06), Colours::shade(c, 0.85)),
+               Material::Wood, Relief::round(7, 1, 5));
+    for (double y = box.top() + 2.6; y < box.bottom(); y += 2.6)
+        layer.carve(line(QPointF(box.left(), y), QPointF(box.right(), y), 0.45), -0.6);
+    const QRectF door(foot.x() - width * 0.12, box.bottom() - h * 0.5, width * 0.24, h * 0.45);
+    layer.fill(rect(door.x(), door.y(), door.width(), door.height()), QColor(35, 28, 22), Material::Plain, Relief::flat(4));
+    layer.fill(polygon({door.bottomLeft(), door.bottomRight(), QPointF(door.right() + width * 0.3, foot.y()), QPointF(door.left() + width * 0.3, foot.y())}),
+               QColor(150, 120, 85), Material::Wood, Relief::round(5, 1, 3));
+    const QPainterPath roof = polygon({box.topLeft() + QPointF(-width * 0.1, 1), QPointF(foot.x(), box.top() - h * 0.55), box.topRight() + QPointF(width * 0.1, 1)});
+    slopeFill(layer, roof, QColor(80, 85, 80), Material::Wood, box.topLeft(), 11, box.topRight(), 8);
+    for (double t = 0.25; t < 1; t += 0.25)
+        layer.carve(line(lerp(box.topLeft() + QPointF(-width * 0.1, 1), QPointF(foot.x(), box.top() - h * 0.55), t),
+                         lerp(box.topRight() + QPointF(width * 0.1, 1), QPointF(foot.x(), box.top() - h * 0.55), t), 0.5), -0.6);
 }
 
 } // namespace zorvik::art::meadow

@@ -19,6 +19,7 @@ struct Building {
     Material wallMaterial = Material::Plaster;
     bool barn = false;       // planked walls, a big double door
     bool chimney = true;
+    double chimneyAt = 0.78;   // along the ridge from its left end
     int windows = 2;
 };
 // Returns the front roof's outline (for a tone or a check).
@@ -54,6 +55,14 @@ void jetty(LitLayer& layer, QPointF from, QPointF to, double width, const QColor
 void windmill(LitLayer& layer, QPointF foot, double height, double sailAngle, Rng rng);
 // A picnic blanket of checks over a quad (far left, far right, near right, near left).
 void blanket(LitLayer& layer, const QPolygonF& quad, const QColor& a, const QColor& b, int checks);
+// A stone well with a little roof, its winch and bucket.
+void well(LitLayer& layer, QPointF foot, double radius, Rng rng);
+// A wooden water trough, full.
+void trough(LitLayer& layer, QPointF foot, double length, Rng rng);
+// Logs stacked with their cut ends towards us.
+void logPile(LitLayer& layer, QPointF foot, double width, int rows, Rng rng);
+// A hen house on short legs with its ramp.
+void henHouse(LitLayer& layer, QPointF foot, double width, const QColor& wood, Rng rng);
 void wheelbarrow(LitLayer& layer, QPointF foot, double length, const QColor& body, Rng rng);
 
 } // namespace zorvik::art::meadow

@@ -25,8 +25,8 @@ void skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng, int 
     auto& far = canvas.layer({.haze = 0.25, .reliefScale = 0.6});
     Rng cr = rng.fork(1);
     for (int i = 0; i < clouds; ++i) {
-        const double y = cr.range(horizon * 0.25, horizon - 12);
-        cloud(far, QPointF(cr.range(-30, w + 30), y), cr.range(14, 34) * (0.5 + y / horizon), cr.fork(std::uint64_t(i)));
+        const double y = cr.range(horizon * 0.2, horizon - 8);
+        cloud(far, QPointF((i + cr.range(0.1, 0.9)) * (w + 60) / clouds - 30, y), cr.range(22, 40) * (0.45 + 0.6 * y / horizon), cr.fork(std::uint64_t(i)));
     }
     const Ridge back = ridge(w, horizon, 10, 300, rng.fork(2));
     far.fill(back.area(h), vertical(horizon - 10, landTo, QColor(150, 180, 125), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
@@ -64,7 +64,7 @@ void paintFarmyard(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHills(canvas, 168, 235, part(1), 9);
+    skyAndHills(canvas, 168, 235, part(1), 6);
 
     // The farm: trees behind, the barn, the house, the fences and the stacks between them.
     {
@@ -117,8 +117,12 @@ void paintFarmyard(Scenery& s)
         building(mid, house, part(11));
         // Flowers along the house front, sunflowers by its corner.
         Rng fr = part(12);
-        for (int i = 0; i < 6; ++i)
-            flowerClump(mid, QPointF(430 + i * 20 + fr.spread(3), 296), fr.range(10, 13), i % 2 ? Flower::Foxglove : Flower::Poppy, fr.fork(std::uint64_t(i)));
+        for (int i = 0; i < 4; ++i)
+            bush(mid, QPointF(432 + i * 34 + fr.spread(4), 298), fr.range(12, 16), fr.range(8, 11), QColor(70, 120, 50), fr.fork(std::uint64_t(i)));
+        for (int i = 0; i < 3; ++i)
+            flowerClump(mid, QPointF(448 + i * 34, 300), 11, i % 2 ? Flower::Foxglove : Flower::Poppy, fr.fork(std::uint64_t(10 + i)));
+        logPile(mid, QPointF(596, 300), 46, 4, part(16));
+        henHouse(mid, QPointF(372, 306), 34, QColor(200, 170, 120), part(17));
         flowerClump(mid, QPointF(600, 292), 16, Flower::Sunflower, part(13));
         flowerClump(mid, QPointF(402, 296), 15, Flower::Sunflower, part(14));
         // The paddock fence between barn and house.
@@ -128,42 +132,65 @@ void paintFarmyard(Scenery& s)
         fence(mid, posts, 20, QColor(150, 118, 84), part(15));
     }
 
-    // The yard: a cart, crates, churns, animals.
+    // The yard: a well, a cart of pumpkins, a pig pen, crates and churns, hens everywhere.
     {
         auto& near = canvas.layer({});
-        cow(near, QPointF(120, 372), 78, false, part(20));
-        sheep(near, QPointF(245, 350), 32, true, part(21), true);
-        sheep(near, QPointF(200, 340), 28, false, part(22));
-        cart(near, QPointF(330, 396), 92, QColor(150, 108, 66), 3, false, part(23));
-        churn(near, QPointF(470, 362), 26, part(24));
-        churn(near, QPointF(490, 368), 24, part(25));
-        churn(near, QPointF(458, 375), 22, part(26));
-        barrel(near, QPointF(540, 376), 30, QColor(140, 95, 55), part(27));
-        barrel(near, QPointF(570, 372), 26, QColor(150, 105, 60), part(28));
-        sack(near, QPointF(605, 380), 24, QColor(205, 185, 145), part(29));
-        sack(near, QPointF(625, 384), 20, QColor(190, 170, 130), part(30));
-        crate(near, QPointF(150, 436), 40, QColor(180, 140, 90), QColor(205, 40, 35), part(31));
-        crate(near, QPointF(196, 446), 36, QColor(170, 130, 85), QColor(150, 190, 60), part(32));
-        crate(near, QPointF(168, 404), 34, QColor(185, 145, 95), QColor(235, 170, 40), part(33));
-        basket(near, QPointF(245, 470), 36, QColor(210, 50, 40), part(34));
-        wheelbarrow(near, QPointF(575, 455), 62, QColor(60, 120, 170), part(35));
-        pumpkin(near, QPointF(470, 470), 13, QColor(235, 125, 30), part(36));
-        pumpkin(near, QPointF(500, 480), 10, QColor(225, 150, 40), part(37));
-        pumpkin(near, QPointF(440, 486), 9, QColor(215, 105, 30), part(38));
+        // Churns, barrels and sacks by the house door.
+        churn(near, QPointF(470, 326), 24, part(24));
+        churn(near, QPointF(488, 330), 22, part(25));
+        barrel(near, QPointF(520, 330), 26, QColor(140, 95, 55), part(27));
+        sack(near, QPointF(548, 332), 22, QColor(205, 185, 145), part(29));
+        sack(near, QPointF(566, 336), 19, QColor(190, 170, 130), part(30));
+        barrel(near, QPointF(590, 334), 22, QColor(150, 105, 60), part(28));
+        cow(near, QPointF(110, 360), 82, false, part(20));
+        sheep(near, QPointF(205, 338), 28, false, part(22));
+        well(near, QPointF(38, 420), 22, part(45));
+        trough(near, QPointF(215, 372), 46, part(46));
+        // The pig pen.
+        {
+            std::vector<QPointF> back, side;
+            for (double x = 440; x <= 640; x += 25)
+                back.push_back(QPointF(x, 358));
+            fence(near, back, 18, QColor(150, 118, 84), part(49));
+            pig(near, QPointF(470, 386), 40, true, part(47));
+            pig(near, QPointF(540, 392), 36, false, part(48));
+            pig(near, QPointF(600, 382), 30, true, part(50));
+            trough(near, QPointF(508, 372), 36, part(51));
+            std::vector<QPointF> front;
+            for (double x = 430; x <= 650; x += 27)
+                front.push_back(QPointF(x, 412 + (x - 430) * 0.02));
+            fence(near, front, 20, QColor(155, 122, 88), part(52));
+        }
+        cart(near, QPointF(330, 420), 104, QColor(150, 108, 66), 3, false, part(23));
+        for (int i = 0; i < 5; ++i)
+            pumpkin(near, QPointF(250 + i * 14, 430 + (i % 2) * 6), 8 + (i % 3) * 1.5, QColor(230, 120, 30), part(60 + std::uint64_t(i)));
+        crate(near, QPointF(140, 442), 42, QColor(180, 140, 90), QColor(205, 40, 35), part(31));
+        crate(near, QPointF(188, 452), 38, QColor(170, 130, 85), QColor(150, 190, 60), part(32));
+        crate(near, QPointF(162, 410), 36, QColor(185, 145, 95), QColor(235, 170, 40), part(33));
+        basket(near, QPointF(226, 476), 36, QColor(210, 50, 40), part(34));
+        basket(near, QPointF(98, 480), 32, QColor(240, 200, 60), part(53));
+        // A vegetable patch at the front: pumpkins among their leaves.
+        Rng vr = part(54);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF q(470 + i * 22 + vr.spread(6), 460 + vr.spread(14));
+            if (i % 2)
+                dock(near, q + QPointF(0, 6), vr.range(22, 30), QColor(80, 130, 45), vr.fork(std::uint64_t(i)));
+            else
+                pumpkin(near, q, vr.range(10, 14), Colours::pick({QColor(235, 125, 30), QColor(225, 150, 40), QColor(215, 105, 30)}, vr), vr.fork(std::uint64_t(i)));
+        }
+        wheelbarrow(near, QPointF(420, 470), 62, QColor(60, 120, 170), part(35));
         Rng hr = part(39);
-        const QPointF hens[] = {{260, 420}, {290, 432}, {380, 440}, {410, 424}, {64, 440}, {330, 470}, {520, 420}};
+        const QPointF hens[] = {{300, 454}, {272, 470}, {352, 478}, {385, 440}, {80, 446}, {325, 492}, {255, 380}, {400, 336}, {60, 370}};
         for (std::size_t i = 0; i < std::size(hens); ++i)
             hen(near, hens[i], hr.range(13, 17), hr.chance(0.5), Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45), QColor(200, 140, 70)}, hr),
                 hr.fork(i));
-        duck(near, QPointF(90, 480), 20, false, false, false, part(40));
-        duck(near, QPointF(115, 488), 18, false, false, false, part(41));
+        duck(near, QPointF(245, 400), 20, false, false, false, part(40));
+        duck(near, QPointF(190, 396), 18, true, false, false, part(41));
         Rng tr = part(42);
-        for (int i = 0; i < 16; ++i) {
-            const QPointF q(tr.range(0, w), tr.range(330, h));
-            tuft(near, q, tr.range(4, 8), QColor(110, 150, 60), tr, 6);
-        }
-        flowerClump(near, QPointF(20, 470), 18, Flower::Daisy, part(43));
-        flowerClump(near, QPointF(630, 490), 18, Flower::Cornflower, part(44));
+        for (int i = 0; i < 14; ++i)
+            tuft(near, QPointF(tr.range(0, w), tr.range(330, h)), tr.range(4, 8), QColor(110, 150, 60), tr, 6);
+        flowerClump(near, QPointF(20, 480), 18, Flower::Daisy, part(43));
+        flowerClump(near, QPointF(40, 496), 16, Flower::Poppy, part(44));
     }
     canvas.finish();
 }

@@ -10,30 +10,57 @@ namespace zorvik::art::meadow {
 
 void cloud(LitLayer& layer, QPointF base, double size, Rng rng)
 {
+    // Heaps of billows on a flat base: a broad row along the bottom, smaller towers above.
+    std::vector<Lobe> lobes;
+    const double len = size * rng.range(1.6, 2.4);
+    const int row = int(len / (size * 0.28)) + 2;
+    for (int i = 0; i < row; ++i) {
+        const double t = (i + 0.5) / row - 0.5;
+        const double r = size * (0.2 + 0.22 * (1 - 2 * std::abs(t))) * rng.range(0.8, 1.2);
+        lobes.push_back({base + QPointF(t * len, -r * 0.6), r, r * 0.8});
+    }
+    const int towers = rng.integer(3, 6);
+    for (int i = 0; i < towers; ++i) {
+        const double t = rng.spread(0.28);
+        const double r = size * rng.range(0.18, 0.3) * (1 - std::abs(t));
+        lobes.push_back({base + QPointF(t * len, -size * (0.42 + 0.35 * (1 - 2 * std::abs(t))) * rng.range(0.8, 1.1)), r, r * 0.9});
+    }
+    // Small billows round the rims.
+    const std::size_t big = lobes.size();
+    for (std::size_t i = 0; i < big; ++i)
+        for (int k = 0; k < 2; ++k) {
+            const double a = rng.range(kTau * 0.5, kTau);
+            const Lobe& l = lobes[i];
+            lobes.push_back({l.centre + QPointF(std::cos(a) * l.rx * 0.8, std::sin(a) * l.ry * 0.8), l.rx * 0.35, l.ry * 0.35});
+        }
     QPainterPath heap;
     heap.setFillRule(Qt::WindingFill);
-    const int lobes = rng.integer(5, 8);
-    for (int i = 0; i < lobes; ++i) {
-        const double t = (i + 0.5) / lobes - 0.5;   // -0.5 .. 0.5 along the cloud
-        const double r = size * (0.28 + 0.3 * (1 - 2 * std::abs(t))) * rng.range(0.8, 1.15);
-        heap.addEllipse(base + QPointF(t * size * 1.6, -r * 0.55 + rng.spread(size * 0.05)), r, r * 0.85);
-    }
-    for (int i = 0; i < lobes / 2; ++i) {   // the towering middle
-        const double r = size * rng.range(0.22, 0.34);
-        heap.addEllipse(base + QPointF(rng.spread(size * 0.45), -size * rng.range(0.45, 0.7)), r, r * 0.9);
-    }
-    QPainterPath cut;
-    cut.addRect(QRectF(base.x() - size * 2, base.y() - size * 2, size * 4, size * 2 + size * 0.05));
-    const QPainterPath shape = heap.intersected(cut);
+    for (const Lobe& l : lobes)
+        heap.addEllipse(l.centre, l.rx, l.ry);
+    const QPainterPath shape = heap.intersected(rect(base.x() - len, base.y() - size * 2, len * 2, size * 2));
     const QRectF box = shape.boundingRect();
-    QLinearGradient g(box.topLeft(), box.bottomRight());
+    QLinearGradient g(box.topLeft(), QPointF(box.center().x() + box.width() * 0.1, box.bottom()));
     g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(0.6, QColor(246, 248, 252));
-    g.setColorAt(1, QColor(200, 210, 228));
-    layer.fill(shape, g, Material::Plain, Relief::round(std::min(9.0, size * 0.2), size * 0.35));
-    // The grey, flat base.
-    layer.paint(shape.intersected(rect(box.left(), box.bottom() - size * 0.14, box.width(), size * 0.2)),
-                QColor(190, 200, 220, 120));
+    g.setColorAt(0.55, QColor(244, 246, 250));
+    g.setColorAt(1, QColor(196, 206, 224));
+    layer.fill(shape, g, Material::Plain, Relief::flat(1));
+    auto& r = layer.reliefPainter();
+    r.save();
+    r.setClipPath(shape, Qt::IntersectClip);
+    for (const Lobe& l : lobes) {
+        QRadialGradient dome(QPointF(0, 0), 1);
+        for (int k = 0; k <= 5; ++k) {
+            const double t = k / 5.0;
+            dome.setColorAt(t, LitLayer::reliefColour(1 + std::min(8.0, l.rx * 0.5) * std::sqrt(std::max(0.0, 1 - t * t))));
+        }
+        r.save();
+        r.translate(l.centre);
+        r.scale(l.rx, l.ry);
+        r.setBrush(dome);
+        r.drawEllipse(QPointF(0, 0), 1, 1);
+        r.restore();
+    }
+    r.restore();
 }
 
 double Ridge::at(double x) const
@@ -190,7 +217,7 @@ QPainterPath leafShape(QPointF base, double length, double angle, double width)
     return p;
 }
 
-void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& colour, double base, double rise, Rng& rng)
+void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& colour, double base, double rise, Rng& rng, double variation)
 {
     std::vector<Lobe> lobes;
     const int count = radius < 5 ? 4 : rng.integer(5, 7);
@@ -202,8 +229,8 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
         lobes.push_back({centre + QPointF(std::cos(a), std::sin(a) * 0.9) * radius * rng.range(0.5, 0.62), r, r * 0.85});
     }
     QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.4);
-    g.setColorAt(0, Colours::shade(colour, 1.02));
-    g.setColorAt(1, Colours::shade(colour, 0.8));
+    g.setColorAt(0, Colours::shade(colour, 1 + 0.02 * variation));
+    g.setColorAt(1, Colours::shade(colour, 1 - 0.2 * variation));
     lumps(layer, lobes, g, Material::Foliage, base, rise * 0.55);
     if (radius < 5)
         return;
@@ -215,9 +242,9 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
         const double d = std::sqrt(rng.range(0.15, 1.0));
         const QPointF q = centre + QPointF(std::cos(a), std::sin(a) * 0.9) * radius * d * 0.85;
         const double lit = -(std::cos(a) + std::sin(a)) * d * 0.5;   // towards the upper left
-        QColor c = Colours::shade(colour, 0.95 + 0.22 * lit + rng.spread(0.14));
+        QColor c = Colours::shade(colour, 0.97 + (0.22 * lit + rng.spread(0.14)) * variation);
         if (rng.chance(0.25))
-            c = Colours::mix(c, QColor(190, 205, 80), 0.18);
+            c = Colours::mix(c, QColor(190, 205, 80), 0.18 * variation);
         const double h = base + rise * 0.55 * std::sqrt(std::max(0.0, 1 - d * d)) + 0.8;
         const double l = len * rng.range(0.8, 1.2), ang = a + rng.spread(0.6);
         layer.fill(leafShape(q, l, ang, 0.3), c, Material::Plain, Relief::round(h + 0.8, l * 0.2, h));
@@ -286,7 +313,13 @@ void trunk(LitLayer& layer, QPointF foot, QPointF top, double footWidth, double 
 
 void bough(LitLayer& layer, QPointF from, QPointF ctrl, QPointF to, double w0, double w1, const QBrush& bark, double height)
 {
-    layer.fill(limb(from, ctrl, to, w0, w1), bark, Material::Bark, Relief::round(height, w0 * 0.45, height * 0.4));
+    const QPainterPath p = limb(from, ctrl, to, w0, w1);
+    layer.fill(p, bark, Material::Bark, Relief::round(height, w0 * 0.45, height * 0.4));
+    // A bough running along the light shades only at its rims: the side away from the sun
+    // darkens, the side towards it catches a little light.
+    const double d = std::max(1.5, (w0 + w1) * 0.12);
+    layer.paint(p.subtracted(p.translated(-d * 0.7, -d * 0.75)), QColor(25, 15, 10, 80));
+    layer.paint(p.subtracted(p.translated(d * 0.5, d * 0.55)), QColor(255, 240, 210, 40));
 }
 
 void tree(LitLayer& layer, QPointF foot, double height, double crownRadius, const QColor& leaves, const QColor& bark, Rng rng,
@@ -451,9 +484,9 @@ void reeds(LitLayer& layer, QPointF foot, double height, Rng rng)
 void dock(LitLayer& layer, QPointF foot, double size, const QColor& colour, Rng rng)
 {
     layer.contactShadow(foot + QPointF(size * 0.2, 0), size * 0.8, size * 0.2, 0.5);
-    const int n = rng.integer(5, 7);
+    const int n = rng.integer(7, 9);
     for (int i = 0; i < n; ++i) {
-        const double a = -kTau / 4 + (i - (n - 1) / 2.0) * 0.45 + rng.spread(0.15);
+        const double a = -kTau / 4 + (i - (n - 1) / 2.0) * 0.36 + rng.spread(0.15);
         const double len = size * rng.range(0.7, 1.0);
         const QPointF tip = foot + QPointF(std::cos(a) * len, std::sin(a) * len * 0.8);
         const QPointF mid = (foot + tip) / 2;
@@ -473,16 +506,16 @@ void dock(LitLayer& layer, QPointF foot, double size, const QColor& colour, Rng 
 void molehill(LitLayer& layer, QPointF foot, double radius, const QColor& earth, Rng rng)
 {
     layer.contactShadow(foot + QPointF(radius * 0.3, radius * 0.05), radius * 1.3, radius * 0.35, 0.5);
-    const QPainterPath mound = flatBlob(foot + QPointF(0, -radius * 0.3), radius * 1.1, radius * 0.6, rng, 0.1, 0.5);
-    layer.fill(mound, earth, Material::Stone, Relief::round(radius * 0.45, radius * 0.8));
+    const QPainterPath mound = flatBlob(foot + QPointF(0, -radius * 0.4), radius * 0.95, radius * 0.7, rng, 0.08, 0.55);
+    layer.fill(mound, earth, Material::Stone, Relief::round(std::min(14.0, radius * 0.45), radius * 0.8));
     const int crumbs = int(radius * 3.5);
     for (int i = 0; i < crumbs; ++i) {
         const double a = rng.range(0, kTau), d = std::sqrt(rng.unit());
-        const QPointF q = foot + QPointF(std::cos(a) * d * radius * 0.95, -radius * 0.32 + std::sin(a) * d * radius * 0.45);
-        const double r = rng.range(0.7, 1.8) * (0.6 + radius / 30);
+        const QPointF q = foot + QPointF(std::cos(a) * d * radius * 0.85, -radius * 0.42 + std::sin(a) * d * radius * 0.55);
+        const double r = rng.range(1.0, 2.6) * (0.6 + radius / 30);
         const double up = 1 - d;
         layer.fill(blob(q, r, r * 0.8, rng, 0.25, 6), Colours::shade(earth, rng.range(0.85, 1.2) + 0.1 * (foot.y() - q.y()) / radius),
-                   Material::Plain, Relief::round(radius * 0.45 * std::sqrt(up) + 0.8, r * 0.7, radius * 0.45 * std::sqrt(up)));
+                   Material::Plain, Relief::round(std::min(14.0, radius * 0.45) * std::sqrt(up) + 1, r * 0.7, std::min(14.0, radius * 0.45) * std::sqrt(up)));
     }
 }
 

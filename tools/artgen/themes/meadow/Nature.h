@@ -27,7 +27,9 @@ void farWood(LitLayer& layer, QPointF centre, double halfWidth, double depth, co
              const Tone* tone = nullptr);
 
 // One bunch of leaves: a lobed, rounded mass at heights `base` .. `base + rise`.
-void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& colour, double base, double rise, Rng& rng);
+// `variation` (0 to 1) is how much the single leaves differ in light and colour.
+void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& colour, double base, double rise, Rng& rng,
+               double variation = 1);
 
 // A tree's crown of many bunches, the nearest (middle) highest; the tone tints bunches by place.
 void crown(LitLayer& layer, QPointF centre, double rx, double ry, const QColor& colour, double clumpRadius, double base,

@@ -29,7 +29,7 @@ void paintOrchard(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 200, 250, part(1), 6);
+    skyAndHillsFor(canvas, 200, 250, part(1), 4);
     {
         auto& mid = canvas.layer({.haze = 0.08});
         groundFor(mid, 238, w, h, QColor(150, 182, 85), QColor(110, 155, 60), part(2));
@@ -83,7 +83,7 @@ void paintWindmillHill(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 280, 330, part(1), 8);
+    skyAndHillsFor(canvas, 280, 330, part(1), 5);
     {
         auto& near = canvas.layer({});
         // The hill the mill stands on, rising from the right.

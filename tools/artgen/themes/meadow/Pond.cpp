@@ -13,7 +13,7 @@ void paintPond(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 150, 200, part(1), 8);
+    skyAndHillsFor(canvas, 150, 200, part(1), 5);
 
     // The village on the far bank: cottages of several colours among trees, a church tower.
     {

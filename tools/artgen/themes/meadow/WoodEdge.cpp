@@ -22,22 +22,24 @@ enum Carrier {
 struct Place {
     QPointF at;
     QColor colour;
-    double shift;   // ΔE from a fixed number's tint towards the thing's own colour
+    double shift;      // ΔE from a fixed number's tint towards the thing's own colour
+    double lift = 0;   // lightness the thing's own shading takes away (or adds) on average
+    double haze = 0;   // the haze of its layer, which the colour is painted to come through
 };
 
 std::map<int, Place> places(const Scene* fixed)
 {
     std::map<int, Place> p{
-        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 9}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
-        {RapeField, {{450, 223}, QColor(225, 185, 40), 12}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
+        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 9, 9}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
+        {RapeField, {{450, 223}, QColor(225, 185, 40), 12, 0, 0.22}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
         {TrunkBark, {{601, 142}, QColor(110, 85, 65), 11}},    {Roof, {{421, 313}, QColor(180, 85, 45), 10}},
-        {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11}},
+        {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11, 0, 0.22}},
         {BeechBough, {{123, 82}, QColor(110, 115, 110), 11}},  {DarkBush, {{498, 455}, QColor(50, 85, 40), 11}},
         {Meadow, {{220, 368}, QColor(120, 165, 65), 11}},      {OakLimb, {{292, 98}, QColor(100, 70, 50), 11}},
-        {Molehill, {{257, 432}, QColor(95, 70, 55), 11}},      {PaleLeaves, {{221, 98}, QColor(160, 175, 80), 11}},
-        {Pond, {{490, 293}, QColor(140, 195, 225), 11}},       {Docks, {{39, 437}, QColor(100, 145, 40), 11}},
+        {Molehill, {{257, 432}, QColor(95, 70, 55), 11, -6}},      {PaleLeaves, {{221, 98}, QColor(160, 175, 80), 11, 12}},
+        {Pond, {{490, 293}, QColor(140, 195, 225), 11}},       {Docks, {{39, 437}, QColor(100, 145, 40), 11, -10}},
         {MainBough, {{512, 70}, QColor(90, 72, 62), 11}},      {ShedInside, {{516, 351}, QColor(60, 50, 42), 11}},
-        {UpperTrunk, {{628, 12}, QColor(135, 90, 45), 11}},    {FarHill, {{220, 236}, QColor(160, 185, 140), 11}},
+        {UpperTrunk, {{628, 12}, QColor(135, 90, 45), 11}},    {FarHill, {{220, 236}, QColor(160, 185, 140), 11, 0, 0.22}},
     };
     if (!fixed)
         return p;
@@ -59,6 +61,15 @@ std::map<int, Place> places(const Scene* fixed)
                 c[i] = a[i] + (b[i] - a[i]) * place.shift / d;
             place.colour = LabColour::fromLab(c);
         }
+        if (place.lift != 0)
+            place.colour = LabColour::shiftLightness(place.colour, place.lift);
+        if (place.haze > 0) {
+            // What, seen through the haze, gives the colour wanted.
+            const QColor hz(200, 218, 232);
+            auto back = [&](double v, double k) { return std::clamp((v - k * place.haze) / (1 - place.haze), 0.0, 1.0); };
+            place.colour = QColor::fromRgbF(float(back(place.colour.redF(), hz.redF())), float(back(place.colour.greenF(), hz.greenF())),
+                                            float(back(place.colour.blueF(), hz.blueF())));
+        }
     }
     return p;
 }
@@ -75,7 +86,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
 
     Light light;
-    light.haze = QColor(200, 218, 232);
+    light.haze = QColor(200, 218, 232);   // as the far carriers expect
     LitCanvas canvas(s, light);
 
     // The sky: deep overhead, paling to the horizon.
@@ -99,8 +110,8 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         Ridge back = ridge(w, 208, 6, 260, part(2));
         // The rounded hill with the field in flower on its face.
         for (std::size_t x = 0; x < back.y.size(); ++x) {
-            const double dx = (double(x) - at(RapeField).x() - 5) / 95;
-            back.y[x] = std::min(back.y[x], at(RapeField).y() - 44 + 30 * dx * dx);
+            const double dx = (double(x) - at(RapeField).x() - 5) / 150;
+            back.y[x] = std::min(back.y[x], at(RapeField).y() - 40 + 26 * dx * dx);
         }
         far.fill(back.area(h), vertical(190, 270, QColor(150, 180, 120), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
         std::vector<Spot> fields{{at(RapeField), colour(RapeField), 0, 0}, {at(FarHill), colour(FarHill), 0, 0}};
@@ -122,13 +133,13 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                      Relief::round(1.5, 3, 0));
             // Drill rows following the hill's curve.
             Rng rows = part(4);
-            for (double t = -30; t < 40; t += 4.5) {
+            for (double t = -30; t < 40; t += 6) {
                 QPainterPath row;
                 row.moveTo(rc + QPointF(-80, t + 10));
                 row.quadTo(rc + QPointF(0, t - 10 - t * 0.2), rc + QPointF(80, t + 12));
                 QPainterPathStroker st;
-                st.setWidth(0.8 + (t + 30) / 60);
-                far.paint(st.createStroke(row).intersected(field), Colours::alpha(Colours::shade(rape, rows.range(0.9, 0.95)), 0.55));
+                st.setWidth(1.0 + (t + 30) / 45);
+                far.paint(st.createStroke(row).intersected(field), Colours::alpha(Colours::mix(rape, QColor(120, 150, 40), rows.range(0.25, 0.35)), 0.6));
             }
             QPainterPath edge;
             edge.moveTo(pts[pts.size() - 4]);
@@ -136,6 +147,8 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                 edge.lineTo(pts[i]);
             far.stroke(edge, 2.5, QColor(60, 95, 50), Material::Foliage, 2);
         }
+        // A line of trees along the hedge at the foot of the field in flower.
+        farWood(far, at(RapeField) + QPointF(-4, 40), 62, 5, QColor(70, 105, 60), part(7));
         Tone woodTone;
         woodTone.add({at(FarWood), colour(FarWood), 26, 40});
         farWood(far, at(FarWood) + QPointF(-4, 2), 62, 22, Colours::mix(colour(FarWood), QColor(60, 95, 70), 0.3), part(5), &woodTone);
@@ -165,8 +178,8 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         hedgeTone.add({at(Hedge), colour(Hedge), 24, 38});
         for (int i = 0; i < 12; ++i) {
             const double x = i * 58 + rng.spread(10);
-            if (x > 400 && x < 600)
-                continue;   // the farm opens onto the meadow
+            if ((x > 400 && x < 600) || (x > 70 && x < 150) || (x > 180 && x < 260))
+                continue;   // the farm opens onto the meadow; the wood and the fields beyond show between
             const double r = x < 60 ? 30 : rng.range(14, 22);
             bush(mid, QPointF(x, meadowTop + 4 + (x < 60 ? 30 : 0)), r * 1.6, x < 60 ? 30 : r, QColor(65, 105, 45), rng.fork(std::uint64_t(i)), &hedgeTone);
         }
@@ -190,10 +203,11 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         house.front = 84;
         house.side = 30;
         house.wall = 30;
-        house.roofRise = 26;
+        house.roofRise = 38;
         house.wallColour = QColor(236, 224, 196);
         house.roofColour = colour(Roof);
         house.windows = 3;
+        house.chimney = false;
         building(mid, house, part(18));
         woodShed(mid, QRectF(at(ShedInside).x() - 27, at(ShedInside).y() - 26, 56, 50), QColor(125, 95, 70), colour(ShedInside), part(19));
         beehive(mid, QPointF(200, 300), 12, QColor(240, 236, 220), part(20));
@@ -217,16 +231,18 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             hen(mid, QPointF(470 + i * 14 + hr.spread(4), 392 + hr.spread(6)), hr.range(9, 12), hr.chance(0.5),
                 Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45)}, hr), hr.fork(std::uint64_t(i)));
         cart(mid, QPointF(572, 392), 44, QColor(140, 100, 60), 1, false, part(26));
-        // Clumps of flowers across the meadow.
+        // Patches of wild flowers across the meadow, each of one kind.
         Rng fr = part(27);
         const Flower kinds[] = {Flower::Daisy, Flower::Buttercup, Flower::Clover, Flower::Poppy, Flower::Cornflower};
-        for (int i = 0; i < 16; ++i) {
-            const QPointF q(fr.range(20, 560), fr.range(300, 400));
-            bool clear = QLineF(q, at(Meadow)).length() > 40 && QLineF(q, at(Roof) + QPointF(0, 40)).length() > 70;
-            clear = clear && !(q.x() > 280 && q.x() < 340);
-            if (clear)
-                flowerClump(mid, q, fr.range(8, 12) * (0.6 + (q.y() - 280) / 250), kinds[fr.integer(0, 4)], fr.fork(std::uint64_t(i)));
+        const QPointF patchesAt[] = {{60, 330}, {250, 330}, {150, 380}, {390, 395}, {30, 385}, {230, 405}};
+        for (std::size_t i = 0; i < std::size(patchesAt); ++i) {
+            const Flower kind = kinds[(i + std::size_t(fr.integer(0, 4))) % 5];
+            const double scale = 0.6 + (patchesAt[i].y() - 280) / 200;
+            for (int k = 0; k < 4; ++k)
+                flowerClump(mid, patchesAt[i] + QPointF(fr.spread(22 * scale), fr.spread(5 * scale)), fr.range(9, 12) * scale, kind, fr.fork(i * 10 + std::size_t(k)));
         }
+        // The cart track from the farm gate down past the middle oak.
+        track(mid, {QPointF(430, 372), QPointF(420, 400), QPointF(432, 430), QPointF(460, 470), QPointF(470, 510)}, 14, 44, QColor(180, 160, 120), part(28));
     }
 
     // Near: the old trees at the wood's edge, their canopy overhead, and the foreground.
@@ -236,30 +252,10 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         near.pool(QPointF(90, 440), 110, 26, QColor(20, 40, 10, 90));
         near.pool(QPointF(350, 425), 90, 18, QColor(20, 40, 10, 80));
         near.pool(QPointF(620, 450), 80, 22, QColor(20, 40, 10, 90));
-        // The beech: smooth grey bark, forking into two stems.
-        const QColor beech(130, 135, 128);
-        trunk(near, QPointF(66, 436), QPointF(88, 175), 40, 30, along(QPointF(46, 0), QPointF(96, 0), Colours::shade(beech, 1.1), Colours::shade(beech, 0.75)),
-              part(31), 8);
-        bough(near, QPointF(82, 190), QPointF(70, 110), QPointF(36, 0), 28, 16, along(QPointF(40, 0), QPointF(80, 0), Colours::shade(beech, 1.05), Colours::shade(beech, 0.75)), 8);
-        // The oak in the middle.
-        const QColor oak(110, 82, 60);
-        trunk(near, QPointF(312, 420), QPointF(306, 160), 48, 40, along(QPointF(285, 0), QPointF(335, 0), Colours::shade(oak, 1.1), Colours::shade(oak, 0.75)),
-              part(32), 9);
-        bough(near, QPointF(318, 175), QPointF(360, 120), QPointF(420, 92), 30, 12, along(QPointF(330, 100), QPointF(370, 170), Colours::shade(oak, 1.0), Colours::shade(oak, 0.7)), 8);
-        // The big oak on the right, lit higher up where the sun reaches it.
-        {
-            const QPointF foot(604, 446), top(630, -20);
-            QLinearGradient g(foot.x(), foot.y(), top.x(), top.y());
-            g.setColorAt(0, Colours::shade(colour(TrunkBark), 0.95));
-            g.setColorAt(std::clamp((foot.y() - at(TrunkBark).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(TrunkBark));
-            g.setColorAt(std::clamp((foot.y() - at(UpperTrunk).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(UpperTrunk));
-            g.setColorAt(1, colour(UpperTrunk));
-            trunk(near, foot, top, 62, 54, g, part(33), 10);
-        }
         // The canopy overhead: bunches of leaves, a gap where the sky shows through.
         Tone canopyTone;
-        canopyTone.add({at(SunlitLeaves), colour(SunlitLeaves), 24, 44});
-        canopyTone.add({at(PaleLeaves), colour(PaleLeaves), 24, 42});
+        canopyTone.add({at(SunlitLeaves), colour(SunlitLeaves), 32, 50});
+        canopyTone.add({at(PaleLeaves), colour(PaleLeaves), 32, 48});
         const QPointF gap = at(SkyGap);
         struct Bunch {
             QPointF at;
@@ -284,6 +280,12 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                 continue;
             bunches.push_back({QPointF(x, 155 + 30 * std::sin(x * 0.021 + 1) + cr.range(0, 30)), cr.range(8, 13), cr.range(0.3, 0.7)});
         }
+        // The sunlit bunches close ranks: no sky shows through them.
+        for (int c : {SunlitLeaves, PaleLeaves})
+            for (int k = 0; k < 7; ++k) {
+                const double ang = kTau * k / 7;
+                bunches.push_back({at(c) + QPointF(std::cos(ang), std::sin(ang)) * (k ? 20.0 : 0.0), cr.range(14, 18), 0.55});
+            }
         std::sort(bunches.begin(), bunches.end(), [](const Bunch& a, const Bunch& b) { return a.z < b.z; });
         const std::vector<QColor> greens{QColor(80, 140, 45), QColor(100, 155, 50), QColor(65, 120, 42), QColor(120, 165, 55), QColor(90, 130, 60)};
         auto paintBunch = [&](const Bunch& b) {
@@ -292,20 +294,45 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             const double shade = std::clamp(b.at.y() / 180 * 0.35 + b.at.x() / w * 0.15, 0.0, 0.5);
             c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
             c = canopyTone.apply(b.at, c, cr.spread(5));
-            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45), cr);
+            const double calm = canopyTone.weight(b.at);
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.7 * calm);
         };
         for (const Bunch& b : bunches)
             if (b.z < 0.62)
                 paintBunch(b);
+        // The trunks stand in front of the far leaves.
+        // The beech: smooth grey bark, forking into two stems.
+        const QColor beech(130, 135, 128);
+        trunk(near, QPointF(68, 440), QPointF(62, 175), 42, 36, along(QPointF(46, 0), QPointF(90, 0), Colours::shade(beech, 1.1), Colours::shade(beech, 0.75)),
+              part(31), 8);
+        bough(near, QPointF(56, 200), QPointF(30, 120), QPointF(-8, 60), 28, 18, along(QPointF(40, 0), QPointF(80, 0), Colours::shade(beech, 1.05), Colours::shade(beech, 0.75)), 8);
+        // The oak in the middle.
+        const QColor oak(110, 82, 60);
+        trunk(near, QPointF(312, 420), QPointF(306, 170), 56, 52, along(QPointF(285, 0), QPointF(335, 0), Colours::shade(oak, 1.1), Colours::shade(oak, 0.75)),
+              part(32), 9);
+        bough(near, QPointF(318, 175), QPointF(360, 120), QPointF(420, 92), 30, 12, along(QPointF(330, 100), QPointF(370, 170), Colours::shade(oak, 1.0), Colours::shade(oak, 0.7)), 8);
+        // The big oak on the right, lit higher up where the sun reaches it.
+        {
+            const QPointF foot(604, 446), top(630, -20);
+            QLinearGradient g(foot.x(), foot.y(), top.x(), top.y());
+            g.setColorAt(0, Colours::shade(colour(TrunkBark), 0.95));
+            g.setColorAt(std::clamp((foot.y() - at(TrunkBark).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(TrunkBark));
+            g.setColorAt(std::clamp((foot.y() - at(UpperTrunk).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(UpperTrunk));
+            g.setColorAt(1, colour(UpperTrunk));
+            trunk(near, foot, top, 62, 54, g, part(33), 10);
+        }
         // The boughs in front of the far leaves.
-        bough(near, QPointF(96, 175), QPointF(112, 120), QPointF(168, 0), 34, 22,
+        bough(near, QPointF(66, 215), QPointF(115, 98), QPointF(190, -40), 38, 34,
               along(QPointF(100, 60), QPointF(150, 110), Colours::shade(colour(BeechBough), 1.08), Colours::shade(colour(BeechBough), 0.9)), 11);
-        bough(near, QPointF(300, 175), QPointF(296, 110), QPointF(230, 20), 48, 32,
+        bough(near, QPointF(306, 230), QPointF(326, 122), QPointF(225, -40), 54, 50,
               along(QPointF(270, 90), QPointF(320, 110), Colours::shade(colour(OakLimb), 1.05), Colours::shade(colour(OakLimb), 0.92)), 12);
-        bough(near, QPointF(598, 162), QPointF(530, 95), QPointF(420, -10), 60, 40,
+        bough(near, QPointF(610, 175), QPointF(520, 82), QPointF(400, -50), 60, 40,
               along(QPointF(500, 50), QPointF(530, 100), Colours::shade(colour(MainBough), 1.05), Colours::shade(colour(MainBough), 0.92)), 13);
         bough(near, QPointF(590, 200), QPointF(520, 150), QPointF(420, 150), 18, 9, QColor(100, 75, 55), 12);
-        birdhouse(near, at(Birdhouse) + QPointF(0, 0), 30, colour(Birdhouse), QColor(90, 100, 80), part(35));
+        birdhouse(near, at(Birdhouse) + QPointF(0, -8), 58, colour(Birdhouse), QColor(90, 100, 80), part(35));
+        // Sprays of leaves hide where the boughs leave the trunks.
+        for (QPointF fork : {QPointF(62, 196), QPointF(48, 182), QPointF(306, 190), QPointF(324, 176), QPointF(604, 196), QPointF(586, 180)})
+            paintBunch({fork + QPointF(cr.spread(3), cr.spread(3)), cr.range(13, 17), 0.9});
         // The nearest leaves, in front of the boughs but clear of them where they show.
         for (const Bunch& b : bunches) {
             if (b.z < 0.62)
@@ -318,10 +345,10 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         }
 
         // The foreground: a molehill run, docks, a dark bush, clumps of flowers, a basket.
-        molehill(near, at(Molehill) + QPointF(0, 14), 26, colour(Molehill), part(40));
+        molehill(near, at(Molehill) + QPointF(0, 26), 40, colour(Molehill), part(40));
         molehill(near, at(Molehill) + QPointF(-62, 6), 14, Colours::shade(colour(Molehill), 1.25), part(41));
         molehill(near, at(Molehill) + QPointF(48, -10), 11, Colours::shade(colour(Molehill), 1.3), part(42));
-        dock(near, at(Docks) + QPointF(2, 26), 34, colour(Docks), part(43));
+        dock(near, at(Docks) + QPointF(0, 18), 50, colour(Docks), part(43));
         bush(near, at(DarkBush) + QPointF(0, 34), 52, 34, colour(DarkBush), part(44));
         basket(near, QPointF(380, 470), 34, QColor(200, 40, 35), part(45));
         Rng fr = part(46);
