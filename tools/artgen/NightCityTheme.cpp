@@ -77,6 +77,7 @@ private:
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
             facadeRow(b, -6, w + 6, street, 64, 112, true);
+            nightfall(L, w, 40, street - 50, QColor(16, 14, 44, 120));
         }
         glows.flush(canvas);
         {
@@ -94,7 +95,9 @@ private:
                 Brush pb{L, glows, pr};
                 person(pb, QPointF(pr.range(10, w - 10), street + pr.range(8, 18)), pr.range(30, 36), pr);
             }
-            // The row of stalls.
+            // The row of stalls, each throwing its warm light on the cobbles before it.
+            for (double px = 60; px < w; px += 125)
+                L.pool(QPointF(px + r.spread(10), street + 84), 70, 16, QColor(255, 190, 110, 55));
             const int trades[] = {0, 2, 1, 3, 6, 5, 7, 4};
             double x = 6;
             int k = r.integer(0, 7);
@@ -105,6 +108,12 @@ private:
                 stall(sb, x, x + sw, street + 72, trades[k % 8]);
                 x += sw + r.range(10, 18);
                 ++k;
+            }
+            // Shoppers at the stalls.
+            for (int i = 0; i < 6; ++i) {
+                SeededRandom pr = r.fork(150 + i);
+                Brush pb{L, glows, pr};
+                person(pb, QPointF(pr.range(20, w - 20), street + pr.range(76, 84)), pr.range(40, 46), pr);
             }
             // Lamp posts between stalls.
             for (double lx : {r.range(110, 130), r.range(340, 360), r.range(560, 590)}) {
@@ -167,6 +176,8 @@ private:
             auto& L = canvas.layer({.haze = 0.3, .reliefScale = 0.8});
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
+            hillTown(b, 300, w + 10, shore + 2, QPointF(w - 150, 118));
+            nightfall(L, w, shore + 10, shore + 11, QColor(20, 18, 54, 95));
             L.fill(rect(QRectF(360, shore - 2, w - 360, 8)), QColor(80, 78, 92), Material::Stone, Relief::round(3, 1, 0));
             lighthouse(b, QPointF(610, shore), 70);
             crane(b, QPointF(420, shore), 60, QColor(170, 90, 60), true);
@@ -222,6 +233,7 @@ private:
                 }
                 streetLamp(hb, QPointF(200, 332), 70, true);
             }
+            nightfall(L, w, 140, 330, QColor(16, 14, 44, 100));
             // Boats at their moorings, big and near at the bottom.
             struct Mooring { double x, y, len; int kind; };
             const Mooring moor[] = {{330, 282, 70, 1}, {500, 290, 90, 0}, {300, 334, 84, 0}, {460, 352, 100, 0}, {610, 338, 60, 2},
@@ -309,6 +321,7 @@ private:
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
             facadeRow(b, -6, w + 6, 330, 130, 210, false);
+            nightfall(L, w, 150, 340, QColor(16, 14, 44, 90));
             roofSign(b, QPointF(r.range(380, 480), 150), 110, QStringLiteral("HOTEL"), QColor(255, 80, 150));
         }
         glows.flush(canvas);
@@ -352,6 +365,7 @@ private:
                 st.storey = 40;
                 facade(hb, QRectF(470, 200, 186, 290), st);
                 fireEscape(hb, 500, 60, 252, 474, 40);
+                nightfall(L, w, 200, 440, QColor(16, 14, 44, 90));
                 roofSign(hb, QPointF(560, 196), 84, QString::fromUtf8("КИНО"), QColor(90, 230, 255));
             }
         }
@@ -484,6 +498,7 @@ private:
             SeededRandom r = rng.fork(2);
             Brush b{L, glows, r};
             facadeRow(b, -6, w + 6, street, 80, 150, true);
+            nightfall(L, w, 60, street - 50, QColor(16, 14, 44, 120));
         }
         glows.flush(canvas);
         {

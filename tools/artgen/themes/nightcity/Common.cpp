@@ -47,6 +47,19 @@ void Glows::flush(LitCanvas& canvas)
     paints_.clear();
 }
 
+void nightfall(LitLayer& layer, double width, double top, double clear, const QColor& dark)
+{
+    QPainter& p = layer.colourPainter();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QLinearGradient g(0, top, 0, clear);
+    g.setColorAt(0, dark);
+    g.setColorAt(1, Colours::alpha(dark, 0));
+    p.fillRect(QRectF(-10, top - 400, width + 20, 400), QBrush(dark));
+    p.fillRect(QRectF(-10, top, width + 20, clear - top), g);
+    p.restore();
+}
+
 QPainterPath rect(const QRectF& r)
 {
     QPainterPath p;

@@ -546,3 +546,76 @@ void fishHall(Brush& b, const QRectF& box)
 }
 
 } // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void hillTown(Brush& b, double x0, double x1, double baseY, QPointF peak)
+{
+    auto& L = b.layer;
+    SeededRandom& r = b.rng;
+    // The hill's outline: a smooth rise to the peak and down again, a little uneven.
+    auto ground = [&](double x) {
+        const double t = x < peak.x() ? (x - x0) / (peak.x() - x0) : (x1 - x) / (x1 - peak.x());
+        const double s = std::clamp(t, 0.0, 1.0);
+        return baseY - (baseY - peak.y()) * (s * s * (3 - 2 * s)) + 3 * std::sin(x * 0.07);
+    };
+    QPainterPath hill;
+    hill.moveTo(x0, baseY + 2);
+    for (double x = x0; x <= x1; x += 4)
+        hill.lineTo(x, ground(x));
+    hill.lineTo(x1, baseY + 2);
+    hill.closeSubpath();
+    L.fill(hill, vertical(hill.boundingRect(), QColor(54, 66, 70), QColor(40, 50, 58)), Material::Foliage, Relief::round(6, 20, 0));
+    // Rows of houses from the top of the hill down to the water, nearer rows in front.
+    const QColor walls[] = {QColor(200, 180, 150), QColor(170, 150, 170), QColor(150, 170, 180), QColor(210, 190, 120), QColor(190, 130, 110), QColor(230, 220, 200)};
+    const QColor roofs[] = {QColor(150, 70, 50), QColor(120, 60, 50), QColor(80, 80, 96), QColor(160, 90, 60)};
+    for (double y = peak.y() + 14; y < baseY + 1; y += 11) {
+        double x = x0 + r.range(0, 10);
+        while (x < x1 - 8) {
+            const double hw = r.range(11, 20), hh = r.range(9, 14);
+            const double g = ground(x + hw * 0.5);
+            if (g > y - 2) {   // the hill is not that high here
+                x += hw;
+                continue;
+            }
+            if (r.chance(0.18)) {   // a tree between the houses
+                L.fill(ellipse(QPointF(x + 5, y - 6), 6, 7), vary(QColor(40, 60, 50), r, 0.04), Material::Foliage, Relief::dome(6, 2));
+                x += 12;
+                continue;
+            }
+            const QRectF box(x, y - hh, hw, hh + 4);
+            L.fill(rect(box), vary(walls[r.integer(0, 5)], r, 0.05), Material::Plaster, Relief::round(3, 1, 1.5));
+            const double rh = hw * r.range(0.3, 0.45);
+            L.fill(polygon({QPointF(box.left() - 1.2, box.top() + 0.5), QPointF(box.center().x(), box.top() - rh), QPointF(box.right() + 1.2, box.top() + 0.5)}),
+                   vary(roofs[r.integer(0, 3)], r, 0.05), Material::Brick, Relief::round(4, 1.5, 2));
+            for (double wx = box.left() + 2; wx < box.right() - 2.5; wx += 4.2) {
+                const bool lit = r.chance(0.45);
+                const QRectF win(wx, box.top() + 3, 2, 3);
+                const QColor light = lit ? windowLight(r) : QColor(40, 44, 70);
+                L.fill(rect(win), light, Material::Plain, Relief::flat(3.2));
+                if (lit)
+                    b.glows.halo(win.center(), 3.5, Colours::alpha(light, 0.3));
+            }
+            x += hw + r.range(0.5, 3);
+        }
+    }
+    // The church on the top.
+    const QRectF nave(peak.x() - 16, peak.y() - 12, 32, 16);
+    L.fill(rect(nave), QColor(220, 210, 190), Material::Stone, Relief::round(4, 1.5, 2));
+    L.fill(polygon({QPointF(nave.left() - 1, nave.top() + 0.5), QPointF(nave.center().x(), nave.top() - 8), QPointF(nave.right() + 1, nave.top() + 0.5)}),
+           QColor(90, 110, 100), Material::Metal, Relief::round(5, 1.5, 3));
+    const QRectF tower(peak.x() + 8, peak.y() - 34, 10, 38);
+    L.fill(rect(tower), QColor(225, 215, 196), Material::Stone, Relief::round(5, 1.5, 3));
+    L.fill(polygon({QPointF(tower.left() - 1, tower.top()), QPointF(tower.center().x(), tower.top() - 16), QPointF(tower.right() + 1, tower.top())}),
+           QColor(90, 120, 110), Material::Metal, Relief::round(6, 2, 4));
+    L.fill(ellipse(QPointF(tower.center().x(), tower.top() + 7), 2.8, 2.8), QColor(250, 235, 180), Material::Plain, Relief::flat(5.5));
+    b.glows.halo(QPointF(tower.center().x(), tower.top() + 7), 9, QColor(255, 230, 160, 110));
+    for (double wx : {nave.left() + 5, nave.left() + 12, nave.left() + 19}) {
+        QPainterPath arch;
+        arch.addRoundedRect(QRectF(wx, nave.top() + 4, 3, 7), 1.4, 1.4);
+        L.fill(arch, QColor(255, 200, 120), Material::Plain, Relief::flat(4.2));
+        b.glows.halo(QPointF(wx + 1.5, nave.top() + 7), 5, QColor(255, 200, 120, 90));
+    }
+}
+
+} // namespace zorvik::art::nightcity

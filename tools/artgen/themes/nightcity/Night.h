@@ -38,6 +38,11 @@ struct Brush {
     SeededRandom& rng;
 };
 
+// Night falls on what the layer holds so far: from `dark` at `top` to nothing at `clear`, over
+// the painted colours only (the sky behind the layer stays as it is). The street's lamps keep
+// the lower storeys lit.
+void nightfall(LitLayer& layer, double width, double top, double clear, const QColor& dark);
+
 // Shapes in stage pixels.
 QPainterPath rect(const QRectF& r);
 QPainterPath rounded(const QRectF& r, double radius);
@@ -149,6 +154,9 @@ void crane(Brush& b, QPointF base, double height, const QColor& colour, bool fac
 void netPile(Brush& b, QPointF base, double width, const QColor& colour);
 void lifebuoy(Brush& b, QPointF centre, double radius);
 void anchor(Brush& b, QPointF centre, double size);
+// The old town climbing a hill across the water from x0 to x1: houses in steps up its slope,
+// lit windows, trees between them, a church on the top at `peak`.
+void hillTown(Brush& b, double x0, double x1, double baseY, QPointF peak);
 // A fish hall of boards: loading doors below (one open on the lit hall), a loft with a hoist.
 void fishHall(Brush& b, const QRectF& box);
 void lobsterPot(Brush& b, QPointF base, double width, const QColor& frame);
