@@ -92,7 +92,7 @@ void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
         s.setWidth(0.7);
         const QPainterPath grooves = s.createStroke(rings).intersected(plate);
         layer.carve(grooves, -0.9);
-        layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.7), 0.6));
+        layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.78), 0.45));
         // Pale growing rim.
         QPainterPathStroker rim;
         rim.setWidth(1.6);
@@ -204,36 +204,43 @@ void tubeSponges(LitLayer& layer, SeededRandom rng, QPointF base, double height,
 
 void barrelSponge(LitLayer& layer, SeededRandom rng, QPointF base, double height, const QColor& colour)
 {
+    // A barrel sponge: a lumpy vase flaring to a ragged rim, ridged up its sides.
     const QColor c = vary(colour, rng);
     const double w = height * rng.range(0.8, 1.05);
+    const double lean = rng.spread(0.12) * height;
     layer.contactShadow(base + QPointF(4, 0), w * 0.7, height * 0.12, 0.6);
+    const QPointF mouth = base + QPointF(lean, -height);
+    const double rimW = w * rng.range(0.5, 0.6), foot = w * rng.range(0.28, 0.36);
     QPainterPath vase;
-    vase.moveTo(base + QPointF(-w * 0.3, 0));
-    vase.cubicTo(base + QPointF(-w * 0.55, -height * 0.3), base + QPointF(-w * 0.55, -height * 0.8), base + QPointF(-w * 0.5, -height));
-    vase.lineTo(base + QPointF(w * 0.5, -height));
-    vase.cubicTo(base + QPointF(w * 0.55, -height * 0.8), base + QPointF(w * 0.55, -height * 0.3), base + QPointF(w * 0.3, 0));
+    vase.moveTo(base + QPointF(-foot, 0));
+    vase.cubicTo(base + QPointF(-w * rng.range(0.5, 0.6), -height * 0.3), mouth + QPointF(-rimW * 1.05, height * 0.35), mouth + QPointF(-rimW, 0));
+    // The ragged rim, seen a little from above.
+    const int lobes = 7;
+    for (int k = 1; k <= lobes; ++k) {
+        const double x = -rimW + 2 * rimW * k / lobes;
+        vase.quadTo(mouth + QPointF(x - rimW / lobes, -height * rng.range(0.04, 0.1)), mouth + QPointF(x, rng.spread(height * 0.03)));
+    }
+    vase.cubicTo(mouth + QPointF(rimW * 1.05, height * 0.35), base + QPointF(w * rng.range(0.5, 0.6), -height * 0.3), base + QPointF(foot, 0));
     vase.closeSubpath();
     QLinearGradient g(base.x() - w * 0.5, 0, base.x() + w * 0.5, 0);
     g.setColorAt(0, Colours::shade(c, 1.08));
     g.setColorAt(1, Colours::shade(c, 0.8));
     layer.fill(vase, g, Material::Coral, Relief::round(12, std::min(10.0, w * 0.4)));
-    // Vertical ribs.
+    // Ridges winding up the sides.
     for (int k = -3; k <= 3; ++k) {
         QPainterPath rib;
-        rib.moveTo(base + QPointF(k * w * 0.075, 0));
-        rib.quadTo(base + QPointF(k * w * 0.15, -height * 0.55), base + QPointF(k * w * 0.14, -height));
+        const QPointF from = base + QPointF(k * foot * 0.28, 0);
+        const QPointF to = mouth + QPointF(k * rimW * 0.28, height * 0.06);
+        rib.moveTo(from);
+        rib.cubicTo(from + QPointF(k * w * 0.1 + rng.spread(3), -height * 0.35), to + QPointF(k * w * 0.04 + rng.spread(3), height * 0.3), to);
         QPainterPathStroker s;
-        s.setWidth(1.2);
+        s.setWidth(rng.range(0.9, 1.5));
         const QPainterPath groove = s.createStroke(rib).intersected(vase);
         layer.carve(groove, -1.2);
-        layer.paint(groove, Colours::alpha(Colours::shade(c, 0.6), 0.7));
+        layer.paint(groove, Colours::alpha(Colours::shade(c, 0.6), 0.6));
     }
-    QPainterPath rim;
-    rim.addEllipse(base + QPointF(0, -height), w * 0.5, height * 0.13);
-    layer.fill(rim, Colours::shade(c, 1.1), Material::Coral, Relief::round(12, 1.5, 10));
-    QPainterPath hole;
-    hole.addEllipse(base + QPointF(0, -height + 0.5), w * 0.4, height * 0.09);
-    layer.fill(hole, Colours::shade(c, 0.3), Material::Plain, Relief::flat(7));
+    const QPainterPath hole = blob(mouth + QPointF(0, height * 0.02), rimW * 0.78, height * 0.08, rng, 8, 0.12);
+    layer.fill(hole, Colours::shade(c, 0.32), Material::Plain, Relief::flat(7));
 }
 
 void anemone(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour)

@@ -455,3 +455,114 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
 }
 
 } // namespace zorvik::art::reef
+
+namespace zorvik::art::reef {
+
+void octopus(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour)
+{
+    // An octopus sprawled on the floor: eight curling arms with pale suckers, a bulbous mantle.
+    const QColor c = vary(colour, rng);
+    layer.contactShadow(base + QPointF(4, 0), size * 1.3, size * 0.25, 0.6);
+    const QPointF head = base + QPointF(0, -size * 0.55);
+    for (int k = 0; k < 8; ++k) {
+        const double t = k / 7.0 * 2 - 1;   // left to right
+        const QPointF root = head + QPointF(t * size * 0.3, size * 0.3);
+        const double reach = size * rng.range(0.8, 1.3);
+        const QPointF tip = root + QPointF(t * reach, size * 0.5 - std::abs(t) * size * 0.35 + rng.spread(4));
+        const QPointF ctrl = root + QPointF(t * reach * 0.4, size * 0.45);
+        const QColor armColour = Colours::shade(c, k % 2 ? 0.9 : 1.0);
+        limb(layer, root, ctrl, tip, size * 0.2, size * 0.05, armColour, Material::Plain, 5);
+        // The curled end.
+        const double curl = t < 0 ? -1 : 1;
+        QPainterPath hook;
+        hook.moveTo(tip);
+        hook.quadTo(tip + QPointF(curl * size * 0.15, -size * 0.02), tip + QPointF(curl * size * 0.1, -size * 0.14));
+        layer.stroke(hook, size * 0.05, armColour, Material::Plain, 4.5);
+        for (int j = 1; j < 5; ++j) {
+            const double u = j / 5.0;
+            const QPointF at = root * (1 - u) * (1 - u) + ctrl * 2 * u * (1 - u) + tip * u * u + QPointF(0, size * 0.06 * (1 - u));
+            QPainterPath sucker;
+            sucker.addEllipse(at, size * 0.04 * (1.2 - u), size * 0.03 * (1.2 - u));
+            layer.fill(sucker, Colours::mix(c, QColor(255, 230, 220), 0.6), Material::Plain, Relief::dome(6, 4.5));
+        }
+    }
+    QPainterPath mantle;
+    mantle.moveTo(head + QPointF(-size * 0.38, size * 0.3));
+    mantle.cubicTo(head + QPointF(-size * 0.55, -size * 0.35), head + QPointF(size * 0.1, -size * 0.75), head + QPointF(size * 0.4, -size * 0.2));
+    mantle.cubicTo(head + QPointF(size * 0.5, size * 0.1), head + QPointF(size * 0.4, size * 0.32), head + QPointF(-size * 0.38, size * 0.3));
+    QRadialGradient g(head + QPointF(-size * 0.1, -size * 0.3), size * 0.7);
+    g.setColorAt(0, Colours::shade(c, 1.15));
+    g.setColorAt(1, Colours::shade(c, 0.8));
+    layer.fill(mantle, g, Material::Plain, Relief::round(10, size * 0.25));
+    for (int k = 0; k < 10; ++k) {
+        QPainterPath spot;
+        spot.addEllipse(head + QPointF(rng.spread(size * 0.6), -rng.range(-0.1, 0.5) * size), size * 0.04, size * 0.03);
+        layer.paint(spot.intersected(mantle), Colours::alpha(Colours::shade(c, 0.7), 0.8));
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        const QPointF at = head + QPointF(side * size * 0.16, size * 0.12);
+        QPainterPath eye;
+        eye.addEllipse(at, size * 0.07, size * 0.06);
+        layer.fill(eye, QColor(240, 220, 150), Material::Plain, Relief::round(11, size * 0.03, 9));
+        QPainterPath pupil;
+        pupil.addRect(QRectF(at.x() - size * 0.05, at.y() - size * 0.012, size * 0.1, size * 0.024));
+        layer.fill(pupil, QColor(15, 15, 15), Material::Glass, Relief::round(11.5, 0.4, 11));
+    }
+}
+
+void seahorse(LitLayer& layer, SeededRandom rng, QPointF at, double height, const QColor& colour, bool facingLeft)
+{
+    // Upright, its tail curled round nothing but the water, snout forward.
+    const QColor c = vary(colour, rng);
+    QTransform t;
+    t.translate(at.x(), at.y());
+    t.scale(facingLeft ? -height : height, height);
+    QPainterPath body;
+    body.moveTo(0.05, -0.42);
+    body.cubicTo(0.22, -0.36, 0.24, -0.12, 0.14, 0.05);
+    body.cubicTo(0.08, 0.18, 0.06, 0.28, 0.02, 0.32);
+    body.lineTo(-0.05, 0.3);
+    body.cubicTo(-0.02, 0.18, -0.08, 0.06, -0.08, -0.06);
+    body.cubicTo(-0.08, -0.22, -0.06, -0.34, 0.05, -0.42);
+    body.closeSubpath();
+    QPainterPath tail;
+    tail.moveTo(-0.01, 0.3);
+    tail.cubicTo(0.0, 0.45, -0.16, 0.5, -0.16, 0.4);
+    tail.cubicTo(-0.16, 0.33, -0.08, 0.34, -0.09, 0.39);
+    QPainterPath snout;
+    snout.moveTo(0.08, -0.38);
+    snout.lineTo(0.28, -0.33);
+    QPainterPath crown;
+    crown.moveTo(-0.02, -0.44);
+    crown.lineTo(0.01, -0.52);
+    crown.lineTo(0.07, -0.44);
+    crown.closeSubpath();
+    layer.stroke(t.map(tail), height * 0.05, c, Material::Plain, 3);
+    layer.stroke(t.map(snout), height * 0.05, c, Material::Plain, 3.5, Qt::FlatCap);
+    layer.fill(t.map(crown), Colours::shade(c, 0.9), Material::Plain, Relief::round(3, height * 0.02));
+    const QPainterPath m = t.map(body);
+    layer.fill(m, c, Material::Plain, Relief::round(5, height * 0.06));
+    // Ridged rings down the body and a small dorsal fin.
+    for (int k = 0; k < 9; ++k) {
+        QPainterPath ring;
+        const double y = -0.25 + k * 0.06;
+        ring.moveTo(-0.12, y);
+        ring.lineTo(0.25, y + 0.03);
+        QPainterPathStroker s;
+        s.setWidth(std::max(0.5, height * 0.012));
+        const QPainterPath g = s.createStroke(t.map(ring)).intersected(m);
+        layer.carve(g, -0.7);
+        layer.paint(g, Colours::alpha(Colours::shade(c, 0.65), 0.7));
+    }
+    QPainterPath fin;
+    fin.moveTo(-0.07, -0.05);
+    fin.lineTo(-0.16, 0.0);
+    fin.lineTo(-0.07, 0.1);
+    fin.closeSubpath();
+    layer.fill(t.map(fin), Colours::alpha(Colours::shade(c, 1.2), 0.8), Material::Plain, Relief::round(2, 0.5));
+    QPainterPath eye;
+    eye.addEllipse(t.map(QPointF(0.07, -0.36)), height * 0.025, height * 0.025);
+    layer.fill(eye, QColor(20, 20, 20), Material::Glass, Relief::round(6, 0.4, 5));
+}
+
+} // namespace zorvik::art::reef

@@ -71,6 +71,8 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
 void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
 void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count);
 void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft);
+void octopus(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
+void seahorse(LitLayer& layer, SeededRandom rng, QPointF at, double height, const QColor& colour, bool facingLeft);
 
 // A wreck and its cargo (Wreck.cpp).
 // The hull lies on the sand from `left` to `right` along `bedY`, its deck tilted by `list`;

@@ -244,6 +244,14 @@ void coralGarden(Scenery& s)
                       {}, 0.62);
         paintAll(near, front);
         clownfish(near, nr, front);
+        // Seahorses hanging in the water by the weed.
+        int horses = 0;
+        for (const Item& i : front)
+            if ((i.kind == Kind::Weed || i.kind == Kind::Fan) && i.base.y() > bed + 80 && horses < 3) {
+                seahorse(near, nr.fork(900 + std::uint64_t(horses)), i.base + QPointF(i.size * 0.35, -i.size * 0.7), nr.range(24, 32),
+                         Colours::pick({QColor(240, 170, 60), QColor(230, 110, 90), QColor(220, 200, 90)}, nr), nr.chance(0.5));
+                ++horses;
+            }
     }
     // Fish about the garden and in the open water, a turtle, drifting jellies.
     {
@@ -425,7 +433,16 @@ void rockyPinnacles(Scenery& s)
                            {{Kind::Rock, 1.5}, {Kind::Urchin, 1.4}, {Kind::Star, 1.4}, {Kind::Shell, 1.3}, {Kind::Crab, 1}, {Kind::Brain, 1.2},
                             {Kind::Clam, 1}, {Kind::Anemone, 1.2}, {Kind::Tubes, 1}, {Kind::Weed, 0.8}, {Kind::Staghorn, 0.8}, {Kind::Soft, 0.8}},
                            {}, 0.66);
-        paintAll(near, items);
+        const QPointF den(w * 0.36, bed + 104);
+        bool sprawled = false;
+        for (const Item& i : items) {
+            if (!sprawled && i.base.y() > den.y()) {
+                octopus(near, nr.fork(77), den, 40, QColor(200, 98, 72));
+                sprawled = true;
+            }
+            if (std::abs(i.base.x() - den.x()) > 40 + i.size * 0.5 || i.base.y() < den.y() - 28 || i.base.y() > den.y() + 48)
+                paintItem(near, i);
+        }
         clownfish(near, nr, items);
     }
     {
