@@ -78,14 +78,34 @@ void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn)
                          Colours::shade(straw, 1.1), Material::Straw, 5);
         }
     } else {
+        // Lying on its side: a cylinder shaded round, twine round it, its rolled end towards us.
         const double len = size * rng.range(1.1, 1.4);
         const QRectF body(base.x() - len / 2, base.y() - size * 0.95, len, size * 0.95);
-        layer.fill(rounded(body, size * 0.2), straw, Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4), r * 0.5, 2));
-        // The twine wraps and the rolled end at the right.
-        for (double t = 0.2; t < 0.95; t += 0.25)
-            layer.carve(box({body.left() + body.width() * t, body.top() + 1, 0.7, body.height() - 2}), -0.6);
-        const QPointF endC(body.right() - size * 0.12, body.center().y());
-        layer.fill(ellipse(endC, size * 0.14, size * 0.46), Colours::shade(straw, 0.92), Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4) - 1, 1.5, 3));
+        QLinearGradient g(0, body.top(), 0, body.bottom());
+        g.setColorAt(0, Colours::shade(straw, 1.08));
+        g.setColorAt(0.55, straw);
+        g.setColorAt(1, Colours::shade(straw, 0.8));
+        const double crest = std::min(14.0, r * 0.5 + 4);
+        layer.fill(rounded(body, size * 0.3), g, Material::Straw, Relief::round(crest, r * 0.9, 2));
+        for (double t = 0.22; t < 0.8; t += 0.2)
+            layer.carve(box({body.left() + body.width() * t, body.top() + 1, 0.8, body.height() - 2}), -0.8);
+        const double ew = size * 0.2;
+        const QPointF endC(body.right() - ew * 0.9, body.center().y());
+        layer.fill(ellipse(endC, ew, size * 0.47), Colours::shade(straw, 0.94), Material::Straw, Relief::round(crest + 0.5, ew * 0.6, crest - 3));
+        QPainterPath spiral;
+        for (int i = 0; i <= 80; ++i) {
+            const double t = i / 80.0, a = t * 3.5 * 2 * kPi;
+            const QPointF q = endC + QPointF(std::cos(a) * ew * 0.9 * t, std::sin(a) * size * 0.44 * t);
+            if (i == 0)
+                spiral.moveTo(q);
+            else
+                spiral.lineTo(q);
+        }
+        layer.carve(thin(spiral, 0.6), -0.7);
+        for (int i = 0; i < int(len * 0.6); ++i) {
+            const QPointF q(rng.range(body.left() + 2, body.right() - 2), body.top() + rng.range(-0.5, 1.5));
+            layer.stroke(line(q, q + QPointF(rng.spread(2), -rng.range(1, 2.5))), 0.5, Colours::shade(straw, 1.1), Material::Straw, crest);
+        }
     }
 }
 
