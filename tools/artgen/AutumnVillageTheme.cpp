@@ -166,6 +166,9 @@ private:
         halfTimberedHouse(back, {houseX, 272}, 136, 72, r);
         fence(back, -5, barnX - 90, 282, 16, r);
         fence(back, barnX + 156, houseX - 72, 284, 16, r);
+        henHouse(back, {w * 0.56, 306}, 50, r);
+        for (int i = 0; i < 2; ++i)
+            chicken(back, {w * (0.5 + 0.12 * i), 310 + r.range(0, 4)}, r.range(11, 13), r.chance(0.5), r);
         for (int i = 0; i < 3; ++i)
             milkCan(back, {houseX - 80 + i * 9 + r.spread(1), 290}, r.range(15, 18), r);
         for (int i = 0; i < 4; ++i)

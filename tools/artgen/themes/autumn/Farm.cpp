@@ -312,4 +312,41 @@ void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng)
     layer.stroke(line({base.x() - w / 2, base.y() - size * 0.3}, {base.x() + w / 2, base.y() - size * 0.3}), 1, Colours::shade(metal, 0.8), Material::Metal, 8.5);
 }
 
+void henHouse(LitLayer& layer, QPointF base, double width, Rng& rng)
+{
+    // A little coop on legs: plank walls, a tarred roof, a pop hole with its ramp.
+    const QColor wood = pickVaried({QColor(160, 120, 80), QColor(120, 130, 110), QColor(170, 96, 70)}, rng, 0.04);
+    const double h = width * 0.55, legs = width * 0.18;
+    const double x0 = base.x() - width / 2, top = base.y() - legs - h;
+    layer.contactShadow({base.x() + width * 0.15, base.y() + 1}, width * 0.65, 3, 0.55);
+    for (double f : {0.08, 0.92})
+        layer.stroke(line({x0 + width * f, base.y()}, {x0 + width * f, base.y() - legs - 2}), 2.2, QColor(100, 76, 56), Material::Wood, 5, Qt::FlatCap);
+    const QPainterPath walls = box({x0, top, width, h});
+    layer.fill(walls, wood, Material::Wood, Relief::flat(6));
+    QPainterPath joints;
+    for (double y = top + 3.5; y < top + h; y += 3.5)
+        joints.addRect(QRectF(x0, y, width, 0.5));
+    layer.carve(joints, -0.7);
+    const QPainterPath roof = polygon({{x0 - 4, top + 2}, {x0 + width * 0.15, top - h * 0.45}, {x0 + width * 0.85, top - h * 0.45}, {x0 + width + 4, top + 2}});
+    layer.fill(roof, QColor(74, 70, 70), Material::Stone, Relief::round(9, 2, 7));
+    layer.carve(within(box({x0 - 4, top - h * 0.2, width + 8, 0.6}), roof), -0.7);
+    QPainterPath hole;
+    const QRectF d(x0 + width * 0.62, top + h * 0.45, width * 0.16, h * 0.5);
+    hole.moveTo(d.bottomLeft());
+    hole.lineTo(d.left(), d.top() + d.width() * 0.5);
+    hole.quadTo(d.center().x(), d.top() - d.width() * 0.2, d.right(), d.top() + d.width() * 0.5);
+    hole.lineTo(d.bottomRight());
+    hole.closeSubpath();
+    layer.fill(hole, QColor(40, 30, 26), Material::Plain, Relief::flat(4));
+    layer.fill(polygon({{d.left(), d.bottom()}, {d.right(), d.bottom()}, {d.right() + width * 0.22, base.y()}, {d.left() + width * 0.18, base.y()}}),
+               Colours::shade(wood, 0.9), Material::Wood, Relief::round(6, 1, 4));
+    for (double t = 0.2; t < 1; t += 0.2)
+        layer.stroke(line({d.left() + width * 0.18 * t, d.bottom() + (base.y() - d.bottom()) * t}, {d.right() + width * 0.22 * t, d.bottom() + (base.y() - d.bottom()) * t}),
+                     0.7, Colours::shade(wood, 0.75), Material::Wood, 6.5);
+    const QRectF win(x0 + width * 0.15, top + h * 0.25, width * 0.22, h * 0.3);
+    layer.fill(box(win), QColor(40, 34, 30), Material::Plain, Relief::flat(4));
+    for (double t = 0.25; t < 1; t += 0.25)
+        layer.stroke(line({win.left() + win.width() * t, win.top()}, {win.left() + win.width() * t, win.bottom()}), 0.5, QColor(150, 150, 150), Material::Metal, 6.5);
+}
+
 } // namespace zorvik::art::autumn
