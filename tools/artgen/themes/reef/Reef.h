@@ -29,11 +29,9 @@ struct Water {
 void paintWater(QPainter& p, double width, double height, const Water& water, SeededRandom& rng, double surfaceShare);
 // Dancing light on the sand: a net of bright threads, colour only.
 void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, double strength);
-// A sandy floor from `top` down, hazier at the back; returns the outline's y per stage x.
-// `floor` receives the sand's outline when given.
-std::vector<double> seabed(LitLayer& layer, double width, double height, double top, double roll, SeededRandom& rng,
-                           const QColor& nearSand, const QColor& farSand, QPainterPath* floor = nullptr);
-double heightAt(const std::vector<double>& line, double x);
+// A sandy floor from `top` down, hazier at the back, rippled; `floor` receives its outline when given.
+void seabed(LitLayer& layer, double width, double height, double top, double roll, SeededRandom& rng,
+            const QColor& nearSand, const QColor& farSand, QPainterPath* floor = nullptr);
 // Far reef shapes against the blue: coral heads, branches and rocks as one misty skyline.
 void farReef(LitLayer& layer, double width, double baseY, double tall, SeededRandom& rng, const QColor& colour);
 

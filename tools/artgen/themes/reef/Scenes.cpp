@@ -224,7 +224,7 @@ void coralGarden(Scenery& s)
         auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85, .dropShadow = 0.25});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
-        const auto line = seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
+        seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.9);
         back = plant(sr, -20, w + 20, bed + 12, bed + 50, 3, 42, 58,
                      {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1},
@@ -348,8 +348,9 @@ void shipwreck(Scenery& s)
             const QPointF at(fr.range(hb.left() + 20, hb.right() - 40), fr.range(hb.top() + 30, hb.bottom() - 4));
             if (!hullBody.contains(at) || !hullBody.contains(at + QPointF(-10, 0)) || !hullBody.contains(at + QPointF(10, 0)))
                 continue;
-            const Kind kinds[] = {Kind::Brain, Kind::Tubes, Kind::Anemone, Kind::Star, Kind::Soft, Kind::Fan, Kind::Shell};
-            paintItem(swim, {kinds[fr.integer(0, 6)], at, fr.range(20, 28), fr.next()});
+            // Only what clings: starfish and crusts of brain coral on the planks.
+            const Kind kind = fr.chance(0.55) ? Kind::Star : Kind::Brain;
+            paintItem(swim, {kind, at, kind == Kind::Star ? fr.range(22, 30) : fr.range(16, 22), fr.next()});
         }
         fish(swim, fr.fork(6), QPointF(w * 0.5, h * 0.62), 40, Species::Grouper, true, 4);
     }

@@ -86,12 +86,4 @@ QColor vary(const QColor& c, SeededRandom& rng, double amount)
     return Colours::shade(v, 1 + rng.spread(amount * 1.5));
 }
 
-double heightAt(const std::vector<double>& line, double x)
-{
-    if (line.empty())
-        return 0;
-    const int i = std::clamp(int(std::lround(x)), 0, int(line.size()) - 1);
-    return line[std::size_t(i)];
-}
-
 } // namespace zorvik::art::reef

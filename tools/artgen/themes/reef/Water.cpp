@@ -98,8 +98,8 @@ void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, do
     p.restore();
 }
 
-std::vector<double> seabed(LitLayer& layer, double width, double height, double top, double roll, SeededRandom& rng,
-                           const QColor& nearSand, const QColor& farSand, QPainterPath* outline)
+void seabed(LitLayer& layer, double width, double height, double top, double roll, SeededRandom& rng,
+            const QColor& nearSand, const QColor& farSand, QPainterPath* outline)
 {
     std::vector<double> line(std::size_t(width) + 2);
     const double p1 = rng.range(0, 6), p2 = rng.range(0, 6), f1 = rng.range(0.006, 0.012), f2 = rng.range(0.02, 0.035);
@@ -132,7 +132,6 @@ std::vector<double> seabed(LitLayer& layer, double width, double height, double 
     }
     if (outline)
         *outline = floor;
-    return line;
 }
 
 void farReef(LitLayer& layer, double width, double baseY, double tall, SeededRandom& rng, const QColor& colour)
