@@ -28,13 +28,25 @@ void reflections(QPainter& p, SeededRandom& rng, const QRectF& water, double x, 
 {
     // A light's broken column down the water: short strokes that spread and fade with distance.
     p.setPen(Qt::NoPen);
-    for (double y = water.top() + 0.5; y < water.bottom(); y += rng.range(0.9, 1.8)) {
+    {
+        // A soft column under the broken strokes.
+        QRadialGradient g(QPointF(0, 0), 1);
+        g.setColorAt(0, Colours::alpha(colour, colour.alphaF() * 0.4));
+        g.setColorAt(1, Colours::alpha(colour, 0));
+        p.save();
+        p.translate(x, water.top() + water.height() * 0.3);
+        p.scale(width * 1.2, water.height() * 0.45);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(0, 0), 1, 1);
+        p.restore();
+    }
+    for (double y = water.top() + 0.5; y < water.bottom(); y += rng.range(1.4, 3.2)) {
         const double t = (y - water.top()) / water.height();
-        if (rng.chance(0.2))
+        if (rng.chance(0.25))
             continue;
         const double w = width * rng.range(0.4, 1.4) * (1 + t * 0.8);
         p.setBrush(Colours::alpha(colour, colour.alphaF() * rng.range(0.35, 1.0) * (1 - 0.55 * t)));
-        p.drawRect(QRectF(x - w * 0.5 + rng.spread(width * 0.4 * (1 + t)), y, w, 0.5 + t * 0.5));
+        p.drawRoundedRect(QRectF(x - w * 0.5 + rng.spread(width * 0.4 * (1 + t)), y, w, 0.5 + t * 0.5), 0.3, 0.3);
     }
 }
 
@@ -65,10 +77,26 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
     const double deck = y - freeboard;
     if (kind == 0) {   // a fishing boat: wheelhouse, mast, lamps, gear
         const QRectF house(x0 + l * 0.5, deck - l * 0.22, l * 0.24, l * 0.22);
-        L.fill(t.map(rect(house)), QColor(225, 220, 205), Material::Wood, Relief::round(l * 0.14, 1, l * 0.08));
-        L.fill(t.map(rect(QRectF(house.left() - 1, house.top() - 1.5, house.width() + 2, 1.6))), Colours::shade(hull, 0.8), Material::Wood, Relief::round(l * 0.16, 0.5, l * 0.12));
+        const QColor paint = vary(pickOf({QColor(225, 220, 205), QColor(200, 190, 150), QColor(150, 180, 190), QColor(210, 200, 190)}, b.rng), b.rng, 0.03);
+        L.fill(t.map(rect(house)), vertical(house, paint, Colours::shade(paint, 0.85)), Material::Wood, Relief::round(l * 0.14, 1, l * 0.08));
+        // Its roof overhangs, a door at the back, a searchlight and a horn on top.
+        L.fill(t.map(rect(QRectF(house.left() - 2, house.top() - 1.8, house.width() + 4, 2))), Colours::shade(hull, 0.8), Material::Wood, Relief::round(l * 0.16, 0.5, l * 0.12));
+        L.fill(t.map(rect(QRectF(house.left() + 0.8, house.top() + house.height() * 0.2, house.width() * 0.18, house.height() * 0.8))), Colours::shade(paint, 0.75),
+               Material::Wood, Relief::round(l * 0.15, 0.4, l * 0.13));
+        L.fill(t.map(ellipse(QPointF(house.right() - 3, house.top() - 3), 1.6, 1.3)), QColor(200, 200, 205), Material::Metal, Relief::dome(l * 0.19, l * 0.16));
+        // Old tyres hung over the side as fenders, the boat's name on the bow.
+        for (double fx : {0.22, 0.42, 0.62}) {
+            QPainterPath tyre;
+            tyre.addEllipse(QPointF(x0 + l * fx, deck + freeboard * 0.45), 2.2, 2.6);
+            L.stroke(t.map(tyre), 1.3, QColor(30, 30, 34), Material::Plain, l * 0.12, Qt::FlatCap, l * 0.1);
+        }
+        static const char* const names[] = {"ЧАЙКА", "НАДЕЖДА", "МАРИЯ", "ВОЛНА", "ЗВЕЗДА"};
+        const QRectF label(x0 + l * 0.72, deck + freeboard * 0.22, l * 0.2, freeboard * 0.3);
+        const QPainterPath name = word(QString::fromUtf8(names[int(waterline.x() / 37) % 5]), label, true);
+        L.fill(facingLeft ? t.map(QTransform().translate(label.center().x(), 0).scale(-1, 1).translate(-label.center().x(), 0).map(name)) : name,
+               QColor(240, 235, 220), Material::Plain, Relief::keep());
         for (int k = 0; k < 2; ++k) {
-            const QRectF win(house.left() + 1.2 + k * house.width() * 0.5, house.top() + 2, house.width() * 0.5 - 2.4, house.height() * 0.35);
+            const QRectF win(house.left() + house.width() * 0.24 + k * house.width() * 0.38, house.top() + 2, house.width() * 0.34, house.height() * 0.35);
             const QColor light = windowLight(b.rng);
             L.fill(t.map(rect(win)), light, Material::Plain, Relief::flat(l * 0.15));
             b.glows.shape(t.map(rect(win)), 1.4, Colours::alpha(light, 0.35));
