@@ -25,12 +25,13 @@ struct Build {
     QColor body, belly, fin, mark;
 };
 
-Build buildOf(Species s, SeededRandom& rng)
+Build buildOf(Species s, SeededRandom& rng, int variant)
 {
+    const bool second = variant < 0 ? rng.chance(0.5) : variant % 2 == 1;
     switch (s) {
     case Species::Clown: return {0.46, 0.75, true, 0.3, 0.05, QColor(248, 118, 28), QColor(250, 150, 60), QColor(240, 110, 30), QColor(252, 252, 248)};
     case Species::Angel:
-        return rng.chance(0.5) ? Build{0.95, 0.5, false, 0.55, 0.45, QColor(48, 62, 150), QColor(70, 90, 170), QColor(250, 200, 60), QColor(250, 215, 70)}
+        return !second ? Build{0.95, 0.5, false, 0.55, 0.45, QColor(48, 62, 150), QColor(70, 90, 170), QColor(250, 200, 60), QColor(250, 215, 70)}
                                : Build{0.95, 0.5, false, 0.55, 0.45, QColor(232, 226, 210), QColor(240, 235, 220), QColor(200, 190, 170), QColor(30, 30, 34)};
     case Species::Tang: return {0.6, 0.9, false, 0.18, 0.05, QColor(40, 92, 215), QColor(60, 120, 225), QColor(30, 60, 170), QColor(250, 215, 40)};
     case Species::Butterfly: return {0.78, 0.6, true, 0.3, 0.15, QColor(250, 212, 52), QColor(252, 232, 140), QColor(245, 190, 40), QColor(25, 25, 30)};
@@ -40,7 +41,7 @@ Build buildOf(Species s, SeededRandom& rng)
     case Species::Damsel:
     case Species::Count: break;
     }
-    return rng.chance(0.5) ? Build{0.5, 0.9, false, 0.28, 0.1, QColor(60, 110, 235), QColor(90, 140, 240), QColor(250, 215, 50), QColor(250, 215, 50)}
+    return !second ? Build{0.5, 0.9, false, 0.28, 0.1, QColor(60, 110, 235), QColor(90, 140, 240), QColor(250, 215, 50), QColor(250, 215, 50)}
                            : Build{0.5, 0.9, false, 0.28, 0.1, QColor(245, 245, 240), QColor(250, 250, 250), QColor(30, 30, 35), QColor(25, 25, 30)};
 }
 
@@ -57,9 +58,10 @@ QPainterPath bodyPath(double h)
 
 } // namespace
 
-void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft, double tilt)
+void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft, double tilt,
+          int variant)
 {
-    Build b = buildOf(species, rng);
+    Build b = buildOf(species, rng, variant);
     b.body = vary(b.body, rng, 0.04);
     const double h = b.depth * rng.range(0.93, 1.07);
     QTransform t;
@@ -219,6 +221,7 @@ void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double 
 {
     // Fish keep a little apart: drawn from a jittered grid over the oval, back (small) to front.
     const double turn = rng.spread(8);
+    const int variant = rng.integer(0, 1);   // a shoal keeps to one colouring
     std::vector<QPointF> spots;
     for (int tries = 0; tries < count * 12 && int(spots.size()) < count; ++tries) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
@@ -234,7 +237,7 @@ void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double 
     }
     for (const QPointF& p : spots)
         fish(layer, rng.fork(std::uint64_t(p.x() * 31 + p.y())), p, length * rng.range(0.8, 1.15), species, facingLeft,
-             turn + rng.spread(10));
+             turn + rng.spread(10), variant);
 }
 
 void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt)

@@ -60,8 +60,9 @@ void clam(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QC
 
 // Swimmers (Fish.cpp).
 enum class Species { Clown, Angel, Tang, Butterfly, Parrot, Grouper, Wrasse, Damsel, Count };
+// `variant` picks one of a kind's colourings (-1: any).
 void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft,
-          double tilt = 0);
+          double tilt = 0, int variant = -1);
 // A shoal: fish of one kind turning together inside an oval.
 void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double ry, int count, double length,
            Species species, bool facingLeft);

@@ -68,7 +68,7 @@ void paintWater(QPainter& p, double width, double height, const Water& water, Se
                 const QPainterPath cell = blob(QPointF(x + cw * 0.5, y + rng.spread(cellH * 0.5)), cw * 0.5, cellH * rng.range(0.7, 1.4), rng, 6, 0.32);
                 // A faintly darker trough ringed by a bright crest.
                 p.setBrush(QColor(40, 130, 170, int(30 - 15 * t)));
-                p.setPen(QPen(QColor(255, 255, 250, int(120 - 70 * t)), 1.3 - 0.7 * t));
+                p.setPen(QPen(QColor(255, 255, 250, int(85 - 50 * t)), 1.2 - 0.6 * t));
                 p.drawPath(cell);
                 x += cw * rng.range(0.85, 1.0);
             }
