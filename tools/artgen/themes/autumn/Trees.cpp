@@ -56,8 +56,14 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
 {
     Rng rng = treeRng.fork(17);
     const QColor bark = vary(Colours::pick({QColor(112, 80, 56), QColor(100, 76, 60), QColor(124, 92, 64)}, rng), rng, 0.05);
-    const QColor main = Colours::pick(kLeaves, rng);
-    const QColor second = Colours::pick(kLeaves, rng);
+    // Each tree turns in colours of its own kind: maple reds, beech copper, birch gold, a late
+    // green still turning.
+    static const std::vector<std::pair<QColor, QColor>> kinds{{QColor(196, 52, 34), QColor(222, 100, 36)}, {QColor(206, 112, 38), QColor(232, 160, 50)},
+                                                              {QColor(236, 190, 64), QColor(214, 150, 44)}, {QColor(160, 150, 62), QColor(214, 170, 60)},
+                                                              {QColor(176, 70, 40), QColor(230, 150, 48)}};
+    const auto& kind = kinds[std::size_t(rng.integer(0, int(kinds.size()) - 1))];
+    const QColor main = vary(kind.first, rng, 0.04);
+    const QColor second = vary(kind.second, rng, 0.04);
     const QPointF crown = base + QPointF(rng.spread(height * 0.05), -height * rng.range(0.6, 0.66));
     const double rx = height * rng.range(0.36, 0.46), ry = height * rng.range(0.3, 0.36);
 
@@ -68,7 +74,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
         const double r = std::max(5.0, height * rng.range(0.08, 0.12));
-        const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.82);
+        const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.88);
         layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
         clumpLeaves(layer, c, r, col, rng);
     }
