@@ -269,14 +269,32 @@ void fishTray(Brush& b, QPointF base, double width)
     L.contactShadow(base + QPointF(2, 0), width * 0.6, 2, 0.5);
     L.fill(rect(tray), QColor(90, 110, 130), Material::Metal, Relief::round(kOn + 2, 0.6, kOn));
     L.fill(rect(QRectF(tray.left() + 0.8, tray.top() - 1, width - 1.6, 1.2)), QColor(210, 230, 240), Material::Ice, Relief::flat(kOn + 2));
-    for (double x = tray.left() + 3; x < tray.right() - 3; x += b.rng.range(4, 6)) {
-        const QPointF c(x, tray.top() - 1.6);
+    // The catch laid on the ice, head to tail, each fish its own kind.
+    const double len = std::clamp(width * 0.42, 7.0, 13.0);
+    const int n = std::max(1, int(width / (len * 0.75)));
+    for (int k = 0; k < n; ++k) {
+        const QPointF c(tray.left() + len * 0.45 + k * (width - len * 0.9) / std::max(1, n - 1), tray.top() - len * 0.16 - (k % 2) * 1.2);
+        const QColor skin = vary(pickOf({QColor(176, 186, 198), QColor(222, 150, 140), QColor(200, 80, 70), QColor(110, 120, 130), QColor(200, 190, 120)}, b.rng), b.rng, 0.04);
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(b.rng.spread(12) + (k % 2 ? 180 : 0));
         QPainterPath f;
-        f.addEllipse(c, 2.8, 1.1);
-        f.addPolygon(QPolygonF({c + QPointF(2.4, 0), c + QPointF(4, -1.2), c + QPointF(4, 1.2)}));
-        L.fill(f.simplified(), vary(QColor(170, 180, 190), b.rng, 0.06), Material::Metal, Relief::round(kOn + 3.5, 1, kOn + 2));
-        L.paint(ellipse(c + QPointF(-1.8, -0.2), 0.35, 0.35), QColor(20, 20, 20));
+        f.moveTo(-len * 0.5, 0);
+        f.cubicTo(-len * 0.3, -len * 0.22, len * 0.2, -len * 0.2, len * 0.32, -len * 0.02);
+        f.lineTo(len * 0.5, -len * 0.16);
+        f.lineTo(len * 0.46, len * 0.14);
+        f.lineTo(len * 0.32, len * 0.02);
+        f.cubicTo(len * 0.2, len * 0.18, -len * 0.3, len * 0.18, -len * 0.5, 0);
+        f.closeSubpath();
+        L.fill(t.map(f), skin, Material::Metal, Relief::round(kOn + 3.5, len * 0.12, kOn + 2));
+        L.paint(t.map(ellipse(QPointF(-len * 0.05, len * 0.06), len * 0.3, len * 0.05)), Colours::alpha(QColor(255, 255, 255), 0.35));
+        L.paint(t.map(ellipse(QPointF(-len * 0.36, -len * 0.03), len * 0.04, len * 0.04)), QColor(20, 20, 20));
+        L.paint(t.map(rect(QRectF(-len * 0.27, -len * 0.12, len * 0.02, len * 0.22))), Colours::shade(skin, 0.7));
     }
+    if (b.rng.chance(0.5))   // a lemon or two
+        for (int k = 0; k < 2; ++k)
+            L.fill(ellipse(QPointF(tray.left() + width * b.rng.range(0.2, 0.8), tray.top() - 1.2), 1.4, 1.1), QColor(240, 220, 70), Material::Plain,
+                   Relief::dome(kOn + 4.5, kOn + 2.5));
 }
 
 void anyGoods(Brush& b, QPointF base, double width, int trade)
