@@ -221,7 +221,7 @@ void coralGarden(Scenery& s)
     // Middle: the sand and a back row of tall corals.
     std::vector<Item> back;
     {
-        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85, .dropShadow = 0.25});
+        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
@@ -281,7 +281,7 @@ void shipwreck(Scenery& s)
         mast(far, rng.fork(9), QPointF(w * 0.86, bed), 120, -68);
     }
     {
-        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85, .dropShadow = 0.25});
+        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
@@ -375,7 +375,7 @@ void rockyPinnacles(Scenery& s)
         farReef(far, w, bed, 30, fr, QColor(110, 140, 150));
     }
     {
-        auto& mid = canvas.layer({.haze = 0.26, .reliefScale = 0.9, .dropShadow = 0.3});
+        auto& mid = canvas.layer({.haze = 0.26, .reliefScale = 0.9});
         QPainterPath floor;
         seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.8);
@@ -472,7 +472,7 @@ void openWater(Scenery& s)
         shoal(far, rng.fork(1), QPointF(w * 0.7, h * 0.45), 110, 40, 50, 10, Species::Damsel, true);
     }
     {
-        auto& mid = canvas.layer({.haze = 0.22, .dropShadow = 0.3});
+        auto& mid = canvas.layer({.haze = 0.22});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
@@ -500,7 +500,7 @@ void reefEdge(Scenery& s)
         farReef(far, w, bed - 2, 40, rng, QColor(110, 140, 150));
     }
     {
-        auto& mid = canvas.layer({.haze = 0.2, .dropShadow = 0.3});
+        auto& mid = canvas.layer({.haze = 0.2});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
