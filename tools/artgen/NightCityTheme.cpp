@@ -250,7 +250,7 @@ private:
                 Brush bb{L, glows, br};
                 buoy(bb, QPointF(390, 300), 6, QColor(200, 50, 50));
                 buoy(bb, QPointF(560, 312), 6, QColor(50, 160, 90));
-                buoy(bb, QPointF(370, 384), 5, QColor(230, 180, 50));
+                buoy(bb, QPointF(250, 318), 5, QColor(230, 180, 50));
             }
             int i = 0;
             for (const Mooring& m : moor) {

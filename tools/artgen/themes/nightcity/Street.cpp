@@ -168,36 +168,62 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
 {
     auto& L = b.layer;
     const double s = height;
-    const QColor coat = vary(pickOf({QColor(60, 50, 70), QColor(120, 50, 50), QColor(50, 70, 100), QColor(140, 110, 70), QColor(70, 90, 70), QColor(150, 130, 150)}, rng), rng);
+    const QColor coat = vary(pickOf({QColor(60, 50, 70), QColor(120, 50, 50), QColor(50, 70, 100), QColor(140, 110, 70), QColor(70, 90, 70), QColor(150, 130, 150),
+                                     QColor(170, 140, 100)},
+                                    rng),
+                             rng);
     const QColor legs = vary(pickOf({QColor(40, 40, 50), QColor(50, 60, 90), QColor(80, 70, 60)}, rng), rng);
     const QColor skin = pickOf({QColor(230, 190, 160), QColor(200, 150, 110), QColor(140, 95, 70), QColor(240, 205, 175)}, rng);
     L.contactShadow(base + QPointF(s * 0.1, 0), s * 0.22, s * 0.05, 0.6);
-    const double step = rng.range(-0.06, 0.06);
+    const double step = rng.range(-0.07, 0.07);
     QPainterPath leg;
-    leg.moveTo(base + QPointF(-s * 0.05, -s * 0.45));
-    leg.lineTo(base + QPointF(-s * (0.06 + step), 0));
-    leg.moveTo(base + QPointF(s * 0.05, -s * 0.45));
-    leg.lineTo(base + QPointF(s * (0.06 + step), 0));
-    L.stroke(leg, s * 0.08, legs, Material::Cloth, s * 0.05, Qt::FlatCap, 0.5);
-    const bool dress = rng.chance(0.3);
+    leg.moveTo(base + QPointF(-s * 0.05, -s * 0.5));
+    leg.lineTo(base + QPointF(-s * (0.06 + step), -s * 0.03));
+    leg.moveTo(base + QPointF(s * 0.05, -s * 0.5));
+    leg.lineTo(base + QPointF(s * (0.06 - step), -s * 0.03));
+    L.stroke(leg, s * 0.075, legs, Material::Cloth, s * 0.05, Qt::FlatCap, 0.5);
+    for (double fx : {-(0.06 + step), 0.06 - step})   // shoes
+        L.fill(ellipse(base + QPointF(s * fx + s * 0.02, -s * 0.02), s * 0.05, s * 0.025), QColor(30, 26, 28), Material::Plain, Relief::dome(s * 0.05, 0.5));
+    // A coat or a dress that flares a little below the waist.
+    const double hem = rng.chance(0.4) ? 0.3 : 0.46;
     QPainterPath body;
-    if (dress)
-        body = polygon({base + QPointF(-s * 0.1, -s * 0.78), base + QPointF(s * 0.1, -s * 0.78), base + QPointF(s * 0.17, -s * 0.38), base + QPointF(-s * 0.17, -s * 0.38)});
-    else
-        body.addRoundedRect(QRectF(base.x() - s * 0.12, base.y() - s * 0.8, s * 0.24, s * 0.4), s * 0.06, s * 0.06);
-    L.fill(body, coat, Material::Cloth, Relief::round(s * 0.12, s * 0.1, 1));
+    body.moveTo(base + QPointF(-s * 0.1, -s * 0.8));
+    body.quadTo(base + QPointF(0, -s * 0.84), base + QPointF(s * 0.1, -s * 0.8));
+    body.lineTo(base + QPointF(s * 0.15, -s * hem));
+    body.lineTo(base + QPointF(-s * 0.15, -s * hem));
+    body.closeSubpath();
+    L.fill(body, vertical(body.boundingRect(), Colours::shade(coat, 1.08), Colours::shade(coat, 0.88)), Material::Cloth, Relief::round(s * 0.13, s * 0.1, 1));
+    L.paint(rect(QRectF(base.x() - 0.3, base.y() - s * 0.8, 0.6, s * (0.8 - hem))), Colours::shade(coat, 0.75));
+    if (rng.chance(0.4))   // a scarf
+        L.fill(rect(QRectF(base.x() - s * 0.08, base.y() - s * 0.81, s * 0.16, s * 0.05)), pickOf({QColor(200, 50, 50), QColor(230, 200, 80), QColor(240, 240, 230), QColor(60, 120, 180)}, rng),
+               Material::Cloth, Relief::round(s * 0.15, 0.5, s * 0.1));
     QPainterPath arms;
-    arms.moveTo(base + QPointF(-s * 0.12, -s * 0.76));
-    arms.lineTo(base + QPointF(-s * 0.15, -s * 0.48));
-    arms.moveTo(base + QPointF(s * 0.12, -s * 0.76));
-    arms.lineTo(base + QPointF(s * 0.16, -s * 0.5));
-    L.stroke(arms, s * 0.065, Colours::shade(coat, 0.9), Material::Cloth, s * 0.13, Qt::RoundCap, 1);
-    const QPointF head = base + QPointF(0, -s * 0.88);
-    L.fill(ellipse(head, s * 0.075, s * 0.085), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    const double swing = rng.range(-0.05, 0.05);
+    arms.moveTo(base + QPointF(-s * 0.11, -s * 0.77));
+    arms.lineTo(base + QPointF(-s * (0.15 + swing), -s * 0.5));
+    arms.moveTo(base + QPointF(s * 0.11, -s * 0.77));
+    arms.lineTo(base + QPointF(s * (0.16 + swing), -s * 0.5));
+    L.stroke(arms, s * 0.06, Colours::shade(coat, 0.92), Material::Cloth, s * 0.14, Qt::RoundCap, 1);
+    for (double hx : {-(0.15 + swing), 0.16 + swing})
+        L.fill(ellipse(base + QPointF(s * hx, -s * 0.48), s * 0.03, s * 0.03), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    const QPointF head = base + QPointF(0, -s * 0.9);
+    L.fill(ellipse(head, s * 0.07, s * 0.08), skin, Material::Plain, Relief::dome(s * 0.15, 1));
     const QColor hair = pickOf({QColor(40, 30, 25), QColor(110, 70, 40), QColor(200, 170, 110), QColor(90, 90, 95)}, rng);
-    L.fill(ellipse(head + QPointF(0, -s * 0.04), s * 0.08, s * 0.05), hair, Material::Fur, Relief::dome(s * 0.16, 1));
-    if (rng.chance(0.3))   // a bag
-        L.fill(rounded(QRectF(base.x() + s * 0.13, base.y() - s * 0.52, s * 0.14, s * 0.12), 1), pickOf({QColor(150, 90, 50), QColor(200, 60, 70), QColor(230, 220, 200)}, rng),
+    const int top = rng.integer(0, 3);
+    if (top == 0) {   // a cap
+        L.fill(ellipse(head + QPointF(0, -s * 0.045), s * 0.078, s * 0.045), Colours::shade(coat, 0.8), Material::Cloth, Relief::dome(s * 0.17, 1));
+        L.fill(rect(QRectF(head.x(), head.y() - s * 0.04, s * 0.1, s * 0.018)), Colours::shade(coat, 0.7), Material::Cloth, Relief::flat(s * 0.16));
+    } else if (top == 1) {   // a hat with a brim
+        L.fill(rect(QRectF(head.x() - s * 0.11, head.y() - s * 0.05, s * 0.22, s * 0.02)), QColor(40, 36, 40), Material::Cloth, Relief::flat(s * 0.17));
+        L.fill(rounded(QRectF(head.x() - s * 0.06, head.y() - s * 0.12, s * 0.12, s * 0.075), 1), QColor(44, 40, 46), Material::Cloth, Relief::round(s * 0.18, 0.6, 1));
+    } else if (top == 2) {   // long hair
+        L.fill(rounded(QRectF(head.x() - s * 0.085, head.y() - s * 0.085, s * 0.17, s * 0.16), s * 0.07), hair, Material::Fur, Relief::dome(s * 0.14, 1));
+        L.fill(ellipse(head + QPointF(0, s * 0.01), s * 0.055, s * 0.065), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    } else {
+        L.fill(ellipse(head + QPointF(0, -s * 0.04), s * 0.075, s * 0.05), hair, Material::Fur, Relief::dome(s * 0.16, 1));
+    }
+    if (rng.chance(0.35))   // a bag
+        L.fill(rounded(QRectF(base.x() + s * 0.14, base.y() - s * 0.52, s * 0.14, s * 0.13), 1), pickOf({QColor(150, 90, 50), QColor(200, 60, 70), QColor(230, 220, 200)}, rng),
                Material::Cloth, Relief::round(s * 0.14, 0.6, 1));
 }
 
