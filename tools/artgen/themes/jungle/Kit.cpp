@@ -95,7 +95,7 @@ void fruitBasket(LitLayer& l, Rng& rng, QPointF base, double s)
         const int kind = rng.integer(0, 2);
         const QColor col = kind == 0 ? QColor(230, 120, 40) : kind == 1 ? QColor(200, 50, 50) : QColor(150, 180, 60);
         const double r = s * rng.range(0.13, 0.18);
-        l.fill(ellipse(c, r, r * 0.9), vary(col, rng, 0.04), Material::Plain, Relief::dome(8, 5));
+        l.fill(ellipse(c, r, r * 0.9), vary(col, rng, 0.04), Material::Plain, Relief::round(8, r * 0.8, 5));
     }
     QPainterPath body;
     body.moveTo(base.x() - s * 0.5, base.y() - s * 0.45);

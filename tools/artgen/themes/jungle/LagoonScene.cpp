@@ -37,7 +37,7 @@ void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, 
                 if (rng.chance(0.28)) {
                     Rng rp = rng.fork(std::uint64_t(x * 3 + cy));
                     const int kind = rng.integer(0, 3);
-                    d.add(cy - ry * 0.5, [&l, rp, at, ry, kind]() mutable {
+                    d.add(cy + 0.01, [&l, rp, at, ry, kind]() mutable {
                         const QPointF on(at.x() + rp.spread(6), at.y() - ry * 0.55);
                         if (kind == 0)
                             fern(l, rp, on, rp.range(16, 26));

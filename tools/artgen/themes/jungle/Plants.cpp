@@ -43,7 +43,7 @@ void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, dou
             a += diff * 0.25;
             const QColor c = shade(vary(green, rng, 0.03), (k % 2 ? 1.0 : 0.9) * (side < 0 ? 1.05 : 0.95));
             l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain,
-                   Relief::dome(height, std::min(1.0, height * 0.3)));
+                   Relief::round(height, std::max(0.6, len * 0.08), std::min(1.0, height * 0.3)));
         }
     }
     l.stroke(spine, std::max(1.0, length * 0.025), rib, Material::Plain, height + 0.6);
@@ -102,7 +102,7 @@ void palm(LitLayer& l, Rng& rng, QPointF base, double height, double lean)
     const int nuts = rng.integer(2, 5);
     for (int i = 0; i < nuts; ++i) {
         const QPointF c = top + QPointF(rng.spread(w1 * 1.4), w1 * rng.range(0.4, 1.1));
-        l.fill(ellipse(c, w1 * 0.55, w1 * 0.5), shade(nut, rng.range(0.85, 1.1)), Material::Plain, Relief::dome(4.5, 2.5));
+        l.fill(ellipse(c, w1 * 0.55, w1 * 0.5), shade(nut, rng.range(0.85, 1.1)), Material::Plain, Relief::round(4.5, w1 * 0.4, 2.5));
     }
     for (double a : angles)
         if (std::sin(a) >= -0.75)
@@ -224,7 +224,7 @@ void orchids(LitLayer& l, Rng& rng, QPointF at, double size)
             const double a = turn + p * 2 * kPi / 5;
             l.fill(leaf(c, a, r, r * 0.75), shade(k.petal, rng.range(0.92, 1.05)), Material::Plain, Relief::round(4.5, 0.8, 3.5));
         }
-        l.fill(ellipse(c + QPointF(0, r * 0.25), r * 0.38, r * 0.45), k.lip, Material::Plain, Relief::dome(5.5, 4.5));
+        l.fill(ellipse(c + QPointF(0, r * 0.25), r * 0.38, r * 0.45), k.lip, Material::Plain, Relief::round(5.5, r * 0.3, 4.5));
     }
 }
 
@@ -288,7 +288,7 @@ void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown
         QLinearGradient g(lobe.c + QPointF(-r * 0.4, -r * 0.7), lobe.c + QPointF(r * 0.3, r * 0.8));
         g.setColorAt(0, shade(tone, 1.12));
         g.setColorAt(1, shade(tone, 0.8));
-        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::dome(8, 1.5));
+        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::round(8, r * 0.5, 1.5));
     }
 }
 

@@ -69,7 +69,7 @@ void farForest(LitLayer& l, Rng& rng, double w, double line, double height)
     wall.lineTo(w + 20, line + 30);
     wall.lineTo(-10, line + 30);
     wall.closeSubpath();
-    l.fill(wall, QColor(96, 132, 92), Material::Foliage, Relief::dome(8, 2));
+    l.fill(wall, QColor(96, 132, 92), Material::Foliage, Relief::round(8, 20, 2));
     const QColor greens[] = {QColor(92, 136, 86), QColor(104, 140, 84), QColor(84, 126, 92), QColor(112, 146, 90)};
     for (double x = rng.range(-20, 10); x < w + 30; x += rng.range(40, 80)) {
         const double ht = height * rng.range(0.6, 1.05);
@@ -152,7 +152,7 @@ void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth)
                 // A fallen fruit or nut.
                 const QColor c = Colours::pick({QColor(210, 120, 40), QColor(120, 90, 40), QColor(200, 60, 50)}, r);
                 l.contactShadow(at + QPointF(1.5, 1), 4 * s, 1.5 * s, 0.6);
-                l.fill(ellipse(at + QPointF(0, -2 * s), 2.6 * s, 2.2 * s), c, Material::Plain, Relief::dome(3 * s, 0.5));
+                l.fill(ellipse(at + QPointF(0, -2 * s), 2.6 * s, 2.2 * s), c, Material::Plain, Relief::round(3 * s, 2 * s, 0.5));
             }
         });
     }

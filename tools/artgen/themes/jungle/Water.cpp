@@ -80,13 +80,13 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
     // The lip where it pours over, white and curling.
     for (int i = 0; i < 8; ++i) {
         const QPointF c(x + (i - 3.5) * width / 8, top + rng.range(1, 4));
-        l.fill(blob(c, width / 12, 3, rng, 0.2, 8), QColor(236, 246, 250), Material::Snow, Relief::dome(9, 6));
+        l.fill(blob(c, width / 12, 3, rng, 0.2, 8), QColor(236, 246, 250), Material::Snow, Relief::round(9, 2, 6));
     }
     // Foam where it lands.
     for (int i = 0; i < 26; ++i) {
         const QPointF c(x + rng.spread(width * 1.4), bottom + rng.range(-6, 5));
         const double r = rng.range(3, 8);
-        l.fill(blob(c, r, r * 0.6, rng, 0.2, 9), QColor(240, 248, 250), Material::Snow, Relief::dome(5, 1));
+        l.fill(blob(c, r, r * 0.6, rng, 0.2, 9), QColor(240, 248, 250), Material::Snow, Relief::round(5, r * 0.5, 1));
     }
 }
 
