@@ -92,7 +92,7 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
         }
         static const char* const names[] = {"ЧАЙКА", "НАДЕЖДА", "МАРИЯ", "ВОЛНА", "ЗВЕЗДА"};
         const QRectF label(x0 + l * 0.72, deck + freeboard * 0.22, l * 0.2, freeboard * 0.3);
-        const QPainterPath name = word(QString::fromUtf8(names[int(waterline.x() / 37) % 5]), label, true);
+        const QPainterPath name = word(QString::fromUtf8(names[(int(waterline.x()) * 7 + int(waterline.y()) * 3) % 5]), label, true);
         L.fill(facingLeft ? t.map(QTransform().translate(label.center().x(), 0).scale(-1, 1).translate(-label.center().x(), 0).map(name)) : name,
                QColor(240, 235, 220), Material::Plain, Relief::keep());
         for (int k = 0; k < 2; ++k) {
