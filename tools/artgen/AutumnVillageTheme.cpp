@@ -59,6 +59,14 @@ private:
         auto& back = c.layer({.haze = 0.08, .dropShadow = 0.25});
         Rng r = rng.fork(3);
         flagstones(back, {0, 246, w, h - 246}, QColor(170, 156, 136), r);
+        // Puddles from last night's rain, the sky in them.
+        for (int i = 0; i < 3; ++i) {
+            const QPointF pc(r.range(w * 0.3, w * 0.7), r.range(380, 450));
+            QLinearGradient g(0, pc.y() - 6, 0, pc.y() + 6);
+            g.setColorAt(0, QColor(176, 190, 210));
+            g.setColorAt(1, QColor(110, 130, 160));
+            back.fill(blob(pc, r.range(16, 26), r.range(3.5, 5.5), r, 0.12, 9), g, Material::Water, Relief::flat(0.1));
+        }
         for (int i = 0; i < 4; ++i)
             autumnTree(back, {w * (0.1 + 0.27 * i) + r.spread(20), 246}, r.range(140, 170), r);
         const double churchX = w * r.range(0.55, 0.75);

@@ -54,9 +54,11 @@ void yard(LitLayer& layer, const QRectF& area, Rng& rng);          // trodden ea
 void meadow(LitLayer& layer, const QRectF& area, Rng& rng);        // orchard grass, late and golden
 void leafDrift(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
 void fallenLeaves(LitLayer& layer, const QRectF& area, int count, double size, Rng& rng);
-void path(LitLayer& layer, const std::vector<QPointF>& spine, double w0, double w1, Rng& rng);
+// A dirt track through the knots, `w0` wide at the first, `w1` at the last.
+void path(LitLayer& layer, const std::vector<QPointF>& knots, double w0, double w1, Rng& rng);
 
-// Trees (Trees.cpp). `crownColours` empty: the autumn mix.
+// Trees (Trees.cpp): a broad-leaved tree in its autumn colours, with apples in its crown if asked;
+// a low shrub of red or bronze leaves.
 void autumnTree(LitLayer& layer, QPointF base, double height, Rng& rng, bool apples = false);
 void bush(LitLayer& layer, QPointF base, double size, Rng& rng);
 

@@ -68,7 +68,9 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     const double rx = height * rng.range(0.36, 0.46), ry = height * rng.range(0.3, 0.36);
 
     layer.contactShadow(base + QPointF(height * 0.1, 1), height * 0.3, height * 0.06, 0.45);
-    // Back clumps, in the crown's shade.
+    // The crown's shaded core, then back clumps round it.
+    layer.fill(leafClump(crown + QPointF(rx * 0.05, ry * 0.1), rx * 0.72, ry * 0.62, rng, rx * 0.2),
+               Colours::shade(Colours::mix(main, second, 0.3), 0.7), Material::Foliage, Relief::dome(7, 4));
     const int backCount = 14 + int(height / 5);
     for (int i = 0; i < backCount; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
@@ -93,7 +95,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     const int boughs = rng.integer(3, 4);
     for (int k = 0; k < boughs; ++k) {
         const double a = -kPi / 2 + (k - (boughs - 1) * 0.5) * 0.55 + rng.spread(0.2);
-        bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, height > 150 ? 3 : 2, bark, rng, tips);
+        bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, height > 120 ? 3 : 2, bark, rng, tips);
     }
     // Front clumps round the twigs' tips, leaving gaps where the boughs show.
     for (const Twig& t : tips) {
