@@ -3,14 +3,15 @@
 // whole body shows to be within them.
 
 #include "FuzzCheck.h"
+#include "OnlineLimits.h"
 #include "net/PictureDecoder.h"
 
 #include <cstdint>
 
 namespace {
 
-// Small caps keep every decode cheap while still crossing them often.
-constexpr QSize kCap(256, 256);
+// The thumbnails' own caps: what the game-over page really takes from the network.
+constexpr QSize kCap(game::OnlineLimits::ThumbnailMaxWidth, game::OnlineLimits::ThumbnailMaxHeight);
 
 }  // namespace
 
