@@ -365,6 +365,13 @@ private:
                 st.storey = 40;
                 facade(hb, QRectF(470, 200, 186, 290), st);
                 fireEscape(hb, 500, 60, 252, 474, 40);
+                // Life on the fire escape: plants on the landings, a cat, a bicycle hung up.
+                for (double y = 252; y < 474; y += 40) {
+                    if (hr.chance(0.5))
+                        pottedPlant(hb, QPointF(hr.range(506, 552), y), hr.range(10, 14), pickOf({QColor(170, 80, 50), QColor(200, 190, 170)}, hr));
+                    else if (hr.chance(0.4))
+                        cat(hb, QPointF(hr.range(506, 552), y), 11, pickOf({QColor(60, 56, 60), QColor(200, 140, 80)}, hr), hr.chance(0.5));
+                }
                 nightfall(L, w, 200, 440, QColor(16, 14, 44, 90));
                 roofSign(hb, QPointF(560, 196), 84, QString::fromUtf8("КИНО"), QColor(90, 230, 255));
             }
@@ -430,6 +437,15 @@ private:
                 L.stroke(pole, 1.4, QColor(96, 84, 72), Material::Wood, 8, Qt::FlatCap, 7);
             }
             laundry(pb, QPointF(150, deck.top() - 6), QPointF(330, deck.top() - 4), 5);
+            {
+                // A second line from a pole on our roof to the window of the house next door.
+                QPainterPath pole;
+                pole.moveTo(410, deck.top() + 24);
+                pole.lineTo(410, deck.top() - 36);
+                L.contactShadow(QPointF(412, deck.top() + 24), 3, 1, 0.6);
+                L.stroke(pole, 1.4, QColor(96, 84, 72), Material::Wood, 8, Qt::FlatCap, 7);
+                laundry(pb, QPointF(410, deck.top() - 34), QPointF(478, deck.top() - 52), 4);
+            }
             // Front row: a table under lights, air conditioners, crates, plants, a cat.
             double x = 4;
             int kind = pr.integer(0, 5);
