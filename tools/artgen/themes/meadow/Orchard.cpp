@@ -41,6 +41,12 @@ void paintOrchard(Scenery& s)
                 const double x = 30 + i * 118 + row * 50 + tr.spread(8);
                 appleTree(mid, QPointF(x, y), 70 + row * 22, 28 + row * 8, row ? QColor(205, 45, 35) : QColor(180, 190, 50), tr.fork(std::uint64_t(row * 10 + i)));
             }
+        Rng sr = part(4);
+        for (int i = 0; i < 4; ++i)
+            sheep(mid, QPointF(80 + i * 150 + sr.spread(20), 312 + sr.spread(6)), sr.range(22, 26), sr.chance(0.5), sr.fork(std::uint64_t(i)), sr.chance(0.6));
+        Rng gr = part(5);
+        for (int i = 0; i < 30; ++i)
+            tuft(mid, QPointF(gr.range(0, w), gr.range(300, h)), gr.range(4, 9), QColor(100, 150, 55), gr, 6);
         for (int i = 0; i < 4; ++i)
             beehive(mid, QPointF(500 + i * 26, 318 + i * 3), 15, Colours::pick({QColor(240, 236, 220), QColor(225, 215, 160), QColor(170, 200, 220)}, tr),
                     tr.fork(std::uint64_t(50 + i)));
@@ -69,9 +75,11 @@ void paintOrchard(Scenery& s)
         hen(near, QPointF(480, 455), 16, true, QColor(170, 90, 40), part(19));
         hen(near, QPointF(200, 480), 15, false, QColor(240, 235, 225), part(20));
         Rng fr = part(21);
-        const QPointF clumps[] = {{20, 490}, {640, 490}, {190, 500}, {520, 500}};
+        const QPointF clumps[] = {{20, 490}, {640, 490}, {190, 500}, {520, 500}, {330, 495}, {250, 470}, {470, 488}};
         for (std::size_t i = 0; i < std::size(clumps); ++i)
-            flowerClump(near, clumps[i], 18, i % 2 ? Flower::Poppy : Flower::Daisy, fr.fork(i));
+            for (int k = 0; k < 3; ++k)
+                flowerClump(near, clumps[i] + QPointF(fr.spread(12), fr.spread(3)), fr.range(13, 17), i % 3 == 0 ? Flower::Poppy : i % 3 == 1 ? Flower::Daisy : Flower::Buttercup,
+                            fr.fork(i * 10 + std::size_t(k)));
     }
     canvas.finish();
 }
@@ -97,7 +105,15 @@ void paintWindmillHill(Scenery& s)
         near.fill(hill, vertical(240, h, QColor(150, 185, 80), QColor(105, 150, 55)), Material::Grass, Relief::flat(0));
         patches(near, QRectF(0, 260, w, h - 260), {QColor(170, 190, 80, 60), QColor(60, 110, 30, 55)}, 18, 60, part(2));
         track(near, {QPointF(505, 262), QPointF(480, 300), QPointF(420, 360), QPointF(380, 420), QPointF(360, 510)}, 8, 40, QColor(190, 165, 120), part(3));
+        tree(near, QPointF(610, 246), 90, 36, QColor(75, 125, 50), QColor(95, 75, 55), part(10));
+        tree(near, QPointF(455, 262), 70, 28, QColor(90, 135, 55), QColor(95, 75, 55), part(11));
         windmill(near, QPointF(540, 250), 190, 0.5, part(4));
+        // A hedge with its bushes running down the hill.
+        Rng hr = part(12);
+        for (int i = 0; i < 9; ++i) {
+            const double x = 20 + i * 45;
+            bush(near, QPointF(x, 345 - i * 7.5 + hr.spread(3)), hr.range(14, 20), hr.range(9, 13), QColor(70, 115, 48), hr.fork(std::uint64_t(i)));
+        }
         Rng sr = part(5);
         const QPointF flock[] = {{160, 380}, {230, 360}, {110, 420}, {280, 410}, {200, 440}};
         for (std::size_t i = 0; i < std::size(flock); ++i)

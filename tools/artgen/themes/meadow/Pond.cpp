@@ -36,21 +36,28 @@ void paintPond(Scenery& s)
         }
         const QColor walls[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
         const QColor roofs[] = {QColor(170, 80, 50), QColor(110, 90, 80), QColor(185, 110, 60), QColor(150, 65, 45), QColor(95, 95, 105)};
-        const double xs[] = {70, 150, 300, 390, 480};
+        const double xs[] = {62, 158, 300, 404, 500};
+        const double ys[] = {244, 236, 248, 240, 246};
         Rng hr = part(6);
+        // Trees stand between the houses, some behind, some in front.
+        tree(village, QPointF(142, 226), 64, 24, QColor(85, 130, 55), QColor(95, 75, 55), part(8));
+        tree(village, QPointF(470, 230), 70, 26, QColor(75, 125, 50), QColor(95, 75, 55), part(9));
         for (int i = 0; i < 5; ++i) {
             Building b;
-            b.corner = QPointF(xs[i] + hr.spread(6), 240 + hr.spread(3));
-            b.front = hr.range(50, 70);
-            b.side = hr.range(18, 26);
-            b.wall = hr.range(24, 32);
-            b.roofRise = hr.range(16, 24);
+            b.corner = QPointF(xs[i] + hr.spread(6), ys[i]);
+            b.front = hr.range(46, 72);
+            b.side = hr.range(16, 28);
+            b.wall = hr.range(22, 34);
+            b.roofRise = hr.range(14, 26);
             b.wallColour = walls[i];
             b.roofColour = roofs[i];
             b.wallMaterial = i == 3 ? Material::Brick : Material::Plaster;
             b.windows = hr.integer(1, 3);
+            b.chimney = i != 2;
+            b.chimneyAt = hr.range(0.2, 0.85);
             building(village, b, hr.fork(std::uint64_t(i)));
         }
+        tree(village, QPointF(372, 256), 56, 20, QColor(95, 140, 60), QColor(95, 75, 55), part(10));
         Rng br = part(7);
         for (int i = 0; i < 7; ++i)
             bush(village, QPointF(br.range(0, w), 246 + br.range(0, 8)), br.range(12, 22), br.range(8, 12), QColor(75, 120, 50), br.fork(std::uint64_t(i)));
@@ -74,9 +81,24 @@ void paintPond(Scenery& s)
         const QPainterPath water = smoothClosed(shore);
         pond(near, water, QColor(175, 210, 228), QColor(70, 130, 170), QColor(125, 115, 85), part(11));
         // The far bank's cottages and trees mirrored, broken by ripples.
-        for (int i = 0; i < 26; ++i) {
-            const QPointF q(pr.range(0, w), pr.range(262, 285));
-            near.paint(ellipse(q, pr.range(6, 18), pr.range(1, 2.5)).intersected(water), QColor(60, 95, 55, 90));
+        const QColor mirrored[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
+        const double mx[] = {90, 190, 330, 430, 530};
+        for (int i = 0; i < 5; ++i)
+            for (int k = 0; k < 9; ++k) {
+                const double y = 261 + k * 4.2 + pr.spread(1);
+                near.paint(ellipse(QPointF(mx[i] + pr.spread(4), y), 22 - k * 1.6 + pr.spread(3), 1.3).intersected(water),
+                           Colours::alpha(mirrored[i], 0.5 * (1 - k / 9.0)));
+            }
+        for (int i = 0; i < 60; ++i) {
+            const QPointF q(pr.range(0, w), pr.range(258, 300));
+            near.paint(ellipse(q, pr.range(6, 20), pr.range(0.6, 1.4)).intersected(water), i % 3 ? QColor(60, 95, 55, 80) : QColor(255, 255, 255, 90));
+        }
+        // A duck house on a post out on the water.
+        {
+            const QPointF d(468, 338);
+            near.pool(d + QPointF(2, 26), 14, 3, QColor(20, 40, 60, 90));
+            near.fill(rect(d.x() - 1.5, d.y(), 3, 26), QColor(100, 75, 55), Material::Wood, Relief::round(8, 1.5, 6));
+            birdhouse(near, d + QPointF(0, -8), 30, QColor(235, 225, 200), QColor(170, 70, 50), part(30));
         }
         // Lily pads in a bay, reeds and bulrushes along the shore.
         for (int i = 0; i < 16; ++i)
@@ -116,19 +138,50 @@ void paintPond(Scenery& s)
             near.fill(bottle, QColor(60, 120, 70, 230), Material::Glass, Relief::round(5, 2.5, 1));
         }
         crate(near, QPointF(210, 470), 30, QColor(180, 140, 90), QColor(240, 190, 40), part(18));
+        // A bench looking over the water, a bucket and a rod by the jetty.
+        {
+            const QPointF b(505, 430);
+            near.contactShadow(b + QPointF(6, 0), 34, 4, 0.6);
+            for (double dx : {-24.0, 24.0})
+                near.fill(rect(b.x() + dx - 1.5, b.y() - 12, 3, 12), QColor(90, 70, 50), Material::Wood, Relief::round(5, 1, 3));
+            for (int k = 0; k < 3; ++k)
+                near.fill(rect(b.x() - 30, b.y() - 14 + k * 0.0 - k * 3.2 - 0.5, 60, 2.6), vary(QColor(150, 110, 70), pr, 0.05), Material::Wood, Relief::round(7 + k, 0.8, 6 + k));
+            for (double dx : {-24.0, 24.0})
+                near.fill(rect(b.x() + dx - 1.4, b.y() - 30, 2.8, 18), QColor(100, 78, 55), Material::Wood, Relief::round(6, 1, 4));
+            for (int k = 0; k < 2; ++k)
+                near.fill(rect(b.x() - 30, b.y() - 29 + k * 6, 60, 3.4), vary(QColor(155, 115, 72), pr, 0.05), Material::Wood, Relief::round(7, 0.9, 6));
+        }
+        {
+            const QPointF bucket(166, 402);
+            near.contactShadow(bucket + QPointF(3, 0), 9, 2, 0.6);
+            near.fill(polygon({bucket + QPointF(-6, -13), bucket + QPointF(6, -13), bucket + QPointF(4.5, 0), bucket + QPointF(-4.5, 0)}),
+                      along(bucket - QPointF(6, 0), bucket + QPointF(6, 0), QColor(200, 205, 210), QColor(110, 115, 125)), Material::Metal, Relief::round(5, 3, 1));
+            near.fill(ellipse(bucket + QPointF(0, -13), 6, 1.6), QColor(60, 90, 110), Material::Water, Relief::flat(5));
+            QPainterPath rod;
+            rod.moveTo(bucket + QPointF(10, 2));
+            rod.quadTo(bucket + QPointF(60, -60), bucket + QPointF(120, -70));
+            near.stroke(rod, 1.2, QColor(120, 90, 60), Material::Wood, 6);
+            QPainterPath lineToFloat;
+            lineToFloat.moveTo(bucket + QPointF(120, -70));
+            lineToFloat.quadTo(bucket + QPointF(126, -40), bucket + QPointF(128, -30));
+            near.stroke(lineToFloat, 0.4, QColor(230, 230, 230), Material::Plain, 5);
+            near.fill(ellipse(bucket + QPointF(128, -30), 1.6, 1.1), QColor(220, 50, 40), Material::Plain, Relief::round(2, 0.6, 1));
+        }
         // The bank's flowers and tufts.
         Rng fr = part(19);
         const Flower kinds[] = {Flower::Daisy, Flower::Buttercup, Flower::Poppy, Flower::Cornflower, Flower::Foxglove};
-        const QPointF clumps[] = {{40, 440}, {110, 470}, {170, 440}, {470, 430}, {520, 470}, {450, 492}, {20, 495}, {560, 420}};
+        const QPointF clumps[] = {{40, 440}, {110, 470}, {170, 440}, {470, 470}, {560, 475}, {450, 498}, {20, 495}, {540, 412}, {640, 470}};
         for (std::size_t i = 0; i < std::size(clumps); ++i)
-            flowerClump(near, clumps[i], fr.range(14, 20), kinds[i % 5], fr.fork(i));
+            for (int k = 0; k < 3; ++k)
+                flowerClump(near, clumps[i] + QPointF(fr.spread(14), fr.spread(4)), fr.range(12, 17), kinds[i % 5], fr.fork(i * 10 + std::size_t(k)));
         for (int i = 0; i < 40; ++i) {
             const double x = fr.range(0, w);
             tuft(near, QPointF(x, fr.range(400, h)), fr.range(5, 10), QColor(95, 150, 50), fr, 7);
         }
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 14; ++i) {
             Rng sr = fr.fork(std::uint64_t(40 + i));
-            stone(near, QPointF(fr.range(120, 560), fr.range(385, 405)), fr.range(4, 8), QColor(150, 145, 135), sr);
+            const double x = fr.range(90, 600);
+            stone(near, QPointF(x, 388 + fr.range(0, 14)), fr.range(4, 9), QColor(150, 145, 135), sr);
         }
     }
     canvas.finish();

@@ -30,7 +30,7 @@ struct Place {
 std::map<int, Place> places(const Scene* fixed)
 {
     std::map<int, Place> p{
-        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 9, 9}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
+        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 6, 6}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
         {RapeField, {{450, 223}, QColor(225, 185, 40), 12, 0, 0.22}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
         {TrunkBark, {{601, 142}, QColor(110, 85, 65), 11}},    {Roof, {{421, 313}, QColor(180, 85, 45), 10}},
         {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11, 0, 0.22}},
@@ -110,8 +110,8 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         Ridge back = ridge(w, 208, 6, 260, part(2));
         // The rounded hill with the field in flower on its face.
         for (std::size_t x = 0; x < back.y.size(); ++x) {
-            const double dx = (double(x) - at(RapeField).x() - 5) / 150;
-            back.y[x] = std::min(back.y[x], at(RapeField).y() - 40 + 26 * dx * dx);
+            const double dx = (double(x) - at(RapeField).x() - 5) / 170;
+            back.y[x] = std::min(back.y[x], at(RapeField).y() - 50 + 30 * dx * dx);
         }
         far.fill(back.area(h), vertical(190, 270, QColor(150, 180, 120), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
         std::vector<Spot> fields{{at(RapeField), colour(RapeField), 0, 0}, {at(FarHill), colour(FarHill), 0, 0}};
@@ -120,13 +120,9 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         {
             const QPointF rc = at(RapeField);
             QPainterPath field;
-            std::vector<QPointF> pts;
-            for (double x = rc.x() - 60; x <= rc.x() + 62; x += 6)
-                pts.push_back(QPointF(x, back.at(x) + 3));
-            pts.push_back(QPointF(rc.x() + 70, rc.y() + 30));
-            pts.push_back(QPointF(rc.x() + 20, rc.y() + 36));
-            pts.push_back(QPointF(rc.x() - 40, rc.y() + 33));
-            pts.push_back(QPointF(rc.x() - 68, rc.y() + 24));
+            // A field on the hill's face: its upper edge along a hedge across the slope.
+            std::vector<QPointF> pts{rc + QPointF(-62, -22), rc + QPointF(-20, -30), rc + QPointF(30, -32), rc + QPointF(66, -28),
+                                     rc + QPointF(70, 30), rc + QPointF(20, 36), rc + QPointF(-40, 33), rc + QPointF(-68, 24)};
             field = smoothClosed(pts);
             const QColor rape = colour(RapeField);
             far.fill(field, vertical(rc.y() - 40, rc.y() + 36, Colours::shade(rape, 1.03), Colours::shade(rape, 0.97)), Material::Foliage,
@@ -141,17 +137,25 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                 st.setWidth(1.0 + (t + 30) / 45);
                 far.paint(st.createStroke(row).intersected(field), Colours::alpha(Colours::mix(rape, QColor(120, 150, 40), rows.range(0.25, 0.35)), 0.6));
             }
-            QPainterPath edge;
-            edge.moveTo(pts[pts.size() - 4]);
-            for (std::size_t i = pts.size() - 3; i < pts.size(); ++i)
-                edge.lineTo(pts[i]);
-            far.stroke(edge, 2.5, QColor(60, 95, 50), Material::Foliage, 2);
+            // Hedgerows round it, a few trees standing in them.
+            QPainterPath hedge;
+            hedge.moveTo(pts[7]);
+            hedge.quadTo(pts[0] + QPointF(-4, 0), (pts[0] + pts[1]) / 2);
+            hedge.quadTo(pts[1], (pts[1] + pts[2]) / 2);
+            hedge.quadTo(pts[2], (pts[2] + pts[3]) / 2);
+            hedge.quadTo(pts[3] + QPointF(4, 0), pts[4]);
+            far.stroke(hedge, 2.6, QColor(62, 96, 48), Material::Foliage, 2);
+            Rng tr = part(8);
+            for (double t : {0.08, 0.3, 0.62, 0.9}) {
+                const QPointF q = hedge.pointAtPercent(t);
+                leafClump(far, q + QPointF(0, -5), tr.range(4.5, 6.5), vary(QColor(70, 108, 52), tr, 0.08), 1, 3, tr);
+            }
         }
         // A line of trees along the hedge at the foot of the field in flower.
         farWood(far, at(RapeField) + QPointF(-4, 40), 62, 5, QColor(70, 105, 60), part(7));
         Tone woodTone;
-        woodTone.add({at(FarWood), colour(FarWood), 26, 40});
-        farWood(far, at(FarWood) + QPointF(-4, 2), 62, 22, Colours::mix(colour(FarWood), QColor(60, 95, 70), 0.3), part(5), &woodTone);
+        woodTone.add({at(FarWood), colour(FarWood), 34, 48});
+        farWood(far, at(FarWood) + QPointF(-4, 6), 72, 30, Colours::mix(colour(FarWood), QColor(60, 95, 70), 0.3), part(5), &woodTone);
         farWood(far, QPointF(560, 236), 60, 12, QColor(70, 105, 70), part(6));
     }
 
@@ -199,11 +203,11 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         haystack(mid, QPointF(298, 292), 26, 22, QColor(205, 170, 90), part(17));
         // The farmhouse and the woodshed.
         Building house;
-        house.corner = at(Roof) + QPointF(-50, 58);
+        house.corner = at(Roof) + QPointF(-50, 60);
         house.front = 84;
         house.side = 30;
         house.wall = 30;
-        house.roofRise = 38;
+        house.roofRise = 42;
         house.wallColour = QColor(236, 224, 196);
         house.roofColour = colour(Roof);
         house.windows = 3;
@@ -263,7 +267,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         };
         std::vector<Bunch> bunches;
         Rng cr = part(34);
-        for (int i = 0; i < 460; ++i) {
+        for (int i = 0; i < 400; ++i) {
             const double x = cr.range(-20, w + 20);
             const double bottom = 150 + 30 * std::sin(x * 0.021 + 1) + 14 * std::sin(x * 0.057);
             const double y = cr.range(-20, bottom);
@@ -295,7 +299,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
             c = canopyTone.apply(b.at, c, cr.spread(5));
             const double calm = canopyTone.weight(b.at);
-            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.7 * calm);
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.9 * calm);
         };
         for (const Bunch& b : bunches)
             if (b.z < 0.62)
@@ -349,7 +353,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         molehill(near, at(Molehill) + QPointF(-62, 6), 14, Colours::shade(colour(Molehill), 1.25), part(41));
         molehill(near, at(Molehill) + QPointF(48, -10), 11, Colours::shade(colour(Molehill), 1.3), part(42));
         dock(near, at(Docks) + QPointF(0, 18), 50, colour(Docks), part(43));
-        bush(near, at(DarkBush) + QPointF(0, 34), 52, 34, colour(DarkBush), part(44));
+        bush(near, at(DarkBush) + QPointF(0, 42), 62, 42, colour(DarkBush), part(44));
         basket(near, QPointF(380, 470), 34, QColor(200, 40, 35), part(45));
         Rng fr = part(46);
         const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Foxglove, Flower::Buttercup, Flower::Clover};
