@@ -384,11 +384,14 @@ private:
         barn(back, {w * 0.78, 304}, 120, 62, r);
         logPile(back, {w * 0.62, 312}, 40, 20, r);
         fence(back, -5, w + 5, 334, 15, r);
+        for (int i = 0; i < 3; ++i)
+            crow(back, {w * r.range(0.05, 0.5), 334 - 15 * 0.72 - 1}, r.range(9, 11), r.chance(0.5), r);
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
         for (int i = 0; i < 4; ++i)
             roundBale(front, {w * (0.08 + 0.13 * i) + f.spread(8), 372.0 + 10.0 * i}, f.range(40, 50), f, i % 2 == 0);
         scarecrow(front, {w * 0.72, 420}, 96, f);
+        crow(front, {w * 0.72 + 30, 420 - 96 * 0.68 - 1}, 11, false, f);
         for (int i = 0; i < 9; ++i)
             pumpkin(front, {w * 0.72 + f.spread(90), f.range(400, 440)}, f.range(16, 24), f);
         hayCart(front, {w * 0.36, 470}, 130, f);

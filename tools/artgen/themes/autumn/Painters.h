@@ -99,5 +99,7 @@ void skep(LitLayer& layer, QPointF base, double size, Rng& rng);
 void duck(LitLayer& layer, QPointF base, double size, bool facingLeft, bool swimming, Rng& rng);
 void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
 void bench(LitLayer& layer, QPointF base, double width, Rng& rng);
+// A crow perched with its feet at `feet` (a fence rail, a scarecrow's arm).
+void crow(LitLayer& layer, QPointF feet, double size, bool facingLeft, Rng& rng);
 
 } // namespace zorvik::art::autumn

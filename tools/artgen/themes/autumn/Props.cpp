@@ -139,4 +139,22 @@ void bench(LitLayer& layer, QPointF base, double width, Rng& rng)
                    Relief::round(6, 0.8, 5));
 }
 
+void crow(LitLayer& layer, QPointF feet, double size, bool facingLeft, Rng& rng)
+{
+    const double s = size, dir = facingLeft ? -1 : 1;
+    const QColor black = vary(QColor(40, 38, 46), rng, 0.03);
+    const QPointF bc = feet + QPointF(0, -s * 0.45);
+    layer.fill(polygon({bc + QPointF(-dir * s * 0.35, -s * 0.05), bc + QPointF(-dir * s * 0.75, s * 0.25), bc + QPointF(-dir * s * 0.6, s * 0.32),
+                        bc + QPointF(-dir * s * 0.2, s * 0.15)}),
+               black, Material::Fur, Relief::round(9, 1, 7));
+    layer.fill(ellipse(bc, s * 0.38, s * 0.26), black, Material::Fur, Relief::round(10, s * 0.2, 7));
+    const QPointF head = bc + QPointF(dir * s * 0.32, -s * 0.25);
+    layer.fill(ellipse(head, s * 0.16, s * 0.15), black, Material::Fur, Relief::round(10.5, s * 0.1, 8));
+    layer.fill(polygon({head + QPointF(dir * s * 0.12, -s * 0.04), head + QPointF(dir * s * 0.36, s * 0.03), head + QPointF(dir * s * 0.12, s * 0.07)}),
+               QColor(70, 66, 60), Material::Plain, Relief::round(10.5, 0.5, 9));
+    layer.paint(ellipse(head + QPointF(dir * s * 0.05, -s * 0.03), 0.5, 0.5), QColor(230, 220, 200));
+    for (double f : {-0.06, 0.08})
+        layer.stroke(line(bc + QPointF(f * s, s * 0.2), feet + QPointF(f * s, 0)), 0.6, QColor(60, 56, 50), Material::Plain, 8);
+}
+
 } // namespace zorvik::art::autumn

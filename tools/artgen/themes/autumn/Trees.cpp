@@ -125,7 +125,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
 
 void bush(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
-    const QColor c = pickVaried({QColor(170, 50, 40), QColor(150, 120, 50), QColor(186, 80, 40), QColor(196, 110, 40)}, rng, 0.05);
+    const QColor c = pickVaried({QColor(170, 50, 40), QColor(150, 40, 50), QColor(186, 80, 40), QColor(196, 110, 40)}, rng, 0.05);
     layer.contactShadow(base + QPointF(size * 0.2, 0), size * 0.8, size * 0.2, 0.45);
     const int n = 4 + int(size / 8);
     for (int i = 0; i < n; ++i) {
