@@ -109,7 +109,7 @@ void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
     QRadialGradient g(base + QPointF(-width * 0.15, -height * 0.7), width * 0.8);
     g.setColorAt(0, Colours::shade(c, 1.12));
     g.setColorAt(1, Colours::shade(c, 0.85));
-    layer.fill(dome, g, Material::Coral, Relief::round(std::min(16.0, height * 0.7), std::min(12.0, width * 0.38)));
+    layer.fill(dome, g, Material::Coral, Relief::round(std::min(14.0, height * 0.6), std::min(9.0, width * 0.36)));
     // Meandering valleys: long random walks that turn smoothly, cut in and painted darker.
     QPainterPath valleys;
     const int walks = int(width / 2.5) + 4;

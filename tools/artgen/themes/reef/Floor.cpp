@@ -52,7 +52,7 @@ void rock(LitLayer& layer, SeededRandom rng, QPointF base, double width, double 
         QLinearGradient g(b.x() - bw * 0.4, b.y() - bh, b.x() + bw * 0.3, b.y());
         g.setColorAt(0, Colours::shade(shade, 1.12));
         g.setColorAt(1, Colours::shade(shade, 0.8));
-        layer.fill(body, g, Material::Stone, Relief::round(std::min(16.0, bh * 0.55), std::min(10.0, std::min(bw, bh) * 0.5)));
+        layer.fill(body, g, Material::Stone, Relief::round(std::min(14.0, bh * 0.5), std::min(7.0, std::min(bw, bh) * 0.45)));
         all = all.united(body);
         // Cracks and a flat facet or two.
         for (int i = 0; i < 2; ++i) {
@@ -307,36 +307,54 @@ void crab(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QC
 
 void clam(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour)
 {
-    // A giant clam: wavy grey shells open on a bright mantle.
+    // A giant clam seen from the front: two fluted shells gaping on a bright, spotted mantle.
     const QColor mantle = vary(colour, rng);
-    layer.contactShadow(base + QPointF(3, 0), size * 0.7, size * 0.16, 0.6);
-    QPainterPath lower;
-    lower.moveTo(base + QPointF(-size * 0.6, -size * 0.25));
-    for (int k = 0; k <= 6; ++k) {
-        const double x = -size * 0.6 + size * 1.2 * k / 6;
-        lower.quadTo(base + QPointF(x - size * 0.1, -size * (0.28 + 0.06 * (k % 2))), base + QPointF(x, -size * 0.25));
-    }
-    lower.quadTo(base + QPointF(size * 0.55, 0), base);
-    lower.quadTo(base + QPointF(-size * 0.55, 0), base + QPointF(-size * 0.6, -size * 0.25));
-    const QColor shellColour = vary(QColor(196, 190, 170), rng, 0.04);
+    const QColor shellColour = vary(QColor(200, 194, 174), rng, 0.04);
+    const double w = size * 1.2, h = size * 0.55;
+    layer.contactShadow(base + QPointF(3, 0), w * 0.6, size * 0.14, 0.6);
+    const int folds = 5;
+    // The zigzag lip of a shell at height y (relative to the base), folds pointing up or down.
+    const auto lip = [&](QPainterPath& path, double y, double depth) {
+        for (int k = 1; k <= folds; ++k) {
+            const double x0 = -w * 0.5 + w * (k - 1) / folds, x1 = -w * 0.5 + w * k / folds;
+            path.quadTo(base + QPointF((x0 + x1) * 0.5, y - depth), base + QPointF(x1, y));
+        }
+    };
+    // The back shell, its fluted lip standing above the mantle.
+    QPainterPath back;
+    back.moveTo(base + QPointF(-w * 0.5, -h * 0.45));
+    lip(back, -h * 0.85, h * 0.25);
+    back.lineTo(base + QPointF(w * 0.5, -h * 0.45));
+    back.closeSubpath();
+    layer.fill(back, Colours::shade(shellColour, 0.9), Material::Stone, Relief::round(5, 2.5));
     QPainterPath inner;
-    inner.addEllipse(base + QPointF(0, -size * 0.3), size * 0.5, size * 0.12);
-    layer.fill(inner, mantle, Material::Plain, Relief::round(3, size * 0.1, 1));
-    // Bright spots on the mantle.
-    for (int k = 0; k < 8; ++k) {
+    inner.addEllipse(base + QPointF(0, -h * 0.55), w * 0.46, h * 0.22);
+    layer.fill(inner, mantle, Material::Plain, Relief::round(5, h * 0.15, 2));
+    for (int k = 0; k < 12; ++k) {
         QPainterPath dot;
-        dot.addEllipse(base + QPointF(rng.spread(size * 0.8), -size * 0.3 + rng.spread(size * 0.1)), 0.8, 0.6);
-        layer.paint(dot, Colours::shade(mantle, 1.5));
+        dot.addEllipse(base + QPointF(rng.spread(w * 0.75), -h * 0.55 + rng.spread(h * 0.2)), 0.9, 0.7);
+        layer.paint(dot.intersected(inner), Colours::shade(mantle, 1.5));
     }
-    layer.fill(lower, shellColour, Material::Stone, Relief::round(6, size * 0.2));
-    for (int k = 0; k < 5; ++k) {
+    // The front shell with its ribs running down to the hinge.
+    QPainterPath front;
+    front.moveTo(base + QPointF(-w * 0.5, -h * 0.45));
+    lip(front, -h * 0.45, -h * 0.18);
+    front.quadTo(base + QPointF(w * 0.45, 0), base);
+    front.quadTo(base + QPointF(-w * 0.45, 0), base + QPointF(-w * 0.5, -h * 0.45));
+    QLinearGradient g(base + QPointF(0, -h * 0.5), base);
+    g.setColorAt(0, Colours::shade(shellColour, 1.1));
+    g.setColorAt(1, Colours::shade(shellColour, 0.8));
+    layer.fill(front, g, Material::Stone, Relief::round(7, std::min(5.0, h * 0.3)));
+    for (int k = 1; k < folds; ++k) {
         QPainterPath rib;
-        const double x = -size * 0.48 + size * 0.24 * k;
-        rib.moveTo(base + QPointF(x, -size * 0.24));
-        rib.quadTo(base + QPointF(x * 0.6, -size * 0.1), base + QPointF(x * 0.2, 0));
+        const double x = -w * 0.5 + w * k / folds;
+        rib.moveTo(base + QPointF(x, -h * 0.45));
+        rib.quadTo(base + QPointF(x * 0.6, -h * 0.15), base + QPointF(x * 0.15, 0));
         QPainterPathStroker s;
-        s.setWidth(0.8);
-        layer.carve(s.createStroke(rib).intersected(lower), -1.5);
+        s.setWidth(0.9);
+        const QPainterPath cut = s.createStroke(rib).intersected(front);
+        layer.carve(cut, -1.5);
+        layer.paint(cut, Colours::alpha(Colours::shade(shellColour, 0.6), 0.6));
     }
 }
 
