@@ -537,6 +537,9 @@ private:
             tram(b, QPointF(330, street + 82), 240, QColor(200, 60, 50), 315);
             car(b, QPointF(90, h - 20), 100, QColor(230, 200, 60), false, 3);
             car(b, QPointF(560, h - 14), 110, QColor(60, 90, 160), true, 0);
+            hydrant(b, QPointF(r.range(150, 200), street + 34), 12);
+            bench(b, QPointF(r.range(470, 520), street + 30), 34);
+            bin(b, QPointF(r.range(560, 590), street + 33), 15);
             streetLamp(b, QPointF(40, street + 36), 110, false);
             streetLamp(b, QPointF(610, street + 36), 110, true);
         }

@@ -168,7 +168,6 @@ void pontoon(Brush& b, double x0, double x1, double y);
 double harbourPile(Brush& b, QPointF base, int kind);
 
 // ---- Rooftops (Roof.cpp) ----
-void flatRoof(Brush& b, const QRectF& r, const QColor& parapet, int kind);
 void waterTank(Brush& b, QPointF base, double height, const QColor& wood);
 void antenna(Brush& b, QPointF base, double height);
 void dish(Brush& b, QPointF base, double size, bool facingLeft);

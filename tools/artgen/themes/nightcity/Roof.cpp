@@ -223,28 +223,6 @@ void pigeon(Brush& b, QPointF base, double size, bool facingLeft)
            QColor(200, 160, 140), Material::Plain, Relief::flat(4));
 }
 
-void flatRoof(Brush& b, const QRectF& r, const QColor& parapet, int kind)
-{
-    auto& L = b.layer;
-    // The roof deck seen from a little above: tar or gravel, then the parapet wall in front.
-    const double deck = std::min(18.0, r.height() * 0.3);
-    const QRectF top(r.left(), r.top(), r.width(), deck);
-    L.fill(rect(top), vertical(top, QColor(60, 58, 70), QColor(78, 74, 84)), kind == 1 ? Material::Sand : Material::Stone, Relief::flat(0));
-    const QRectF wall(r.left(), r.top() + deck, r.width(), r.height() - deck);
-    FacadeStyle st;
-    st.kind = kind == 2 ? 2 : 1;
-    st.wall = parapet;
-    L.fill(rect(wall), vertical(wall, Colours::shade(parapet, 1.05), Colours::shade(parapet, 0.8)), st.kind == 1 ? Material::Brick : Material::Stone, Relief::flat(2));
-    const double bh = st.kind == 1 ? 3.2 : 7, bw = st.kind == 1 ? 7.5 : 15;
-    int row = 0;
-    for (double y = wall.top(); y < wall.bottom(); y += bh, ++row) {
-        L.carve(rect(QRectF(wall.left(), y, wall.width(), 0.55)), -0.7);
-        for (double x = wall.left() + (row % 2) * bw * 0.5; x < wall.right(); x += bw)
-            L.carve(rect(QRectF(x, y, 0.55, bh)), -0.7);
-    }
-    L.fill(rect(QRectF(r.left() - 1, r.top() + deck - 1.5, r.width() + 2, 2.5)), QColor(150, 146, 150), Material::Stone, Relief::round(4, 0.8, 2.5));
-}
-
 void roofSign(Brush& b, QPointF base, double width, const QString& text, const QColor& neon)
 {
     auto& L = b.layer;
