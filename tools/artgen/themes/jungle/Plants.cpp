@@ -43,10 +43,10 @@ void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, dou
             a += diff * 0.25;
             const QColor c = shade(vary(green, rng, 0.03), (k % 2 ? 1.0 : 0.9) * (side < 0 ? 1.05 : 0.95));
             l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain,
-                   Relief::round(height, std::max(0.6, len * 0.08), std::min(1.0, height * 0.3)));
+                   Relief::flat(height - (k % 2) * 0.4));
         }
     }
-    l.stroke(spine, std::max(1.0, length * 0.025), rib, Material::Plain, height + 0.6);
+    l.fill(outlineOf(spine, std::max(1.0, length * 0.025)), rib, Material::Plain, Relief::flat(height + 0.6));
 }
 
 } // namespace
@@ -288,7 +288,7 @@ void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown
         QLinearGradient g(lobe.c + QPointF(-r * 0.4, -r * 0.7), lobe.c + QPointF(r * 0.3, r * 0.8));
         g.setColorAt(0, shade(tone, 1.12));
         g.setColorAt(1, shade(tone, 0.8));
-        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::round(8, r * 0.5, 1.5));
+        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::round(8, r * 0.3, 1.5));
     }
 }
 
