@@ -159,15 +159,26 @@ void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Spec
         layer.paint(map(dorsal).subtracted(body), Colours::alpha(QColor(30, 30, 30), 0.5));
         break;
     }
-    case Species::Parrot:
-        for (int k = 0; k < 5; ++k) {
-            QPainterPath scale;
-            scale.addEllipse(QPointF(0.2 - k * 0.12, rng.spread(0.1) * h), 0.045, 0.08 * h + 0.02);
-            QPainterPathStroker s;
-            s.setWidth(std::max(0.5, length * 0.025));
-            layer.paint(s.createStroke(map(scale)).intersected(body), Colours::alpha(b.mark, 0.8));
-        }
+    case Species::Parrot: {
+        // Large scales, each edged darker, and a pink face mask.
+        QPainterPath scales;
+        for (int r = -2; r <= 2; ++r)
+            for (int k = 0; k < 6; ++k) {
+                const QPointF c(0.18 - k * 0.09 + (r % 2 ? 0.045 : 0), r * 0.16 * h);
+                scales.moveTo(c + QPointF(0, -0.05));
+                scales.quadTo(c + QPointF(-0.055, 0), c + QPointF(0, 0.05));
+            }
+        QPainterPathStroker s;
+        s.setWidth(std::max(0.5, length * 0.016));
+        layer.paint(s.createStroke(map(scales)).intersected(body), Colours::alpha(Colours::shade(b.body, 0.6), 0.8));
+        QPainterPath mask;
+        mask.moveTo(0.5, 0.0);
+        mask.quadTo(0.4, -0.25 * h, 0.3, -0.3 * h);
+        mask.quadTo(0.36, 0.0, 0.32, 0.3 * h);
+        mask.quadTo(0.42, 0.2 * h, 0.5, 0.0);
+        layer.paint(map(mask).intersected(body), Colours::alpha(b.mark, 0.85));
         break;
+    }
     case Species::Grouper:
         for (int k = 0; k < 14; ++k) {
             QPainterPath spot;
