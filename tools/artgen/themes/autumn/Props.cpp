@@ -27,21 +27,29 @@ void logPile(LitLayer& layer, QPointF base, double width, double height, Rng& rn
     layer.contactShadow({base.x() + width * 0.1, base.y() + 1}, width * 0.6, 3, 0.55);
     // The back wall of split logs seen from the side, then the cut ends in rows in front.
     const double r0 = height / 7.0;
+    // The dark hollows between the logs.
+    layer.fill(polygon({{base.x() - width / 2 + r0 * 0.3, base.y()}, {base.x() - width / 2 + r0 * 1.5, base.y() - height + r0},
+                        {base.x() + width / 2 - r0 * 1.5, base.y() - height + r0}, {base.x() + width / 2 - r0 * 0.3, base.y()}}),
+               QColor(50, 38, 30), Material::Bark, Relief::flat(3));
     int row = 0;
-    for (double y = base.y() - r0; y > base.y() - height; y -= r0 * 1.75, ++row) {
+    for (double y = base.y() - r0; y > base.y() - height; y -= r0 * 1.6, ++row) {
         const double inset = row * r0 * 0.4;
-        for (double x = base.x() - width / 2 + inset + r0; x < base.x() + width / 2 - inset - r0 * 0.5; x += r0 * rng.range(1.8, 2.1)) {
-            const double r = r0 * rng.range(0.8, 1.1);
+        for (double x = base.x() - width / 2 + inset + r0; x < base.x() + width / 2 - inset - r0 * 0.5; x += r0 * rng.range(1.7, 1.85)) {
+            const double r = r0 * rng.range(0.88, 1.04);
             const QPointF c(x, y + rng.spread(r0 * 0.15));
             const QColor bark = pickVaried({QColor(100, 76, 56), QColor(120, 90, 62), QColor(86, 70, 58)}, rng, 0.05);
             const QColor wood = pickVaried({QColor(214, 176, 120), QColor(200, 160, 104), QColor(226, 190, 140)}, rng, 0.05);
-            layer.fill(blob(c, r, r * 0.95, rng, 0.06, 8), bark, Material::Bark, Relief::dome(7 + row * 0.5, 4));
-            layer.fill(ellipse(c + QPointF(-r * 0.05, -r * 0.05), r * 0.78, r * 0.74), wood, Material::Wood, Relief::flat(6.5 + row * 0.5));
-            QPainterPath rings;
-            rings.addEllipse(c, r * 0.45, r * 0.42);
-            QPainterPathStroker st;
-            st.setWidth(0.5);
-            layer.carve(st.createStroke(rings), -0.4);
+            const double crest = 6 + row * 0.4;
+            layer.fill(blob(c, r, r * 0.95, rng, 0.06, 8), bark, Material::Bark, Relief::round(crest, 0.9, crest - 1.5));
+            // The sawn face: flat, pale, its rings drawn round the heart.
+            layer.fill(ellipse(c + QPointF(-r * 0.04, -r * 0.04), r * 0.74, r * 0.7), wood, Material::Plain, Relief::flat(crest + 0.2));
+            for (double k : {0.5, 0.25}) {
+                QPainterPath ring;
+                ring.addEllipse(c, r * k + 0.35, r * k * 0.95 + 0.35);
+                ring.addEllipse(c, r * k - 0.2, r * k * 0.95 - 0.2);
+                layer.paint(ring, Colours::shade(wood, 0.78));
+            }
+            layer.paint(ellipse(c, 0.5, 0.5), Colours::shade(wood, 0.6));
             if (rng.chance(0.5))
                 layer.carve(line(c, c + QPointF(rng.spread(r), r * 0.7)), -0.5);
         }
