@@ -165,12 +165,27 @@ void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallH
         const QRectF ch(cx, y0 - roofH - 9, 7, 16);
         layer.fill(box(ch), vary(QColor(160, 84, 60), rng, 0.05), Material::Brick, Relief::round(10, 1.5, 8));
         layer.fill(box({ch.left() - 1, ch.top() - 1.5, ch.width() + 2, 2}), QColor(120, 110, 100), Material::Stone, Relief::round(11, 0.8, 9));
+        const int cover = rng.integer(0, 9);   // 0–5 clay tiles, 6–7 slate, 8–9 thatch
+        const QColor top = cover < 6 ? roof : cover < 8 ? vary(QColor(104, 108, 122), rng, 0.04) : vary(QColor(168, 132, 78), rng, 0.04);
         QLinearGradient g(0, y0 - roofH, 0, y0);
-        g.setColorAt(0, Colours::shade(roof, 1.08));
-        g.setColorAt(1, Colours::shade(roof, 0.85));
-        layer.fill(r, g, Material::Brick, Relief::round(10, 3, 7));
-        tiles(layer, r, rng.range(4, 5.5), rng.range(3.2, 4), rng);
-        layer.stroke(line({x0 + inset, y0 - roofH}, {x1 - inset, y0 - roofH}), 2.4, Colours::shade(roof, 0.8), Material::Brick, 11);
+        g.setColorAt(0, Colours::shade(top, 1.08));
+        g.setColorAt(1, Colours::shade(top, 0.85));
+        if (cover < 8) {
+            layer.fill(r, g, cover < 6 ? Material::Brick : Material::Stone, Relief::round(10, 3, 7));
+            tiles(layer, r, rng.range(4, 5.5), rng.range(3.2, 4), rng);
+            layer.stroke(line({x0 + inset, y0 - roofH}, {x1 - inset, y0 - roofH}), 2.4, Colours::shade(top, 0.8), Material::Brick, 11);
+        } else {
+            // Thatch: thick, soft-edged, in combed courses, the ridge bound over the top.
+            layer.fill(r, g, Material::Straw, Relief::round(11, 6, 6));
+            QPainterPath courses;
+            for (double y = y0 - roofH + 6; y < y0; y += 5)
+                courses.addRect(QRectF(x0 - overhang, y, width + 2 * overhang, 0.8));
+            layer.carve(within(courses, r), -0.8);
+            layer.fill(rounded({x0 + inset - 2, y0 - roofH - 2, width - 2 * inset + 4, 5}, 2.5), Colours::shade(top, 0.85), Material::Straw,
+                       Relief::round(12, 2, 10));
+            for (double x = x0 + inset + 4; x < x1 - inset - 2; x += 8)
+                layer.paint(polygon({{x - 3, y0 - roofH + 3}, {x, y0 - roofH + 7}, {x + 3, y0 - roofH + 3}}), Colours::shade(top, 0.7));
+        }
         if (rng.chance(0.6)) {
             // A dormer with its own little window.
             const double dx = rng.range(x0 + width * 0.25, x1 - width * 0.35), dw = width * 0.18, dh = roofH * 0.5;
