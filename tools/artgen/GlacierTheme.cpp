@@ -343,7 +343,7 @@ void researchCamp(Scenery& s)
             for (int i = 0; i < n; ++i) {
                 const QPointF q = p + QPointF(i * 9 * k + own.spread(2), own.range(0, 4) * k);
                 at(q.x(), q.y(), [&, k, c = Colours::pick(cloths, own), rr = own.fork(i), lying = own.chance(0.35)](double x, double y) mutable {
-                    sack(camp, QPointF(x, y), own.range(10, 14) * k, c, rr, lying);
+                    sack(camp, QPointF(x, y), rr.range(10, 14) * k, c, rr, lying);
                 });
             }
         };
@@ -415,29 +415,49 @@ void researchCamp(Scenery& s)
             const QPointF p(r.range(0, w), r.range(top + 70, h));
             at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { snowyRock(camp, QPointF(x, y), 30 * k, 12 * k, rr); });
         }
-        // Odds and ends wherever the snow is still bare.
+        // Small groups wherever the snow is still bare: a depot of stores, drums, a few penguins,
+        // dogs resting, a rock.
         SeededRandom fill = r.fork(110);
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 300; ++i) {
             const QPointF p(fill.range(6, w - 6), fill.range(top + 30, h - 4));
             const double k = sz(p.y());
             bool clear = true;
             for (const QPointF& q : taken)
-                clear = clear && (std::abs(p.x() - q.x()) > 30 * k || std::abs(p.y() - q.y()) > 16 * k);
+                clear = clear && (std::abs(p.x() - q.x()) > 34 * k || std::abs(p.y() - q.y()) > 18 * k);
             if (!clear)
                 continue;
-            const int kind = fill.integer(0, 6);
+            const int kind = fill.integer(0, 5);
             SeededRandom own = fill.fork(std::uint64_t(i) + 1);
-            at(p.x(), p.y(), [&, kind, k, own, woods, drums, cloths](double x, double y) mutable {
-                switch (kind) {
-                case 0: crate(camp, QPointF(x, y), own.range(12, 18) * k, own.range(9, 13) * k, own, Colours::pick(woods, own)); break;
-                case 1: barrel(camp, QPointF(x, y), 9 * k, Colours::pick(drums, own), own, own.chance(0.4)); break;
-                case 2: sack(camp, QPointF(x, y), 12 * k, Colours::pick(cloths, own), own, own.chance(0.5)); break;
-                case 3: penguin(camp, QPointF(x, y), 22 * k, own, own.chance(0.5) ? Species::Adelie : Species::Gentoo, PenguinPose::Stand, own.integer(-1, 1)); break;
-                case 4: snowyRock(camp, QPointF(x, y), 26 * k, 11 * k, own); break;
-                case 5: husky(camp, QPointF(x, y), 18 * k, own, own.chance(0.5)); break;
-                default: skis(camp, QPointF(x, y), 26 * k, own); break;
-                }
-            });
+            switch (kind) {
+            case 0:
+                at(p.x(), p.y(), [&, k, own, woods](double x, double y) mutable { crate(camp, QPointF(x, y), own.range(13, 18) * k, own.range(9, 13) * k, own, Colours::pick(woods, own)); });
+                at(p.x() + 14 * k, p.y() + 3 * k, [&, k, own, drums](double x, double y) mutable { barrel(camp, QPointF(x, y), 8.5 * k, Colours::pick(drums, own), own.fork(1), false); });
+                at(p.x() - 12 * k, p.y() + 4 * k, [&, k, own, cloths](double x, double y) mutable { sack(camp, QPointF(x, y), 11 * k, Colours::pick(cloths, own), own.fork(2), true); });
+                break;
+            case 1:
+                drumsAt(p, 3, own);
+                break;
+            case 2:
+                for (int n = 0; n < 3; ++n)
+                    at(p.x() + (n - 1) * 10 * k + own.spread(3), p.y() + own.spread(3) * k, [&, k, rr = own.fork(n), f = own.integer(-1, 1)](double x, double y) mutable {
+                        penguin(camp, QPointF(x, y), rr.range(20, 26) * k, rr, rr.chance(0.6) ? Species::Adelie : Species::Gentoo,
+                                rr.chance(0.3) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
+                    });
+                break;
+            case 3:
+                for (int n = 0; n < 2; ++n)
+                    at(p.x() + n * 20 * k, p.y() + n * 3 * k, [&, k, rr = own.fork(n)](double x, double y) mutable { husky(camp, QPointF(x, y), 19 * k, rr, rr.chance(0.5)); });
+                break;
+            case 4:
+                at(p.x(), p.y(), [&, k, own](double x, double y) mutable {
+                    snowyRock(camp, QPointF(x, y), own.range(26, 40) * k, own.range(10, 16) * k, own);
+                    drift(camp, QPointF(x + 14 * k, y + 1), 26 * k, 5 * k, own.fork(1));
+                });
+                break;
+            default:
+                sacks(p, 3, own);
+                break;
+            }
         }
         crowd.paint();
     }
