@@ -332,17 +332,27 @@ private:
             {
                 SeededRandom mr = r.fork(10);
                 Brush mb{L, glows, mr};
-                FacadeStyle st = randomFacade(mr);
-                st.shopFloor = false;
-                st.roofProps = false;
-                st.roof = 0;
-                st.kind = 1;
-                st.wall = QColor(112, 66, 60);
-                st.storey = 34;
-                facade(mb, QRectF(-6, 296, 474, 186), st);
-                roofDeck(mb, QRectF(-6, 292, 496, 20), st.wall);
-                for (double x = 10; x < 480; x += mr.range(40, 70)) {
-                    const int what = mr.chance(0.15) ? 3 : mr.integer(0, 2);
+                // Several houses side by side under one roof line.
+                double fx = -6;
+                QColor wall;
+                while (fx < 468) {
+                    SeededRandom fr = mr.fork(int(fx) + 500);
+                    Brush fb{L, glows, fr};
+                    FacadeStyle st = randomFacade(fr);
+                    st.shopFloor = false;
+                    st.roofProps = false;
+                    st.roof = 0;
+                    st.storey = 34;
+                    const double fw = std::min(fr.range(120, 180), 468 - fx);
+                    facade(fb, QRectF(fx, 296, fw, 186), st);
+                    wall = st.wall;
+                    fx += fw;
+                }
+                roofDeck(mb, QRectF(-6, 292, 496, 20), Colours::shade(wall, 0.9));
+                int next = mr.integer(0, 3);
+                for (double x = 10; x < 480; x += mr.range(50, 90)) {
+                    next += mr.integer(1, 2);
+                    const int what = next % 4;
                     if (what == 0)
                         chimney(mb, QPointF(x, 304), mr.range(9, 12), mr.range(16, 24), QColor(130, 72, 60));
                     else if (what == 1)
@@ -352,6 +362,7 @@ private:
                     else
                         waterTank(mb, QPointF(x, 306), mr.range(40, 48), vary(QColor(124, 86, 58), mr));
                 }
+                billboard(mb, QRectF(mr.range(150, 190), 240, 120, 38), 306);
             }
             // A taller house on the right, its side to us, an iron fire escape down its front.
             {

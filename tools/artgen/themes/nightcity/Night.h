@@ -178,6 +178,8 @@ void laundry(Brush& b, QPointF from, QPointF to, double sag);
 void pigeon(Brush& b, QPointF base, double size, bool facingLeft);
 void roofSign(Brush& b, QPointF base, double width, const QString& text, const QColor& neon);
 void roofGarden(Brush& b, QPointF base, double width);
+// A painted advertisement for tea on a steel frame standing on a roof at `baseY`, lit by lamps.
+void billboard(Brush& b, const QRectF& board, double baseY);
 // A roof's deck seen from a little above, from `r.top()` back to its front parapet at `r.bottom()`.
 void roofDeck(Brush& b, const QRectF& r, const QColor& parapet);
 // The little house over a roof's stairs, its door open on a lit landing.

@@ -432,3 +432,73 @@ void grill(Brush& b, QPointF base, double width)
 }
 
 } // namespace zorvik::art::nightcity
+
+namespace zorvik::art::nightcity {
+
+void billboard(Brush& b, const QRectF& board, double baseY)
+{
+    auto& L = b.layer;
+    const QColor steel(56, 56, 66);
+    // The frame's legs and braces down to the roof.
+    QPainterPath frame;
+    for (double t : {0.12, 0.5, 0.88}) {
+        const double x = board.left() + board.width() * t;
+        frame.moveTo(x, baseY);
+        frame.lineTo(x, board.bottom());
+    }
+    for (double t : {0.12, 0.5}) {
+        const double x0 = board.left() + board.width() * t, x1 = x0 + board.width() * 0.38;
+        frame.moveTo(x0, baseY);
+        frame.lineTo(x1, board.bottom());
+        frame.moveTo(x1, baseY);
+        frame.lineTo(x0, board.bottom());
+    }
+    L.stroke(frame, 1.1, steel, Material::Metal, 3, Qt::FlatCap, 2);
+    // The board: a warm ground, a steaming cup and the word.
+    L.contactShadow(board.center() + QPointF(4, 6), board.width() * 0.55, board.height() * 0.6, 0.35);
+    L.fill(rect(board), vertical(board, QColor(236, 200, 120), QColor(210, 150, 80)), Material::Plain, Relief::round(6, 1, 4.5));
+    L.fill(rect(board).subtracted(rect(board.adjusted(1.6, 1.6, -1.6, -1.6))), QColor(150, 60, 40), Material::Wood, Relief::flat(6.2));
+    const double h = board.height();
+    const QPointF cup(board.left() + h * 0.75, board.top() + h * 0.62);
+    L.fill(ellipse(cup + QPointF(0, h * 0.22), h * 0.42, h * 0.08), QColor(240, 240, 235), Material::Plain, Relief::flat(6.4));
+    QPainterPath body;
+    body.moveTo(cup + QPointF(-h * 0.3, -h * 0.2));
+    body.lineTo(cup + QPointF(h * 0.3, -h * 0.2));
+    body.quadTo(cup + QPointF(h * 0.28, h * 0.2), cup + QPointF(0, h * 0.2));
+    body.quadTo(cup + QPointF(-h * 0.28, h * 0.2), cup + QPointF(-h * 0.3, -h * 0.2));
+    L.fill(body, QColor(200, 50, 50), Material::Plain, Relief::flat(6.5));
+    L.paint(ellipse(cup + QPointF(0, -h * 0.03), h * 0.1, h * 0.08), QColor(250, 240, 220));
+    QPainterPath handle;
+    handle.addEllipse(cup + QPointF(h * 0.34, -h * 0.06), h * 0.08, h * 0.08);
+    L.stroke(handle, h * 0.05, QColor(200, 50, 50), Material::Plain, 6.5, Qt::FlatCap, 6.4);
+    QPainterPath steam;
+    for (int k = -1; k <= 1; ++k) {
+        const QPointF s0 = cup + QPointF(k * h * 0.12, -h * 0.26);
+        steam.moveTo(s0);
+        steam.cubicTo(s0 + QPointF(h * 0.08, -h * 0.08), s0 + QPointF(-h * 0.08, -h * 0.14), s0 + QPointF(0, -h * 0.24));
+    }
+    L.stroke(steam, h * 0.04, QColor(250, 250, 245), Material::Plain, 6.5, Qt::RoundCap, 6.4);
+    L.fill(word(QString::fromUtf8("ЧАЙ"), QRectF(board.left() + h * 1.35, board.top() + h * 0.18, board.width() - h * 1.6, h * 0.64)), QColor(120, 40, 30), Material::Plain,
+           Relief::flat(6.6));
+    // Lamps on arms over the top edge light it.
+    for (double t : {0.25, 0.75}) {
+        const QPointF at(board.left() + board.width() * t, board.top() - 1);
+        QPainterPath arm;
+        arm.moveTo(at + QPointF(0, 2));
+        arm.lineTo(at + QPointF(0, -5));
+        arm.lineTo(at + QPointF(4, -7));
+        L.stroke(arm, 0.7, steel, Material::Metal, 8, Qt::FlatCap, 7);
+        L.fill(ellipse(at + QPointF(4.5, -6.5), 1.8, 1), QColor(255, 245, 210), Material::Plain, Relief::flat(8.5));
+        b.glows.add([at, h](QPainter& p) {
+            QLinearGradient g(at + QPointF(4.5, -6), at + QPointF(4.5, h));
+            g.setColorAt(0, QColor(255, 230, 170, 70));
+            g.setColorAt(1, QColor(255, 230, 170, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawPolygon(QPolygonF({at + QPointF(3, -6), at + QPointF(6, -6), at + QPointF(4.5 + h * 0.6, h), at + QPointF(4.5 - h * 0.6, h)}));
+        });
+        b.glows.halo(at + QPointF(4.5, -6.5), 6, QColor(255, 240, 200, 150));
+    }
+}
+
+} // namespace zorvik::art::nightcity
