@@ -360,8 +360,9 @@ private:
         autumnTree(front, {w * 0.05, 480}, 280, f);
         roundBale(front, {w * 0.24, 430}, 50, f, true);
         roundBale(front, {w * 0.33, 440}, 46, f, true);
-        pumpkinPile(front, {w * 0.25, 488}, 120, f);
-        appleCrate(front, {w * 0.38, 486}, 36, f);
+        pumpkinPile(front, {w * 0.27, 490}, 170, f);
+        appleCrate(front, {w * 0.44, 488}, 40, f);
+        appleCrate(front, {w * 0.44, 466}, 38, f);
         hayCart(front, {w * 0.78, 440}, 120, f, 2);
         sack(front, {w * 0.64, 492}, 34, f);
         pumpkin(front, {w * 0.72, 494}, 28, f);
