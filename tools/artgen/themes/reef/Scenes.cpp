@@ -11,22 +11,27 @@ namespace zorvik::art::reef {
 
 namespace {
 
-Light reefLight()
+// Deeper places are bluer and darker; the haze is the water's colour at the floor.
+Light reefLight(double depth = 0)
 {
     Light l;
     l.toLight = QVector3D(-0.32f, -0.8f, 0.52f).normalized();   // the sun through the surface, a little to the left
     l.sun = QColor(236, 252, 240);
-    l.sunStrength = 0.9;
     l.ambient = QColor(70, 135, 175);
     l.ambientStrength = 0.5;
-    l.haze = QColor(46, 132, 172);
+    l.haze = Colours::mix(QColor(46, 132, 172), QColor(30, 96, 146), depth);
+    l.sunStrength = 0.9 - 0.1 * depth;
     l.shadowLength = 0.9;
     l.shadowDarkness = 0.5;
     l.occlusion = 0.55;
     return l;
 }
 
-Water reefWater() { return {QColor(120, 212, 224), QColor(44, 146, 188), QColor(30, 104, 150)}; }
+Water reefWater(double depth = 0)
+{
+    return {Colours::mix(QColor(120, 212, 224), QColor(96, 182, 214), depth), Colours::mix(QColor(44, 146, 188), QColor(32, 112, 168), depth),
+            Colours::mix(QColor(30, 104, 150), QColor(20, 70, 122), depth)};
+}
 
 const QColor kNearSand(250, 218, 154);
 const QColor kFarSand(206, 204, 170);
@@ -195,9 +200,9 @@ void swimmers(LitLayer& layer, SeededRandom& rng, const QRectF& area, int count,
     }
 }
 
-void water(LitCanvas& canvas, SeededRandom& rng, double surface)
+void water(LitCanvas& canvas, SeededRandom& rng, double surface, double depth = 0)
 {
-    paintWater(canvas.backdrop(), canvas.width(), canvas.height(), reefWater(), rng, surface);
+    paintWater(canvas.backdrop(), canvas.width(), canvas.height(), reefWater(depth), rng, surface);
 }
 
 } // namespace
@@ -269,10 +274,11 @@ void coralGarden(Scenery& s)
 
 void shipwreck(Scenery& s)
 {
-    LitCanvas canvas(s, reefLight());
+    const double depth = 0.8;   // the wreck lies in deeper water
+    LitCanvas canvas(s, reefLight(depth));
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.1);
+    water(canvas, rng, 0.1, depth);
     const double bed = h * 0.56;
     QPainterPath hullBody;
     {
@@ -295,7 +301,7 @@ void shipwreck(Scenery& s)
         SeededRandom nr = rng.fork(3);
         const double left = w * 0.06, right = w * 0.74, keel = h * 0.8;
         mast(near, nr.fork(1), QPointF(w * 0.42, keel - 96), 150, -112);
-        const QColor sand = Colours::mix(Colours::mix(kFarSand, kNearSand, (keel - bed) / (h - bed)), reefLight().haze, 0.1);
+        const QColor sand = Colours::mix(Colours::mix(kFarSand, kNearSand, (keel - bed) / (h - bed)), reefLight(depth).haze, 0.1);
         const QPainterPath body = hull(near, nr.fork(2), left, right, keel, 100, 0.06, sand);
         // Life on the wreck: corals and sponges along the deck and the hull.
         for (int i = 0; i < 10; ++i) {
@@ -358,10 +364,11 @@ void shipwreck(Scenery& s)
 
 void rockyPinnacles(Scenery& s)
 {
-    LitCanvas canvas(s, reefLight());
+    const double depth = 0.4;
+    LitCanvas canvas(s, reefLight(depth));
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.1);
+    water(canvas, rng, 0.1, depth);
     const double bed = h * 0.62;
     // What grows on each tower, painted over the rock in a layer of its own.
     std::vector<std::pair<QPainterPath, std::vector<Item>>> towerLife;
