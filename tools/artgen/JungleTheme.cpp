@@ -27,6 +27,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<Theme> makeJungleTheme() { return std::make_unique<JungleTheme>(); }
+std::unique_ptr<Theme> makeJungleTheme()
+{
+    return std::make_unique<JungleTheme>();
+}
 
 } // namespace zorvik::art

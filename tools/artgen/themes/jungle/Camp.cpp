@@ -48,10 +48,16 @@ void tent(LitLayer& l, Rng& rng, QPointF base, double width, double height, cons
     const QPointF dTop = apex + QPointF(0, height * 0.12);
     l.fill(polygon({d1, dTop, d2}), QColor(44, 38, 30), Material::Plain, Relief::flat(1.5));
     // The flap, tied back.
-    l.fill(polygon({dTop, d1, base + QPointF(-width * 0.3, 0), apex + QPointF(-width * 0.12, height * 0.4)}), shade(cloth, 1.06),
-           Material::Cloth, Relief::round(8.5, 2, 7));
-    l.stroke([&] { QPainterPath t; t.moveTo(apex + QPointF(-width * 0.15, height * 0.45)); t.lineTo(apex + QPointF(-width * 0.23, height * 0.55)); return t; }(),
-             1.2, QColor(120, 90, 60), Material::Straw, 9);
+    l.fill(polygon({dTop, d1, base + QPointF(-width * 0.3, 0), apex + QPointF(-width * 0.12, height * 0.4)}), shade(cloth, 1.06), Material::Cloth,
+        Relief::round(8.5, 2, 7));
+    l.stroke(
+        [&] {
+            QPainterPath t;
+            t.moveTo(apex + QPointF(-width * 0.15, height * 0.45));
+            t.lineTo(apex + QPointF(-width * 0.23, height * 0.55));
+            return t;
+        }(),
+        1.2, QColor(120, 90, 60), Material::Straw, 9);
     // Pole tips, guy ropes and pegs.
     l.stroke(line(apex + QPointF(0, 2), apex + QPointF(0, -5), 0.1), 1.6, QColor(110, 80, 50), Material::Wood, 8);
     const QColor rc(190, 170, 130);
@@ -120,7 +126,7 @@ void barrel(LitLayer& l, Rng& rng, QPointF base, double w, double h)
     for (double t : {0.15, 0.82}) {
         const double y = base.y() - h * t;
         l.fill(line(QPointF(base.x() - w * 0.5, y), QPointF(base.x() + w * 0.5, y), 1.8).intersected(body), QColor(80, 76, 72), Material::Metal,
-               Relief::keep());
+            Relief::keep());
         l.carve(line(QPointF(base.x() - w * 0.5, y), QPointF(base.x() + w * 0.5, y), 1.8).intersected(body), 0.5);
     }
     l.fill(ellipse(QPointF(base.x(), base.y() - h), w * 0.42, w * 0.12), shade(wood, 1.15), Material::Wood, Relief::round(8.5, 1, 7));
@@ -145,8 +151,8 @@ void campfire(LitLayer& l, Rng& rng, QPointF c, double size)
         for (int i = 0; i < 4; ++i) {
             const double hgt = size * (0.9 - 0.22 * k) * rng.range(0.6, 1.0);
             l.fill(leaf(c + QPointF(rng.spread(size * 0.25 * (1 - 0.25 * k)), -size * 0.05), -kPi / 2 + rng.spread(0.3), hgt, size * (0.3 - 0.06 * k),
-                        rng.spread(size * 0.15)),
-                   tones[k], Material::Plain, Relief::flat(6 + k));
+                       rng.spread(size * 0.15)),
+                tones[k], Material::Plain, Relief::flat(6 + k));
         }
     // A ring of stones.
     for (int i = 0; i < 9; ++i) {
@@ -174,9 +180,9 @@ void lantern(LitLayer& l, Rng& rng, QPointF hook, double size)
     warm.setColorAt(0, QColor(255, 245, 190));
     warm.setColorAt(1, QColor(245, 170, 60));
     l.fill(g, warm, Material::Glass, Relief::round(9, size * 0.2, 6));
-    l.fill(polygon({QPointF(glass.left() - 1, glass.top()), QPointF(glass.right() + 1, glass.top()), QPointF(hook.x() + size * 0.12, hook.y() + size * 0.4),
-                    QPointF(hook.x() - size * 0.12, hook.y() + size * 0.4)}),
-           metal, Material::Metal, Relief::round(10, 1, 8));
+    l.fill(polygon({QPointF(glass.left() - 1, glass.top()), QPointF(glass.right() + 1, glass.top()),
+               QPointF(hook.x() + size * 0.12, hook.y() + size * 0.4), QPointF(hook.x() - size * 0.12, hook.y() + size * 0.4)}),
+        metal, Material::Metal, Relief::round(10, 1, 8));
     l.fill(rect(QRectF(glass.left() - 1, glass.bottom(), glass.width() + 2, size * 0.14)), metal, Material::Metal, Relief::round(10, 0.8, 8));
     for (double x : {glass.left() + glass.width() * 0.33, glass.left() + glass.width() * 0.67})
         l.fill(line(QPointF(x, glass.top()), QPointF(x, glass.bottom()), 0.6), metal, Material::Metal, Relief::flat(10));
@@ -218,7 +224,8 @@ void canoe(LitLayer& l, Rng& rng, QPointF c, double length, double tilt)
     // A paddle across it.
     const QPointF p0 = t.map(QPointF(-length * 0.3, -h * 0.6)), p1 = t.map(QPointF(length * 0.25, -h * 1.1));
     l.stroke(line(p0, p1, 0.1), 1.5, QColor(180, 140, 90), Material::Wood, 8.5);
-    l.fill(leaf(p1, std::atan2(p1.y() - p0.y(), p1.x() - p0.x()), length * 0.16, h * 0.55), QColor(185, 145, 95), Material::Wood, Relief::round(9, 1.5, 7.5));
+    l.fill(leaf(p1, std::atan2(p1.y() - p0.y(), p1.x() - p0.x()), length * 0.16, h * 0.55), QColor(185, 145, 95), Material::Wood,
+        Relief::round(9, 1.5, 7.5));
 }
 
 void sack(LitLayer& l, Rng& rng, QPointF base, double size)
@@ -226,11 +233,14 @@ void sack(LitLayer& l, Rng& rng, QPointF base, double size)
     const QColor cloth = vary(QColor(190, 165, 120), rng, 0.05);
     l.contactShadow(base + QPointF(size * 0.3, 0), size * 0.6, size * 0.15, 0.6);
     std::vector<QPointF> pts{base + QPointF(-size * 0.45, 0), base + QPointF(-size * 0.5, -size * 0.5), base + QPointF(-size * 0.15, -size * 0.82),
-                             base + QPointF(size * 0.15, -size * 0.82), base + QPointF(size * 0.5, -size * 0.45), base + QPointF(size * 0.42, 0)};
+        base + QPointF(size * 0.15, -size * 0.82), base + QPointF(size * 0.5, -size * 0.45), base + QPointF(size * 0.42, 0)};
     l.fill(smoothClosed(pts), cloth, Material::Cloth, Relief::round(7, size * 0.35, 1));
-    l.fill(leaf(base + QPointF(0, -size * 0.82), -kPi / 2 - 0.4, size * 0.28, size * 0.2), shade(cloth, 0.95), Material::Cloth, Relief::round(7, 1, 5));
-    l.fill(leaf(base + QPointF(0, -size * 0.82), -kPi / 2 + 0.5, size * 0.25, size * 0.18), shade(cloth, 1.05), Material::Cloth, Relief::round(7, 1, 5));
-    l.stroke(line(base + QPointF(-size * 0.12, -size * 0.8), base + QPointF(size * 0.12, -size * 0.84), 0.1), 1.3, QColor(120, 90, 60), Material::Straw, 8);
+    l.fill(
+        leaf(base + QPointF(0, -size * 0.82), -kPi / 2 - 0.4, size * 0.28, size * 0.2), shade(cloth, 0.95), Material::Cloth, Relief::round(7, 1, 5));
+    l.fill(
+        leaf(base + QPointF(0, -size * 0.82), -kPi / 2 + 0.5, size * 0.25, size * 0.18), shade(cloth, 1.05), Material::Cloth, Relief::round(7, 1, 5));
+    l.stroke(line(base + QPointF(-size * 0.12, -size * 0.8), base + QPointF(size * 0.12, -size * 0.84), 0.1), 1.3, QColor(120, 90, 60),
+        Material::Straw, 8);
     l.paint(rect(QRectF(base.x() - size * 0.25, base.y() - size * 0.45, size * 0.5, size * 0.12)), Colours::alpha(QColor(140, 50, 40), 0.5));
 }
 
@@ -255,7 +265,8 @@ void pot(LitLayer& l, Rng& rng, QPointF base, double size)
     body.quadTo(base.x() + size * 0.5, base.y(), base.x(), base.y());
     body.quadTo(base.x() - size * 0.5, base.y(), base.x() - size * 0.45, base.y() - size * 0.6);
     l.fill(body, metal, Material::Metal, Relief::round(6, size * 0.35, 1));
-    l.fill(ellipse(QPointF(base.x(), base.y() - size * 0.6), size * 0.47, size * 0.1), shade(metal, 1.25), Material::Metal, Relief::round(6.5, 0.8, 5));
+    l.fill(
+        ellipse(QPointF(base.x(), base.y() - size * 0.6), size * 0.47, size * 0.1), shade(metal, 1.25), Material::Metal, Relief::round(6.5, 0.8, 5));
     l.fill(ellipse(QPointF(base.x(), base.y() - size * 0.6), size * 0.38, size * 0.06), QColor(30, 28, 26), Material::Plain, Relief::flat(5));
     QPainterPath handle;
     handle.moveTo(base.x() - size * 0.45, base.y() - size * 0.6);
@@ -276,14 +287,15 @@ void backpack(LitLayer& l, Rng& rng, QPointF base, double size)
     QPainterPath pocket;
     pocket.addRoundedRect(QRectF(base.x() - size * 0.22, base.y() - size * 0.45, size * 0.44, size * 0.3), 2, 2);
     l.fill(pocket, shade(cloth, 1.05), Material::Cloth, Relief::round(8.5, 1.5, 7));
-    l.fill(rect(QRectF(base.x() - size * 0.04, base.y() - size * 0.7, size * 0.08, size * 0.15)), QColor(160, 150, 120), Material::Metal, Relief::flat(9));
+    l.fill(rect(QRectF(base.x() - size * 0.04, base.y() - size * 0.7, size * 0.08, size * 0.15)), QColor(160, 150, 120), Material::Metal,
+        Relief::flat(9));
     // A bedroll strapped on top.
     const QRectF roll(base.x() - size * 0.45, base.y() - size * 1.2, size * 0.9, size * 0.24);
     QPainterPath r;
     r.addRoundedRect(roll, roll.height() * 0.5, roll.height() * 0.5);
     l.fill(r, vary(QColor(150, 60, 50), rng, 0.05), Material::Cloth, Relief::round(8, roll.height() * 0.5, 1));
-    l.fill(ellipse(QPointF(roll.left() + roll.height() * 0.4, roll.center().y()), roll.height() * 0.3, roll.height() * 0.45), QColor(120, 45, 40), Material::Cloth,
-           Relief::round(8, 1, 5));
+    l.fill(ellipse(QPointF(roll.left() + roll.height() * 0.4, roll.center().y()), roll.height() * 0.3, roll.height() * 0.45), QColor(120, 45, 40),
+        Material::Cloth, Relief::round(8, 1, 5));
 }
 
 void signpost(LitLayer& l, Rng& rng, QPointF base, double height)
@@ -295,8 +307,8 @@ void signpost(LitLayer& l, Rng& rng, QPointF base, double height)
         const double y = base.y() - height * (0.85 - i * 0.3);
         const int dir = (i + rng.integer(0, 1)) % 2 ? 1 : -1;
         const double len = height * rng.range(0.45, 0.6);
-        std::vector<QPointF> pts{QPointF(base.x() - dir * 2, y - 3.5), QPointF(base.x() + dir * len, y - 3.5),
-                                 QPointF(base.x() + dir * (len + 4), y), QPointF(base.x() + dir * len, y + 3.5), QPointF(base.x() - dir * 2, y + 3.5)};
+        std::vector<QPointF> pts{QPointF(base.x() - dir * 2, y - 3.5), QPointF(base.x() + dir * len, y - 3.5), QPointF(base.x() + dir * (len + 4), y),
+            QPointF(base.x() + dir * len, y + 3.5), QPointF(base.x() - dir * 2, y + 3.5)};
         l.fill(polygon(pts), shade(wood, rng.range(0.95, 1.15)), Material::Wood, Relief::round(7.5, 1.2, 6));
         l.paint(line(QPointF(base.x() + dir * 3, y), QPointF(base.x() + dir * (len - 3), y), 1.0), Colours::alpha(QColor(60, 40, 25), 0.55));
     }

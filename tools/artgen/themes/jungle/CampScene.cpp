@@ -154,10 +154,10 @@ void campScene(LitCanvas& c, Rng& rng)
                     logSeat(near, q, QPointF(w * 0.44 + k * 9 + row * 4.5, h * 0.965 - row * 8), q.range(28, 34));
         });
         // Plants in the open ground between the camp's things, kept off their feet.
-        const std::vector<QRectF> kept{QRectF(40, 290, 200, 115),  QRectF(235, 300, 110, 95), QRectF(300, 290, 110, 80), QRectF(420, 290, 115, 100),
-                                       QRectF(530, 360, 80, 70),   QRectF(480, 390, 50, 60),  QRectF(600, 400, 60, 45),  QRectF(280, 370, 115, 70),
-                                       QRectF(410, 430, 45, 40),   QRectF(180, 400, 75, 65),  QRectF(80, 445, 90, 40),   QRectF(270, 455, 90, 35),
-                                       QRectF(490, 285, 110, 25),  QRectF(400, 280, 120, 30), QRectF(275, 260, 30, 70)};
+        const std::vector<QRectF> kept{QRectF(40, 290, 200, 115), QRectF(235, 300, 110, 95), QRectF(300, 290, 110, 80), QRectF(420, 290, 115, 100),
+            QRectF(530, 360, 80, 70), QRectF(480, 390, 50, 60), QRectF(600, 400, 60, 45), QRectF(280, 370, 115, 70), QRectF(410, 430, 45, 40),
+            QRectF(180, 400, 75, 65), QRectF(80, 445, 90, 40), QRectF(270, 455, 90, 35), QRectF(490, 285, 110, 25), QRectF(400, 280, 120, 30),
+            QRectF(275, 260, 30, 70)};
         for (int i = 0; i < 70; ++i) {
             const QPointF at(r.range(0, w), r.range(shore + 6, h * 0.97));
             bool free = true;
@@ -172,18 +172,18 @@ void campScene(LitCanvas& c, Rng& rng)
         litter(near, lr, QRectF(w * 0.05, shore + 12, w * 0.9, h - shore - 12), 40, d);
         add(h * 0.97, [&](Rng& q) { frog(near, q, QPointF(w * 0.62, h * 0.975), 12); });
         d.paint();
+        dappledLight(near, r, QRectF(0, shore, w, h - shore), 12);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.45, h * 0.7)), r.range(4, 6));
         {
-        // Overhead: a bough from the left with lianas and lanterns.
-        // Overhead, painted last over the rest.
-        auto& top = near;
-        Rng r = rng.fork(5);
-        bough(top, r, QPointF(-10, h * 0.08), QPointF(w * 0.55, h * 0.03), 18);
-        lantern(top, r, QPointF(w * 0.3, h * 0.085), 14);
-        bananas(top, r, QPointF(w * 0.14, h * 0.1), 30);
-        toucan(top, r, QPointF(w * 0.45, h * 0.05), 30, true);
-    }
+            // Overhead, painted last over the rest: a bough from the left with lianas and a lantern.
+            auto& top = near;
+            Rng r = rng.fork(5);
+            bough(top, r, QPointF(-10, h * 0.08), QPointF(w * 0.55, h * 0.03), 18);
+            lantern(top, r, QPointF(w * 0.3, h * 0.085), 14);
+            bananas(top, r, QPointF(w * 0.14, h * 0.1), 30);
+            toucan(top, r, QPointF(w * 0.45, h * 0.05), 30, true);
+        }
     }
 }
 

@@ -34,14 +34,16 @@ void table(LitLayer& l, Rng& rng, QPointF base, double width, double height)
     for (double x : {base.x() - width * 0.42, base.x() + width * 0.42})
         l.stroke(line(QPointF(x, top), QPointF(x + (x < base.x() ? -2 : 2), base.y())), 2.2, shade(wood, 0.85), Material::Wood, 4, Qt::FlatCap);
     l.stroke(line(QPointF(base.x() - width * 0.42, base.y() - height * 0.35), QPointF(base.x() + width * 0.42, base.y() - height * 0.35)), 1.4,
-             shade(wood, 0.8), Material::Wood, 3.5, Qt::FlatCap);
+        shade(wood, 0.8), Material::Wood, 3.5, Qt::FlatCap);
     const QPointF back(width * 0.12, -width * 0.1);
     l.fill(polygon({QPointF(base.x() - width / 2, top), QPointF(base.x() - width / 2, top) + back, QPointF(base.x() + width / 2, top) + back,
-                    QPointF(base.x() + width / 2, top)}),
-           shade(wood, 1.1), Material::Wood, Relief::round(6, 1, 5));
+               QPointF(base.x() + width / 2, top)}),
+        shade(wood, 1.1), Material::Wood, Relief::round(6, 1, 5));
     l.fill(rect(QRectF(base.x() - width / 2, top, width, 3)), wood, Material::Wood, Relief::round(7, 1, 5));
     for (int k = 1; k < 4; ++k)
-        l.carve(band(QPointF(base.x() - width / 2 + width * k / 4, top + 0.5) + back * 0.0, QPointF(base.x() - width / 2 + width * k / 4, top) + back, 0.6), -0.6);
+        l.carve(band(QPointF(base.x() - width / 2 + width * k / 4, top + 0.5) + back * 0.0, QPointF(base.x() - width / 2 + width * k / 4, top) + back,
+                    0.6),
+            -0.6);
 }
 
 void bottle(LitLayer& l, Rng& rng, QPointF base, double s)
@@ -110,7 +112,7 @@ void fruitBasket(LitLayer& l, Rng& rng, QPointF base, double s)
         l.carve(band(QPointF(base.x() - s * 0.5, y), QPointF(base.x() + s * 0.5, y), 0.6).intersected(body), -0.7);
     }
     l.fill(band(QPointF(base.x() - s * 0.52, base.y() - s * 0.45), QPointF(base.x() + s * 0.52, base.y() - s * 0.45), s * 0.08), shade(straw, 0.9),
-           Material::Straw, Relief::round(8, 1, 6));
+        Material::Straw, Relief::round(8, 1, 6));
 }
 
 void clothesline(LitLayer& l, Rng& rng, QPointF a, QPointF b)
@@ -125,8 +127,9 @@ void clothesline(LitLayer& l, Rng& rng, QPointF a, QPointF b)
         const double t = (i + 0.5 + rng.spread(0.2)) / n;
         const QPointF at = rope.pointAtPercent(t);
         const double cw = rng.range(10, 16), ch = rng.range(12, 20);
-        const QColor cloth = vary(Colours::pick({QColor(200, 70, 60), QColor(230, 220, 200), QColor(80, 120, 160), QColor(150, 140, 90), QColor(220, 170, 60)}, rng),
-                                  rng, 0.04);
+        const QColor cloth =
+            vary(Colours::pick({QColor(200, 70, 60), QColor(230, 220, 200), QColor(80, 120, 160), QColor(150, 140, 90), QColor(220, 170, 60)}, rng),
+                rng, 0.04);
         QPainterPath c;
         if (rng.chance(0.5)) {
             // A shirt: body and sleeves.
@@ -190,7 +193,8 @@ void jetty(LitLayer& l, Rng& rng, QPointF shoreLeft, double length, double width
     }
     for (double x = shoreLeft.x(); x < shoreLeft.x() + length; x += 5) {
         const QPointF a(x, shoreLeft.y() - width), b(x + 4.4, shoreLeft.y() - width);
-        const std::vector<QPointF> plank{a + QPointF(width * 0.25, 0), b + QPointF(width * 0.25, 0), QPointF(b.x(), shoreLeft.y()), QPointF(a.x(), shoreLeft.y())};
+        const std::vector<QPointF> plank{
+            a + QPointF(width * 0.25, 0), b + QPointF(width * 0.25, 0), QPointF(b.x(), shoreLeft.y()), QPointF(a.x(), shoreLeft.y())};
         l.fill(polygon(plank), shade(wood, rng.range(0.88, 1.1)), Material::Wood, Relief::round(4, 0.8, 3));
     }
 }
@@ -286,14 +290,14 @@ void bucket(LitLayer& l, Rng& rng, QPointF base, double s)
 {
     const QColor wood = vary(QColor(150, 115, 75), rng, 0.05);
     l.contactShadow(base + QPointF(s * 0.25, 0), s * 0.5, s * 0.12, 0.6);
-    l.fill(polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.33, base.y()),
-                    QPointF(base.x() - s * 0.33, base.y())}),
-           wood, Material::Wood, Relief::round(6, s * 0.3, 1));
+    l.fill(polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8),
+               QPointF(base.x() + s * 0.33, base.y()), QPointF(base.x() - s * 0.33, base.y())}),
+        wood, Material::Wood, Relief::round(6, s * 0.3, 1));
     for (double t : {0.2, 0.65})
-        l.fill(band(QPointF(base.x() - s * 0.45, base.y() - s * t), QPointF(base.x() + s * 0.45, base.y() - s * t), 1.4).intersected(
-                   polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.33, base.y()),
-                            QPointF(base.x() - s * 0.33, base.y())})),
-               QColor(80, 78, 74), Material::Metal, Relief::keep());
+        l.fill(band(QPointF(base.x() - s * 0.45, base.y() - s * t), QPointF(base.x() + s * 0.45, base.y() - s * t), 1.4)
+                   .intersected(polygon({QPointF(base.x() - s * 0.42, base.y() - s * 0.8), QPointF(base.x() + s * 0.42, base.y() - s * 0.8),
+                       QPointF(base.x() + s * 0.33, base.y()), QPointF(base.x() - s * 0.33, base.y())})),
+            QColor(80, 78, 74), Material::Metal, Relief::keep());
     l.fill(ellipse(QPointF(base.x(), base.y() - s * 0.8), s * 0.42, s * 0.1), QColor(70, 110, 115), Material::Water, Relief::flat(5));
 }
 
@@ -345,8 +349,9 @@ void stiltHut(LitLayer& l, Rng& rng, QPointF base, double width, double height)
     l.fill(rect(door), QColor(40, 32, 24), Material::Plain, Relief::flat(5));
     const QRectF window(x0 + width * 0.68, eaveY + (floorY - eaveY) * 0.25, width * 0.16, (floorY - eaveY) * 0.35);
     l.fill(rect(window), QColor(45, 36, 26), Material::Plain, Relief::flat(5));
-    l.fill(polygon({window.topLeft(), window.topRight(), window.topRight() + QPointF(3, -window.height() * 0.7), window.topLeft() + QPointF(3, -window.height() * 0.7)}),
-           shade(wood, 1.1), Material::Wood, Relief::round(10, 1, 9));
+    l.fill(polygon({window.topLeft(), window.topRight(), window.topRight() + QPointF(3, -window.height() * 0.7),
+               window.topLeft() + QPointF(3, -window.height() * 0.7)}),
+        shade(wood, 1.1), Material::Wood, Relief::round(10, 1, 9));
     // The floor's edge, a veranda rail.
     l.fill(rect(QRectF(x0 - 3, floorY - 1, width + 6, 4)), shade(wood, 0.95), Material::Wood, Relief::round(9, 1.2, 7));
     // The roof: thatch in rows, ragged at the eaves.

@@ -106,7 +106,8 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         std::vector<QPointF> edge;
         for (int k = 0; k <= 16; ++k) {
             const double a = 3.14159265 * 2 * k / 16;
-            edge.push_back(QPointF(fallX + std::cos(a) * w * 0.42 * (1 + r.spread(0.05)), (pool + bank) / 2 + std::sin(a) * (bank - pool) * 0.55 * (1 + r.spread(0.06))));
+            edge.push_back(QPointF(fallX + std::cos(a) * w * 0.42 * (1 + r.spread(0.05)),
+                (pool + bank) / 2 + std::sin(a) * (bank - pool) * 0.55 * (1 + r.spread(0.06))));
         }
         edge.pop_back();
         const QPainterPath basin = smoothClosed(edge);
@@ -148,8 +149,8 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         // The bank before the pool: undergrowth, flowers, a fallen log with a toucan.
         for (int i = 0; i < 48; ++i) {
             const double x = w * (i % 16 + r.range(0, 0.9)) / 16;
-            const double y = i < 16 ? r.range(bank + 8, bank + 30) : i < 32 ? r.range(bank + 30, h * 0.97) : r.range(h * 0.97, h * 1.04);
-            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(40, 64)); });
+            const double y = i < 16 ? r.range(bank + 22, bank + 40) : i < 32 ? r.range(bank + 40, h * 0.97) : r.range(h * 0.97, h * 1.04);
+            add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(36, 56)); });
         }
         // The forest's edge on both sides of the pool.
         for (int i = 0; i < 10; ++i) {
@@ -163,17 +164,18 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         });
         add(bank + 4, [&](Rng& q) { stele(near, q, QPointF(w * 0.7, bank + 6), 24, 46); });
         d.paint();
+        dappledLight(near, r, QRectF(0, bank, w, h - bank), 8);
         for (int i = 0; i < 5; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.8)), r.range(4, 6.5));
         {
-        // Overhead, painted last over the rest.
-        auto& top = near;
-        Rng r = rng.fork(5);
-        bough(top, r, QPointF(w + 10, h * 0.12), QPointF(w * 0.62, h * 0.06), 18);
-        parrot(top, r, QPointF(w * 0.8, h * 0.1), 36, true);
-        parrot(top, r, QPointF(w * 0.7, h * 0.08), 32, false);
-        bananas(top, r, QPointF(w * 0.9, h * 0.13), 28);
-    }
+            // Overhead, painted last over the rest.
+            auto& top = near;
+            Rng r = rng.fork(5);
+            bough(top, r, QPointF(w + 10, h * 0.12), QPointF(w * 0.62, h * 0.06), 18);
+            parrot(top, r, QPointF(w * 0.8, h * 0.1), 36, true);
+            parrot(top, r, QPointF(w * 0.7, h * 0.08), 32, false);
+            bananas(top, r, QPointF(w * 0.9, h * 0.13), 28);
+        }
     }
 }
 

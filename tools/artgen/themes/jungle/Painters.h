@@ -91,3 +91,12 @@ namespace zorvik::art::jungle {
 void stiltHut(LitLayer& l, Rng& rng, QPointF base, double width, double height);
 
 } // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+// Paddle leaves on tall stalks with a hanging zigzag of red and yellow bracts.
+void heliconia(LitLayer& l, Rng& rng, QPointF base, double size);
+// Soft pools of canopy shade and of sun over a layer (colour only).
+void dappledLight(LitLayer& l, Rng& rng, const QRectF& area, int count);
+
+} // namespace zorvik::art::jungle

@@ -20,8 +20,8 @@ QPainterPath outlineOf(const QPainterPath& line, double width)
 }
 
 // A feathered frond: a drooping spine with leaflets on both sides, shortest at the tip.
-void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, double droop, const QColor& green,
-           double leafletShare, double height, int leaflets)
+void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, double droop, const QColor& green, double leafletShare, double height,
+    int leaflets)
 {
     std::vector<QPointF> spinePts;
     for (int k = 0; k <= 6; ++k) {
@@ -42,8 +42,7 @@ void frond(LitLayer& l, Rng& rng, QPointF from, double angle, double length, dou
             double diff = std::remainder(down - a, 2 * kPi);
             a += diff * 0.25;
             const QColor c = shade(vary(green, rng, 0.03), (k % 2 ? 1.0 : 0.9) * (side < 0 ? 1.05 : 0.95));
-            l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain,
-                   Relief::flat(height - (k % 2) * 0.4));
+            l.fill(leaf(at, a, len, std::max(1.2, len * 0.2), side * len * 0.12), c, Material::Plain, Relief::flat(height - (k % 2) * 0.4));
         }
     }
     l.fill(outlineOf(spine, std::max(1.0, length * 0.025)), rib, Material::Plain, Relief::flat(height + 0.6));
@@ -93,7 +92,7 @@ void palm(LitLayer& l, Rng& rng, QPointF base, double height, double lean)
         const double horizontal = std::abs(std::cos(a));
         const double len = height * rng.range(0.36, 0.5) * (0.75 + 0.35 * horizontal);
         frond(l, rng, top, a, len, 0.25 + 0.55 * horizontal + rng.range(0, 0.2), shade(green, rng.range(0.85, 1.12)), 0.3, 5,
-              std::clamp(int(height / 12), 9, 16));
+            std::clamp(int(height / 12), 9, 16));
     };
     for (double a : angles)
         if (std::sin(a) < -0.75)
@@ -117,8 +116,7 @@ void fern(LitLayer& l, Rng& rng, QPointF base, double size)
     for (int i = 0; i < n; ++i) {
         const double a = -kPi + 0.25 + (kPi - 0.5) * (i + rng.range(0.2, 0.8)) / n;
         const double horizontal = std::abs(std::cos(a));
-        frond(l, rng, base, a, size * rng.range(0.7, 1.0), 0.3 + 0.6 * horizontal, shade(green, rng.range(0.85, 1.15)), 0.22,
-              3, 11);
+        frond(l, rng, base, a, size * rng.range(0.7, 1.0), 0.3 + 0.6 * horizontal, shade(green, rng.range(0.85, 1.15)), 0.22, 3, 11);
     }
 }
 
@@ -128,9 +126,8 @@ void bromeliad(LitLayer& l, Rng& rng, QPointF base, double size)
         QColor leaf, tint, bloom;
     };
     const Kind kinds[] = {{QColor(80, 130, 60), QColor(150, 60, 70), QColor(230, 60, 50)},
-                          {QColor(100, 140, 60), QColor(170, 120, 50), QColor(245, 170, 40)},
-                          {QColor(70, 120, 70), QColor(140, 60, 110), QColor(220, 70, 150)},
-                          {QColor(90, 135, 75), QColor(90, 130, 70), QColor(240, 215, 60)}};
+        {QColor(100, 140, 60), QColor(170, 120, 50), QColor(245, 170, 40)}, {QColor(70, 120, 70), QColor(140, 60, 110), QColor(220, 70, 150)},
+        {QColor(90, 135, 75), QColor(90, 130, 70), QColor(240, 215, 60)}};
     const Kind& k = kinds[rng.integer(0, 3)];
     l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.7, size * 0.16, 0.55);
     const int n = rng.integer(9, 13);
@@ -147,7 +144,7 @@ void bromeliad(LitLayer& l, Rng& rng, QPointF base, double size)
     for (int i = 0; i < 7; ++i) {
         const double a = -kPi / 2 + rng.spread(0.9);
         l.fill(leaf(b + QPointF(rng.spread(size * 0.05), 0), a, size * rng.range(0.2, 0.35), size * 0.1), shade(k.bloom, rng.range(0.85, 1.1)),
-               Material::Plain, Relief::round(6, 1.2, 4));
+            Material::Plain, Relief::round(6, 1.2, 4));
     }
 }
 
@@ -178,7 +175,7 @@ void elephantEar(LitLayer& l, Rng& rng, QPointF base, double size)
         const QPointF d(std::cos(lf.angle), std::sin(lf.angle)), nn(-d.y(), d.x());
         auto at = [&](double x, double y) { return lf.attach + d * x + nn * y; };
         const std::vector<QPointF> pts{at(-L * 0.05, 0), at(-L * 0.3, W * 0.4), at(L * 0.25, W * 0.55), at(L, rng.spread(W * 0.08)),
-                                       at(L * 0.25, -W * 0.55), at(-L * 0.3, -W * 0.4)};
+            at(L * 0.25, -W * 0.55), at(-L * 0.3, -W * 0.4)};
         const QPainterPath shape = smoothClosed(pts);
         const QColor c = shade(vary(green, rng, 0.03), rng.range(0.9, 1.1));
         l.fill(shape, c, Material::Plain, Relief::round(5, L * 0.25, 0.5));
@@ -208,7 +205,7 @@ void orchids(LitLayer& l, Rng& rng, QPointF at, double size)
         QColor petal, lip;
     };
     const Kind kinds[] = {{QColor(245, 235, 245), QColor(200, 60, 140)}, {QColor(220, 90, 190), QColor(250, 220, 90)},
-                          {QColor(250, 215, 90), QColor(200, 90, 40)}, {QColor(240, 150, 170), QColor(160, 40, 90)}};
+        {QColor(250, 215, 90), QColor(200, 90, 40)}, {QColor(240, 150, 170), QColor(160, 40, 90)}};
     const Kind& k = kinds[rng.integer(0, 3)];
     QPainterPath stem;
     const QPointF end = at + QPointF(size * rng.range(1.2, 2.0) * (rng.chance(0.5) ? 1 : -1), -size * rng.range(0.3, 0.9));
@@ -238,8 +235,8 @@ void leafyBush(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& g
         const double len = size * rng.range(0.3, 0.5);
         const QPointF from = base + QPointF(rng.spread(size * 0.3), -size * 0.15 * rng.unit());
         const QColor c = shade(vary(green, rng, 0.04), 0.8 + 0.35 * t);
-        l.fill(leaf(from + polar(QPointF(), size * 0.35 * t, a), a, len, len * rng.range(0.35, 0.5), rng.spread(len * 0.2)), c,
-               Material::Plain, Relief::round(3 + 2 * t, 1.5, 0.4 + 0.5 * t));
+        l.fill(leaf(from + polar(QPointF(), size * 0.35 * t, a), a, len, len * rng.range(0.35, 0.5), rng.spread(len * 0.2)), c, Material::Plain,
+            Relief::round(3 + 2 * t, 1.5, 0.4 + 0.5 * t));
     }
 }
 
@@ -331,7 +328,7 @@ void giantTree(LitLayer& l, Rng& rng, QPointF base, double width)
         const double t = rng.range(0.05, 0.95);
         const QPointF at = trunk.pointAtPercent(t) + QPointF(width * rng.range(-0.1, 0.4), 0);
         l.fill(blob(at, width * rng.range(0.04, 0.1), width * rng.range(0.05, 0.14), rng, 0.35, 9),
-               Colours::alpha(vary(QColor(95, 130, 55), rng, 0.06), 0.8), Material::Foliage, Relief::keep());
+            Colours::alpha(vary(QColor(95, 130, 55), rng, 0.06), 0.8), Material::Foliage, Relief::keep());
     }
     // A strangler fig's roots and a climbing vine up the trunk.
     for (int i = 0; i < 2; ++i) {
@@ -383,7 +380,7 @@ void bough(LitLayer& l, Rng& rng, QPointF from, QPointF to, double width)
     for (int i = 0; i < 5; ++i) {
         const QPointF at = p.pointAtPercent(rng.range(0.05, 0.9)) - QPointF(0, width * 0.3);
         l.fill(blob(at, width * rng.range(0.6, 1.1), width * 0.22, rng, 0.2, 9), Colours::alpha(vary(QColor(110, 140, 60), rng, 0.05), 0.9),
-               Material::Foliage, Relief::keep());
+            Material::Foliage, Relief::keep());
     }
     const int vines = rng.integer(2, 4);
     for (int i = 0; i < vines; ++i) {
@@ -399,7 +396,64 @@ void grassTuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& g
         const double a = -kPi / 2 + rng.spread(1.3);
         const double len = size * rng.range(0.6, 1.0);
         l.fill(leaf(base + QPointF(rng.spread(size * 0.2), 0), a, len, std::max(1.2, size * 0.09), rng.spread(len * 0.3)),
-               shade(vary(green, rng, 0.04), rng.range(0.85, 1.15)), Material::Plain, Relief::round(2.5, 0.8, 0.5));
+            shade(vary(green, rng, 0.04), rng.range(0.85, 1.15)), Material::Plain, Relief::round(2.5, 0.8, 0.5));
+    }
+}
+
+} // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void heliconia(LitLayer& l, Rng& rng, QPointF base, double size)
+{
+    const QColor green = vary(QColor(70, 128, 56), rng, 0.04);
+    l.contactShadow(base + QPointF(size * 0.2, 0), size * 0.6, size * 0.14, 0.55);
+    // Paddle leaves on long stalks, upright and a little spread.
+    const int n = rng.integer(3, 5);
+    for (int i = 0; i < n; ++i) {
+        const double a = -kPi / 2 + (i - (n - 1) * 0.5) * 0.35 + rng.spread(0.1);
+        const double stalk = size * rng.range(0.45, 0.7);
+        const QPointF top = polar(base, stalk, a);
+        QPainterPath st;
+        st.moveTo(base);
+        st.lineTo(top);
+        l.fill(outlineOf(st, 1.4), shade(green, 0.9), Material::Plain, Relief::flat(2.5));
+        const double len = size * rng.range(0.45, 0.6);
+        const QPainterPath blade = leaf(top, a + rng.spread(0.15), len, len * 0.32, rng.spread(len * 0.1));
+        const QColor c = shade(vary(green, rng, 0.03), rng.range(0.9, 1.1));
+        l.fill(blade, c, Material::Plain, Relief::round(4, len * 0.12, 0.5));
+        QPainterPath rib;
+        rib.moveTo(top);
+        rib.lineTo(polar(top, len * 0.95, a));
+        l.paint(outlineOf(rib, 0.8), Colours::alpha(mix(c, QColor(230, 230, 160), 0.4), 0.8));
+    }
+    // The flower: a stem bowing over, boat-shaped bracts alternating along it.
+    const QColor bract = Colours::pick({QColor(225, 50, 40), QColor(240, 120, 40), QColor(220, 40, 80)}, rng);
+    const QPointF from = base + QPointF(rng.spread(size * 0.1), -size * 0.55);
+    const int bracts = rng.integer(4, 6);
+    QPainterPath stem;
+    stem.moveTo(base);
+    stem.quadTo(base + QPointF(0, -size * 0.4), from);
+    l.fill(outlineOf(stem, 1.3), QColor(90, 120, 50), Material::Plain, Relief::flat(4.5));
+    for (int k = 0; k < bracts; ++k) {
+        const int side = k % 2 ? 1 : -1;
+        const QPointF at = from + QPointF(side * size * 0.02, size * 0.075 * k);
+        const double len = size * (0.2 - 0.02 * k);
+        const QPainterPath b = leaf(at, side > 0 ? -0.5 : kPi + 0.5, len, len * 0.42, -len * 0.15);
+        l.fill(b, shade(bract, 1 - 0.04 * k), Material::Plain, Relief::round(5.5, len * 0.15, 4));
+        l.paint(leaf(at, side > 0 ? -0.5 : kPi + 0.5, len * 0.5, len * 0.25), QColor(250, 220, 80));
+    }
+}
+
+void dappledLight(LitLayer& l, Rng& rng, const QRectF& area, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + area.width() * rng.unit(), area.top() + area.height() * rng.unit());
+        const double rx = rng.range(30, 80);
+        if (rng.chance(0.6))
+            l.pool(c, rx, rx * 0.3, QColor(20, 40, 30, int(rng.range(40, 70))));
+        else
+            l.pool(c, rx * 0.7, rx * 0.2, QColor(255, 240, 180, int(rng.range(30, 55))));
     }
 }
 

@@ -32,10 +32,9 @@ QPainterPath ring(QPointF c, double rx, double ry, double width)
 
 QColor stoneColour(Rng& rng)
 {
-    return vary(Colours::pick({QColor(150, 146, 126), QColor(138, 136, 122), QColor(160, 150, 122), QColor(128, 130, 116),
-                               QColor(146, 134, 112)},
-                              rng),
-                rng, 0.035);
+    return vary(
+        Colours::pick({QColor(150, 146, 126), QColor(138, 136, 122), QColor(160, 150, 122), QColor(128, 130, 116), QColor(146, 134, 112)}, rng), rng,
+        0.035);
 }
 
 // Moss along the top of a stone and dripping down its face.
@@ -49,7 +48,7 @@ void mossOn(LitLayer& l, Rng& rng, const QRectF& r, double amount)
         const double x = r.left() + r.width() * rng.unit();
         const double w = r.width() * rng.range(0.12, 0.3) * (0.6 + amount);
         l.fill(blob(QPointF(x, r.top() + 1), w, rng.range(1.5, 3.5) * (0.6 + amount), rng, 0.25, 10),
-               Colours::alpha(shade(moss, rng.range(0.85, 1.15)), 0.92), Material::Foliage, Relief::keep());
+            Colours::alpha(shade(moss, rng.range(0.85, 1.15)), 0.92), Material::Foliage, Relief::keep());
     }
 }
 
@@ -61,7 +60,7 @@ void glyph(LitLayer& l, Rng& rng, const QRectF& r, const QColor& stone)
     std::vector<QPainterPath> cuts;
     const QPointF c = g.center();
     switch (rng.integer(0, 2)) {
-    case 0: {   // a face
+    case 0: { // a face
         QPainterPathStroker s;
         s.setWidth(lw);
         QPainterPath frame;
@@ -72,7 +71,7 @@ void glyph(LitLayer& l, Rng& rng, const QRectF& r, const QColor& stone)
         cuts.push_back(line(c + QPointF(-g.width() * 0.18, g.height() * 0.22), c + QPointF(g.width() * 0.18, g.height() * 0.22), lw));
         break;
     }
-    case 1: {   // a spiral
+    case 1: { // a spiral
         QPainterPath sp;
         const double R = std::min(g.width(), g.height()) * 0.5;
         for (int k = 0; k <= 40; ++k) {
@@ -85,7 +84,7 @@ void glyph(LitLayer& l, Rng& rng, const QRectF& r, const QColor& stone)
         cuts.push_back(s.createStroke(sp));
         break;
     }
-    default: {   // a stepped fret
+    default: { // a stepped fret
         QPainterPath f;
         const double x0 = g.left(), y0 = g.bottom(), sw = g.width() / 4, sh = g.height() / 3;
         f.moveTo(x0, y0);
@@ -156,7 +155,7 @@ void stoneWall(LitLayer& l, Rng& rng, const QRectF& r, double course, double mos
         while (x < r.right()) {
             const double w = course * rng.range(1.3, 2.3);
             QRectF b(std::max(x, r.left()) + 0.5, std::max(y, r.top()) + 0.5, std::min(x + w, r.right()) - std::max(x, r.left()) - 1,
-                     std::min(course, y + course - r.top()) - 1);
+                std::min(course, y + course - r.top()) - 1);
             if (b.width() > 3 && b.height() > 3)
                 stoneBlock(l, rng, b, rng.chance(0.12) && b.width() > course * 1.5, y < r.top() + course ? moss : moss * 0.25);
             x += w;
@@ -172,7 +171,7 @@ void stairs(LitLayer& l, Rng& rng, QPointF bc, double width, double topWidth, in
     const QColor wall = stoneColour(rng);
     for (int side = -1; side <= 1; side += 2) {
         const std::vector<QPointF> ramp{QPointF(bc.x() + side * width * 0.5, bc.y()), QPointF(bc.x() + side * (width * 0.5 + rise * 1.6), bc.y()),
-                                        QPointF(bc.x() + side * (topWidth * 0.5 + rise * 1.6), top), QPointF(bc.x() + side * topWidth * 0.5, top)};
+            QPointF(bc.x() + side * (topWidth * 0.5 + rise * 1.6), top), QPointF(bc.x() + side * topWidth * 0.5, top)};
         l.fill(chipped(ramp, rng, 1.2), shade(wall, side < 0 ? 1.05 : 0.9), Material::Stone, Relief::round(6, rise * 0.5, 1));
     }
     for (int i = steps - 1; i >= 0; --i) {
@@ -187,10 +186,10 @@ void stairs(LitLayer& l, Rng& rng, QPointF bc, double width, double topWidth, in
             const QColor c = shade(stone, rng.range(0.92, 1.06));
             const QRectF riser(x + 0.3, y - rise * 0.62, sw - 0.6, rise * 0.62);
             const QRectF tread(x + 0.3, y - rise, sw - 0.6, rise * 0.4);
-            l.fill(chipped({riser.topLeft(), riser.topRight(), riser.bottomRight(), riser.bottomLeft()}, rng, 0.5), shade(c, 0.86),
-                   Material::Stone, Relief::round(4, 1.2, 1));
-            l.fill(chipped({tread.topLeft(), tread.topRight(), tread.bottomRight(), tread.bottomLeft()}, rng, 0.4), shade(c, 1.08),
-                   Material::Stone, Relief::round(5, 1.0, 3.5));
+            l.fill(chipped({riser.topLeft(), riser.topRight(), riser.bottomRight(), riser.bottomLeft()}, rng, 0.5), shade(c, 0.86), Material::Stone,
+                Relief::round(4, 1.2, 1));
+            l.fill(chipped({tread.topLeft(), tread.topRight(), tread.bottomRight(), tread.bottomLeft()}, rng, 0.4), shade(c, 1.08), Material::Stone,
+                Relief::round(5, 1.0, 3.5));
             x += sw;
         }
         if (rng.chance(0.35))
@@ -229,7 +228,7 @@ void statueHead(LitLayer& l, Rng& rng, QPointF base, double size)
         l.paint(eye, Colours::alpha(shade(stone, 0.6), 0.7));
     }
     const std::vector<QPointF> nose{QPointF(cx - w * 0.04, eyeY), QPointF(cx + w * 0.04, eyeY), QPointF(cx + w * 0.1, eyeY + size * 0.22),
-                                    QPointF(cx - w * 0.1, eyeY + size * 0.22)};
+        QPointF(cx - w * 0.1, eyeY + size * 0.22)};
     l.fill(polygon(nose), shade(stone, 1.02), Material::Stone, Relief::round(15, w * 0.05, 12));
     const QPainterPath mouth = line(QPointF(cx - w * 0.18, eyeY + size * 0.33), QPointF(cx + w * 0.18, eyeY + size * 0.33), size * 0.05);
     l.carve(mouth, -2.2);
@@ -259,12 +258,12 @@ void column(LitLayer& l, Rng& rng, QPointF base, double height, double width, bo
         const QPainterPath flute = line(QPointF(x, shaftTop + (broken ? width * 0.7 : 2)), QPointF(x, plinth.top() - 1), 0.8).intersected(shaft);
         l.carve(flute, -0.9);
     }
-    l.fill(chipped({plinth.topLeft(), plinth.topRight(), plinth.bottomRight(), plinth.bottomLeft()}, rng, 0.8), shade(stone, 0.95),
-           Material::Stone, Relief::round(8, 2, 1));
+    l.fill(chipped({plinth.topLeft(), plinth.topRight(), plinth.bottomRight(), plinth.bottomLeft()}, rng, 0.8), shade(stone, 0.95), Material::Stone,
+        Relief::round(8, 2, 1));
     if (!broken) {
         const QRectF cap(base.x() - width * 0.75, shaftTop - width * 0.3, width * 1.5, width * 0.32);
         l.fill(chipped({cap.topLeft(), cap.topRight(), cap.bottomRight(), cap.bottomLeft()}, rng, 0.8), shade(stone, 1.03), Material::Stone,
-               Relief::round(9, 2, 1));
+            Relief::round(9, 2, 1));
         mossOn(l, rng, cap, 1.0);
     } else {
         mossOn(l, rng, QRectF(base.x() - width / 2, shaftTop + width * 0.3, width, height), 0.6);
@@ -297,10 +296,10 @@ void urn(LitLayer& l, Rng& rng, QPointF base, double size)
     const QColor clay = vary(Colours::pick({QColor(176, 100, 62), QColor(160, 110, 70), QColor(186, 132, 84)}, rng), rng, 0.04);
     l.contactShadow(base + QPointF(size * 0.25, 0), size * 0.5, size * 0.12, 0.6);
     const double r = size * 0.42;
-    std::vector<QPointF> pts{QPointF(base.x() - r * 0.45, base.y()), QPointF(base.x() - r, base.y() - size * 0.4), QPointF(base.x() - r * 0.55, base.y() - size * 0.82),
-                             QPointF(base.x() - r * 0.6, base.y() - size), QPointF(base.x() + r * 0.6, base.y() - size),
-                             QPointF(base.x() + r * 0.55, base.y() - size * 0.82), QPointF(base.x() + r, base.y() - size * 0.4),
-                             QPointF(base.x() + r * 0.45, base.y())};
+    std::vector<QPointF> pts{QPointF(base.x() - r * 0.45, base.y()), QPointF(base.x() - r, base.y() - size * 0.4),
+        QPointF(base.x() - r * 0.55, base.y() - size * 0.82), QPointF(base.x() - r * 0.6, base.y() - size),
+        QPointF(base.x() + r * 0.6, base.y() - size), QPointF(base.x() + r * 0.55, base.y() - size * 0.82),
+        QPointF(base.x() + r, base.y() - size * 0.4), QPointF(base.x() + r * 0.45, base.y())};
     const QPainterPath body = smoothClosed(pts);
     l.fill(body, clay, Material::Brick, Relief::round(7, r * 0.8, 1));
     // A painted band of zigzags.
@@ -316,7 +315,7 @@ void urn(LitLayer& l, Rng& rng, QPointF base, double size)
     l.fill(ellipse(QPointF(base.x(), base.y() - size), r * 0.6, size * 0.07), QColor(50, 30, 20), Material::Plain, Relief::flat(4));
     if (rng.chance(0.5))
         l.fill(blob(QPointF(base.x() - r * 0.2, base.y() - size * 0.85), r * 0.5, size * 0.06, rng, 0.2), Colours::alpha(QColor(96, 128, 56), 0.9),
-               Material::Foliage, Relief::keep());
+            Material::Foliage, Relief::keep());
 }
 
 void stele(LitLayer& l, Rng& rng, QPointF base, double width, double height)
@@ -333,8 +332,8 @@ void stele(LitLayer& l, Rng& rng, QPointF base, double width, double height)
     const int rows = std::max(2, int((height - width * 0.5) / (width * 0.42)));
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < 2; ++col) {
-            const QRectF cell(base.x() - width * 0.38 + col * width * 0.39, base.y() - height + width * 0.35 + row * width * 0.42, width * 0.36,
-                              width * 0.36);
+            const QRectF cell(
+                base.x() - width * 0.38 + col * width * 0.39, base.y() - height + width * 0.35 + row * width * 0.42, width * 0.36, width * 0.36);
             if (cell.bottom() < base.y() - 2)
                 glyph(l, rng, cell.adjusted(-1, -1, 1, 1), stone);
         }
@@ -354,8 +353,8 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
         const QColor c = shade(stone, rng.range(0.93, 1.05));
         // A slight batter: each tier narrower at its top.
         l.fill(polygon({QPointF(tier.left(), tier.bottom()), QPointF(tier.right(), tier.bottom()), QPointF(tier.right() - tierH * 0.2, tier.top()),
-                        QPointF(tier.left() + tierH * 0.2, tier.top())}),
-               c, Material::Stone, Relief::round(6, tierH * 0.3, 1));
+                   QPointF(tier.left() + tierH * 0.2, tier.top())}),
+            c, Material::Stone, Relief::round(6, tierH * 0.3, 1));
         for (int row = 1; row < 3; ++row)
             l.carve(line(QPointF(tier.left() + 2, tier.top() + tierH * row / 3), QPointF(tier.right() - 2, tier.top() + tierH * row / 3), 0.7), -0.8);
         for (int row = 0; row < 3; ++row)
@@ -396,7 +395,8 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
     const double sw = width * 0.28, sh = height * 0.18;
     const QRectF shrine(base.x() - sw / 2, top - sh, sw, sh);
     l.fill(rect(shrine), shade(stone, 1.02), Material::Stone, Relief::round(9, 2, 1));
-    l.fill(rect(QRectF(shrine.left() - 2, shrine.top() - sh * 0.25, sw + 4, sh * 0.25)), shade(stone, 0.95), Material::Stone, Relief::round(10, 1.5, 8));
+    l.fill(
+        rect(QRectF(shrine.left() - 2, shrine.top() - sh * 0.25, sw + 4, sh * 0.25)), shade(stone, 0.95), Material::Stone, Relief::round(10, 1.5, 8));
     QPainterPath door;
     door.addRect(QRectF(base.x() - sw * 0.14, shrine.bottom() - sh * 0.65, sw * 0.28, sh * 0.65));
     l.fill(door, QColor(36, 34, 28), Material::Plain, Relief::flat(1));
@@ -419,9 +419,9 @@ void brazier(LitLayer& l, Rng& rng, QPointF base, double s)
     const QColor tones[] = {QColor(230, 90, 30), QColor(250, 150, 40), QColor(255, 215, 90)};
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 3; ++i)
-            l.fill(leaf(bowl + QPointF(rng.spread(s * 0.2 * (1 - 0.3 * k)), -s * 0.1), -kPi / 2 + rng.spread(0.3), s * (0.7 - 0.17 * k) * rng.range(0.7, 1.0),
-                        s * (0.24 - 0.05 * k), rng.spread(s * 0.1)),
-                   tones[k], Material::Plain, Relief::flat(10 + k));
+            l.fill(leaf(bowl + QPointF(rng.spread(s * 0.2 * (1 - 0.3 * k)), -s * 0.1), -kPi / 2 + rng.spread(0.3),
+                       s * (0.7 - 0.17 * k) * rng.range(0.7, 1.0), s * (0.24 - 0.05 * k), rng.spread(s * 0.1)),
+                tones[k], Material::Plain, Relief::flat(10 + k));
     l.fill(b, QColor(80, 70, 60), Material::Metal, Relief::round(11, s * 0.1, 9));
 }
 

@@ -35,9 +35,18 @@ QPainterPath polygon(const std::vector<QPointF>& points);
 // A tapering band along a curve: width w0 at the start, w1 at the end.
 QPainterPath taperedBand(const QPainterPath& spine, double w0, double w1, int steps = 16);
 
-inline QColor vary(const QColor& c, Rng& rng, double amount = 0.05) { return Colours::jitter(c, rng, amount); }
-inline QColor shade(const QColor& c, double f) { return Colours::shade(c, f); }
-inline QColor mix(const QColor& a, const QColor& b, double t) { return Colours::mix(a, b, t); }
+inline QColor vary(const QColor& c, Rng& rng, double amount = 0.05)
+{
+    return Colours::jitter(c, rng, amount);
+}
+inline QColor shade(const QColor& c, double f)
+{
+    return Colours::shade(c, f);
+}
+inline QColor mix(const QColor& a, const QColor& b, double t)
+{
+    return Colours::mix(a, b, t);
+}
 
 // The scene's light: a warm sun from the upper left through a hazy green canopy.
 Light jungleLight();

@@ -41,7 +41,7 @@ void lightShafts(QPainter& p, Rng& rng, double w, double h, int count)
     for (int i = 0; i < count; ++i) {
         const double x = rng.range(-w * 0.2, w * 0.75);
         const double width = rng.range(14, 40);
-        const double slope = rng.range(0.45, 0.6);   // shafts lean down to the right, away from the sun
+        const double slope = rng.range(0.45, 0.6); // shafts lean down to the right, away from the sun
         QLinearGradient g(0, 0, 0, h * 0.8);
         g.setColorAt(0, QColor(255, 246, 205, int(rng.range(40, 70))));
         g.setColorAt(1, QColor(255, 246, 205, 0));
@@ -101,7 +101,7 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
         const QPointF c(w * (0.12 + 0.76 * rng.unit()), rng.range(top + 15, bottom - 10));
         const double rx = rng.range(60, 130);
         l.fill(blob(c, rx, rx * rng.range(0.18, 0.3), rng, 0.2, 12), shade(vary(earth, rng, 0.03), rng.range(0.92, 1.05)), Material::Plaster,
-               Relief::flat(0.2));
+            Relief::flat(0.2));
     }
 }
 
@@ -112,6 +112,16 @@ void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double b
     g.setColorAt(0.5, QColor(70, 120, 115));
     g.setColorAt(1, QColor(45, 95, 95));
     l.fill(area, g, Material::Water, Relief::flat(-0.5));
+    // The far bank's forest mirrored darkly just below it, fading out towards us.
+    QLinearGradient mirror(0, top, 0, top + (bottom - top) * 0.45);
+    mirror.setColorAt(0, QColor(40, 80, 50, 150));
+    mirror.setColorAt(1, QColor(40, 80, 50, 0));
+    l.paint(area.intersected(rect(QRectF(area.boundingRect().left(), top, area.boundingRect().width(), (bottom - top) * 0.45))), mirror);
+    for (int i = 0; i < 30; ++i) {
+        const double x = area.boundingRect().left() + area.boundingRect().width() * rng.unit();
+        const double len = rng.range(8, 26) * (bottom - top) / 100;
+        l.paint(rect(QRectF(x, top, rng.range(2, 6), len)).intersected(area), QColor(30, 70, 45, int(rng.range(30, 70))));
+    }
     // The sky's glints, long far away and short near.
     for (int i = 0; i < 50; ++i) {
         const double y = rng.range(top, bottom);
@@ -136,7 +146,8 @@ void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth)
                 mossyRock(l, r, at, r.range(4, 9) * s, r.range(2.5, 5) * s);
             } else if (kind < 6) {
                 // A fallen leaf, yellowed or brown.
-                const QColor c = vary(Colours::pick({QColor(170, 140, 60), QColor(140, 100, 50), QColor(120, 140, 60), QColor(180, 110, 50)}, r), r, 0.04);
+                const QColor c =
+                    vary(Colours::pick({QColor(170, 140, 60), QColor(140, 100, 50), QColor(120, 140, 60), QColor(180, 110, 50)}, r), r, 0.04);
                 const double len = r.range(6, 11) * s;
                 const double a = r.range(0, 2 * kPi);
                 l.fill(leaf(at, a, len, len * 0.45, r.spread(len * 0.2)), c, Material::Plain, Relief::round(1.2, 1, 0.3));
@@ -160,7 +171,8 @@ void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth)
 
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size)
 {
-    switch (rng.integer(0, 4)) {
+    switch (rng.integer(0, 5)) {
+    case 5: heliconia(l, rng, base, size * 1.1); break;
     case 0: fern(l, rng, base, size); break;
     case 1: bromeliad(l, rng, base, size * 0.7); break;
     case 2: elephantEar(l, rng, base, size * 0.9); break;

@@ -11,8 +11,9 @@ namespace {
 void causeway(LitLayer& l, Rng& rng, double cx, double top, double bottom, double farWidth, double nearWidth)
 {
     const QColor tones[] = {QColor(152, 146, 124), QColor(140, 136, 120), QColor(162, 150, 124), QColor(146, 132, 112)};
-    l.fill(polygon({QPointF(cx - farWidth / 2, top), QPointF(cx + farWidth / 2, top), QPointF(cx + nearWidth / 2, bottom), QPointF(cx - nearWidth / 2, bottom)}),
-           QColor(84, 100, 60), Material::Grass, Relief::flat(0.1));
+    l.fill(polygon({QPointF(cx - farWidth / 2, top), QPointF(cx + farWidth / 2, top), QPointF(cx + nearWidth / 2, bottom),
+               QPointF(cx - nearWidth / 2, bottom)}),
+        QColor(84, 100, 60), Material::Grass, Relief::flat(0.1));
     double y = top;
     int row = 0;
     while (y < bottom) {
@@ -30,9 +31,9 @@ void causeway(LitLayer& l, Rng& rng, double cx, double top, double bottom, doubl
             if (rng.chance(0.08))
                 continue;
             const double a = cuts[std::size_t(k)], b = cuts[std::size_t(k) + 1];
-            const double g = 0.6 + 1.2 * t0;   // joints widen near
+            const double g = 0.6 + 1.2 * t0; // joints widen near
             const std::vector<QPointF> corners{QPointF(cx - w0 / 2 + w0 * a + g, y + g * 0.6), QPointF(cx - w0 / 2 + w0 * b - g, y + g * 0.6),
-                                               QPointF(cx - w1 / 2 + w1 * b - g, y1 - g * 0.6), QPointF(cx - w1 / 2 + w1 * a + g, y1 - g * 0.6)};
+                QPointF(cx - w1 / 2 + w1 * b - g, y1 - g * 0.6), QPointF(cx - w1 / 2 + w1 * a + g, y1 - g * 0.6)};
             const QPainterPath slab = chipped(corners, rng, 0.4 + 1.2 * t0);
             const QColor stone = vary(tones[rng.integer(0, 3)], rng, 0.03);
             l.fill(slab, stone, Material::Stone, Relief::round(2 + 2 * t0, 1 + 2 * t0, 0.3));
@@ -59,7 +60,8 @@ void root(LitLayer& l, Rng& rng, QPointF from, QPointF to, double width)
     for (int k = 1; k < 4; ++k)
         pts.push_back(from + (to - from) * (k / 4.0) + QPointF(rng.spread(width * 2), rng.spread(width * 2)));
     pts.push_back(to);
-    l.fill(taperedBand(smoothOpen(pts), width, width * 0.25), vary(QColor(130, 110, 86), rng, 0.05), Material::Bark, Relief::round(9, width * 0.5, 4));
+    l.fill(
+        taperedBand(smoothOpen(pts), width, width * 0.25), vary(QColor(130, 110, 86), rng, 0.05), Material::Bark, Relief::round(9, width * 0.5, 4));
 }
 
 } // namespace
@@ -174,16 +176,17 @@ void templeScene(LitCanvas& c, Rng& rng)
         }
         add(h * 0.9, [&](Rng& q) { frog(near, q, QPointF(w * 0.45, h * 0.9), 12); });
         d.paint();
+        dappledLight(near, r, QRectF(0, plaza, w, h - plaza), 12);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.35, h * 0.8)), r.range(4, 6.5));
         {
-        // Overhead, painted last over the rest.
-        auto& top = near;
-        Rng r = rng.fork(5);
-        giantTree(top, r, QPointF(w * 0.97, h * 0.86), 56);
-        bough(top, r, QPointF(w * 0.97, h * 0.2), QPointF(w * 0.6, h * 0.1), 16);
-        bough(top, r, QPointF(-10, h * 0.05), QPointF(w * 0.3, h * 0.02), 14);
-    }
+            // Overhead, painted last over the rest.
+            auto& top = near;
+            Rng r = rng.fork(5);
+            giantTree(top, r, QPointF(w * 0.97, h * 0.86), 56);
+            bough(top, r, QPointF(w * 0.97, h * 0.2), QPointF(w * 0.6, h * 0.1), 16);
+            bough(top, r, QPointF(-10, h * 0.05), QPointF(w * 0.3, h * 0.02), 14);
+        }
     }
 }
 

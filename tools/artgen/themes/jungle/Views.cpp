@@ -65,7 +65,7 @@ void riverView(LitCanvas& c, Rng& rng)
                 continue;
             const bool shore = river.contains(at + QPointF(26 * size, 0)) || river.contains(at - QPointF(26 * size, 0));
             if (QRectF(w * 0.02, h * 0.38, w * 0.24, h * 0.3).contains(at))
-                continue;   // the hut stands there
+                continue; // the hut stands there
             add(y, [&, at, size, shore](Rng& q) {
                 if (shore && q.chance(0.5))
                     q.chance(0.5) ? reeds(near, q, at, q.range(18, 26) * size) : mossyRock(near, q, at, q.range(9, 15) * size, q.range(5, 8) * size);
@@ -74,15 +74,16 @@ void riverView(LitCanvas& c, Rng& rng)
             });
         }
         d.paint();
+        dappledLight(near, r, QRectF(0, horizon, w, h - horizon), 8);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.5, h * 0.85)), r.range(4, 6));
         {
-        // Overhead, painted last over the rest.
-        auto& top = near;
-        Rng r = rng.fork(5);
-        bough(top, r, QPointF(-10, h * 0.1), QPointF(w * 0.3, h * 0.06), 16);
-        parrot(top, r, QPointF(w * 0.2, h * 0.075), 34, false);
-    }
+            // Overhead, painted last over the rest.
+            auto& top = near;
+            Rng r = rng.fork(5);
+            bough(top, r, QPointF(-10, h * 0.1), QPointF(w * 0.3, h * 0.06), 16);
+            parrot(top, r, QPointF(w * 0.2, h * 0.075), 34, false);
+        }
     }
 }
 
@@ -153,6 +154,7 @@ void trailView(LitCanvas& c, Rng& rng)
         Rng lr = r.fork(9);
         litter(near, lr, QRectF(w * 0.3, horizon + 20, w * 0.4, h - horizon - 20), 14, d);
         d.paint();
+        dappledLight(near, r, QRectF(0, horizon, w, h - horizon), 10);
         for (int i = 0; i < 5; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.85)), r.range(4, 6));
     }

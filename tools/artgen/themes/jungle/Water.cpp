@@ -38,7 +38,8 @@ void lilyPad(LitLayer& l, Rng& rng, QPointF c, double r, bool flower)
         for (int ring = 0; ring < 2; ++ring)
             for (int p = 0; p < 6; ++p) {
                 const double a = -kPi / 2 + (p - 2.5) * (0.4 - ring * 0.12);
-                l.fill(leaf(f, a, r * (0.55 - ring * 0.12), r * 0.22), shade(petal, 0.92 + 0.1 * ring), Material::Plain, Relief::round(5 + ring, 1, 3));
+                l.fill(
+                    leaf(f, a, r * (0.55 - ring * 0.12), r * 0.22), shade(petal, 0.92 + 0.1 * ring), Material::Plain, Relief::round(5 + ring, 1, 3));
             }
         l.fill(ellipse(f + QPointF(0, -r * 0.15), r * 0.1, r * 0.07), QColor(250, 210, 70), Material::Plain, Relief::flat(6.5));
     }
