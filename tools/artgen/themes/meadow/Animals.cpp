@@ -147,6 +147,25 @@ void pig(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
     layer.fill(ellipse(flip(head, {-length * 0.05, -length * 0.05}, faceLeft), 0.6, 0.6), QColor(15, 12, 10), Material::Glass, Relief::keep());
 }
 
+void rabbit(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
+{
+    layer.contactShadow(foot + QPointF(length * 0.1, 0), length * 0.5, length * 0.1, 0.55);
+    const QColor fur = vary(QColor(150, 120, 90), rng, 0.05);
+    const QPointF body = foot + QPointF(0, -length * 0.3);
+    layer.fill(ellipse(body, length * 0.36, length * 0.3), along(body - QPointF(length * 0.3, length * 0.3), body + QPointF(length * 0.3, length * 0.3),
+               Colours::shade(fur, 1.08), Colours::shade(fur, 0.8)), Material::Fur, Relief::round(std::min(7.0, length * 0.3), length * 0.2, 1));
+    layer.fill(ellipse(flip(body, {length * 0.35, -length * 0.02}, faceLeft), length * 0.09, length * 0.09), QColor(245, 242, 235), Material::Fur,
+               Relief::round(std::min(7.5, length * 0.3), length * 0.05, 4));
+    const QPointF head = flip(body, {-length * 0.32, -length * 0.22}, faceLeft);
+    layer.fill(ellipse(head, length * 0.17, length * 0.15), fur, Material::Fur, Relief::round(std::min(8.0, length * 0.32), length * 0.08, 3));
+    for (double k : {-0.05, 0.06}) {
+        const QPointF e = flip(head, {length * (0.05 + k), -length * 0.1}, faceLeft);
+        layer.fill(limb(e, e + QPointF(0, -length * 0.2), flip(e, {length * 0.12, -length * 0.38}, faceLeft), length * 0.09, length * 0.05),
+                   Colours::shade(fur, 0.95), Material::Fur, Relief::round(std::min(8.5, length * 0.32), length * 0.03, 4));
+    }
+    layer.fill(ellipse(flip(head, {-length * 0.06, -length * 0.02}, faceLeft), 0.7, 0.7), QColor(15, 12, 10), Material::Glass, Relief::keep());
+}
+
 void hen(LitLayer& layer, QPointF foot, double height, bool faceLeft, const QColor& plumage, Rng rng)
 {
     layer.contactShadow(foot + QPointF(height * 0.2, 0), height * 0.55, height * 0.12, 0.55);

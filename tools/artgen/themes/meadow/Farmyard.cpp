@@ -81,7 +81,12 @@ void paintFarmyard(Scenery& s)
             for (QPointF& q : pts)
                 q += QPointF(yr.spread(8), yr.spread(4));
             yard = smoothClosed(pts);
-            mid.fill(yard, vertical(290, 500, QColor(196, 170, 128), QColor(170, 140, 100)), Material::Sand, Relief::flat(-0.2));
+            mid.fill(yard, vertical(290, 500, QColor(192, 168, 128), QColor(166, 138, 100)), Material::Plaster, Relief::flat(-0.2));
+            for (int i = 0; i < 70; ++i) {
+                Rng pr = yr.fork(std::uint64_t(100 + i));
+                const QPointF q(yr.range(0, w), yr.range(312, 500));
+                stone(mid, q, 0.8 + (q.y() - 300) / 200 * yr.range(0.8, 2.2), Colours::pick({QColor(160, 150, 135), QColor(135, 125, 112), QColor(180, 168, 150)}, yr), pr);
+            }
             // Worn, wheel-tracked earth and grass creeping in at its edge.
             for (int i = 0; i < 18; ++i)
                 mid.pool(QPointF(yr.range(0, w), yr.range(310, 490)), yr.range(20, 60), yr.range(5, 12),
@@ -154,8 +159,8 @@ void paintFarmyard(Scenery& s)
             fence(near, back, 18, QColor(150, 118, 84), part(49));
             pig(near, QPointF(470, 386), 40, true, part(47));
             pig(near, QPointF(540, 392), 36, false, part(48));
-            pig(near, QPointF(600, 382), 30, true, part(50));
-            trough(near, QPointF(508, 372), 36, part(51));
+            pig(near, QPointF(505, 374), 28, true, part(50));
+            trough(near, QPointF(585, 368), 36, part(51));
             std::vector<QPointF> front;
             for (double x = 430; x <= 650; x += 27)
                 front.push_back(QPointF(x, 412 + (x - 430) * 0.02));

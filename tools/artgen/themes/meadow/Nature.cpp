@@ -141,14 +141,18 @@ void patchwork(LitLayer& layer, const Ridge& line, double bottom, int rows, cons
                        straw ? Material::Straw : Material::Grass, Relief::flat(0));
             // Rows of the crop run across the field, the odd one lighter.
             if (rng.chance(0.5)) {
+                QPainter& cp = layer.colourPainter();
+                cp.save();
+                cp.setClipPath(path, Qt::IntersectClip);
                 for (double t = 0.15; t < 0.95; t += rng.range(0.18, 0.3)) {
                     QPainterPath band;
                     band.moveTo(x + s0 * t, rowY(k, x, 0) + (rowY(k + 1, x, 0) - rowY(k, x, 0)) * t);
                     band.lineTo(x1 + s1 * t, rowY(k, x1, 0) + (rowY(k + 1, x1, 0) - rowY(k, x1, 0)) * t);
                     QPainterPathStroker st;
                     st.setWidth(0.6 + depth);
-                    layer.paint(st.createStroke(band).intersected(path), Colours::alpha(Colours::shade(crop, 1.12), 0.5));
+                    layer.paint(st.createStroke(band), Colours::alpha(Colours::shade(crop, 1.12), 0.5));
                 }
+                cp.restore();
             }
             if (rng.chance(0.75)) {
                 QPainterPath side;
@@ -337,7 +341,7 @@ void tree(LitLayer& layer, QPointF foot, double height, double crownRadius, cons
         bough(layer, from, (from + to) / 2 + QPointF(0, -4), to, tw * 0.6, tw * 0.25, bark, std::min(5.0, tw));
     }
     const double rx = crownRadius, ry = crownRadius * rng.range(0.8, 0.95);
-    crown(layer, top + QPointF(0, -ry * 0.45), rx, ry, leaves, std::clamp(crownRadius * 0.3, 3.5, 13.0), std::min(6.0, tw), rng.fork(2),
+    crown(layer, top + QPointF(0, -ry * 0.45), rx, ry, leaves, std::clamp(crownRadius * 0.3, 3.5, 17.0), std::min(6.0, tw), rng.fork(2),
           tone);
 }
 
@@ -503,6 +507,60 @@ void dock(LitLayer& layer, QPointF foot, double size, const QColor& colour, Rng 
     }
 }
 
+void fallenLog(LitLayer& layer, QPointF foot, double length, double radius, Rng rng)
+{
+    layer.contactShadow(foot + QPointF(length * 0.15, 0), length * 0.6, radius * 0.45, 0.6);
+    const QPointF a = foot + QPointF(-length * 0.5, -radius), b = foot + QPointF(length * 0.5, -radius * 0.9);
+    const QColor bark = vary(QColor(105, 82, 60), rng, 0.05);
+    layer.fill(limb(a, (a + b) / 2 + QPointF(0, -radius * 0.15), b, radius * 2, radius * 1.8),
+               vertical(a.y() - radius, a.y() + radius, Colours::shade(bark, 1.1), Colours::shade(bark, 0.75)), Material::Bark,
+               Relief::round(std::min(9.0, radius), radius * 0.9, 1));
+    // The sawn end: pale wood and its rings.
+    const QColor wood(200, 165, 115);
+    layer.fill(ellipse(a, radius * 0.45, radius), bark, Material::Bark, Relief::round(std::min(9.0, radius) + 0.5, radius * 0.2, 2));
+    layer.fill(ellipse(a + QPointF(-radius * 0.05, 0), radius * 0.36, radius * 0.85), wood, Material::Wood, Relief::round(std::min(9.0, radius) + 1, radius * 0.1, std::min(9.0, radius)));
+    for (double k = 0.25; k < 0.9; k += 0.2)
+        layer.carve(ellipse(a + QPointF(-radius * 0.05, 0), radius * 0.36 * k, radius * 0.85 * k).subtracted(ellipse(a + QPointF(-radius * 0.05, 0), radius * 0.36 * k - 0.35, radius * 0.85 * k - 0.35)), -0.5);
+    // Shelf fungi and moss along its side.
+    for (int i = 0; i < 4; ++i) {
+        const QPointF q = a + (b - a) * rng.range(0.3, 0.9) + QPointF(0, rng.range(-radius * 0.2, radius * 0.5));
+        const double r = radius * rng.range(0.25, 0.4);
+        QPainterPath shelf;
+        shelf.moveTo(q + QPointF(-r, 0));
+        shelf.quadTo(q + QPointF(0, -r * 0.9), q + QPointF(r, 0));
+        shelf.quadTo(q + QPointF(0, r * 0.3), q + QPointF(-r, 0));
+        layer.fill(shelf, vary(QColor(205, 160, 90), rng, 0.06), Material::Plain, Relief::round(std::min(9.0, radius) + 2.5, r * 0.3, std::min(9.0, radius)));
+        layer.paint(shelf.subtracted(shelf.translated(0, -r * 0.25)), QColor(120, 80, 40, 120));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QPointF q = a + (b - a) * rng.range(0.1, 0.95) + QPointF(0, -radius * rng.range(0.6, 0.9));
+        layer.fill(blob(q, radius * rng.range(0.3, 0.5), radius * 0.2, rng, 0.2, 8), vary(QColor(105, 140, 50), rng, 0.06), Material::Foliage,
+                   Relief::round(std::min(9.0, radius) + 1, 1, std::min(9.0, radius)));
+    }
+    for (int i = 0; i < 6; ++i)
+        tuft(layer, foot + QPointF(rng.range(-length * 0.5, length * 0.5), 0.5), rng.range(4, 8), QColor(95, 150, 50), rng, 6);
+}
+
+void mushrooms(LitLayer& layer, QPointF foot, double size, Rng rng)
+{
+    const int n = rng.integer(2, 4);
+    for (int i = 0; i < n; ++i) {
+        const QPointF f = foot + QPointF((i - (n - 1) / 2.0) * size * 0.6 + rng.spread(1), rng.spread(1));
+        const double s = size * rng.range(0.55, 1.0);
+        layer.contactShadow(f + QPointF(s * 0.2, 0), s * 0.5, s * 0.12, 0.5);
+        layer.fill(rect(f.x() - s * 0.1, f.y() - s * 0.7, s * 0.2, s * 0.7), QColor(240, 235, 220), Material::Plain, Relief::round(3, s * 0.1, 1));
+        QPainterPath cap;
+        cap.moveTo(f + QPointF(-s * 0.45, -s * 0.62));
+        cap.quadTo(f + QPointF(0, -s * 1.35), f + QPointF(s * 0.45, -s * 0.62));
+        cap.closeSubpath();
+        const QColor c = i % 2 ? QColor(200, 40, 30) : QColor(185, 120, 70);
+        layer.fill(cap, c, Material::Plain, Relief::round(4.5, s * 0.25, 2.5));
+        if (i % 2)
+            for (int k = 0; k < 4; ++k)
+                layer.paint(ellipse(f + QPointF(rng.spread(s * 0.25), -s * rng.range(0.75, 0.95)), s * 0.06, s * 0.05), QColor(250, 248, 240));
+    }
+}
+
 void molehill(LitLayer& layer, QPointF foot, double radius, const QColor& earth, Rng rng)
 {
     layer.contactShadow(foot + QPointF(radius * 0.3, radius * 0.05), radius * 1.3, radius * 0.35, 0.5);
@@ -600,7 +658,7 @@ void track(LitLayer& layer, const std::vector<QPointF>& centre, double farWidth,
         p.quadTo(right[i + 1], (right[i + 1] + right[i]) / 2);
     p.lineTo(right[0]);
     p.closeSubpath();
-    layer.fill(p, vertical(y0, y1, Colours::shade(earth, 1.05), earth), Material::Sand, Relief::flat(-0.3));
+    layer.fill(p, vertical(y0, y1, Colours::shade(earth, 1.05), earth), Material::Plaster, Relief::flat(-0.3));
     // Two wheel ruts and the grass strip between them.
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath rut;

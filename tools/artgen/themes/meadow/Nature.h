@@ -59,6 +59,10 @@ void reeds(LitLayer& layer, QPointF foot, double height, Rng rng);
 // Broad dock leaves in a rosette.
 void dock(LitLayer& layer, QPointF foot, double size, const QColor& colour, Rng rng);
 
+// A fallen log with its cut end towards the viewer's left and shelf fungi on its side.
+void fallenLog(LitLayer& layer, QPointF foot, double length, double radius, Rng rng);
+// A toadstool or a cluster of small mushrooms.
+void mushrooms(LitLayer& layer, QPointF foot, double size, Rng rng);
 void molehill(LitLayer& layer, QPointF foot, double radius, const QColor& earth, Rng rng);
 void stone(LitLayer& layer, QPointF foot, double radius, const QColor& colour, Rng& rng);
 

@@ -83,16 +83,19 @@ void paintPond(Scenery& s)
         // The far bank's cottages and trees mirrored, broken by ripples.
         const QColor mirrored[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
         const double mx[] = {90, 190, 330, 430, 530};
+        QPainter& surface = near.colourPainter();
+        surface.save();
+        surface.setClipPath(water, Qt::IntersectClip);
         for (int i = 0; i < 5; ++i)
             for (int k = 0; k < 9; ++k) {
                 const double y = 261 + k * 4.2 + pr.spread(1);
-                near.paint(ellipse(QPointF(mx[i] + pr.spread(4), y), 22 - k * 1.6 + pr.spread(3), 1.3).intersected(water),
-                           Colours::alpha(mirrored[i], 0.5 * (1 - k / 9.0)));
+                near.paint(ellipse(QPointF(mx[i] + pr.spread(4), y), 22 - k * 1.6 + pr.spread(3), 1.3), Colours::alpha(mirrored[i], 0.5 * (1 - k / 9.0)));
             }
         for (int i = 0; i < 60; ++i) {
             const QPointF q(pr.range(0, w), pr.range(258, 300));
-            near.paint(ellipse(q, pr.range(6, 20), pr.range(0.6, 1.4)).intersected(water), i % 3 ? QColor(60, 95, 55, 80) : QColor(255, 255, 255, 90));
+            near.paint(ellipse(q, pr.range(6, 20), pr.range(0.6, 1.4)), i % 3 ? QColor(60, 95, 55, 80) : QColor(255, 255, 255, 90));
         }
+        surface.restore();
         // A duck house on a post out on the water.
         {
             const QPointF d(468, 338);

@@ -355,11 +355,32 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         dock(near, at(Docks) + QPointF(0, 18), 50, colour(Docks), part(43));
         bush(near, at(DarkBush) + QPointF(0, 42), 62, 42, colour(DarkBush), part(44));
         basket(near, QPointF(380, 470), 34, QColor(200, 40, 35), part(45));
+        fallenLog(near, QPointF(150, 484), 92, 11, part(47));
+        mushrooms(near, QPointF(214, 482), 9, part(48));
+        mushrooms(near, QPointF(96, 470), 7, part(49));
+        // A signpost where the track leaves the farm.
+        {
+            const QPointF post(404, 404);
+            near.contactShadow(post + QPointF(4, 0), 8, 2, 0.6);
+            near.fill(rect(post.x() - 1.6, post.y() - 46, 3.2, 46), along(post - QPointF(1.6, 0), post + QPointF(1.6, 0), QColor(150, 115, 80), QColor(95, 70, 50)),
+                      Material::Wood, Relief::round(6, 1.6, 3));
+            near.fill(polygon({post + QPointF(-2, -44), post + QPointF(24, -44), post + QPointF(30, -40), post + QPointF(24, -36), post + QPointF(-2, -36)}),
+                      QColor(225, 215, 190), Material::Wood, Relief::round(8, 0.8, 7));
+            near.fill(polygon({post + QPointF(2, -32), post + QPointF(-22, -32), post + QPointF(-28, -28), post + QPointF(-22, -24), post + QPointF(2, -24)}),
+                      QColor(215, 205, 180), Material::Wood, Relief::round(8, 0.8, 7));
+            for (double y : {-40.0, -28.0})
+                near.paint(rect(post.x() + (y < -30 ? 3 : -20), post.y() + y - 0.5, 18, 1), QColor(90, 70, 55, 170));
+        }
+        rabbit(near, QPointF(112, 372), 16, false, part(50));
+        rabbit(near, QPointF(372, 356), 13, true, part(51));
         Rng fr = part(46);
         const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Foxglove, Flower::Buttercup, Flower::Clover};
-        const QPointF clumps[] = {{140, 470}, {190, 492}, {110, 408}, {440, 440}, {560, 485}, {330, 492}, {160, 430}, {420, 498}, {640, 490}, {5, 490}};
-        for (std::size_t i = 0; i < std::size(clumps); ++i)
-            flowerClump(near, clumps[i], fr.range(14, 20), kinds[(i * 7 + std::size_t(fr.integer(0, 5))) % 6], fr.fork(i));
+        const QPointF clumps[] = {{150, 440}, {120, 408}, {440, 440}, {560, 490}, {330, 494}, {430, 498}, {640, 490}, {5, 492}, {200, 455}};
+        for (std::size_t i = 0; i < std::size(clumps); ++i) {
+            const Flower kind = kinds[(i * 7 + std::size_t(fr.integer(0, 5))) % 6];
+            for (int k = 0; k < 3; ++k)
+                flowerClump(near, clumps[i] + QPointF(fr.spread(14), fr.spread(4)), fr.range(15, 21), kind, fr.fork(i * 10 + std::size_t(k)));
+        }
         for (int i = 0; i < 40; ++i) {
             const QPointF q(fr.range(0, w), fr.range(400, h + 4));
             bool clear = true;
