@@ -315,6 +315,22 @@ void marketStall(LitLayer& layer, QPointF base, double width, int goods, Rng& st
     const QColor wood = pickVaried({QColor(150, 110, 70), QColor(130, 96, 66), QColor(168, 128, 84)}, rng, 0.04);
     const QColor awning = Colours::pick({QColor(180, 44, 40), QColor(50, 100, 76), QColor(206, 150, 44), QColor(60, 84, 130), QColor(150, 60, 90)}, rng);
     layer.contactShadow({base.x() + 8, base.y() + 1}, width * 0.6, 5, 0.45);
+    // The back of the stall: a plank wall or a hanging cloth behind the goods.
+    const QRectF backWall(x0 + 2, roofY + 4, width - 4, base.y() - roofY - 6);
+    if (rng.chance(0.5)) {
+        layer.fill(box(backWall), Colours::shade(wood, 0.7), Material::Wood, Relief::flat(2));
+        QPainterPath planks;
+        for (double x = backWall.left() + 5 * k; x < backWall.right(); x += 5 * k)
+            planks.addRect(QRectF(x, backWall.top(), 0.6, backWall.height()));
+        layer.carve(planks, -0.6);
+    } else {
+        const QColor cloth = Colours::shade(Colours::mix(awning, QColor(236, 226, 206), 0.45), 0.8);
+        layer.fill(box(backWall), cloth, Material::Cloth, Relief::flat(2));
+        QPainterPath folds;
+        for (double x = backWall.left() + 6 * k; x < backWall.right(); x += 6 * k)
+            folds.addRect(QRectF(x, backWall.top(), 0.9, backWall.height()));
+        layer.carve(folds, -0.8);
+    }
     // Posts and the back shelf.
     for (double x : {x0 + 2, x1 - 2})
         layer.stroke(line({x, base.y()}, {x, roofY}), 2.6 * k, wood, Material::Wood, 7, Qt::FlatCap);
