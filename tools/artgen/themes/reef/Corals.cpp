@@ -143,17 +143,31 @@ void seaFan(LitLayer& layer, SeededRandom rng, QPointF base, double height, cons
     QPainterPath ribs;
     const QPointF top = base + QPointF(lean * height * 0.3, -height * 0.2);
     limb(layer, base, base + QPointF(0, -height * 0.1), top, 3.2, 2.4, Colours::shade(c, 0.8), Material::Coral, 2.5);
-    const int n = rng.integer(7, 10);
+    // A few main ribs fork part way up into the branches that carry the net; each line runs
+    // from the trunk through its rib's fork to its own tip, bending a little on the way.
+    const int primaries = rng.integer(3, 4);
     std::vector<std::vector<QPointF>> lines;
-    for (int i = 0; i < n; ++i) {
-        const double t = (i + 0.5) / n * 2 - 1;
-        std::vector<QPointF> line;
-        const QPointF end = base + QPointF(t * spreadW + lean * height * 0.6, -height * (0.75 + 0.25 * (1 - t * t)) + rng.spread(4));
-        for (int k = 0; k <= 6; ++k) {
-            const double u = k / 6.0;
-            line.push_back(top * (1 - u) + end * u + QPointF(rng.spread(2) * u, 0));
+    for (int i = 0; i < primaries; ++i) {
+        const double pt = (i + 0.5) / primaries * 2 - 1;
+        const double forkAt = rng.range(0.3, 0.45);
+        const QPointF fork = top + QPointF(pt * spreadW * forkAt + lean * height * 0.2, -height * (0.8 - 0.1 * pt * pt) * forkAt);
+        const int children = rng.integer(2, 3);
+        for (int k = 0; k < children; ++k) {
+            const double t = pt + ((k + 0.5) / children - 0.5) * 2.0 / primaries;
+            const QPointF end = base + QPointF(t * spreadW + lean * height * 0.6, -height * (0.72 + 0.28 * (1 - t * t)) + rng.spread(4));
+            const QPointF bend = (fork + end) * 0.5 + QPointF(rng.spread(4), rng.spread(3));
+            std::vector<QPointF> line;
+            for (int j = 0; j <= 8; ++j) {
+                const double u = j / 8.0;
+                if (u <= forkAt)
+                    line.push_back(top + (fork - top) * (u / forkAt));
+                else {
+                    const double v = (u - forkAt) / (1 - forkAt);
+                    line.push_back(fork * (1 - v) * (1 - v) + bend * 2 * v * (1 - v) + end * v * v);
+                }
+            }
+            lines.push_back(line);
         }
-        lines.push_back(line);
     }
     for (const auto& line : lines) {
         ribs.moveTo(line.front());
@@ -163,7 +177,7 @@ void seaFan(LitLayer& layer, SeededRandom rng, QPointF base, double height, cons
     // Cross threads between neighbouring ribs.
     QPainterPath net;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        for (std::size_t k = 2; k < lines[i].size(); ++k) {
+        for (std::size_t k = 4; k < lines[i].size(); ++k) {
             const QPointF a = lines[i][k], b = lines[i + 1][std::min(lines[i].size() - 1, k + (rng.chance(0.5) ? 0 : 1))];
             net.moveTo(a);
             net.quadTo((a + b) * 0.5 + QPointF(0, rng.spread(2)), b);
