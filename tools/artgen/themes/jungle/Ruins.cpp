@@ -170,8 +170,8 @@ void stairs(LitLayer& l, Rng& rng, QPointF bc, double width, double topWidth, in
     const double top = bc.y() - steps * rise;
     const QColor wall = stoneColour(rng);
     for (int side = -1; side <= 1; side += 2) {
-        const std::vector<QPointF> ramp{QPointF(bc.x() + side * width * 0.5, bc.y()), QPointF(bc.x() + side * (width * 0.5 + rise * 1.6), bc.y()),
-            QPointF(bc.x() + side * (topWidth * 0.5 + rise * 1.6), top), QPointF(bc.x() + side * topWidth * 0.5, top)};
+        const std::vector<QPointF> ramp{QPointF(bc.x() + side * width * 0.5, bc.y()), QPointF(bc.x() + side * (width * 0.5 + rise * 0.9), bc.y()),
+            QPointF(bc.x() + side * (topWidth * 0.5 + rise * 0.9), top - rise * 0.4), QPointF(bc.x() + side * topWidth * 0.5, top - rise * 0.4)};
         l.fill(chipped(ramp, rng, 1.2), shade(wall, side < 0 ? 1.05 : 0.9), Material::Stone, Relief::round(6, rise * 0.5, 1));
     }
     for (int i = steps - 1; i >= 0; --i) {
