@@ -360,7 +360,7 @@ void researchCamp(Scenery& s)
         // The back row: huts, the mast, the weather station and stores.
         SeededRandom hr = r.fork(3);
         at(w * 0.17, top + 38, [&, rr = hr.fork(1)](double x, double y) mutable { hut(camp, QPointF(x, y), 74, 36, rr, QColor(176, 52, 40), false); });
-        at(w * 0.45, top + 30, [&, rr = hr.fork(2)](double x, double y) mutable { hut(camp, QPointF(x, y), 56, 30, rr, QColor(214, 170, 66), false); });
+        at(w * 0.43, top + 30, [&, rr = hr.fork(2)](double x, double y) mutable { quonset(camp, QPointF(x, y), 46, 26, rr, QColor(176, 180, 176)); });
         at(w * 0.84, top + 42, [&, rr = hr.fork(3)](double x, double y) mutable { hut(camp, QPointF(x, y), 62, 32, rr, QColor(60, 104, 150), false); });
         at(w * 0.63, top + 24, [&, rr = hr.fork(4)](double x, double y) mutable { mast(camp, QPointF(x, y), 92, rr); });
         at(w * 0.71, top + 44, [&, rr = hr.fork(5)](double x, double y) mutable { weatherStation(camp, QPointF(x, y), 26, rr); });
@@ -515,7 +515,7 @@ void nightHarbour(Scenery& s)
             const double len = 50 + (p.y() - horizon) * 0.5;
             crowd.add(p.y(), [&, p, len, c = hulls[i], rr = r.fork(10 + i), right = i % 2 == 0]() mutable { boat(bay, p, len, c, rr, right); });
         }
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 12; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 20, quay - 10));
             if (c.x() > w * 0.38 && c.x() < w * 0.85 && c.y() > horizon + 30 && c.y() < horizon + 80)
                 continue;
@@ -533,6 +533,8 @@ void nightHarbour(Scenery& s)
             const QPointF p(r.range(w * 0.1, w * 0.9), r.range(horizon + 90, quay - 4));
             crowd.add(p.y(), [&, p, c = i % 2 ? QColor(220, 50, 40) : QColor(240, 180, 40)]() { buoy(bay, p, 6, c); });
         }
+        crowd.add(horizon + 96, [&, rr = r.fork(70)]() mutable { dinghy(bay, QPointF(w * 0.47, horizon + 96), 34, QColor(220, 200, 60), rr, true); });
+        crowd.add(horizon + 30, [&, rr = r.fork(71)]() mutable { boat(bay, QPointF(w * 0.93, horizon + 30), 44, QColor(170, 60, 50), rr, false); });
         crowd.paint();
     }
     {
@@ -599,6 +601,11 @@ void nightHarbour(Scenery& s)
                     netPile(shore, QPointF(x, y), 30 * k, own);
             });
         }
+        // Boats tied up in front of the pier, a rowing boat by the quay wall.
+        at(w * 0.84, quay + 104, [&, rr = r.fork(60)](double x, double y) mutable { boat(shore, QPointF(x, y), 96, QColor(46, 96, 120), rr, false); });
+        at(w * 0.7, quay + 128, [&, rr = r.fork(61)](double x, double y) mutable { dinghy(shore, QPointF(x, y), 36, QColor(200, 70, 40), rr, true); });
+        at(w * 0.95, quay + 136, [&, rr = r.fork(62)](double x, double y) mutable { dinghy(shore, QPointF(x, y), 30, QColor(60, 130, 90), rr, false); });
+        at(w * 0.72, quay + 90, [&](double x, double y) { buoy(shore, QPointF(x, y), 5, QColor(230, 60, 40)); });
         for (int i = 0; i < 6; ++i) {
             const QPointF p(r.range(w * 0.64, w * 0.98), quay + 42 + r.range(0, 14));
             SeededRandom own = r.fork(40 + i);

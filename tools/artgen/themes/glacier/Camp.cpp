@@ -475,3 +475,59 @@ void tracks(LitLayer& layer, const QPainterPath& path, double gauge)
 }
 
 } // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void quonset(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng, const QColor& metal)
+{
+    const QColor c = Colours::jitter(metal, rng, 0.03);
+    const double len = w * rng.range(0.9, 1.3);
+    const QPointF back(len * 0.6, -len * 0.3);
+    const double crest = std::min(h * 0.6, 14.0);
+    layer.contactShadow(base + QPointF(w * 0.3 + back.x() * 0.5, back.y() * 0.3), w * 0.6 + len * 0.3, h * 0.2 + 2, 0.55);
+    // The curved roof running back, ribbed; then the end wall facing us with its door.
+    QPainterPath roof;
+    roof.moveTo(base + QPointF(-w / 2, 0));
+    roof.cubicTo(base + QPointF(-w / 2, -h * 1.3), base + QPointF(w / 2, -h * 1.3), base + QPointF(w / 2, 0));
+    roof.lineTo(base + QPointF(w / 2, 0) + back);
+    roof.cubicTo(base + QPointF(w / 2, -h * 1.3) + back, base + QPointF(-w / 2, -h * 1.3) + back, base + QPointF(-w / 2, 0) + back);
+    roof.closeSubpath();
+    layer.fill(roof, vgrad(base.y() - h + back.y(), base.y(), Colours::shade(c, 1.1), Colours::shade(c, 0.8)), Material::Metal,
+               Relief::round(crest, w * 0.35));
+    for (double t = 0.1; t < 1; t += 0.1) {
+        const QPointF o = back * t;
+        QPainterPath rib;
+        rib.moveTo(base + QPointF(-w / 2, 0) + o);
+        rib.cubicTo(base + QPointF(-w / 2, -h * 1.3) + o, base + QPointF(w / 2, -h * 1.3) + o, base + QPointF(w / 2, 0) + o);
+        QPainterPathStroker st;
+        st.setWidth(0.6);
+        layer.carve(st.createStroke(rib).intersected(roof), -0.7);
+    }
+    // Snow along the crown.
+    QPainterPath snow;
+    snow.moveTo(base + QPointF(-w * 0.3, -h * 0.9));
+    snow.cubicTo(base + QPointF(-w * 0.1, -h * 1.0), base + QPointF(w * 0.1, -h * 1.0), base + QPointF(w * 0.3, -h * 0.9));
+    snow.lineTo(base + QPointF(w * 0.3, -h * 0.9) + back);
+    snow.lineTo(base + QPointF(-w * 0.3, -h * 0.9) + back);
+    snow.closeSubpath();
+    layer.fill(snow.intersected(roof), QColor(248, 251, 255), Material::Snow, Relief::keep());
+    QPainterPath end;
+    end.moveTo(base + QPointF(-w / 2, 0));
+    end.cubicTo(base + QPointF(-w / 2, -h * 1.3), base + QPointF(w / 2, -h * 1.3), base + QPointF(w / 2, 0));
+    end.closeSubpath();
+    layer.fill(end, Colours::shade(c, 1.05), Material::Metal, Relief::flat(crest));
+    for (double x = -w * 0.45; x < w * 0.5; x += 2.2)
+        layer.carve(rect(base.x() + x, base.y() - h, 0.4, h).intersected(end), -0.5);
+    const double dw = w * 0.28, dh = h * 0.65;
+    layer.fill(rect(base.x() - dw / 2, base.y() - dh, dw, dh), QColor(120, 60, 40), Material::Wood, Relief::flat(crest - 0.5));
+    layer.fill(ellipse(QPointF(base.x() + dw * 0.3, base.y() - dh * 0.5), 0.6, 0.6), QColor(220, 200, 120), Material::Metal, Relief::flat(crest));
+    for (double side : {-1.0, 1.0}) {
+        const QRectF win(base.x() + side * w * 0.3 - w * 0.07, base.y() - h * 0.7, w * 0.14, h * 0.22);
+        layer.fill(rect(win.x() - 0.7, win.y() - 0.7, win.width() + 1.4, win.height() + 1.4), QColor(230, 230, 226), Material::Wood, Relief::flat(crest + 0.4));
+        layer.fill(rect(win.x(), win.y(), win.width(), win.height()), vgrad(win.top(), win.bottom(), QColor(170, 200, 226), QColor(60, 84, 110)), Material::Glass,
+                   Relief::flat(crest - 0.3));
+    }
+    drift(layer, base + QPointF(-w * 0.4, 1), w * 0.4, h * 0.15, rng.fork(4));
+}
+
+} // namespace zorvik::art::glacier

@@ -96,6 +96,8 @@ void barrel(LitLayer& layer, QPointF base, double width, const QColor& paint, Se
 void sledge(LitLayer& layer, QPointF base, double length, SeededRandom rng, bool loaded);
 void flag(LitLayer& layer, QPointF base, double height, const QColor& cloth, SeededRandom rng, bool right = true);
 void hut(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& wall, bool lit);
+// A half-round hut of corrugated metal.
+void quonset(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& metal);
 void mast(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void snowmobile(LitLayer& layer, QPointF base, double length, const QColor& paint, SeededRandom rng, bool right);
 void skis(LitLayer& layer, QPointF base, double height, SeededRandom rng);
@@ -110,6 +112,8 @@ void tracks(LitLayer& layer, const QPainterPath& path, double gauge);
 // Harbour -----------------------------------------------------------------------------------
 
 void boat(LitLayer& layer, QPointF waterline, double length, const QColor& hull, SeededRandom rng, bool right);
+// A rowing boat.
+void dinghy(LitLayer& layer, QPointF waterline, double length, const QColor& hull, SeededRandom rng, bool right);
 void icebreaker(LitLayer& layer, QPointF waterline, double length, SeededRandom rng, bool lit);
 // A wooden pier from x0 to x1 with its deck at deckY and piles down to waterY.
 void pier(LitLayer& layer, double x0, double x1, double deckY, double depth, double waterY, SeededRandom rng);

@@ -196,3 +196,35 @@ void buoy(LitLayer& layer, QPointF wl, double size, const QColor& paint)
 }
 
 } // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void dinghy(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRandom rng, bool right)
+{
+    QTransform t;
+    t.translate(wl.x(), wl.y());
+    t.scale(right ? 1 : -1, 1);
+    const double h = len * 0.22;
+    const QColor c = Colours::jitter(hull, rng, 0.04);
+    QPainterPath body;
+    body.moveTo(-len * 0.5, -h * 0.9);
+    body.quadTo(QPointF(0, -h * 0.6), QPointF(len * 0.5, -h * 1.2));
+    body.quadTo(QPointF(len * 0.4, 0), QPointF(len * 0.2, 0.5));
+    body.lineTo(QPointF(-len * 0.42, 0.5));
+    body.closeSubpath();
+    reflection(layer, t.map(body), wl.y(), Colours::alpha(Colours::shade(c, 0.7), 0.3));
+    // The inside of the boat seen over the far gunwale, thwarts across it, an oar shipped.
+    layer.fill(t.map(smoothClosed({QPointF(-len * 0.46, -h * 0.9), QPointF(0, -h * 1.25), QPointF(len * 0.46, -h * 1.2), QPointF(0, -h * 0.7)})),
+               QColor(150, 112, 74), Material::Wood, Relief::flat(2));
+    for (double f : {-0.2, 0.15})
+        layer.fill(t.map(rect(len * f, -h * 1.1, len * 0.05, h * 0.4)), QColor(170, 130, 86), Material::Wood, Relief::flat(3));
+    layer.stroke(t.map(line(QPointF(-len * 0.4, -h * 1.3), QPointF(len * 0.35, -h * 0.9))), 0.8, QColor(200, 170, 120), Material::Wood, 4);
+    layer.fill(t.map(body), hgrad(wl.x() - len / 2, wl.x() + len / 2, Colours::shade(c, 1.1), Colours::shade(c, 0.85)), Material::Wood,
+               Relief::round(std::min(len * 0.1, 6.0), h * 0.4));
+    for (double y = -h * 0.6; y < 0; y += 1.6)
+        layer.carve(t.map(rect(-len * 0.5, y, len, 0.3)).intersected(t.map(body)), -0.4);
+    layer.paint(t.map(rect(-len * 0.6, -h * 1.3, len * 1.2, h * 0.3)).intersected(t.map(body)), QColor(240, 236, 226));
+    layer.fill(t.map(ellipse(QPointF(0, 0.3), len * 0.4, 0.7)), QColor(220, 236, 246, 140), Material::Water, Relief::flat(0.4));
+}
+
+} // namespace zorvik::art::glacier

@@ -159,9 +159,14 @@ void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededR
     const QPointF core(base.x() + width * rng.spread(0.08), wl - height * 0.1);
     const double crest = std::min(14.0, height * 0.45 + 3);
     const QColor lit(246, 251, 255), shade(150, 196, 226), deep(96, 158, 204);
+    // The whole berg in its mid tone, then faces converging towards its foot.
+    std::vector<QPointF> outline = top;
+    layer.fill(polygon(outline), vgrad(wl - height, wl, Colours::mix(shade, lit, 0.6), deep), Material::Ice, Relief::flat(crest * 0.5));
     for (std::size_t i = 0; i + 1 < top.size(); ++i) {
         const QPointF a = top[i], b = top[i + 1];
-        QPainterPath f = polygon({a, b, QPointF(b.x(), wl), QPointF(a.x(), wl)});
+        const double k = 0.55 + 0.2 * rng.unit();
+        const QPointF fa(core.x() + (a.x() - core.x()) * k, wl), fb(core.x() + (b.x() - core.x()) * k, wl);
+        QPainterPath f = polygon({a, b, i + 2 == top.size() ? b : fb, i == 0 ? a : fa});
         const QPointF mid = (a + b) * 0.5;
         const bool left = mid.x() < core.x();
         const double slope = (b.y() - a.y()) / std::max(1.0, b.x() - a.x());
