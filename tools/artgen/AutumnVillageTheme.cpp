@@ -199,6 +199,9 @@ private:
         pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
         for (int i = 0; i < 3; ++i)
             duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);
+        hayHeap(mid, {w * 0.2, 392}, 56, m);
+        for (int i = 0; i < 3; ++i)
+            sack(mid, {w * 0.48 + i * 14 + m.spread(2), 336 + m.spread(2)}, m.range(18, 22), m);
         roundBale(mid, {w * 0.06, 336}, 44, m, false);
         roundBale(mid, {w * 0.15, 344}, 46, m, true);
         hayCart(mid, {w * m.range(0.34, 0.38), 372}, 160, m);

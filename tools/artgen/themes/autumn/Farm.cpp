@@ -349,4 +349,27 @@ void henHouse(LitLayer& layer, QPointF base, double width, Rng& rng)
         layer.stroke(line({win.left() + win.width() * t, win.top()}, {win.left() + win.width() * t, win.bottom()}), 0.5, QColor(150, 150, 150), Material::Metal, 6.5);
 }
 
+void hayHeap(LitLayer& layer, QPointF base, double width, Rng& rng)
+{
+    // Loose hay forked into a heap: a soft mound, wisps sticking out all over it.
+    const QColor straw = pickVaried({QColor(214, 182, 100), QColor(200, 166, 90)}, rng, 0.04);
+    const double h = width * rng.range(0.4, 0.5);
+    layer.contactShadow({base.x() + width * 0.12, base.y()}, width * 0.6, 3, 0.55);
+    QPainterPath mound;
+    mound.moveTo(base.x() - width / 2, base.y());
+    mound.cubicTo(base.x() - width * 0.45, base.y() - h * 0.8, base.x() - width * 0.15, base.y() - h, base.x(), base.y() - h);
+    mound.cubicTo(base.x() + width * 0.2, base.y() - h, base.x() + width * 0.45, base.y() - h * 0.7, base.x() + width / 2, base.y());
+    mound.closeSubpath();
+    layer.fill(mound, straw, Material::Straw, Relief::round(9, width * 0.35, 1));
+    for (int i = 0; i < int(width * 1.2); ++i) {
+        const double t = rng.range(0.05, 0.95);
+        const QPointF q = mound.pointAtPercent(t * 0.5) * 0.3 + QPointF(base.x() + rng.spread(width * 0.35), base.y() - rng.range(0.1, 0.8) * h) * 0.7;
+        const double a = rng.range(0, kPi);
+        layer.stroke(line(q, q + QPointF(std::cos(a), -std::abs(std::sin(a))) * rng.range(2, 5)), 0.6,
+                     Colours::shade(straw, rng.range(0.85, 1.15)), Material::Straw, 9.5);
+    }
+    const QPointF fork(base.x() + width * 0.3, base.y() - h * 0.6);
+    layer.stroke(line(fork, fork + QPointF(width * 0.3, -h * 1.2)), 1.4, QColor(140, 104, 70), Material::Wood, 11);
+}
+
 } // namespace zorvik::art::autumn

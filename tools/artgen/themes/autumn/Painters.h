@@ -92,6 +92,7 @@ void ladder(LitLayer& layer, QPointF foot, QPointF top, double width, Rng& rng);
 void wheelbarrow(LitLayer& layer, QPointF base, double size, Rng& rng);
 void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng);
 void henHouse(LitLayer& layer, QPointF base, double width, Rng& rng);
+void hayHeap(LitLayer& layer, QPointF base, double width, Rng& rng);
 
 // Odds and ends (Props.cpp).
 void logPile(LitLayer& layer, QPointF base, double width, double height, Rng& rng);
