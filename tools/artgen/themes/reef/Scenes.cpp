@@ -224,7 +224,8 @@ void coralGarden(Scenery& s)
         shoal(far, f.fork(2), QPointF(w * 0.2, h * 0.3), 70, 22, 24, 11, Species::Wrasse, false);
     }
     // Middle: the sand and a back row of tall corals.
-    std::vector<Item> back;
+    std::vector<Item> back, crown;
+    QPainterPath bommie;
     {
         auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85});
         QPainterPath floor;
@@ -235,13 +236,31 @@ void coralGarden(Scenery& s)
                      {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1},
                       {Kind::Tubes, 1}},
                      {}, 0.7);
-        paintAll(mid, back);
+        // A coral head of old reef rock rising from the garden, its crown alive.
+        const QPointF foot(w * sr.range(0.62, 0.72), bed + 44);
+        std::size_t k = 0;
+        for (; k < back.size() && back[k].base.y() < foot.y() - 6; ++k)
+            paintItem(mid, back[k]);
+        bommie = pinnacle(mid, sr.fork(5), foot, 170, 84, QColor(136, 128, 114));
+        const QRectF box = bommie.boundingRect();
+        for (double x = box.left() + 10; x < box.right() - 8; x += sr.range(14, 22)) {
+            const double y = surfaceY(bommie, x, box.top() - 2, box.bottom());
+            if (y < foot.y() - 24) {
+                const Kind kinds[] = {Kind::Staghorn, Kind::Fan, Kind::Soft, Kind::Tubes, Kind::Anemone, Kind::Brain, Kind::Table, Kind::Barrel};
+                crown.push_back({kinds[sr.integer(0, 7)], QPointF(x, y + 3), sr.range(26, 40), sr.next()});
+            }
+        }
+        for (; k < back.size(); ++k)
+            if (!bommie.contains(back[k].base + QPointF(0, -4)))
+                paintItem(mid, back[k]);
     }
     // Near: a dense garden down to the front edge.
     std::vector<Item> front;
     {
         auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
         SeededRandom nr = rng.fork(3);
+        std::stable_sort(crown.begin(), crown.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
+        paintAll(near, crown);
         front = plant(nr, -20, w + 20, bed + 62, h + 6, 5, 46, 74,
                       {{Kind::Brain, 2}, {Kind::Tubes, 2}, {Kind::Barrel, 1.2}, {Kind::Anemone, 2}, {Kind::Staghorn, 1.6}, {Kind::Soft, 1.3},
                        {Kind::Fan, 1}, {Kind::Rock, 1.3}, {Kind::Star, 1.3}, {Kind::Shell, 1.3}, {Kind::Urchin, 1.1}, {Kind::Crab, 0.7},
