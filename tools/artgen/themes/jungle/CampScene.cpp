@@ -173,6 +173,7 @@ void campScene(LitCanvas& c, Rng& rng)
         add(h * 0.97, [&](Rng& q) { frog(near, q, QPointF(w * 0.62, h * 0.975), 12); });
         d.paint();
         dappledLight(near, r, QRectF(0, shore, w, h - shore), 12);
+        canopyShade(near, w, h);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.45, h * 0.7)), r.range(4, 6));
         {

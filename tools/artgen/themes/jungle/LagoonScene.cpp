@@ -165,6 +165,7 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         add(bank + 4, [&](Rng& q) { stele(near, q, QPointF(w * 0.7, bank + 6), 24, 46); });
         d.paint();
         dappledLight(near, r, QRectF(0, bank, w, h - bank), 8);
+        canopyShade(near, w, h);
         for (int i = 0; i < 5; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.8)), r.range(4, 6.5));
         {

@@ -169,6 +169,15 @@ void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth)
     }
 }
 
+void canopyShade(LitLayer& l, double w, double h)
+{
+    const QColor shadeColour(16, 36, 24, 110);
+    l.pool(QPointF(-w * 0.05, h * 1.05), w * 0.4, h * 0.45, shadeColour);
+    l.pool(QPointF(w * 1.05, h * 1.05), w * 0.4, h * 0.45, shadeColour);
+    l.pool(QPointF(w * 0.5, h * 1.12), w * 0.6, h * 0.22, QColor(16, 36, 24, 80));
+    l.pool(QPointF(-w * 0.05, -h * 0.05), w * 0.25, h * 0.3, QColor(16, 36, 24, 60));
+}
+
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size)
 {
     switch (rng.integer(0, 5)) {

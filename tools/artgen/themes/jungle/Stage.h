@@ -35,6 +35,8 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
 void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double bottom);
 // Small things that lie on the ground: stones, fallen leaves, tufts, fruit.
 void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth);
+// The canopy's shade closing in at the picture's lower corners and bottom edge (colour only).
+void canopyShade(LitLayer& l, double w, double h);
 // A plant of the undergrowth, chosen at random.
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size);
 

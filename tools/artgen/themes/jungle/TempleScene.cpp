@@ -178,6 +178,7 @@ void templeScene(LitCanvas& c, Rng& rng)
         add(h * 0.9, [&](Rng& q) { frog(near, q, QPointF(w * 0.45, h * 0.9), 12); });
         d.paint();
         dappledLight(near, r, QRectF(0, plaza, w, h - plaza), 12);
+        canopyShade(near, w, h);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.35, h * 0.8)), r.range(4, 6.5));
         {

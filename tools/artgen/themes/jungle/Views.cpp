@@ -75,6 +75,7 @@ void riverView(LitCanvas& c, Rng& rng)
         }
         d.paint();
         dappledLight(near, r, QRectF(0, horizon, w, h - horizon), 8);
+        canopyShade(near, w, h);
         for (int i = 0; i < 4; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.5, h * 0.85)), r.range(4, 6));
         {
@@ -133,6 +134,8 @@ void trailView(LitCanvas& c, Rng& rng)
         add(h * 0.6, [&](Rng& q) { stiltHut(near, q, QPointF(w * 0.7, h * 0.6), 70, 96); });
         add(h * 0.8, [&](Rng& q) { rubble(near, q, QPointF(w * 0.22, h * 0.8), 56); });
         add(h * 0.95, [&](Rng& q) { urn(near, q, QPointF(w * 0.8, h * 0.96), 26); });
+        add(h * 0.8, [&](Rng& q) { tent(near, q, QPointF(w * 0.8, h * 0.8), 110, 76, QColor(180, 170, 125)); });
+        add(h * 0.84, [&](Rng& q) { campfire(near, q, QPointF(w * 0.66, h * 0.86), 26); });
         for (int i = 0; i < 140; ++i) {
             const double t = r.unit();
             const double y = horizon + 4 + (h + 10 - horizon) * t;
@@ -155,6 +158,7 @@ void trailView(LitCanvas& c, Rng& rng)
         litter(near, lr, QRectF(w * 0.3, horizon + 20, w * 0.4, h - horizon - 20), 14, d);
         d.paint();
         dappledLight(near, r, QRectF(0, horizon, w, h - horizon), 10);
+        canopyShade(near, w, h);
         for (int i = 0; i < 5; ++i)
             butterfly(near, r, QPointF(r.range(w * 0.1, w * 0.9), r.range(h * 0.4, h * 0.85)), r.range(4, 6));
     }
