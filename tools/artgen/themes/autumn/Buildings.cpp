@@ -215,8 +215,6 @@ void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallH
         // The two slopes of the roof, seen edge on, over the gable.
         for (double side : {-1.0, 1.0}) {
             const QPointF top(base.x(), y0 - gh - 3), foot(base.x() + side * (width / 2 + overhang), y0 + 3);
-            const QPointF n = QPointF(side * 0.0, 0);
-            (void)n;
             QPainterPath slope = polygon({top + QPointF(-side * 2, -2), foot + QPointF(0, -2), foot + QPointF(0, 5), top + QPointF(0, 7)});
             layer.fill(slope, vary(roof, rng, 0.04), Material::Brick, Relief::round(10, 2.5, 7));
             tiles(layer, slope, 3.5, 3.0, rng);
