@@ -15,7 +15,7 @@ namespace zorvik::art::reef {
 QPainterPath blob(QPointF centre, double rx, double ry, SeededRandom& rng, int points, double wobble);
 // A smooth mound standing on `base` (the middle of its foot): flat underneath, lumpy on top.
 QPainterPath mound(QPointF base, double width, double height, SeededRandom& rng, double wobble = 0.18);
-// The outline of a tapering tube along a quadratic curve from `from` to `to` bent by `bend`.
+// The outline of a tapering tube along a quadratic curve from `from` through `control` to `to`.
 QPainterPath taper(QPointF from, QPointF control, QPointF to, double startWidth, double endWidth);
 // A tube that tapers: filled as a rounded tube of the given crest height.
 void limb(LitLayer& layer, QPointF from, QPointF control, QPointF to, double startWidth, double endWidth,
@@ -58,7 +58,7 @@ void urchin(LitLayer& layer, SeededRandom rng, QPointF base, double size, const 
 void crab(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
 void clam(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
 
-// Swimmers (Fish.cpp).
+// Fish (Fish.cpp).
 enum class Species { Clown, Angel, Tang, Butterfly, Parrot, Grouper, Wrasse, Damsel, Count };
 // `variant` picks one of a kind's colourings (-1: any).
 void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Species species, bool facingLeft,
@@ -66,6 +66,7 @@ void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Spec
 // A shoal: fish of one kind turning together inside an oval.
 void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double ry, int count, double length,
            Species species, bool facingLeft);
+// Other creatures (Creatures.cpp) and a diver (Diver.cpp).
 void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt);
 void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
 void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count);

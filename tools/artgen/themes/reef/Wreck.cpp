@@ -406,9 +406,6 @@ void barrel(LitLayer& layer, SeededRandom rng, QPointF base, double height, bool
     }
 }
 
-} // namespace zorvik::art::reef
-
-namespace zorvik::art::reef {
 
 void cannon(LitLayer& layer, SeededRandom rng, QPointF base, double length, bool facingLeft)
 {
