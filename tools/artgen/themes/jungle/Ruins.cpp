@@ -115,9 +115,14 @@ void mossyRock(LitLayer& l, Rng& rng, QPointF c, double rx, double ry)
     l.contactShadow(c + QPointF(rx * 0.3, ry * 0.7), rx * 1.2, ry * 0.45, 0.6);
     const QPainterPath shape = blob(c, rx, ry, rng, 0.1, 11);
     l.fill(shape, stone, Material::Stone, Relief::round(std::min(ry * 0.8, 12.0), std::min(rx, ry) * 0.8, 0.5));
-    // Moss caps the top, where the light and the rain fall.
-    const QPainterPath cap = shape.intersected(blob(c + QPointF(-rx * 0.15, -ry * 0.85), rx * 0.95, ry * 0.6, rng, 0.2, 10));
-    l.fill(cap, Colours::alpha(vary(QColor(100, 135, 58), rng, 0.05), 0.93), Material::Foliage, Relief::keep());
+    // Moss caps the top, where the light and the rain fall: more on some stones, none on a few.
+    const double moss = rng.range(-0.2, 1.0);
+    if (moss > 0) {
+        const QPainterPath cap =
+            shape.intersected(blob(c + QPointF(-rx * rng.range(0, 0.3), -ry * (1.2 - 0.5 * moss)), rx * (0.6 + 0.4 * moss), ry * (0.4 + 0.35 * moss), rng, 0.25, 10));
+        const QColor tone = Colours::pick({QColor(100, 135, 58), QColor(124, 146, 60), QColor(82, 120, 60), QColor(110, 128, 70)}, rng);
+        l.fill(cap, Colours::alpha(vary(tone, rng, 0.04), 0.93), Material::Foliage, Relief::keep());
+    }
 }
 
 void stoneBlock(LitLayer& l, Rng& rng, const QRectF& r, bool carved, double moss)

@@ -96,6 +96,14 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
     grad.setColorAt(1, moss);
     l.fill(g, grad, Material::Grass, Relief::flat(0));
     // Patches of bare earth, each its own shape.
+    // Mottled moss: darker, yellower and bluer patches, so no stretch of ground is one even green.
+    for (int i = 0; i < 26; ++i) {
+        const QPointF c(rng.range(-20, w + 20), rng.range(top + 6, bottom));
+        const double t = (c.y() - top) / std::max(1.0, bottom - top);
+        const double rx = rng.range(25, 70) * (0.6 + 0.8 * t);
+        const QColor tone = shade(mix(moss, Colours::pick({QColor(70, 100, 50), QColor(140, 150, 70), QColor(60, 110, 80)}, rng), rng.range(0.2, 0.5)), rng.range(0.9, 1.05));
+        l.fill(blob(c, rx, rx * rng.range(0.25, 0.4), rng, 0.25, 12), tone, Material::Grass, Relief::flat(0.1));
+    }
     // Trodden earth in the middle, each patch its own shape.
     for (int i = 0; i < patches; ++i) {
         const QPointF c(w * (0.12 + 0.76 * rng.unit()), rng.range(top + 15, bottom - 10));
