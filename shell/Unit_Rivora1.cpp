@@ -95,12 +95,13 @@ void TForm_Main::sizeAndPlace(Placing placing)
     const QMargins frame = FrameWatch::frameOf(*this);
     const auto p = window_sizing::formShow(work.width(), work.height(),
                                            frame.left() + frame.right(), desktop.x(), desktop.y(),
-                                           frame.top() + frame.bottom());
+                                           frame.top() + frame.bottom(), work.x(), work.y());
     setWindowState(Qt::WindowNoState);
     setFixedSize(p.clientWidth, p.clientHeight);
-    // The window goes to 0, 0; only the first showing is then centred across the screen.
-    const int left = placing == Placing::Centred ? p.left : 0;
-    const int top = placing == Placing::Centred ? p.top : 0;
+    // The window goes to the work area's corner; only the first showing is then centred
+    // across the screen.
+    const int left = placing == Placing::Centred ? p.left : work.x();
+    const int top = placing == Placing::Centred ? p.top : work.y();
     // Placed by its client area, whose corner sits inside the frame's.
     setGeometry(left + frame.left(), top + frame.top(), width(), height());
 }

@@ -19,7 +19,7 @@ std::uint16_t clientWidthForHeight(std::uint16_t workAreaHeight)
 }
 
 Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth, int desktopLeft,
-                   int desktopTop, int frameHeight)
+                   int desktopTop, int frameHeight, int workAreaLeft, int workAreaTop)
 {
     const std::uint16_t h = static_cast<std::uint16_t>(workAreaHeight);
     const std::uint16_t d = static_cast<std::uint16_t>(borderWidth);
@@ -32,8 +32,8 @@ Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth, int d
     // The ratio is applied to the outer height; the client keeps what the frame leaves.
     p.clientHeight = std::max(int(h) - frameHeight, 0);
     // C++ integer division truncates toward zero, as div does.
-    p.left = std::max((workAreaWidth - p.outerWidth) / 2, desktopLeft);
-    p.top = std::max((workAreaHeight - p.outerHeight) / 2, desktopTop);
+    p.left = std::max(workAreaLeft + (workAreaWidth - p.outerWidth) / 2, desktopLeft);
+    p.top = std::max(workAreaTop + (workAreaHeight - p.outerHeight) / 2, desktopTop);
     return p;
 }
 

@@ -21,11 +21,13 @@ struct Placement {
 
 // Sizes the window (outer width d + w, outer height h) and places it as the first showing does:
 // the client height is what the caption bar and the top and bottom borders (frameHeight) leave.
-// left = (work-area width − outer width) div 2, top = (work-area height − outer height) div 2,
-// each raised to the desktop's edge when it falls below it. The work area's own offset is not
-// added: both are measured from the screen's top-left corner.
+// left = work-area left + (work-area width − outer width) div 2, top = work-area top +
+// (work-area height − outer height) div 2, each raised to the desktop's edge when it falls
+// below it. The work area's own offset is added: under a panel along the top of the screen the
+// window starts below the panel, its title bar and close box in view.
 Placement formShow(int workAreaWidth, int workAreaHeight, int borderWidth,
-                   int desktopLeft = 0, int desktopTop = 0, int frameHeight = 0);
+                   int desktopLeft = 0, int desktopTop = 0, int frameHeight = 0,
+                   int workAreaLeft = 0, int workAreaTop = 0);
 
 struct Point {
     int x = 0;

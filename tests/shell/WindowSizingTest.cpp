@@ -45,6 +45,26 @@ TEST(WindowSizing, ClientHeightIsWhatTheFrameLeavesOfTheWorkArea)
     EXPECT_EQ(formShow(1920, 1080, 0).clientHeight, 1080);  // no frame at all
 }
 
+// A panel along the top or the left of the screen: the window lies inside the work area, below
+// or beside the panel, with its title bar in view.
+TEST(WindowSizing, TheWindowLiesInsideAWorkAreaThatDoesNotStartAtTheScreensCorner)
+{
+    struct Case { const char* name; int left, top, width, height; int atLeft, atTop; };
+    const Case cases[] = {
+        {"top panel", 0, 40, 1920, 1004, 324, 40},
+        {"bottom panel", 0, 0, 1920, 1040, 302, 0},
+        {"left dock", 64, 0, 1856, 1080, 64 + (1856 - (1361 + 6)) / 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = formShow(c.width, c.height, 6, 0, 0, 29, c.left, c.top);
+        EXPECT_EQ(p.left, c.atLeft);
+        EXPECT_EQ(p.top, c.atTop);
+        EXPECT_GE(p.left, c.left);
+        EXPECT_LE(p.top + p.outerHeight, c.top + c.height) << "the bottom bar is off the work area";
+    }
+}
+
 TEST(WindowSizing, IntroWindowIsCentredOnTheWholeDesktop)
 {
     struct Case { int left, top, width, height, outerW, outerH; window_sizing::Point at; };

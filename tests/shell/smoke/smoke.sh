@@ -236,7 +236,7 @@ if [ -z "$wm" ]; then
 else
     run_sequence enter alt-f4 wm-
 
-    echo "== under a window manager, a panel at the top: sized to the work area, placed from the screen's corner"
+    echo "== under a window manager, a panel at the top: sized to the work area and placed inside it"
     xmessage -geometry 300x30+0+0 panel >/dev/null 2>&1 &
     panel_pid=$!
     panel=$(wait_window '^xmessage$')
@@ -251,10 +251,10 @@ else
         if (( 2 * rest > 500 || (2 * rest == 500 && pw % 2 == 1) )); then pw=$(( pw + 1 )); fi
         sleep 0.5
         read -r l r t b < <(frame "$game")
-        # The outer height is the work area's; top = (work-area height − outer height) div 2 = 0,
-        # measured from the screen's corner: the work area's offset is not added.
+        # The outer height is the work area's and the frame starts at the work area's top, below
+        # the panel: the title bar and the close box are in view, the bottom bar on the screen.
         expect_geometry "game window beside a panel" "$game" \
-            "$(( (screen_w - pw - l - r) / 2 + l )),$t ${pw}x$(( h - t - b ))"
+            "$(( (screen_w - pw - l - r) / 2 + l )),$(( 40 + t )) ${pw}x$(( h - t - b ))"
         xdotool windowactivate --sync "$game" key --clearmodifiers alt+F4
     fi
     wait_exit "$pid"
