@@ -111,11 +111,12 @@ void farHills(LitLayer& layer, double w, double horizon, double bottom, Rng& rng
                 const double fw = rng.range(40, 110);
                 QPainterPath field;
                 const double d0 = 3 + k * bandH, d1 = d0 + bandH;
+                const double slope = rng.spread(0.05);   // fields lie every way on the slope
                 field.moveTo(x, ridgeAt(x, lift, amp) + d0);
                 for (double xx = x; xx <= x + fw; xx += 8)
-                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d0);
+                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d0 + slope * (xx - x));
                 for (double xx = x + fw; xx >= x; xx -= 8)
-                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d1);
+                    field.lineTo(xx, ridgeAt(xx, lift, amp) + d1 + slope * (xx - x));
                 field.closeSubpath();
                 const QColor c = pickVaried({QColor(196, 164, 86), QColor(150, 112, 70), QColor(132, 140, 70), QColor(180, 130, 60),
                                              QColor(206, 184, 110)},
@@ -126,13 +127,13 @@ void farHills(LitLayer& layer, double w, double horizon, double bottom, Rng& rng
                 QPainterPath hedge;
                 hedge.moveTo(x, ridgeAt(x, lift, amp) + d1 - 1);
                 for (double xx = x + 4; xx <= x + fw; xx += 4)
-                    hedge.lineTo(xx, ridgeAt(xx, lift, amp) + d1 - 1 + rng.spread(0.5));
+                    hedge.lineTo(xx, ridgeAt(xx, lift, amp) + d1 - 1 + slope * (xx - x) + rng.spread(0.5));
                 const QColor hc = Colours::mix(pickVaried({QColor(120, 96, 44), QColor(150, 84, 42), QColor(100, 100, 52)}, rng), top, 0.2);
                 layer.stroke(hedge, 2.2 + r * 0.6, hc, Material::Foliage, 9 + r * 2, Qt::RoundCap, 7 + r * 2);
                 if (rng.chance(0.5)) {
                     const double tx = x + rng.range(0.1, 0.9) * fw, s = rng.range(3, 5) * (r == 0 ? 0.8 : 1.0);
                     const QColor c = Colours::mix(pickVaried(kLeaves, rng, 0.08), top, r == 0 ? 0.35 : 0.15);
-                    layer.fill(leafClump({tx, ridgeAt(tx, lift, amp) + d1 - 1 - s * 0.8}, s, s * 0.9, rng, 1.4), c, Material::Foliage,
+                    layer.fill(leafClump({tx, ridgeAt(tx, lift, amp) + d1 - 1 + slope * (tx - x) - s * 0.8}, s, s * 0.9, rng, 1.4), c, Material::Foliage,
                                Relief::dome(11 + r * 2, 8 + r * 2));
                 }
                 x += fw;
