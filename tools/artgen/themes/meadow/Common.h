@@ -133,6 +133,10 @@ inline QLinearGradient along(QPointF a, QPointF b, const QColor& from, const QCo
     return g;
 }
 
+// The layer of things standing on the ground painted on the layer before it: each throws its
+// silhouette's shadow a little down and to the right.
+inline LayerStyle standing(double haze = 0) { return {.haze = haze, .dropShadow = 0.45, .dropOffset = 3, .dropSoftness = 2.5}; }
+
 // A colour moved a little in lightness and hue, for one instance of many.
 inline QColor vary(const QColor& c, Rng& rng, double amount = 0.06)
 {

@@ -9,7 +9,7 @@ namespace zorvik::art::meadow {
 namespace {
 
 // Sky and distant hills shared by the open views; `horizon` is where the far hills meet the sky.
-void skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds)
+LitLayer& skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds)
 {
     const double w = canvas.width(), h = canvas.height();
     QPainter& b = canvas.backdrop();
@@ -37,6 +37,7 @@ void skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng, int 
         const double x = wr.range(0, w);
         farWood(far, QPointF(x, back.at(x) + wr.range(6, 16)), wr.range(30, 60), wr.range(8, 12), QColor(70, 105, 70), wr.fork(std::uint64_t(i)));
     }
+    return far;
 }
 
 void ground(LitLayer& layer, double top, double w, double h, const QColor& far, const QColor& near, Rng rng)
@@ -54,7 +55,7 @@ void ground(LitLayer& layer, double top, double w, double h, const QColor& far, 
 
 } // namespace
 
-void skyAndHillsFor(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds) { skyAndHills(canvas, horizon, landTo, rng, clouds); }
+LitLayer& skyAndHillsFor(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds) { return skyAndHills(canvas, horizon, landTo, rng, clouds); }
 void groundFor(LitLayer& layer, double top, double w, double h, const QColor& far, const QColor& near, Rng rng) { ground(layer, top, w, h, far, near, rng); }
 
 void paintFarmyard(Scenery& s)
@@ -66,13 +67,11 @@ void paintFarmyard(Scenery& s)
     LitCanvas canvas(s, light);
     skyAndHills(canvas, 168, 235, part(1), 6);
 
-    // The farm: trees behind, the barn, the house, the fences and the stacks between them.
+    // The farm: the ground and the yard, then trees behind, the barn, the house, the fences and the stacks.
+    LitLayer* stand = nullptr;
     {
-        auto& mid = canvas.layer({.haze = 0.05});
-        ground(mid, 214, w, h, QColor(150, 180, 85), QColor(110, 155, 60), part(2));
-        tree(mid, QPointF(262, 236), 110, 46, QColor(75, 130, 50), QColor(95, 75, 55), part(3));
-        tree(mid, QPointF(395, 240), 90, 38, QColor(95, 140, 55), QColor(95, 75, 55), part(4));
-        tree(mid, QPointF(632, 236), 120, 48, QColor(70, 120, 55), QColor(95, 75, 55), part(5));
+        auto& ground0 = canvas.layer({.haze = 0.03});
+        ground(ground0, 214, w, h, QColor(150, 180, 85), QColor(110, 155, 60), part(2));
         // The yard of trodden earth before the buildings.
         {
             QPainterPath yard;
@@ -81,19 +80,24 @@ void paintFarmyard(Scenery& s)
             for (QPointF& q : pts)
                 q += QPointF(yr.spread(8), yr.spread(4));
             yard = smoothClosed(pts);
-            mid.fill(yard, vertical(290, 500, QColor(192, 168, 128), QColor(166, 138, 100)), Material::Plaster, Relief::flat(-0.2));
+            ground0.fill(yard, vertical(290, 500, QColor(192, 168, 128), QColor(166, 138, 100)), Material::Plaster, Relief::flat(-0.2));
             for (int i = 0; i < 70; ++i) {
                 Rng pr = yr.fork(std::uint64_t(100 + i));
                 const QPointF q(yr.range(0, w), yr.range(312, 500));
-                stone(mid, q, 0.8 + (q.y() - 300) / 200 * yr.range(0.8, 2.2), Colours::pick({QColor(160, 150, 135), QColor(135, 125, 112), QColor(180, 168, 150)}, yr), pr);
+                stone(ground0, q, 0.8 + (q.y() - 300) / 200 * yr.range(0.8, 2.2), Colours::pick({QColor(160, 150, 135), QColor(135, 125, 112), QColor(180, 168, 150)}, yr), pr);
             }
             // Worn, wheel-tracked earth and grass creeping in at its edge.
             for (int i = 0; i < 18; ++i)
-                mid.pool(QPointF(yr.range(0, w), yr.range(310, 490)), yr.range(20, 60), yr.range(5, 12),
+                ground0.pool(QPointF(yr.range(0, w), yr.range(310, 490)), yr.range(20, 60), yr.range(5, 12),
                          yr.chance(0.5) ? QColor(120, 95, 65, 60) : QColor(230, 210, 170, 60));
             for (double x = -10; x < w + 10; x += yr.range(5, 10))
-                tuft(mid, QPointF(x, 304 + 3 * std::sin(x * 0.02) + yr.spread(3)), yr.range(4, 8), QColor(95, 145, 55), yr, 6);
+                tuft(ground0, QPointF(x, 304 + 3 * std::sin(x * 0.02) + yr.spread(3)), yr.range(4, 8), QColor(95, 145, 55), yr, 6);
         }
+        auto& mid = canvas.layer(standing());
+        stand = &mid;
+        tree(mid, QPointF(262, 236), 110, 46, QColor(75, 130, 50), QColor(95, 75, 55), part(3));
+        tree(mid, QPointF(395, 240), 90, 38, QColor(95, 140, 55), QColor(95, 75, 55), part(4));
+        tree(mid, QPointF(632, 236), 120, 48, QColor(70, 120, 55), QColor(95, 75, 55), part(5));
         Building barn;
         barn.corner = QPointF(18, 300);
         barn.front = 150;
@@ -139,7 +143,7 @@ void paintFarmyard(Scenery& s)
 
     // The yard: a well, a cart of pumpkins, a pig pen, crates and churns, hens everywhere.
     {
-        auto& near = canvas.layer({});
+        auto& near = *stand;
         // Churns, barrels and sacks by the house door.
         churn(near, QPointF(470, 326), 24, part(24));
         churn(near, QPointF(488, 330), 22, part(25));

@@ -30,29 +30,39 @@ void paintOrchard(Scenery& s)
     Light light;
     LitCanvas canvas(s, light);
     skyAndHillsFor(canvas, 200, 250, part(1), 4);
+    LitLayer* stand = nullptr;
     {
-        auto& mid = canvas.layer({.haze = 0.08});
-        groundFor(mid, 238, w, h, QColor(150, 182, 85), QColor(110, 155, 60), part(2));
+        auto& ground = canvas.layer({.haze = 0.03});
+        groundFor(ground, 238, w, h, QColor(150, 182, 85), QColor(110, 155, 60), part(2));
+        // Mown strips between the rows of trees.
+        for (int row = 0; row < 3; ++row) {
+            const double y = 276 + row * 30 + row * row * 8;
+            ground.pool(QPointF(w / 2, y), w * 0.7, 5 + row * 3, QColor(190, 210, 110, 60));
+        }
+        Rng gr = part(5);
+        for (int i = 0; i < 30; ++i)
+            tuft(ground, QPointF(gr.range(0, w), gr.range(300, h)), gr.range(4, 9), QColor(100, 150, 55), gr, 6);
+        auto& mid = canvas.layer(standing());
+        stand = &mid;
         // Rows of trees going back.
         Rng tr = part(3);
         for (int row = 0; row < 2; ++row)
             for (int i = 0; i < 6; ++i) {
-                const double y = 262 + row * 30;
-                const double x = 30 + i * 118 + row * 50 + tr.spread(8);
-                appleTree(mid, QPointF(x, y), 70 + row * 22, 28 + row * 8, row ? QColor(205, 45, 35) : QColor(180, 190, 50), tr.fork(std::uint64_t(row * 10 + i)));
+                const double y = 262 + row * 30 + tr.spread(3);
+                const double x = 30 + i * 118 + row * 50 + tr.spread(14);
+                const double size = tr.range(0.85, 1.15);
+                const QColor apple = Colours::pick({QColor(205, 45, 35), QColor(180, 190, 50), QColor(225, 120, 40), QColor(190, 30, 40)}, tr);
+                appleTree(mid, QPointF(x, y), (70 + row * 22) * size, (28 + row * 8) * size * tr.range(0.9, 1.1), apple, tr.fork(std::uint64_t(row * 10 + i)));
             }
         Rng sr = part(4);
         for (int i = 0; i < 4; ++i)
             sheep(mid, QPointF(80 + i * 150 + sr.spread(20), 312 + sr.spread(6)), sr.range(22, 26), sr.chance(0.5), sr.fork(std::uint64_t(i)), sr.chance(0.6));
-        Rng gr = part(5);
-        for (int i = 0; i < 30; ++i)
-            tuft(mid, QPointF(gr.range(0, w), gr.range(300, h)), gr.range(4, 9), QColor(100, 150, 55), gr, 6);
         for (int i = 0; i < 4; ++i)
             beehive(mid, QPointF(500 + i * 26, 318 + i * 3), 15, Colours::pick({QColor(240, 236, 220), QColor(225, 215, 160), QColor(170, 200, 220)}, tr),
                     tr.fork(std::uint64_t(50 + i)));
     }
     {
-        auto& near = canvas.layer({});
+        auto& near = *stand;
         appleTree(near, QPointF(90, 470), 210, 80, QColor(210, 40, 30), part(10));
         appleTree(near, QPointF(560, 480), 190, 74, QColor(215, 60, 35), part(11));
         // A ladder against the left tree.
@@ -93,7 +103,7 @@ void paintWindmillHill(Scenery& s)
     LitCanvas canvas(s, light);
     skyAndHillsFor(canvas, 280, 330, part(1), 5);
     {
-        auto& near = canvas.layer({});
+        auto& ground = canvas.layer({});
         // The hill the mill stands on, rising from the right.
         QPainterPath hill;
         hill.moveTo(0, 340);
@@ -102,9 +112,10 @@ void paintWindmillHill(Scenery& s)
         hill.lineTo(w, h);
         hill.lineTo(0, h);
         hill.closeSubpath();
-        near.fill(hill, vertical(240, h, QColor(150, 185, 80), QColor(105, 150, 55)), Material::Grass, Relief::flat(0));
-        patches(near, QRectF(0, 260, w, h - 260), {QColor(170, 190, 80, 60), QColor(60, 110, 30, 55)}, 18, 60, part(2));
-        track(near, {QPointF(505, 262), QPointF(480, 300), QPointF(420, 360), QPointF(380, 420), QPointF(360, 510)}, 8, 40, QColor(190, 165, 120), part(3));
+        ground.fill(hill, vertical(240, h, QColor(150, 185, 80), QColor(105, 150, 55)), Material::Grass, Relief::flat(0));
+        patches(ground, QRectF(0, 260, w, h - 260), {QColor(170, 190, 80, 60), QColor(60, 110, 30, 55)}, 18, 60, part(2));
+        track(ground, {QPointF(505, 262), QPointF(480, 300), QPointF(420, 360), QPointF(380, 420), QPointF(360, 510)}, 8, 40, QColor(190, 165, 120), part(3));
+        auto& near = canvas.layer(standing());
         tree(near, QPointF(610, 246), 90, 36, QColor(75, 125, 50), QColor(95, 75, 55), part(10));
         tree(near, QPointF(455, 262), 70, 28, QColor(90, 135, 55), QColor(95, 75, 55), part(11));
         windmill(near, QPointF(540, 250), 190, 0.5, part(4));

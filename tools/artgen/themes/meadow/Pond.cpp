@@ -13,12 +13,50 @@ void paintPond(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 150, 200, part(1), 5);
+    LitLayer& far = skyAndHillsFor(canvas, 150, 200, part(1), 5);
+    // The far bank's meadow, greener than the hills beyond so that it comes through their haze.
+    groundFor(far, 188, w, 270, QColor(125, 170, 60), QColor(100, 155, 45), part(2));
 
     // The village on the far bank: cottages of several colours among trees, a church tower.
     {
-        auto& village = canvas.layer({.haze = 0.1});
-        groundFor(village, 188, w, 270, QColor(150, 180, 90), QColor(125, 165, 70), part(2));
+        auto& village = canvas.layer(standing(0.08));
+        // The near bank: a grassy slope from the water down to us.
+        QPainterPath bank;
+        bank.moveTo(0, 250);
+        bank.lineTo(w, 250);
+        bank.lineTo(w, h);
+        bank.lineTo(0, h);
+        bank.closeSubpath();
+        village.fill(bank, vertical(250, h, QColor(130, 170, 70), QColor(100, 150, 50)), Material::Grass, Relief::flat(0));
+        Rng pwater = part(10);
+        std::vector<QPointF> shore{{-30, 256}, {160, 252}, {330, 258}, {520, 250}, {690, 262}, {680, 380}, {560, 400}, {420, 372}, {300, 395}, {160, 380}, {-30, 400}};
+        for (QPointF& q : shore)
+            q += QPointF(pwater.spread(6), pwater.spread(4));
+        const QPainterPath water = smoothClosed(shore);
+        pond(village, water, QColor(175, 210, 228), QColor(70, 130, 170), QColor(125, 115, 85), part(11));
+        // The far bank's cottages and trees mirrored, broken by ripples.
+        const QColor mirrored[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
+        const double mx[] = {90, 190, 330, 430, 530};
+        QPainter& surface = village.colourPainter();
+        surface.save();
+        surface.setClipPath(water, Qt::IntersectClip);
+        for (int i = 0; i < 5; ++i)
+            for (int k = 0; k < 9; ++k) {
+                const double y = 261 + k * 4.2 + pwater.spread(1);
+                village.paint(ellipse(QPointF(mx[i] + pwater.spread(4), y), 22 - k * 1.6 + pwater.spread(3), 1.3), Colours::alpha(mirrored[i], 0.5 * (1 - k / 9.0)));
+            }
+        for (int i = 0; i < 60; ++i) {
+            const QPointF q(pwater.range(0, w), pwater.range(258, 300));
+            village.paint(ellipse(q, pwater.range(6, 20), pwater.range(0.6, 1.4)), i % 3 ? QColor(60, 95, 55, 80) : QColor(255, 255, 255, 90));
+        }
+        surface.restore();
+        // A duck house on a post out on the water.
+        {
+            const QPointF d(468, 338);
+            village.pool(d + QPointF(2, 26), 14, 3, QColor(20, 40, 60, 90));
+            village.fill(rect(d.x() - 1.5, d.y(), 3, 26), QColor(100, 75, 55), Material::Wood, Relief::round(8, 1.5, 6));
+            birdhouse(village, d + QPointF(0, -8), 30, QColor(235, 225, 200), QColor(170, 70, 50), part(30));
+        }
         tree(village, QPointF(40, 232), 100, 40, QColor(80, 130, 55), QColor(95, 75, 55), part(3));
         tree(village, QPointF(590, 230), 96, 42, QColor(90, 135, 55), QColor(95, 75, 55), part(4));
         tree(village, QPointF(330, 214), 70, 30, QColor(70, 120, 55), QColor(95, 75, 55), part(5));
@@ -65,44 +103,8 @@ void paintPond(Scenery& s)
 
     // The pond, its near bank and everything on and by the water.
     {
-        auto& near = canvas.layer({});
-        // The near bank: a grassy slope from the water down to us.
-        QPainterPath bank;
-        bank.moveTo(0, 250);
-        bank.lineTo(w, 250);
-        bank.lineTo(w, h);
-        bank.lineTo(0, h);
-        bank.closeSubpath();
-        near.fill(bank, vertical(250, h, QColor(130, 170, 70), QColor(100, 150, 50)), Material::Grass, Relief::flat(0));
-        Rng pr = part(10);
-        std::vector<QPointF> shore{{-30, 256}, {160, 252}, {330, 258}, {520, 250}, {690, 262}, {680, 380}, {560, 400}, {420, 372}, {300, 395}, {160, 380}, {-30, 400}};
-        for (QPointF& q : shore)
-            q += QPointF(pr.spread(6), pr.spread(4));
-        const QPainterPath water = smoothClosed(shore);
-        pond(near, water, QColor(175, 210, 228), QColor(70, 130, 170), QColor(125, 115, 85), part(11));
-        // The far bank's cottages and trees mirrored, broken by ripples.
-        const QColor mirrored[] = {QColor(240, 230, 205), QColor(235, 205, 150), QColor(210, 225, 230), QColor(230, 190, 175), QColor(245, 240, 230)};
-        const double mx[] = {90, 190, 330, 430, 530};
-        QPainter& surface = near.colourPainter();
-        surface.save();
-        surface.setClipPath(water, Qt::IntersectClip);
-        for (int i = 0; i < 5; ++i)
-            for (int k = 0; k < 9; ++k) {
-                const double y = 261 + k * 4.2 + pr.spread(1);
-                near.paint(ellipse(QPointF(mx[i] + pr.spread(4), y), 22 - k * 1.6 + pr.spread(3), 1.3), Colours::alpha(mirrored[i], 0.5 * (1 - k / 9.0)));
-            }
-        for (int i = 0; i < 60; ++i) {
-            const QPointF q(pr.range(0, w), pr.range(258, 300));
-            near.paint(ellipse(q, pr.range(6, 20), pr.range(0.6, 1.4)), i % 3 ? QColor(60, 95, 55, 80) : QColor(255, 255, 255, 90));
-        }
-        surface.restore();
-        // A duck house on a post out on the water.
-        {
-            const QPointF d(468, 338);
-            near.pool(d + QPointF(2, 26), 14, 3, QColor(20, 40, 60, 90));
-            near.fill(rect(d.x() - 1.5, d.y(), 3, 26), QColor(100, 75, 55), Material::Wood, Relief::round(8, 1.5, 6));
-            birdhouse(near, d + QPointF(0, -8), 30, QColor(235, 225, 200), QColor(170, 70, 50), part(30));
-        }
+        auto& near = canvas.layer(standing());
+        Rng pr = part(31);
         // Lily pads in a bay, reeds and bulrushes along the shore.
         for (int i = 0; i < 16; ++i)
             lilyPad(near, QPointF(pr.range(430, 620), pr.range(300, 370)), pr.range(5, 9), pr, pr.chance(0.3));

@@ -20,8 +20,8 @@ void paintOrchard(Scenery& s);
 void paintWindmillHill(Scenery& s);
 
 // Shared by the open views: a sky with a sun's glow and clouds over far hills of fields (a lit
-// layer that stays current), and a meadow's ground on the next layer.
-void skyAndHillsFor(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds);
+// layer that stays current and is returned), and a meadow's ground on the next layer.
+LitLayer& skyAndHillsFor(LitCanvas& canvas, double horizon, double landTo, Rng rng, int clouds);
 void groundFor(LitLayer& layer, double top, double w, double h, const QColor& far, const QColor& near, Rng rng);
 
 } // namespace zorvik::art::meadow

@@ -161,9 +161,10 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
 
     // The meadow, from the hedgerow at its far edge down to our feet, and the farm on it.
     const double meadowTop = 262;
+    const QPointF pc = at(Pond) + QPointF(12, -1);
+    Rng pr = part(12);
     {
         auto& mid = canvas.layer({.haze = 0.06});
-        Rng rng = part(10);
         QPainterPath ground;
         ground.moveTo(0, meadowTop - 4);
         for (double x = 0; x <= w; x += 10)
@@ -177,6 +178,17 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         // The meadow round the middle of the picture keeps its own green.
         mid.pool(at(Meadow), 40, 28, Colours::alpha(colour(Meadow), 0.9));
         mid.pool(at(Meadow), 26, 20, colour(Meadow));
+        // The cart track from the farm gate down past the middle oak.
+        track(mid, {QPointF(430, 372), QPointF(420, 400), QPointF(432, 430), QPointF(460, 470), QPointF(470, 510)}, 14, 44, QColor(180, 160, 120), part(28));
+        // The pond behind the farmhouse.
+        {
+            const QPainterPath water = blob(pc, 84, 31, pr, 0.05, 14);
+            pond(mid, water, Colours::shade(colour(Pond), 1.02), Colours::shade(colour(Pond), 0.96), QColor(120, 110, 80), part(13));
+        }
+    }
+    {
+        auto& mid = canvas.layer(standing(0.04));
+        Rng rng = part(10);
         // A hedgerow at the meadow's far edge, dark and deep at the left.
         Tone hedgeTone;
         hedgeTone.add({at(Hedge), colour(Hedge), 24, 38});
@@ -187,17 +199,10 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             const double r = x < 60 ? 30 : rng.range(14, 22);
             bush(mid, QPointF(x, meadowTop + 4 + (x < 60 ? 30 : 0)), r * 1.6, x < 60 ? 30 : r, QColor(65, 105, 45), rng.fork(std::uint64_t(i)), &hedgeTone);
         }
-        // The pond behind the farmhouse.
-        {
-            const QPointF pc = at(Pond) + QPointF(12, -1);
-            Rng pr = part(12);
-            const QPainterPath water = blob(pc, 84, 31, pr, 0.05, 14);
-            pond(mid, water, Colours::shade(colour(Pond), 1.02), Colours::shade(colour(Pond), 0.96), QColor(120, 110, 80), part(13));
-            for (int i = 0; i < 6; ++i)
-                reeds(mid, pc + QPointF(60 + i * 5 + pr.spread(3), 26 - i * 2.5), pr.range(14, 22), pr.fork(std::uint64_t(i)));
-            duck(mid, pc + QPointF(-30, 20), 9, true, true, true, part(14));
-            duck(mid, pc + QPointF(-48, 24), 8, false, false, true, part(15));
-        }
+        for (int i = 0; i < 6; ++i)
+            reeds(mid, pc + QPointF(60 + i * 5 + pr.spread(3), 26 - i * 2.5), pr.range(14, 22), pr.fork(std::uint64_t(i)));
+        duck(mid, pc + QPointF(-30, 20), 9, true, true, true, part(14));
+        duck(mid, pc + QPointF(-48, 24), 8, false, false, true, part(15));
         // Haystacks in the field behind the fence.
         haystack(mid, QPointF(340, 300), 36, 30, QColor(215, 180, 95), part(16));
         haystack(mid, QPointF(298, 292), 26, 22, QColor(205, 170, 90), part(17));
@@ -245,8 +250,6 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             for (int k = 0; k < 4; ++k)
                 flowerClump(mid, patchesAt[i] + QPointF(fr.spread(22 * scale), fr.spread(5 * scale)), fr.range(9, 12) * scale, kind, fr.fork(i * 10 + std::size_t(k)));
         }
-        // The cart track from the farm gate down past the middle oak.
-        track(mid, {QPointF(430, 372), QPointF(420, 400), QPointF(432, 430), QPointF(460, 470), QPointF(470, 510)}, 14, 44, QColor(180, 160, 120), part(28));
     }
 
     // Near: the old trees at the wood's edge, their canopy overhead, and the foreground.
