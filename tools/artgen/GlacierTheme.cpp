@@ -181,9 +181,9 @@ void penguinColony(Scenery& s)
         glacierFront(bay, -2, w + 2, horizon + 2, 7, r.fork(90));
         Crowd crowd;
         // Icebergs: a tabular one far out, pointed ones nearer, small growlers between.
-        crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
-        crowd.add(horizon + 14, [&, rr = r.fork(2)]() mutable { iceberg(bay, QPointF(w * 0.2, horizon + 14), 70, 34, rr); });
-        crowd.add(horizon + 30, [&, rr = r.fork(3)]() mutable { iceberg(bay, QPointF(w * 0.46, horizon + 30), 52, 40, rr); });
+        crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
+        crowd.add(horizon + 14, [&, rr = r.fork(2)]() mutable { icebergLit(bay, light, QPointF(w * 0.2, horizon + 14), 70, 34, rr); });
+        crowd.add(horizon + 30, [&, rr = r.fork(3)]() mutable { icebergLit(bay, light, QPointF(w * 0.46, horizon + 30), 52, 40, rr); });
         for (int i = 0; i < 14; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 10, shelf - 8));
             const double depth = (c.y() - horizon) / (shelf - horizon);
@@ -506,7 +506,7 @@ void nightHarbour(Scenery& s)
             bay.pool(QPointF(r.range(0, w), y), r.range(10, 40), r.range(0.6, 1.4), QColor(90, 240, 170, 50));
         }
         Crowd crowd;
-        crowd.add(horizon + 12, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.1, horizon + 12), 80, 30, rr, true); });
+        crowd.add(horizon + 12, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.1, horizon + 12), 80, 30, rr, true); });
         crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable { icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true); });
         const std::vector<QColor> hulls{QColor(40, 90, 150), QColor(46, 120, 90), QColor(200, 180, 60), QColor(150, 50, 40)};
         const std::vector<QPointF> boats{{w * 0.16, horizon + 56}, {w * 0.36, horizon + 40}, {w * 0.9, horizon + 104}, {w * 0.3, quay - 6}};
@@ -649,8 +649,8 @@ void eveningBay(Scenery& s)
         SeededRandom r = rng.fork(4);
         sea(bay, w, horizon, h, QColor(180, 160, 190), QColor(50, 80, 130));
         Crowd crowd;
-        crowd.add(horizon + 10, [&, rr = r.fork(1)]() mutable { iceberg(bay, QPointF(w * 0.22, horizon + 10), 160, 34, rr, true); });
-        crowd.add(horizon + 22, [&, rr = r.fork(2)]() mutable { iceberg(bay, QPointF(w * 0.78, horizon + 22), 110, 54, rr); });
+        crowd.add(horizon + 10, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.22, horizon + 10), 160, 34, rr, true); });
+        crowd.add(horizon + 22, [&, rr = r.fork(2)]() mutable { icebergLit(bay, light, QPointF(w * 0.78, horizon + 22), 110, 54, rr); });
         for (int i = 0; i < 7; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 30, h - 70));
             const double d = (c.y() - horizon) / (h - horizon);

@@ -60,6 +60,8 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
 void sea(LitLayer& layer, double w, double top, double bottom, const QColor& far, const QColor& near);
 // An iceberg standing in water at `waterline`: faceted, lit faces white, shaded faces blue.
 void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
+// An iceberg rendered per pixel from a height field of peaks and grooves, lit by `light`.
+void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
 // A flat ice floe floating at `centre` (its top surface), with a thickness edge below.
 QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededRandom rng);
 // A rock poking through snow, with snow on its top.

@@ -372,3 +372,121 @@ void fir(LitLayer& layer, QPointF base, double height, SeededRandom rng, bool fa
 }
 
 } // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular)
+{
+    const double x0 = base.x() - width / 2, x1 = base.x() + width / 2, wl = base.y();
+    const unsigned salt = unsigned(rng.integer(1, 1 << 20));
+    struct Peak {
+        double x, y, left, right;
+    };
+    std::vector<Peak> peaks;
+    const int n = tabular ? 0 : rng.integer(1, 3);
+    for (int i = 0; i < n; ++i) {
+        const double px = x0 + width * rng.range(0.4, 0.6) + (i - (n - 1) * 0.5) * width * 0.22;
+        const double py = wl - height * (i == 0 ? 1.0 : rng.range(0.6, 0.85));
+        // Slopes steep enough that the berg meets the water inside its width.
+        peaks.push_back({px, py, rng.range(1.0, 1.25), rng.range(1.0, 1.25)});
+    }
+    const double plateau = wl - height;
+    // How far inside the berg a point lies (stage px), for its outline and its faces.
+    auto inside = [&](double x, double y) {
+        if (tabular) {
+            const double top = plateau + 1.5 * (fbm(x * 0.05, 0.5, salt, 2) - 0.5) + 1.2 * std::abs(std::sin(x * 0.09));
+            const double side = std::min(x - x0, x1 - x) * 2.6;
+            return std::min(y - top, side);
+        }
+        double best = -1e9, sum = 0;
+        double c[4];
+        for (std::size_t i = 0; i < peaks.size(); ++i) {
+            const Peak& p = peaks[i];
+            // Gentle near the crest, steep towards the water: a massive, rounded block.
+            const double half = std::max(2.0, (x < p.x ? p.x - x0 : x1 - p.x) - 1);
+            const double t = std::abs(x - p.x) / half * (x < p.x ? p.left : p.right);
+            c[i] = (y - p.y) - (wl - p.y) * (0.3 * t + 0.7 * t * t);
+            best = std::max(best, c[i]);
+        }
+        for (std::size_t i = 0; i < peaks.size(); ++i)
+            sum += std::exp((c[i] - best) / 3.0);
+        const double jag = 2.2 * (fbm(x * 0.09, 1.5, salt + 1, 2) - 0.5);
+        return best + 3.0 * std::log(sum) + jag;
+    };
+    auto depth = [&](double x, double y, double in) {
+        const double grooves = 1 - std::abs(2 * noise(x * (tabular ? 0.12 : 0.12), y * 0.04, salt + 4) - 1);
+        return (tabular ? 0.25 : 1.3) * in + (tabular ? 1.2 : 2.2) * grooves + 1.5 * fbm(x * 0.1, y * 0.1, salt + 5, 2);
+    };
+    const double d = layer.reliefPainter().transform().m11();   // image px a stage px
+    const int ix0 = int(std::floor(x0 * d)) - 1, ix1 = int(std::ceil(x1 * d)) + 1;
+    const int iy0 = int(std::floor((wl - height * 1.1 - 3) * d)), iy1 = int(std::ceil(wl * d)) + 1;
+    const int iw = ix1 - ix0, ih = iy1 - iy0;
+    if (iw <= 2 || ih <= 2)
+        return;
+    std::vector<float> in(std::size_t(iw + 2) * (ih + 2)), dep(in.size());
+    for (int py = -1; py <= ih; ++py)
+        for (int px = -1; px <= iw; ++px) {
+            const double x = (ix0 + px + 0.5) / d, y = (iy0 + py + 0.5) / d;
+            const std::size_t i = std::size_t(py + 1) * (iw + 2) + std::size_t(px + 1);
+            in[i] = float(inside(x, y));
+            dep[i] = float(depth(x, y, in[i]));
+        }
+    auto at = [&](const std::vector<float>& f, int px, int py) { return double(f[std::size_t(py + 1) * (iw + 2) + std::size_t(px + 1)]); };
+    QImage colour(iw, ih, QImage::Format_ARGB32_Premultiplied);
+    colour.fill(Qt::transparent);
+    const QVector3D L = light.toLight.normalized();
+    const QColor lit(250, 253, 255), shade(128, 186, 222), deep(60, 130, 190), wet(70, 150, 180);
+    QPainterPath silhouette;
+    for (int py = 0; py < ih; ++py) {
+        auto* line = reinterpret_cast<QRgb*>(colour.scanLine(py));
+        const double y = (iy0 + py + 0.5) / d;
+        for (int px = 0; px < iw; ++px) {
+            const double v = at(in, px, py);
+            if (v <= 0 || y > wl)
+                continue;
+            const double x = (ix0 + px + 0.5) / d;
+            double gx = (at(dep, px + 1, py) - at(dep, px - 1, py)) * d / 2;
+            double gy = (at(dep, px, py + 1) - at(dep, px, py - 1)) * d / 2;
+            const bool top = tabular && v < 2.4 && at(in, px, py) <= (y - plateau + 3);
+            if (top) {   // the snowy top of a tabular berg faces the sky
+                gx = 0;
+                gy = 2.2;
+            }
+            QVector3D nrm(float(-gx * 0.9), float(-gy * 0.45), 1.0f);
+            nrm.normalize();
+            const double l = std::clamp(double(QVector3D::dotProduct(nrm, L)), 0.0, 1.0);
+            QColor c = Colours::mix(shade, lit, std::clamp((l - 0.25) * 1.9, 0.0, 1.0));
+            const double crevasse = std::pow(std::max(0.0, 1 - std::abs(2 * noise(x * 0.2, y * 0.05, salt + 8) - 1) - 0.82) / 0.18, 2);
+            c = Colours::mix(c, deep, crevasse * 0.5 * std::clamp(v / 4, 0.0, 1.0));
+            c = Colours::mix(c, wet, std::clamp(1 - (wl - y) / 2.0, 0.0, 1.0) * 0.7);
+            const double a = std::clamp(v * d * 0.7, 0.0, 1.0) * std::clamp((wl - y) * d + 0.5, 0.0, 1.0);
+            line[px] = qRgba(int(c.red() * a), int(c.green() * a), int(c.blue() * a), int(255 * a));
+        }
+    }
+    // Outline for the relief and material: columns of the covered span.
+    std::vector<QPointF> rim;
+    rim.emplace_back(x0, wl);
+    for (double x = x0; x <= x1; x += 1) {
+        double yTop = wl;
+        for (double y = wl - height * 1.1 - 3; y < wl; y += 0.5)
+            if (inside(x, y) > 0) {
+                yTop = y;
+                break;
+            }
+        rim.emplace_back(x, yTop);
+    }
+    rim.emplace_back(x1, wl);
+    silhouette = polygon(rim);
+    // Under the water: a pale green-blue ghost of the berg.
+    layer.fill(blob(QPointF(base.x() + width * 0.05, wl + height * 0.12 + 1.5), width * 0.5, height * 0.14 + 1.5, rng, 0.25, 8),
+               QColor(80, 170, 180, 70), Material::Water, Relief::flat(0.1));
+    layer.fill(silhouette, QColor(200, 225, 240), Material::Ice, Relief::flat(1));
+    layer.colourPainter().save();
+    layer.colourPainter().resetTransform();
+    layer.colourPainter().setClipping(false);
+    layer.colourPainter().drawImage(QPointF(ix0, iy0), colour);
+    layer.colourPainter().restore();
+    layer.fill(ellipse(QPointF(base.x(), wl + 0.6), width * 0.5, 1.1), QColor(225, 240, 250, 170), Material::Water, Relief::flat(0.3));
+}
+
+} // namespace zorvik::art::glacier
