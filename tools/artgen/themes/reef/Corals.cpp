@@ -72,7 +72,7 @@ void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
         const double w = width * (1 - 0.35 * t) * rng.range(0.9, 1.05);
         const double ry = w * rng.range(0.15, 0.19);
         const QPointF centre(base.x() + rng.spread(width * 0.08) + t * w * 0.1, plateY - ry * 0.3 - t * width * 0.14);
-        const QPainterPath plate = blob(centre, w * 0.5, ry, rng, 16, 0.07);
+        const QPainterPath plate = blob(centre, w * 0.5, ry, rng, 18, 0.12);
         QPainterPath under = blob(centre + QPointF(0, ry * 0.45), w * 0.48, ry * 0.8, rng, 12, 0.06).subtracted(plate);
         layer.fill(under, Colours::shade(c, 0.55), Material::Coral, Relief::round(3, 2));
         QRadialGradient g(centre + QPointF(-w * 0.15, -ry * 0.4), w * 0.55);
@@ -93,6 +93,14 @@ void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
         const QPainterPath grooves = s.createStroke(rings).intersected(plate);
         layer.carve(grooves, -0.9);
         layer.paint(grooves, Colours::alpha(Colours::shade(c, 0.78), 0.45));
+        // Polyps: tiny raised knobs over the top, pale.
+        for (int k = 0; k < int(w * 0.6); ++k) {
+            const double a = rng.range(0, 2 * kPi), r = std::sqrt(rng.unit()) * 0.92;
+            const QPointF at = centre + QPointF(std::cos(a) * w * 0.5 * r, std::sin(a) * ry * r);
+            QPainterPath polyp;
+            polyp.addEllipse(at, 0.8, 0.55);
+            layer.fill(polyp, Colours::shade(c, rng.range(1.05, 1.25)), Material::Plain, Relief::dome(7.2, 6));
+        }
         // Pale growing rim.
         QPainterPathStroker rim;
         rim.setWidth(1.6);
