@@ -40,6 +40,8 @@ for n in "$@"; do
     [ "$exec" == "Zorvik_$n" ] || fail "$entry: Exec '$exec' is another episode's program"
     [[ "$(field Name)" == "Зорвик $n - "* ]] || fail "$entry: Name '$(field Name)'"
     [ "$(field Icon)" == zorvik ] || fail "$entry: Icon '$(field Icon)'"
+    # A dock or task bar finds the running program's entry by its window class.
+    [ "$(field StartupWMClass)" == "Zorvik_$n" ] || fail "$entry: StartupWMClass '$(field StartupWMClass)'"
     info="$prefix/share/metainfo/example.zorvik.Zorvik$n.metainfo.xml"
     [ -f "$info" ] || fail "no software-centre description $info"
 done

@@ -49,6 +49,10 @@ if [ -z "$game" ]; then
 else
     got=$(geometry "$game")
     [ "$got" == "$left,0 ${w}x$screen_h" ] || fail "game window: expected '$left,0 ${w}x$screen_h', got '$got'"
+    # Its window class names the program, as its menu entry's StartupWMClass does, so a dock
+    # shows the entry's icon and name for it.
+    class=$(xprop -id "$game" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p')
+    [ "$class" == "$(basename "$program")" ] || fail "window class: expected '$(basename "$program")', got '$class'"
     # The player area sits 3 pixels inside the client area. The start page is drawn once the
     # movie has passed its first frame: wait until the window matches the start page.
     area="$(( w - 6 ))x$(( screen_h - 6 ))+$(( left + 3 ))+3"
