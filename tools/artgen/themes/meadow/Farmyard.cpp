@@ -26,7 +26,7 @@ LitLayer& skyAndHills(LitCanvas& canvas, double horizon, double landTo, Rng rng,
     Rng cr = rng.fork(1);
     for (int i = 0; i < clouds; ++i) {
         const double y = cr.range(horizon * 0.2, horizon - 8);
-        cloud(far, QPointF((i + cr.range(0.1, 0.9)) * (w + 60) / clouds - 30, y), cr.range(22, 40) * (0.45 + 0.6 * y / horizon), cr.fork(std::uint64_t(i)));
+        cloud(far, QPointF((i + cr.range(0.1, 0.9)) * (w + 60) / clouds - 30, y), cr.range(30, 52) * (0.55 + 0.5 * y / horizon), cr.fork(std::uint64_t(i)));
     }
     const Ridge back = ridge(w, horizon, 10, 300, rng.fork(2));
     far.fill(back.area(h), vertical(horizon - 10, landTo, QColor(150, 180, 125), QColor(120, 160, 90)), Material::Grass, Relief::flat(0));
@@ -81,10 +81,10 @@ void paintFarmyard(Scenery& s)
                 q += QPointF(yr.spread(8), yr.spread(4));
             yard = smoothClosed(pts);
             ground0.fill(yard, vertical(290, 500, QColor(192, 168, 128), QColor(166, 138, 100)), Material::Plaster, Relief::flat(-0.2));
-            for (int i = 0; i < 70; ++i) {
+            for (int i = 0; i < 36; ++i) {
                 Rng pr = yr.fork(std::uint64_t(100 + i));
-                const QPointF q(yr.range(0, w), yr.range(312, 500));
-                stone(ground0, q, 0.8 + (q.y() - 300) / 200 * yr.range(0.8, 2.2), Colours::pick({QColor(160, 150, 135), QColor(135, 125, 112), QColor(180, 168, 150)}, yr), pr);
+                const QPointF q(yr.chance(0.5) ? yr.range(0, 120) : yr.range(0, w), yr.range(312, 500));
+                stone(ground0, q, 0.8 + (q.y() - 300) / 200 * yr.range(0.6, 3.0), Colours::pick({QColor(160, 150, 135), QColor(135, 125, 112), QColor(180, 168, 150)}, yr), pr);
             }
             // Worn, wheel-tracked earth and grass creeping in at its edge.
             for (int i = 0; i < 18; ++i)

@@ -126,7 +126,7 @@ void paintWindmillHill(Scenery& s)
             bush(near, QPointF(x, 345 - i * 7.5 + hr.spread(3)), hr.range(14, 20), hr.range(9, 13), QColor(70, 115, 48), hr.fork(std::uint64_t(i)));
         }
         Rng sr = part(5);
-        const QPointF flock[] = {{160, 380}, {230, 360}, {110, 420}, {280, 410}, {200, 440}};
+        const QPointF flock[] = {{160, 380}, {230, 360}, {110, 420}, {280, 410}, {200, 440}, {60, 360}, {330, 380}};
         for (std::size_t i = 0; i < std::size(flock); ++i)
             sheep(near, flock[i], sr.range(26, 34), sr.chance(0.5), sr.fork(i), sr.chance(0.5));
         std::vector<QPointF> posts;
@@ -135,8 +135,15 @@ void paintWindmillHill(Scenery& s)
         fence(near, posts, 22, QColor(150, 118, 84), part(6));
         Rng fr = part(7);
         const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Buttercup};
-        for (int i = 0; i < 10; ++i)
-            flowerClump(near, QPointF(fr.range(20, 630), fr.range(420, 495)), fr.range(14, 20), kinds[i % 4], fr.fork(std::uint64_t(i)));
+        const QPointF patchesAt[] = {{40, 490}, {180, 488}, {300, 470}, {470, 460}, {560, 490}, {620, 420}, {90, 395}, {460, 400}};
+        for (std::size_t i = 0; i < std::size(patchesAt); ++i)
+            for (int k = 0; k < 3; ++k)
+                flowerClump(near, patchesAt[i] + QPointF(fr.spread(16), fr.spread(4)), fr.range(14, 20), kinds[i % 4], fr.fork(i * 10 + std::size_t(k)));
+        cart(near, QPointF(440, 372), 66, QColor(150, 108, 66), 2, true, part(13));
+        haystack(near, QPointF(300, 320), 40, 34, QColor(220, 185, 100), part(14));
+        haystack(near, QPointF(350, 306), 30, 26, QColor(210, 178, 96), part(15));
+        beehive(near, QPointF(590, 310), 16, QColor(240, 236, 220), part(16));
+        beehive(near, QPointF(615, 314), 16, QColor(225, 215, 160), part(17));
         bale(near, QPointF(470, 330), 14, QColor(214, 182, 104), true, part(8));
         bale(near, QPointF(600, 340), 13, QColor(205, 175, 98), false, part(9));
     }
