@@ -27,6 +27,9 @@ struct Water {
     QColor top, middle, deep;
 };
 void paintWater(QPainter& p, double width, double height, const Water& water, SeededRandom& rng, double surfaceShare);
+// Light shafts from the surface; the same seed gives the same shafts, so that a faint second pass
+// over the finished picture carries them across what stands in them.
+void lightShafts(QPainter& p, double width, double height, SeededRandom rng, double strength);
 // Dancing light on the sand: a net of bright threads, colour only.
 void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, double strength);
 // A sandy floor from `top` down, hazier at the back, rippled; `floor` receives its outline when given.

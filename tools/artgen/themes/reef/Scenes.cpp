@@ -200,9 +200,13 @@ void swimmers(LitLayer& layer, SeededRandom& rng, const QRectF& area, int count,
     }
 }
 
-void water(LitCanvas& canvas, SeededRandom& rng, double surface, double depth = 0)
+// Paints the water behind everything; returns the seed of its light shafts.
+std::uint64_t water(LitCanvas& canvas, SeededRandom& rng, double surface, double depth = 0)
 {
     paintWater(canvas.backdrop(), canvas.width(), canvas.height(), reefWater(depth), rng, surface);
+    const std::uint64_t shafts = rng.next();
+    lightShafts(canvas.backdrop(), canvas.width(), canvas.height(), SeededRandom(shafts), 1);
+    return shafts;
 }
 
 } // namespace
@@ -212,7 +216,7 @@ void coralGarden(Scenery& s)
     LitCanvas canvas(s, reefLight());
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.12);
+    const std::uint64_t shafts = water(canvas, rng, 0.12);
     const double bed = h * 0.5;
 
     // Far: the reef fading into the blue, a shoal far off.
@@ -289,6 +293,8 @@ void coralGarden(Scenery& s)
         for (int i = 0; i < 5; ++i)
             bubbles(swim, fr.fork(10 + std::uint64_t(i)), QPointF(fr.range(0, w), h * fr.range(0.6, 0.95)), h * 0.3, 8);
     }
+    // The shafts carry on, faintly, over all that stands in the water.
+    lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
 }
 
 void shipwreck(Scenery& s)
@@ -297,7 +303,7 @@ void shipwreck(Scenery& s)
     LitCanvas canvas(s, reefLight(depth));
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.1, depth);
+    const std::uint64_t shafts = water(canvas, rng, 0.1, depth);
     const double bed = h * 0.56;
     QPainterPath hullBody;
     {
@@ -379,6 +385,8 @@ void shipwreck(Scenery& s)
         }
         fish(swim, fr.fork(6), QPointF(w * 0.5, h * 0.62), 40, Species::Grouper, true, 4);
     }
+    // The shafts carry on, faintly, over all that stands in the water.
+    lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
 }
 
 void rockyPinnacles(Scenery& s)
@@ -387,7 +395,7 @@ void rockyPinnacles(Scenery& s)
     LitCanvas canvas(s, reefLight(depth));
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.1, depth);
+    const std::uint64_t shafts = water(canvas, rng, 0.1, depth);
     const double bed = h * 0.62;
     // What grows on each tower, painted over the rock in a layer of its own.
     std::vector<std::pair<QPainterPath, std::vector<Item>>> towerLife;
@@ -483,6 +491,8 @@ void rockyPinnacles(Scenery& s)
         jellyfish(swim, fr.fork(5), QPointF(w * 0.08, h * 0.14), 14, QColor(200, 170, 255));
         jellyfish(swim, fr.fork(6), QPointF(w * 0.62, h * 0.1), 9, QColor(255, 200, 180));
     }
+    // The shafts carry on, faintly, over all that stands in the water.
+    lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
 }
 
 void openWater(Scenery& s)
@@ -490,7 +500,7 @@ void openWater(Scenery& s)
     LitCanvas canvas(s, reefLight());
     auto& rng = s.rng();
     const double w = s.width(), h = s.height();
-    water(canvas, rng, 0.14);
+    const std::uint64_t shafts = water(canvas, rng, 0.14);
     const double bed = h * 0.7;
     {
         auto& far = canvas.layer({.haze = 0.7, .reliefScale = 0.6});
@@ -512,6 +522,8 @@ void openWater(Scenery& s)
         turtle(mid, fr.fork(1), QPointF(w * 0.66, h * 0.52), 120, true, -6);
         swimmers(mid, fr, QRectF(20, h * 0.4, w - 40, h * 0.25), 6, 20, 30, {QRectF(w * 0.66 - 80, h * 0.52 - 75, 160, 150)});
     }
+    // The shafts carry on, faintly, over all that stands in the water.
+    lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
 }
 
 void reefEdge(Scenery& s)

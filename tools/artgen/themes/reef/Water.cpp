@@ -26,28 +26,6 @@ void paintWater(QPainter& p, double width, double height, const Water& water, Se
     glow.setColorAt(1, QColor(200, 245, 250, 0));
     p.fillRect(QRectF(0, 0, width, height), glow);
 
-    // Light shafts fanning down from the surface, fading with depth.
-    p.setPen(Qt::NoPen);
-    const int shafts = 9;
-    for (int i = 0; i < shafts; ++i) {
-        const double x = width * (i + rng.range(-0.3, 0.3)) / (shafts - 1) - width * 0.15;
-        const double top = rng.range(6, 26), spreadOut = rng.range(40, 90);
-        const double slant = height * 0.35 + rng.spread(20);
-        QPainterPath ray;
-        ray.moveTo(x, 0);
-        ray.lineTo(x + top, 0);
-        ray.lineTo(x + top + slant + spreadOut, height);
-        ray.lineTo(x + slant, height);
-        ray.closeSubpath();
-        QLinearGradient fade(0, 0, 0, height);
-        const int a = int(rng.range(20, 42));
-        fade.setColorAt(0, QColor(240, 255, 255, a));
-        fade.setColorAt(0.7, QColor(240, 255, 255, a / 3));
-        fade.setColorAt(1, QColor(240, 255, 255, 0));
-        p.setBrush(fade);
-        p.drawPath(ray);
-    }
-
     // The underside of the surface: a rippled bright band with dark wave troughs.
     const double band = height * surfaceShare;
     if (band > 1) {
@@ -75,6 +53,32 @@ void paintWater(QPainter& p, double width, double height, const Water& water, Se
         }
         p.setPen(Qt::NoPen);
     }
+}
+
+void lightShafts(QPainter& p, double width, double height, SeededRandom rng, double strength)
+{
+    // Shafts fanning down from the surface, fading with depth.
+    p.setPen(Qt::NoPen);
+    const int shafts = 9;
+    for (int i = 0; i < shafts; ++i) {
+        const double x = width * (i + rng.range(-0.3, 0.3)) / (shafts - 1) - width * 0.15;
+        const double top = rng.range(6, 26), spreadOut = rng.range(40, 90);
+        const double slant = height * 0.35 + rng.spread(20);
+        QPainterPath ray;
+        ray.moveTo(x, 0);
+        ray.lineTo(x + top, 0);
+        ray.lineTo(x + top + slant + spreadOut, height);
+        ray.lineTo(x + slant, height);
+        ray.closeSubpath();
+        QLinearGradient fade(0, 0, 0, height);
+        const int a = int(rng.range(20, 42) * strength);
+        fade.setColorAt(0, QColor(240, 255, 255, a));
+        fade.setColorAt(0.7, QColor(240, 255, 255, a / 3));
+        fade.setColorAt(1, QColor(240, 255, 255, 0));
+        p.setBrush(fade);
+        p.drawPath(ray);
+    }
+
 }
 
 void caustics(LitLayer& layer, const QPainterPath& within, SeededRandom& rng, double strength)
