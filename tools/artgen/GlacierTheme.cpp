@@ -130,24 +130,14 @@ void shadePools(LitLayer& layer, double w, double top, double bottom, SeededRand
     }
 }
 
-// Blocks of broken sea ice heaped along a line, leaning every way.
-void rubble(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int count)
+// Blocks of broken sea ice heaped along a line.
+void rubble(Crowd& crowd, LitLayer& layer, const Light& light, SeededRandom rng, QRectF area, int count)
 {
     for (int i = 0; i < count; ++i) {
         const QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
-        const double size = rng.range(7, 16);
+        const double size = rng.range(8, 18);
         SeededRandom own = rng.fork(std::uint64_t(i) + 7);
-        crowd.add(at.y(), [&layer, at, size, own]() mutable {
-            const double tilt = own.spread(0.5);
-            const double hw = size * own.range(0.5, 0.9), hh = size * own.range(0.5, 0.9);
-            const QPointF a = at + QPointF(-hw, 0), b = at + QPointF(hw, 0);
-            const QPointF c = at + QPointF(hw + tilt * hh, -hh * 1.1), d = at + QPointF(-hw + tilt * hh, -hh);
-            layer.contactShadow(at + QPointF(size * 0.3, 0), size, size * 0.25, 0.4);
-            tilted(layer, polygon({a, b, c, d}), vgrad(at.y() - hh, at.y(), QColor(200, 232, 248), QColor(120, 184, 220)), Material::Ice,
-                   a, 2, c, size * 0.7);
-            layer.fill(polygon({d, c, c + QPointF(-size * 0.3, -size * 0.25), d + QPointF(size * 0.3, -size * 0.3)}), QColor(246, 250, 255),
-                       Material::Snow, Relief::round(size * 0.8, 1, size * 0.6));
-        });
+        crowd.add(at.y(), [&layer, &light, at, size, own]() mutable { iceBlock(layer, light, at, size * own.range(1.0, 1.6), size * own.range(0.5, 0.8), own); });
     }
 }
 
@@ -230,14 +220,14 @@ void penguinColony(Scenery& s)
         shadePools(iceGround, w, shelf + 10, h, r.fork(7));
         auto& ice = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
-        rubble(crowd, ice, r.fork(8), QRectF(0, shelf + 8, w, 16), 22);
+        rubble(crowd, ice, light, r.fork(8), QRectF(0, shelf + 8, w, 16), 22);
         // Rocks of the shore poke through the snow; the colony gathers round them.
         const std::vector<QPointF> rocks{{w * 0.08, shelf + 40}, {w * 0.52, shelf + 28}, {w * 0.9, shelf + 62}, {w * 0.3, shelf + 120}};
         for (std::size_t i = 0; i < rocks.size(); ++i) {
             const QPointF at = rocks[i] + QPointF(r.spread(10), r.spread(4));
             const double d = (at.y() - shelf) / (h - shelf);
             SeededRandom own = r.fork(40 + i);
-            crowd.add(at.y(), [&, at, d, own]() mutable { snowyRock(ice, at, 40 + 40 * d, 16 + 20 * d, own); });
+            crowd.add(at.y(), [&, at, d, own]() mutable { boulder(ice, light, at, 40 + 40 * d, 16 + 20 * d, own); });
         }
         // A crèche of chicks in the middle, adults round it.
         colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 190, 13, 36, 0.22);
@@ -413,7 +403,7 @@ void researchCamp(Scenery& s)
         }
         for (int i = 0; i < 4; ++i) {
             const QPointF p(r.range(0, w), r.range(top + 70, h));
-            at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { snowyRock(camp, QPointF(x, y), 30 * k, 12 * k, rr); });
+            at(p.x(), p.y() - 2, [&, k = sz(p.y()), rr = r.fork(100 + i)](double x, double y) mutable { boulder(camp, light, QPointF(x, y), 30 * k, 12 * k, rr); });
         }
         // Small groups wherever the snow is still bare: a depot of stores, drums, a few penguins,
         // dogs resting, a rock.
@@ -450,7 +440,7 @@ void researchCamp(Scenery& s)
                 break;
             case 4:
                 at(p.x(), p.y(), [&, k, own](double x, double y) mutable {
-                    snowyRock(camp, QPointF(x, y), own.range(26, 40) * k, own.range(10, 16) * k, own);
+                    boulder(camp, light, QPointF(x, y), own.range(26, 40) * k, own.range(10, 16) * k, own);
                     drift(camp, QPointF(x + 14 * k, y + 1), 26 * k, 5 * k, own.fork(1));
                 });
                 break;
@@ -467,7 +457,7 @@ void researchCamp(Scenery& s)
         SeededRandom r = rng.fork(6);
         fir(front, QPointF(-6, h + 4), 190, r.fork(1));
         fir(front, QPointF(w - 12, h + 6), 150, r.fork(2));
-        snowyRock(front, QPointF(w * 0.6, h + 3), 70, 22, r.fork(3));
+        boulder(front, light, QPointF(w * 0.6, h + 3), 70, 22, r.fork(3));
     }
 }
 
@@ -722,7 +712,7 @@ void woodEdge(Scenery& s)
         crowd.add(h * 0.74, [&, rr = r.fork(40)]() mutable { crate(wood, QPointF(w * 0.5, h * 0.74), 20, 14, rr, QColor(170, 124, 76)); });
         crowd.add(h * 0.745, [&, rr = r.fork(41)]() mutable { barrel(wood, QPointF(w * 0.56, h * 0.745), 10, QColor(200, 50, 40), rr); });
         crowd.add(h * 0.72, [&, rr = r.fork(42)]() mutable { ridgeTent(wood, QPointF(w * 0.42, h * 0.62), 40, QColor(236, 120, 30), rr); });
-        crowd.add(h * 0.97, [&, rr = r.fork(43)]() mutable { snowyRock(wood, QPointF(w * 0.12, h * 0.97), 60, 20, rr); });
+        crowd.add(h * 0.97, [&, rr = r.fork(43)]() mutable { boulder(wood, light, QPointF(w * 0.12, h * 0.97), 60, 20, rr); });
         crowd.add(h + 6, [&, rr = r.fork(44)]() mutable { fir(wood, QPointF(w - 20, h + 6), 160, rr); });
         crowd.paint();
     }

@@ -62,6 +62,11 @@ void sea(LitLayer& layer, double w, double top, double bottom, const QColor& far
 void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
 // An iceberg rendered per pixel from a height field of peaks and grooves, lit by `light`.
 void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
+// A boulder rendered the same way: lit faces, snow where it turns up to the sky.
+void boulder(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng,
+             const QColor& rock = QColor(110, 104, 104));
+// A lump of broken sea ice lying on the snow.
+void iceBlock(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng);
 // A flat ice floe floating at `centre` (its top surface), with a thickness edge below.
 QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededRandom rng);
 // A rock poking through snow, with snow on its top.

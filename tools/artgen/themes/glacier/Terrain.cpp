@@ -375,7 +375,16 @@ void fir(LitLayer& layer, QPointF base, double height, SeededRandom rng, bool fa
 
 namespace zorvik::art::glacier {
 
-void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular)
+namespace {
+
+struct MassifStyle {
+    QColor lit, shade, deep, wet, cap;
+    Material material;
+    bool water;   // stands in water: a wet foot and a ghost below
+};
+
+void massif(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular,
+            const MassifStyle& style)
 {
     const double x0 = base.x() - width / 2, x1 = base.x() + width / 2, wl = base.y();
     const unsigned salt = unsigned(rng.integer(1, 1 << 20));
@@ -435,7 +444,7 @@ void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width,
     QImage colour(iw, ih, QImage::Format_ARGB32_Premultiplied);
     colour.fill(Qt::transparent);
     const QVector3D L = light.toLight.normalized();
-    const QColor lit(250, 253, 255), shade(128, 186, 222), deep(60, 130, 190), wet(70, 150, 180);
+    const QColor lit = style.lit, shade = style.shade, deep = style.deep, wet = style.wet;
     QPainterPath silhouette;
     for (int py = 0; py < ih; ++py) {
         auto* line = reinterpret_cast<QRgb*>(colour.scanLine(py));
@@ -458,7 +467,12 @@ void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width,
             QColor c = Colours::mix(shade, lit, std::clamp((l - 0.25) * 1.9, 0.0, 1.0));
             const double crevasse = std::pow(std::max(0.0, 1 - std::abs(2 * noise(x * 0.2, y * 0.05, salt + 8) - 1) - 0.82) / 0.18, 2);
             c = Colours::mix(c, deep, crevasse * 0.5 * std::clamp(v / 4, 0.0, 1.0));
-            c = Colours::mix(c, wet, std::clamp(1 - (wl - y) / 2.0, 0.0, 1.0) * 0.7);
+            if (style.cap.isValid()) {   // snow lies where the surface turns up to the sky
+                const double up = -nrm.y() + 0.25 * (fbm(x * 0.3, y * 0.3, salt + 9, 2) - 0.5) - 0.1 * (wl - y) / height;
+                if (up > 0.3)
+                    c = Colours::mix(Colours::shade(style.cap, 0.82), style.cap, std::clamp((l - 0.2) * 2.0, 0.0, 1.0));
+            }
+            c = Colours::mix(c, wet, std::clamp(1 - (wl - y) / 2.0, 0.0, 1.0) * (style.water ? 0.7 : 0.35));
             const double a = std::clamp(v * d * 0.7, 0.0, 1.0) * std::clamp((wl - y) * d + 0.5, 0.0, 1.0);
             line[px] = qRgba(int(c.red() * a), int(c.green() * a), int(c.blue() * a), int(255 * a));
         }
@@ -477,16 +491,47 @@ void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width,
     }
     rim.emplace_back(x1, wl);
     silhouette = polygon(rim);
-    // Under the water: a pale green-blue ghost of the berg.
-    layer.fill(blob(QPointF(base.x() + width * 0.05, wl + height * 0.12 + 1.5), width * 0.5, height * 0.14 + 1.5, rng, 0.25, 8),
-               QColor(80, 170, 180, 70), Material::Water, Relief::flat(0.1));
-    layer.fill(silhouette, QColor(200, 225, 240), Material::Ice, Relief::flat(1));
+    if (style.water) {   // under the water: a pale green-blue ghost of the berg
+        layer.fill(blob(QPointF(base.x() + width * 0.05, wl + height * 0.12 + 1.5), width * 0.5, height * 0.14 + 1.5, rng, 0.25, 8),
+                   QColor(80, 170, 180, 70), Material::Water, Relief::flat(0.1));
+    } else {
+        layer.contactShadow(QPointF(base.x() + width * 0.12, wl), width * 0.62, height * 0.2 + 1.5, 0.5);
+    }
+    // A low dome of relief under the picture, so the rock casts its shadow and the layer's light shades it a little.
+    layer.fill(silhouette, style.shade, style.material,
+               style.water ? Relief::flat(1) : Relief::round(std::min(height * 0.6, 12.0), std::min(width, height) * 0.35, 0.5));
     layer.colourPainter().save();
     layer.colourPainter().resetTransform();
     layer.colourPainter().setClipping(false);
     layer.colourPainter().drawImage(QPointF(ix0, iy0), colour);
     layer.colourPainter().restore();
-    layer.fill(ellipse(QPointF(base.x(), wl + 0.6), width * 0.5, 1.1), QColor(225, 240, 250, 170), Material::Water, Relief::flat(0.3));
+    if (style.water)
+        layer.fill(ellipse(QPointF(base.x(), wl + 0.6), width * 0.5, 1.1), QColor(225, 240, 250, 170), Material::Water, Relief::flat(0.3));
+}
+
+} // namespace
+
+void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular)
+{
+    massif(layer, light, base, width, height, rng, tabular,
+           {QColor(250, 253, 255), QColor(128, 186, 222), QColor(60, 130, 190), QColor(70, 150, 180), QColor(), Material::Ice, true});
+}
+
+void boulder(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, const QColor& rock)
+{
+    const QColor c = Colours::jitter(rock, rng, 0.04);
+    massif(layer, light, base, width, height, rng, false,
+           {Colours::shade(c, 1.35), Colours::mix(Colours::shade(c, 0.55), QColor(60, 80, 130), 0.3), Colours::shade(c, 0.45),
+            Colours::shade(c, 0.7), QColor(248, 251, 255), Material::Stone, false});
+    // Its foot buried in drifted snow.
+    drift(layer, base + QPointF(-width * 0.2, 1), width * 0.55, height * 0.22, rng.fork(1));
+    drift(layer, base + QPointF(width * 0.25, 1.5), width * 0.45, height * 0.16, rng.fork(2));
+}
+
+void iceBlock(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng)
+{
+    massif(layer, light, base, width, height, rng, false,
+           {QColor(236, 248, 255), QColor(110, 176, 218), QColor(60, 130, 190), QColor(150, 190, 220), QColor(248, 251, 255), Material::Ice, false});
 }
 
 } // namespace zorvik::art::glacier
