@@ -51,6 +51,14 @@ void campScene(LitCanvas& c, Rng& rng)
             river.lineTo(*it);
         river.closeSubpath();
         water(mid, r, river, bank + 10, shore);
+        // Stones breaking the current, a little foam on their upstream side.
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at(r.range(w * 0.1, w * 0.9), r.range(bank + 24, shore - 22));
+            mossyRock(mid, r, at, r.range(8, 13), r.range(4, 6));
+            for (int k = 0; k < 3; ++k)
+                mid.fill(blob(at + QPointF(-r.range(8, 14), r.range(0, 4)), r.range(3, 5), 1.5, r, 0.2, 8), QColor(225, 240, 238), Material::Snow,
+                    Relief::round(1.5, 1, 0.5));
+        }
         for (int i = 0; i < 9; ++i) {
             const QPointF at(r.range(w * 0.45, w), r.range(bank + 18, shore - 6));
             lilyPad(mid, r, at, r.range(5, 9), r.chance(0.3));
@@ -183,7 +191,7 @@ void campScene(LitCanvas& c, Rng& rng)
             bough(top, r, QPointF(-10, h * 0.08), QPointF(w * 0.55, h * 0.03), 18);
             lantern(top, r, QPointF(w * 0.3, h * 0.085), 14);
             bananas(top, r, QPointF(w * 0.14, h * 0.1), 30);
-            toucan(top, r, QPointF(w * 0.45, h * 0.05), 30, true);
+            toucan(top, r, QPointF(w * 0.24, h * 0.094), 30, false);
         }
     }
 }

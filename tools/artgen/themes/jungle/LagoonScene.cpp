@@ -93,7 +93,8 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         waterfall(mid, r, fallX, cliffTop - 2, pool + 4, 56);
         // The forest's edge on the left, great trunks in the gloom.
         Rng gt = r.fork(77);
-        canopyTree(mid, gt, QPointF(w * 0.06, pool + 4), h * 0.6, 80, QColor(74, 124, 66));
+        giantTree(mid, gt, QPointF(w * 0.05, pool + 4), 42);
+        liana(mid, gt, QPointF(w * 0.05, h * 0.12), QPointF(w * 0.2, h * 0.02), 60);
         for (int i = 0; i < 4; ++i)
             undergrowth(mid, gt, QPointF(gt.range(0, w * 0.2), pool + gt.range(-6, 6)), gt.range(24, 36));
     }

@@ -451,7 +451,7 @@ void dappledLight(LitLayer& l, Rng& rng, const QRectF& area, int count)
         const QPointF c(area.left() + area.width() * rng.unit(), area.top() + area.height() * rng.unit());
         const double rx = rng.range(30, 80);
         if (rng.chance(0.6))
-            l.pool(c, rx, rx * 0.3, QColor(20, 40, 30, int(rng.range(40, 70))));
+            l.pool(c, rx, rx * 0.3, QColor(28, 34, 32, int(rng.range(40, 70))));
         else
             l.pool(c, rx * 0.7, rx * 0.2, QColor(255, 240, 180, int(rng.range(30, 55))));
     }

@@ -118,8 +118,8 @@ void mossyRock(LitLayer& l, Rng& rng, QPointF c, double rx, double ry)
     // Moss caps the top, where the light and the rain fall: more on some stones, none on a few.
     const double moss = rng.range(-0.2, 1.0);
     if (moss > 0) {
-        const QPainterPath cap =
-            shape.intersected(blob(c + QPointF(-rx * rng.range(0, 0.3), -ry * (1.2 - 0.5 * moss)), rx * (0.6 + 0.4 * moss), ry * (0.4 + 0.35 * moss), rng, 0.25, 10));
+        const QPainterPath cap = shape.intersected(
+            blob(c + QPointF(-rx * rng.range(0, 0.3), -ry * (1.2 - 0.5 * moss)), rx * (0.6 + 0.4 * moss), ry * (0.4 + 0.35 * moss), rng, 0.25, 10));
         const QColor tone = Colours::pick({QColor(100, 135, 58), QColor(124, 146, 60), QColor(82, 120, 60), QColor(110, 128, 70)}, rng);
         l.fill(cap, Colours::alpha(vary(tone, rng, 0.04), 0.93), Material::Foliage, Relief::keep());
     }

@@ -101,7 +101,9 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
         const QPointF c(rng.range(-20, w + 20), rng.range(top + 6, bottom));
         const double t = (c.y() - top) / std::max(1.0, bottom - top);
         const double rx = rng.range(25, 70) * (0.6 + 0.8 * t);
-        const QColor tone = shade(mix(moss, Colours::pick({QColor(70, 100, 50), QColor(140, 150, 70), QColor(60, 110, 80)}, rng), rng.range(0.2, 0.5)), rng.range(0.9, 1.05));
+        const QColor tone =
+            shade(mix(moss, Colours::pick({QColor(70, 100, 50), QColor(140, 150, 70), QColor(60, 110, 80)}, rng), rng.range(0.2, 0.5)),
+                rng.range(0.9, 1.05));
         l.fill(blob(c, rx, rx * rng.range(0.25, 0.4), rng, 0.25, 12), tone, Material::Grass, Relief::flat(0.1));
     }
     // Trodden earth in the middle, each patch its own shape.
@@ -125,11 +127,6 @@ void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double b
     mirror.setColorAt(0, QColor(40, 80, 50, 150));
     mirror.setColorAt(1, QColor(40, 80, 50, 0));
     l.paint(area.intersected(rect(QRectF(area.boundingRect().left(), top, area.boundingRect().width(), (bottom - top) * 0.45))), mirror);
-    for (int i = 0; i < 30; ++i) {
-        const double x = area.boundingRect().left() + area.boundingRect().width() * rng.unit();
-        const double len = rng.range(8, 26) * (bottom - top) / 100;
-        l.paint(rect(QRectF(x, top, rng.range(2, 6), len)).intersected(area), QColor(30, 70, 45, int(rng.range(30, 70))));
-    }
     // The sky's glints, long far away and short near.
     for (int i = 0; i < 50; ++i) {
         const double y = rng.range(top, bottom);

@@ -138,8 +138,10 @@ void templeScene(LitCanvas& c, Rng& rng)
             });
         }
         // Broken steps up to the left wall, rubble heaps, braziers along the causeway.
-        add(plaza + 40, [&](Rng& q) { stairs(near, q, QPointF(w * 0.1, plaza + 48), 76, 52, 5, 11);
-            stele(near, q, QPointF(w * 0.1, plaza + 48 - 55), 20, 34); });
+        add(plaza + 40, [&](Rng& q) {
+            stairs(near, q, QPointF(w * 0.1, plaza + 48), 76, 52, 5, 11);
+            stele(near, q, QPointF(w * 0.1, plaza + 48 - 55), 20, 34);
+        });
         for (QPointF at : {QPointF(w * 0.3, h * 0.86), QPointF(w * 0.83, h * 0.72), QPointF(w * 0.06, h * 0.93)})
             add(at.y(), [&, at](Rng& q) { rubble(near, q, at, q.range(50, 70)); });
         for (double x : {w * 0.4, w * 0.64})
