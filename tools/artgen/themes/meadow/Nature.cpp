@@ -318,7 +318,40 @@ void trunk(LitLayer& layer, QPointF foot, QPointF top, double footWidth, double 
 void bough(LitLayer& layer, QPointF from, QPointF ctrl, QPointF to, double w0, double w1, const QBrush& bark, double height)
 {
     const QPainterPath p = limb(from, ctrl, to, w0, w1);
-    layer.fill(p, bark, Material::Bark, Relief::round(height, w0 * 0.45, height * 0.4));
+    // Bark's furrows run along the bough: on a leaning one they are cut along its curve.
+    const QPointF span = to - from;
+    const bool leaning = std::abs(span.x()) > 0.45 * std::abs(span.y());
+    layer.fill(p, bark, leaning ? Material::Plaster : Material::Bark, Relief::round(height, w0 * 0.45, height * 0.4));
+    if (leaning) {
+        QPainter& cp = layer.colourPainter();
+        cp.save();
+        cp.setClipPath(p, Qt::IntersectClip);
+        const int furrows = std::max(3, int((w0 + w1) / 5));
+        for (int k = 0; k < furrows; ++k) {
+            const double s = (k + 0.5) / furrows - 0.5;   // across the bough
+            QPainterPath groove;
+            const int n = 14;
+            for (int i = 0; i <= n; ++i) {
+                const double t = double(i) / n, u = 1 - t;
+                const QPointF q = from * (u * u) + ctrl * (2 * u * t) + to * (t * t);
+                const QPointF dq = (ctrl - from) * (2 * u) + (to - ctrl) * (2 * t);
+                const double len = std::max(1e-6, std::hypot(dq.x(), dq.y()));
+                const QPointF nrm(-dq.y() / len, dq.x() / len);
+                const double wd = w0 + (w1 - w0) * t;
+                const QPointF g = q + nrm * (s * wd * 0.9 + std::sin(t * 9 + k * 1.7) * 0.8);
+                if (i == 0)
+                    groove.moveTo(g);
+                else
+                    groove.lineTo(g);
+            }
+            QPainterPathStroker st;
+            st.setWidth(0.7 + 0.3 * (k % 2));
+            const QPainterPath cut = st.createStroke(groove);
+            layer.carve(cut, -0.9);
+            layer.paint(cut, QColor(30, 20, 15, 70));
+        }
+        cp.restore();
+    }
     // A bough running along the light shades only at its rims: the side away from the sun
     // darkens, the side towards it catches a little light.
     const double d = std::max(1.5, (w0 + w1) * 0.12);

@@ -363,7 +363,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         mushrooms(near, QPointF(96, 470), 7, part(49));
         // A signpost where the track leaves the farm.
         {
-            const QPointF post(404, 404);
+            const QPointF post(392, 446);
             near.contactShadow(post + QPointF(4, 0), 8, 2, 0.6);
             near.fill(rect(post.x() - 1.6, post.y() - 46, 3.2, 46), along(post - QPointF(1.6, 0), post + QPointF(1.6, 0), QColor(150, 115, 80), QColor(95, 70, 50)),
                       Material::Wood, Relief::round(6, 1.6, 3));
@@ -375,7 +375,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                 near.paint(rect(post.x() + (y < -30 ? 3 : -20), post.y() + y - 0.5, 18, 1), QColor(90, 70, 55, 170));
         }
         rabbit(near, QPointF(112, 372), 16, false, part(50));
-        rabbit(near, QPointF(372, 356), 13, true, part(51));
+        rabbit(near, QPointF(352, 384), 13, true, part(51));
         Rng fr = part(46);
         const Flower kinds[] = {Flower::Poppy, Flower::Daisy, Flower::Cornflower, Flower::Foxglove, Flower::Buttercup, Flower::Clover};
         const QPointF clumps[] = {{150, 440}, {120, 408}, {440, 440}, {560, 490}, {330, 494}, {430, 498}, {640, 490}, {5, 492}, {200, 455}};
