@@ -378,7 +378,8 @@ void researchCamp(Scenery& s)
         tent(QPointF(w * 0.14, top + 168), 5, true);
         tent(QPointF(w * 0.46, top + 182), 6, false);
         at(w * 0.3, top + 240, [&, rr = r.fork(58)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 66, QColor(220, 190, 30), rr, true); });
-        at(w * 0.84, top + 238, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 80, rr, true); });
+        at(w * 0.86, top + 246, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 70, rr, true); });
+        at(w * 0.6, top + 150, [&, rr = r.fork(57)](double x, double y) mutable { skiPlane(camp, QPointF(x, y), 120, QColor(214, 60, 36), rr, false); });
         stack(QPointF(w * 0.56, top + 206), 2, r.fork(33));
         drumsAt(QPointF(w * 0.69, top + 196), 3, r.fork(42));
         drumsAt(QPointF(w * 0.0, top + 236), 2, r.fork(43));

@@ -531,3 +531,57 @@ void quonset(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng
 }
 
 } // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, SeededRandom rng, bool right)
+{
+    QTransform t;
+    t.translate(base.x(), base.y());
+    t.scale(right ? 1 : -1, 1);
+    const QColor c = Colours::jitter(paint, rng, 0.03);
+    const double h = len * 0.34;
+    const double crest = std::min(len * 0.12, 12.0);
+    layer.contactShadow(base + QPointF(len * 0.1, 0), len * 0.6, len * 0.08 + 1, 0.5);
+    // Skis and struts to them.
+    for (double x : {len * 0.18, -len * 0.36}) {
+        const double sl = x > 0 ? len * 0.22 : len * 0.1;
+        QPainterPath ski;
+        ski.moveTo(x - sl * 0.5, -0.6);
+        ski.lineTo(x + sl * 0.4, -0.6);
+        ski.quadTo(QPointF(x + sl * 0.55, -0.8), QPointF(x + sl * 0.55, -2.2));
+        layer.stroke(t.map(ski), 1.2, QColor(60, 60, 66), Material::Metal, 2);
+        layer.stroke(t.map(line(QPointF(x, -1), QPointF(x + len * 0.02, x > 0 ? -h * 0.4 : -h * 0.35))), 0.9, QColor(70, 70, 76), Material::Metal, 3);
+    }
+    // The fuselage tapering to the tail, the fin and tailplane.
+    QPainterPath body = smoothClosed({QPointF(len * 0.38, -h * 0.45), QPointF(len * 0.32, -h * 0.82), QPointF(len * 0.1, -h * 0.9),
+                                      QPointF(-len * 0.3, -h * 0.72), QPointF(-len * 0.5, -h * 0.62), QPointF(-len * 0.48, -h * 0.5),
+                                      QPointF(-len * 0.2, -h * 0.4), QPointF(len * 0.2, -h * 0.32)});
+    layer.fill(t.map(polygon({QPointF(-len * 0.36, -h * 0.7), QPointF(-len * 0.46, -h * 1.25), QPointF(-len * 0.52, -h * 1.25), QPointF(-len * 0.5, -h * 0.6)})),
+               c, Material::Metal, Relief::round(crest * 0.7, 1.5));
+    layer.fill(t.map(body), vgrad(base.y() - h, base.y() - h * 0.3, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Metal,
+               Relief::round(crest, h * 0.25));
+    layer.paint(t.map(rect(-len * 0.5, -h * 0.62, len * 0.9, h * 0.07)).intersected(t.map(body)), QColor(245, 245, 240));
+    layer.fill(t.map(ellipse(QPointF(-len * 0.44, -h * 0.62), len * 0.1, h * 0.05)), Colours::shade(c, 0.85), Material::Metal, Relief::round(crest + 1, 1, crest));
+    // Cabin windows, a door.
+    layer.fill(t.map(polygon({QPointF(len * 0.28, -h * 0.8), QPointF(len * 0.2, -h * 0.86), QPointF(len * 0.14, -h * 0.86), QPointF(len * 0.14, -h * 0.66),
+                              QPointF(len * 0.3, -h * 0.66)})),
+               vgrad(base.y() - h, base.y() - h * 0.6, QColor(180, 210, 235), QColor(50, 70, 96)), Material::Glass, Relief::flat(crest - 0.5));
+    for (int i = 0; i < 3; ++i)
+        layer.fill(t.map(rect(len * (0.06 - i * 0.09), -h * 0.82, len * 0.06, h * 0.14)), QColor(60, 84, 110), Material::Glass, Relief::flat(crest - 0.5));
+    layer.carve(t.map(rect(-len * 0.05, -h * 0.84, 0.5, h * 0.42)), -0.6);
+    // The high wing seen nearly edge-on, with its struts; the engine and propeller.
+    layer.stroke(t.map(line(QPointF(len * 0.05, -h * 0.5), QPointF(-len * 0.05, -h * 0.95))), 0.8, Colours::shade(c, 0.7), Material::Metal, crest + 1);
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.24, -h * 0.92), QPointF(len * 0.2, -h * 1.02), QPointF(-len * 0.2, -h * 1.0), QPointF(-len * 0.22, -h * 0.94)})),
+               Colours::shade(c, 1.05), Material::Metal, Relief::round(crest + 2, 1.5, crest));
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.36, -h * 0.8), QPointF(len * 0.45, -h * 0.7), QPointF(len * 0.45, -h * 0.5), QPointF(len * 0.36, -h * 0.42)})),
+               QColor(70, 70, 76), Material::Metal, Relief::round(crest, 2));
+    layer.fill(t.map(ellipse(QPointF(len * 0.47, -h * 0.6), len * 0.02, h * 0.48)), QColor(150, 150, 156, 110), Material::Plain, Relief::flat(crest + 1));
+    layer.stroke(t.map(line(QPointF(len * 0.47, -h * 0.95), QPointF(len * 0.47, -h * 0.25))), 0.9, QColor(40, 40, 44), Material::Metal, crest + 1.5);
+    layer.fill(t.map(ellipse(QPointF(len * 0.48, -h * 0.6), 1.2, 1.2)), QColor(220, 60, 40), Material::Metal, Relief::round(crest + 2, 1));
+    // Snow on the wing.
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.2, -h * 1.03), QPointF(0, -h * 1.07), QPointF(-len * 0.2, -h * 1.03), QPointF(0, -h * 1.0)})),
+               QColor(248, 251, 255), Material::Snow, Relief::round(crest + 3, 0.8, crest + 2));
+}
+
+} // namespace zorvik::art::glacier

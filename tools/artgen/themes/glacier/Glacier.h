@@ -30,9 +30,6 @@ double fbm(double x, double y, unsigned salt, int octaves = 4);
 // Sky (backdrop, unlit) ---------------------------------------------------------------------
 
 void daySky(QPainter& p, double w, double horizon, SeededRandom rng, const QColor& top, const QColor& low);
-// Heaped cumulus: a cluster of puffs lit from the upper left, flat and grey-blue below.
-void cumulus(QPainter& p, QPointF base, double width, double height, SeededRandom rng, const QColor& lit,
-             const QColor& shade);
 // Long, thin bands of high cloud.
 void stratus(QPainter& p, QRectF band, int count, SeededRandom rng, const QColor& colour);
 void nightSky(QPainter& p, double w, double horizon, SeededRandom rng);
@@ -58,8 +55,6 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
                                   double bottomY, SeededRandom rng, const RangeStyle& style, int peaks);
 // Open water from `top` to `bottom`, darker and bluer nearer.
 void sea(LitLayer& layer, double w, double top, double bottom, const QColor& far, const QColor& near);
-// An iceberg standing in water at `waterline`: faceted, lit faces white, shaded faces blue.
-void iceberg(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
 // An iceberg rendered per pixel from a height field of peaks and grooves, lit by `light`.
 void icebergLit(LitLayer& layer, const Light& light, QPointF base, double width, double height, SeededRandom rng, bool tabular = false);
 // A boulder rendered the same way: lit faces, snow where it turns up to the sky.
@@ -105,6 +100,8 @@ void flag(LitLayer& layer, QPointF base, double height, const QColor& cloth, See
 void hut(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& wall, bool lit);
 // A half-round hut of corrugated metal.
 void quonset(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& metal);
+// A small high-winged aeroplane on skis.
+void skiPlane(LitLayer& layer, QPointF base, double length, const QColor& paint, SeededRandom rng, bool right);
 void mast(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void snowmobile(LitLayer& layer, QPointF base, double length, const QColor& paint, SeededRandom rng, bool right);
 void skis(LitLayer& layer, QPointF base, double height, SeededRandom rng);

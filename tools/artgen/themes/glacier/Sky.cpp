@@ -25,47 +25,6 @@ void daySky(QPainter& p, double w, double horizon, SeededRandom rng, const QColo
     p.drawRect(QRectF(0, 0, w, horizon + 2));
 }
 
-void cumulus(QPainter& p, QPointF base, double width, double height, SeededRandom rng, const QColor& lit,
-             const QColor& shade)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    QPainterPath clip;
-    clip.addRect(QRectF(base.x() - width, base.y() - height * 3, width * 2, height * 3 + 0.5));
-    p.setClipPath(clip);
-    // Puffs along a heap: big in the middle, small at the ends; lower shadowed puffs first.
-    const int puffs = 10 + int(width / 8);
-    struct Puff {
-        QPointF c;
-        double r;
-    };
-    std::vector<Puff> all;
-    for (int i = 0; i < puffs; ++i) {
-        const double t = rng.range(-1, 1);
-        const double heap = std::sqrt(std::max(0.0, 1 - t * t));
-        const double r = height * (0.25 + 0.5 * heap) * rng.range(0.6, 1.1);
-        const double cy = base.y() - r * 0.55 - height * heap * rng.range(0.1, 0.55);
-        all.push_back({QPointF(base.x() + t * width * 0.5, cy), r});
-    }
-    std::sort(all.begin(), all.end(), [](const Puff& a, const Puff& b) { return a.c.y() > b.c.y(); });
-    for (const Puff& pf : all) {
-        QRadialGradient g(pf.c + QPointF(-pf.r * 0.35, -pf.r * 0.45), pf.r * 1.35);
-        g.setColorAt(0, lit);
-        g.setColorAt(0.55, Colours::mix(lit, shade, 0.35));
-        g.setColorAt(1, shade);
-        p.setBrush(g);
-        p.drawEllipse(pf.c, pf.r, pf.r * 0.85);
-    }
-    // A soft grey-blue belly.
-    QLinearGradient belly(0, base.y() - height * 0.45, 0, base.y());
-    belly.setColorAt(0, Colours::alpha(shade, 0));
-    belly.setColorAt(1, Colours::alpha(shade, 0.55));
-    p.setBrush(belly);
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    p.drawRect(QRectF(base.x() - width, base.y() - height * 0.45, width * 2, height * 0.45));
-    p.restore();
-}
-
 void stratus(QPainter& p, QRectF band, int count, SeededRandom rng, const QColor& colour)
 {
     p.save();
