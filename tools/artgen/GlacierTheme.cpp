@@ -470,6 +470,7 @@ void nightHarbour(Scenery& s)
     const double w = s.width(), h = s.height();
     const Light light = nightLight();
     LitCanvas canvas(s, light);
+    std::vector<QRectF> glows;
     const double horizon = 206;
     auto& sky = canvas.backdrop();
     nightSky(sky, w, horizon, rng.fork(1));
@@ -488,7 +489,7 @@ void nightHarbour(Scenery& s)
     }
     const double quay = 330;
     {
-        auto& bay = canvas.layer({.haze = 0.08, .reliefScale = 0.8});
+        auto& bay = canvas.layer({.haze = 0.3, .reliefScale = 0.8});
         SeededRandom r = rng.fork(5);
         sea(bay, w, horizon, h, QColor(40, 80, 100), QColor(14, 36, 60));
         // The aurora's glow on the water.
@@ -498,7 +499,7 @@ void nightHarbour(Scenery& s)
         }
         Crowd crowd;
         crowd.add(horizon + 12, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.1, horizon + 12), 80, 30, rr, true); });
-        crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable { icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true); });
+        crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable { icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true, &glows); });
         const std::vector<QColor> hulls{QColor(40, 90, 150), QColor(46, 120, 90), QColor(200, 180, 60), QColor(150, 50, 40)};
         const std::vector<QPointF> boats{{w * 0.16, horizon + 56}, {w * 0.36, horizon + 40}, {w * 0.9, horizon + 104}, {w * 0.3, quay - 6}};
         for (std::size_t i = 0; i < boats.size(); ++i) {
@@ -529,7 +530,7 @@ void nightHarbour(Scenery& s)
         crowd.paint();
     }
     {
-        auto& shoreGround = canvas.layer({.reliefScale = 1});
+        auto& shoreGround = canvas.layer({.haze = 0.18});
         SeededRandom r = rng.fork(6);
         // The shore: a snowy bank curving round to a stone quay wall on the right, a pier beyond.
         std::vector<QPointF> edge;
@@ -562,15 +563,15 @@ void nightHarbour(Scenery& s)
         for (const QPointF& p : {QPointF(w * 0.12, quay + 66), QPointF(w * 0.31, quay + 62), QPointF(w * 0.04, quay + 100), QPointF(w * 0.21, quay + 130),
                                  QPointF(w * 0.38, quay + 100), QPointF(w * 0.55, quay + 130)})
             shoreGround.pool(p, 40, 12, QColor(255, 190, 110, 70));
-        auto& shore = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
+        auto& shore = canvas.layer({.haze = 0.22, .dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
-        at(w * 0.1, quay + 62, [&, rr = r.fork(2)](double x, double y) mutable { hut(shore, QPointF(x, y), 66, 36, rr, QColor(150, 50, 40), true); });
-        at(w * 0.3, quay + 58, [&, rr = r.fork(3)](double x, double y) mutable { hut(shore, QPointF(x, y), 56, 32, rr, QColor(60, 100, 130), true); });
+        at(w * 0.1, quay + 62, [&, rr = r.fork(2)](double x, double y) mutable { hut(shore, QPointF(x, y), 66, 36, rr, QColor(150, 50, 40), true, &glows); });
+        at(w * 0.3, quay + 58, [&, rr = r.fork(3)](double x, double y) mutable { hut(shore, QPointF(x, y), 56, 32, rr, QColor(60, 100, 130), true, &glows); });
         at(w * 0.48, quay + 66, [&, rr = r.fork(4)](double x, double y) mutable { hut(shore, QPointF(x, y), 50, 30, rr, QColor(200, 160, 70), false); });
         for (int i = 0; i < 4; ++i)
-            at(w * (0.04 + i * 0.17), quay + 100 + (i % 2) * 30, [&](double x, double y) { lantern(shore, QPointF(x, y), 34, true); });
-        at(w * 0.75, quay + 56, [&](double x, double y) { lantern(shore, QPointF(x, y), 26, true); });
+            at(w * (0.04 + i * 0.17), quay + 100 + (i % 2) * 30, [&](double x, double y) { lantern(shore, QPointF(x, y), 34, true, &glows); });
+        at(w * 0.75, quay + 56, [&](double x, double y) { lantern(shore, QPointF(x, y), 26, true, &glows); });
         const std::vector<QColor> woods{QColor(150, 110, 70), QColor(120, 96, 70), QColor(170, 130, 80)};
         const std::vector<QColor> drums{QColor(190, 50, 40), QColor(40, 90, 150), QColor(200, 160, 40)};
         for (int i = 0; i < 26; ++i) {
@@ -611,6 +612,7 @@ void nightHarbour(Scenery& s)
         }
         crowd.paint();
     }
+    glowLights(canvas.backdrop(), glows, QColor(255, 208, 120));
 }
 
 // The start page: an evening bay of great tabular bergs, a floe of penguins in front.

@@ -204,7 +204,7 @@ void flag(LitLayer& layer, QPointF base, double h, const QColor& cloth, SeededRa
     layer.fill(ellipse(top + QPointF(0, -0.8), 1.1, 1.1), QColor(220, 200, 120), Material::Metal, Relief::round(3, 1));
 }
 
-void hut(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng, const QColor& wall, bool lit)
+void hut(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng, const QColor& wall, bool lit, std::vector<QRectF>* glows)
 {
     const QColor c = Colours::jitter(wall, rng, 0.03);
     const double x0 = base.x() - w / 2, y0 = base.y() - h;
@@ -243,6 +243,8 @@ void hut(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng, co
     layer.fill(rect(wx - 1, wy - 1, ww + 2, wh + 2), QColor(236, 232, 222), Material::Wood, Relief::flat(top + 0.8));
     layer.fill(rect(wx, wy, ww, wh), lit ? vgrad(wy, wy + wh, QColor(255, 214, 120), QColor(240, 160, 70)) : vgrad(wy, wy + wh, QColor(150, 190, 220), QColor(60, 84, 110)),
                lit ? Material::Plain : Material::Glass, Relief::flat(top - 0.5));
+    if (lit && glows)
+        glows->push_back(QRectF(wx, wy, ww, wh));
     layer.fill(rect(wx + ww / 2 - 0.4, wy, 0.8, wh), QColor(236, 232, 222), Material::Wood, Relief::flat(top + 0.4));
     layer.fill(rect(wx, wy + wh / 2 - 0.4, ww, 0.8), QColor(236, 232, 222), Material::Wood, Relief::flat(top + 0.4));
     layer.fill(rect(wx - 1.5, wy + wh + 0.5, ww + 3, 1.4), QColor(250, 252, 255), Material::Snow, Relief::round(top + 1.5, 0.7, top));
@@ -383,7 +385,7 @@ void igloo(LitLayer& layer, QPointF base, double r, SeededRandom rng)
     layer.carve(hole, -4);
 }
 
-void lantern(LitLayer& layer, QPointF base, double h, bool lit)
+void lantern(LitLayer& layer, QPointF base, double h, bool lit, std::vector<QRectF>* glows)
 {
     layer.contactShadow(base, 2, 1, 0.5);
     layer.stroke(line(base, base + QPointF(0, -h)), 1.0, QColor(50, 46, 44), Material::Metal, 2);
@@ -391,6 +393,8 @@ void lantern(LitLayer& layer, QPointF base, double h, bool lit)
     const QPointF lamp = base + QPointF(3, -h + 3.2);
     if (lit)
         layer.pool(lamp, 10, 10, QColor(255, 200, 110, 70));
+    if (lit && glows)
+        glows->push_back(QRectF(lamp.x() - 1.6, lamp.y() - 2.2, 3.2, 4.2));
     layer.fill(rect(lamp.x() - 1.6, lamp.y() - 2.2, 3.2, 4.2), lit ? QColor(255, 226, 150) : QColor(170, 200, 220), lit ? Material::Plain : Material::Glass,
                Relief::round(3, 1));
     layer.fill(polygon({lamp + QPointF(-2.2, -2.2), lamp + QPointF(0, -3.6), lamp + QPointF(2.2, -2.2)}), QColor(40, 38, 38), Material::Metal,
@@ -582,6 +586,29 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
     // Snow on the wing.
     layer.fill(t.map(smoothClosed({QPointF(len * 0.2, -h * 1.03), QPointF(0, -h * 1.07), QPointF(-len * 0.2, -h * 1.03), QPointF(0, -h * 1.0)})),
                QColor(248, 251, 255), Material::Snow, Relief::round(crest + 3, 0.8, crest + 2));
+}
+
+} // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void glowLights(QPainter& p, const std::vector<QRectF>& panes, const QColor& colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (const QRectF& r : panes) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(Colours::alpha(colour, 0.85));
+        p.drawRect(r.adjusted(0.3, 0.3, -0.3, -0.3));
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        const double radius = std::max(r.width(), r.height()) * 1.2 + 2.5;
+        QRadialGradient g(r.center(), radius);
+        g.setColorAt(0, Colours::alpha(colour, 0.16));
+        g.setColorAt(1, Colours::alpha(colour, 0));
+        p.setBrush(g);
+        p.drawEllipse(r.center(), radius, radius);
+    }
+    p.restore();
 }
 
 } // namespace zorvik::art::glacier

@@ -97,7 +97,9 @@ void crate(LitLayer& layer, QPointF base, double width, double height, SeededRan
 void barrel(LitLayer& layer, QPointF base, double width, const QColor& paint, SeededRandom rng, bool lying = false);
 void sledge(LitLayer& layer, QPointF base, double length, SeededRandom rng, bool loaded);
 void flag(LitLayer& layer, QPointF base, double height, const QColor& cloth, SeededRandom rng, bool right = true);
-void hut(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& wall, bool lit);
+// Lit windows and lamps add their panes to `glows` (stage px), for the picture to light them up at the end.
+void hut(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& wall, bool lit,
+         std::vector<QRectF>* glows = nullptr);
 // A half-round hut of corrugated metal.
 void quonset(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng, const QColor& metal);
 // A small high-winged aeroplane on skis.
@@ -107,18 +109,20 @@ void snowmobile(LitLayer& layer, QPointF base, double length, const QColor& pain
 void skis(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void snowman(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void igloo(LitLayer& layer, QPointF base, double radius, SeededRandom rng);
-void lantern(LitLayer& layer, QPointF base, double height, bool lit);
+void lantern(LitLayer& layer, QPointF base, double height, bool lit, std::vector<QRectF>* glows = nullptr);
 void weatherStation(LitLayer& layer, QPointF base, double height, SeededRandom rng);
 void sack(LitLayer& layer, QPointF base, double height, const QColor& cloth, SeededRandom rng, bool lying);
 void netPile(LitLayer& layer, QPointF base, double width, SeededRandom rng);
 void tracks(LitLayer& layer, const QPainterPath& path, double gauge);
+// Unlit glows over lit windows and lamps, painted after the layers.
+void glowLights(QPainter& p, const std::vector<QRectF>& panes, const QColor& colour);
 
 // Harbour -----------------------------------------------------------------------------------
 
 void boat(LitLayer& layer, QPointF waterline, double length, const QColor& hull, SeededRandom rng, bool right);
 // A rowing boat.
 void dinghy(LitLayer& layer, QPointF waterline, double length, const QColor& hull, SeededRandom rng, bool right);
-void icebreaker(LitLayer& layer, QPointF waterline, double length, SeededRandom rng, bool lit);
+void icebreaker(LitLayer& layer, QPointF waterline, double length, SeededRandom rng, bool lit, std::vector<QRectF>* glows = nullptr);
 // A wooden pier from x0 to x1 with its deck at deckY and piles down to waterY.
 void pier(LitLayer& layer, double x0, double x1, double deckY, double depth, double waterY, SeededRandom rng);
 void buoy(LitLayer& layer, QPointF waterline, double size, const QColor& paint);

@@ -76,7 +76,7 @@ void boat(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRan
     layer.fill(t.map(ellipse(QPointF(0, 0.3), len * 0.42, 0.8)), QColor(220, 236, 246, 150), Material::Water, Relief::flat(0.4));
 }
 
-void icebreaker(LitLayer& layer, QPointF wl, double len, SeededRandom rng, bool lit)
+void icebreaker(LitLayer& layer, QPointF wl, double len, SeededRandom rng, bool lit, std::vector<QRectF>* glows)
 {
     const double h = len * 0.13;
     const double crest = 12;
@@ -116,6 +116,8 @@ void icebreaker(LitLayer& layer, QPointF wl, double len, SeededRandom rng, bool 
             else
                 p.addRect(pane);
             layer.fill(t.map(p), on ? QColor(255, 214, 130) : QColor(60, 80, 104), on ? Material::Plain : Material::Glass, Relief::flat(crest - 3 + b));
+            if (on && glows)
+                glows->push_back(t.map(p).boundingRect());
         }
         // A rail along its roof, snow on it.
         layer.fill(t.map(rect(bk.x - 0.5, top - 1.2, bk.w + 1, 1.2)), QColor(248, 251, 255), Material::Snow, Relief::round(crest - 1 + b, 0.6));
