@@ -1,5 +1,6 @@
 #include "Painters.h"
 
+#include <QLinearGradient>
 #include <QPainterPathStroker>
 
 namespace zorvik::art::jungle {
@@ -43,7 +44,22 @@ void tent(LitLayer& l, Rng& rng, QPointF base, double width, double height, cons
         const QPointF a = apex + back * (k / 3.0), b = right + back * (k / 3.0);
         l.carve(line(a, b, 0.8), -0.6);
     }
-    l.fill(polygon({left, apex, right}), cloth, Material::Cloth, Relief::round(7, 2.5, 1));
+    // The front in the sun, lighter towards the apex, with a seam down from it and patches.
+    QLinearGradient sunlit(apex, base);
+    sunlit.setColorAt(0, shade(cloth, 1.08));
+    sunlit.setColorAt(1, shade(cloth, 0.94));
+    l.fill(polygon({left, apex, right}), sunlit, Material::Cloth, Relief::round(7, 2.5, 1));
+    l.carve(line(apex + QPointF(0, 3), base + QPointF(-width * 0.05, -2), 0.8), -0.5);
+    for (int i = 0; i < 2; ++i) {
+        const QPointF at = apex + (left - apex) * rng.range(0.45, 0.75) + QPointF(width * rng.range(0.02, 0.08), 0);
+        const double s = width * rng.range(0.05, 0.08);
+        const QPainterPath patch = rect(QRectF(at.x() - s, at.y() - s * 0.7, 2 * s, 1.4 * s));
+        l.paint(patch, shade(cloth, rng.range(0.85, 0.95)));
+        QPainterPathStroker st;
+        st.setWidth(0.5);
+        st.setDashPattern({2, 2});
+        l.paint(st.createStroke(patch), Colours::alpha(shade(cloth, 0.6), 0.8));
+    }
     const QPointF d1 = base + QPointF(-width * 0.14, 0), d2 = base + QPointF(width * 0.2, 0);
     const QPointF dTop = apex + QPointF(0, height * 0.12);
     l.fill(polygon({d1, dTop, d2}), QColor(44, 38, 30), Material::Plain, Relief::flat(1.5));

@@ -360,6 +360,9 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
         l.fill(polygon({QPointF(tier.left(), tier.bottom()), QPointF(tier.right(), tier.bottom()), QPointF(tier.right() - tierH * 0.2, tier.top()),
                    QPointF(tier.left() + tierH * 0.2, tier.top())}),
             c, Material::Stone, Relief::round(6, tierH * 0.3, 1));
+        // The ledge on top, catching the light where the next tier steps back.
+        l.fill(rect(QRectF(tier.left() + tierH * 0.2, tier.top() - tierH * 0.16, w - tierH * 0.4, tierH * 0.16)), shade(c, 1.16), Material::Stone,
+            Relief::round(5, 1, 3));
         for (int row = 1; row < 3; ++row)
             l.carve(line(QPointF(tier.left() + 2, tier.top() + tierH * row / 3), QPointF(tier.right() - 2, tier.top() + tierH * row / 3), 0.7), -0.8);
         for (int row = 0; row < 3; ++row)
