@@ -260,7 +260,7 @@ void researchCamp(Scenery& s)
     {
         auto& far = canvas.layer({.haze = 0.32, .reliefScale = 0.5});
         RangeStyle style;
-        style.snowLine = 0.75;
+        style.snowLine = 0.62;
         mountainRange(far, light, w, 40, 168, horizon + 10, rng.fork(3), style, 5);
     }
     {
@@ -627,6 +627,17 @@ void eveningBay(Scenery& s)
     LitCanvas canvas(s, light);
     const double horizon = 300;
     daySky(canvas.backdrop(), w, horizon, rng.fork(1), QColor(80, 110, 180), QColor(250, 200, 180));
+    {
+        // The low sun behind the range on the left, its glow over the sky.
+        auto& p = canvas.backdrop();
+        QRadialGradient g(QPointF(w * 0.16, horizon - 40), 260);
+        g.setColorAt(0, QColor(255, 236, 190, 230));
+        g.setColorAt(0.15, QColor(255, 200, 150, 150));
+        g.setColorAt(1, QColor(255, 180, 150, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(QRectF(0, 0, w, horizon + 2));
+    }
     cloudBank(canvas.backdrop(), w, QRectF(0, 120, w, 170), rng.fork(2), 0.45, QColor(255, 220, 200), QColor(170, 140, 180));
     {
         auto& far = canvas.layer({.haze = 0.45, .reliefScale = 0.5});
@@ -641,6 +652,13 @@ void eveningBay(Scenery& s)
         auto& bay = canvas.layer({.haze = 0.1, .reliefScale = 0.8});
         SeededRandom r = rng.fork(4);
         sea(bay, w, horizon, h, QColor(180, 160, 190), QColor(50, 80, 130));
+        // The sun's path on the water: short warm glints, wider nearer.
+        for (int i = 0; i < 160; ++i) {
+            const double y = r.range(horizon + 2, h - 10);
+            const double d = (y - horizon) / (h - horizon);
+            const double x = w * 0.16 + r.spread(20 + 90 * d);
+            bay.pool(QPointF(x, y), r.range(3, 10) * (0.5 + d), 0.7 + d * 0.6, QColor(255, 214, 170, int(r.range(60, 140) * (1 - d * 0.6))));
+        }
         Crowd crowd;
         crowd.add(horizon + 10, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.22, horizon + 10), 160, 34, rr, true); });
         crowd.add(horizon + 22, [&, rr = r.fork(2)]() mutable { icebergLit(bay, light, QPointF(w * 0.78, horizon + 22), 110, 54, rr); });
