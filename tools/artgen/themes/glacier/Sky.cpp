@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zorvik::art::glacier {
 
@@ -145,16 +147,29 @@ void cloudBank(QPainter& p, double w, QRectF band, SeededRandom rng, double cove
         const double vertical = std::sin(std::clamp(t, 0.0, 1.0) * kPi);   // thin at the band's edges
         return std::clamp((v - (1 - cover)) * 3.2, 0.0, 1.0) * vertical;
     };
+    // The density on a grid a stage pixel apart, sampled between its points for every image pixel.
+    const int gw = int(std::ceil(w)) + 8, gh = int(std::ceil(band.height())) + 8;
+    std::vector<float> grid(std::size_t(gw) * gh);
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx)
+            grid[std::size_t(gy) * gw + gx] = float(density(gx - 4.0, band.top() + gy - 4.0));
+    auto sample = [&](double x, double y) {
+        const double fx = std::clamp(x + 4.0, 0.0, gw - 1.001), fy = std::clamp(y - band.top() + 4.0, 0.0, gh - 1.001);
+        const int ix = int(fx), iy = int(fy);
+        const double tx = fx - ix, ty = fy - iy;
+        const float* row = grid.data() + std::size_t(iy) * gw + ix;
+        return (row[0] * (1 - tx) + row[1] * tx) * (1 - ty) + (row[gw] * (1 - tx) + row[gw + 1] * tx) * ty;
+    };
     for (int py = 0; py < y1 - y0; ++py) {
         const double y = (py + y0 + 0.5) / d;
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(py));
         for (int px = x0; px < iw; ++px) {
             const double x = (px + 0.5) / d;
-            const double v = density(x, y);
+            const double v = sample(x, y);
             if (v <= 0.001)
                 continue;
             // Lit where the cloud thins towards the sun (upper left), grey where it thickens away.
-            const double towards = density(x - 3, y - 3.5);
+            const double towards = sample(x - 3, y - 3.5);
             const double light = std::clamp(0.6 + (v - towards) * 1.4 - v * 0.25, 0.0, 1.0);
             const QColor c = Colours::mix(shade, lit, light);
             const double a = std::min(1.0, v * 1.6) * lit.alphaF();
