@@ -103,7 +103,8 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
             QColor c;
             if (snow) {
                 const double t = std::pow(lit, 1.3);
-                c = Colours::mix(style.snowShade, style.snowLit, std::clamp((t - 0.22) * 2.0, 0.0, 1.0));
+                c = Colours::mix(style.snowShade, style.snowLit, std::clamp((t - 0.18) * 1.35, 0.0, 1.0));
+                c = Colours::shade(c, 0.97 + 0.05 * speck);
             } else {
                 const double t = std::pow(lit, 1.1);
                 c = Colours::mix(style.rockShade, style.rockLit, std::clamp((t - 0.12) * 1.7, 0.0, 1.0));
