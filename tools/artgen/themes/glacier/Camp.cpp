@@ -175,14 +175,38 @@ void sledge(LitLayer& layer, QPointF base, double len, SeededRandom rng, bool lo
                         base + QPointF(-len * 0.46, -h * 1.2)}),
                wood, Material::Wood, Relief::round(4, 1));
     if (loaded) {
+        // A load lashed under a tarp: lumps of what is packed beneath, a crate's end out at the back,
+        // a rolled mat on top.
         const QColor tarp = Colours::pick({QColor(60, 90, 140), QColor(170, 60, 44), QColor(96, 112, 70), QColor(200, 150, 60)}, rng);
-        QPainterPath load = blob(base + QPointF(-len * 0.04, -h * 2.1), len * 0.4, h * 1.05, rng, 0.08, 8)
-                                .intersected(rect(base.x() - len, base.y() - h * 5, len * 2, h * 3.9));
-        layer.fill(load, tarp, Material::Cloth, Relief::round(9, len * 0.15, 4));
+        const double x0 = base.x() - len * 0.44, x1 = base.x() + len * 0.34, y0 = base.y() - h * 1.15, top = base.y() - h * 2.9;
+        layer.fill(rect(x0 - len * 0.04, y0 - h * 1.2, len * 0.12, h * 1.2), Colours::shade(wood, 1.1), Material::Wood, Relief::flat(6));
+        std::vector<QPointF> pts{QPointF(x0, y0)};
+        const int lumps = rng.integer(3, 5);
+        for (int i = 0; i <= lumps; ++i) {
+            const double t = double(i) / lumps;
+            pts.emplace_back(x0 + (x1 - x0) * t + rng.spread(1.5), top + h * (std::abs(t - 0.45) * 0.9 + rng.range(0, 0.45)));
+        }
+        pts.emplace_back(x1 + len * 0.02, y0);
+        QPainterPath load;
+        load.moveTo(pts[0]);
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i)
+            load.quadTo(pts[i], (pts[i] + pts[i + 1]) * 0.5);
+        load.lineTo(pts.back());
+        load.closeSubpath();
+        layer.fill(load, vgrad(top, y0, Colours::shade(tarp, 1.1), Colours::shade(tarp, 0.82)), Material::Cloth, Relief::round(8, h * 0.9, 3));
+        // Folds where the lashings pull.
         for (double f : {-0.22, 0.05, 0.28}) {
             const double x = base.x() + len * f;
-            layer.stroke(line(QPointF(x - 1, base.y() - h * 3.1), QPointF(x + 1, base.y() - h * 1.1)), 0.8, QColor(200, 184, 140),
-                         Material::Straw, 9.5);
+            layer.stroke(line(QPointF(x - 1, top - 1), QPointF(x + 1, y0 + 0.5)), 0.8, QColor(200, 184, 140), Material::Straw, 9.5);
+        }
+        layer.stroke(line(QPointF(x0 + 1, y0 - h * 0.7), QPointF(x1 - 1, y0 - h * 0.6)), 0.7, QColor(200, 184, 140), Material::Straw, 9);
+        if (rng.chance(0.6)) {
+            const QColor mat = Colours::pick({QColor(60, 150, 200), QColor(230, 200, 60), QColor(200, 80, 120)}, rng);
+            const double mx = base.x() + len * rng.range(-0.2, 0.05);
+            QPainterPath roll;
+            roll.addRoundedRect(QRectF(mx, top - h * 0.75, len * 0.26, h * 0.7), h * 0.35, h * 0.35);
+            layer.fill(roll, mat, Material::Cloth, Relief::round(11, h * 0.35, 8));
+            layer.carve(rect(mx + len * 0.2, top - h * 0.75, 0.5, h * 0.7).intersected(roll), -0.8);
         }
     }
 }
