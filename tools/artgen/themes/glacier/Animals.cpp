@@ -239,36 +239,50 @@ void husky(LitLayer& layer, QPointF foot, double len, SeededRandom rng, bool rig
     QTransform t;
     t.translate(foot.x(), foot.y());
     t.scale(right ? 1 : -1, 1);
-    const QColor coat = Colours::jitter(rng.chance(0.5) ? QColor(96, 98, 106) : QColor(150, 112, 80), rng, 0.04);
+    const QColor coat = Colours::jitter(Colours::pick({QColor(118, 118, 124), QColor(56, 56, 62), QColor(150, 102, 66), QColor(200, 182, 150)}, rng), rng, 0.03);
     const QColor pale(238, 236, 232);
-    const double h = len * 0.62;   // height at the shoulder and head
+    const double h = len * 0.62;   // height at the withers
     const double crest = std::min(len * 0.3, 7.0);
     layer.contactShadow(foot + QPointF(len * 0.1, 0), len * 0.55, len * 0.1 + 0.8, 0.5);
-    // Far legs, then body, near legs: short and sturdy.
-    for (double lx : {-0.26, 0.3})
-        layer.stroke(t.map(line(QPointF(len * lx + 1, -h * 0.5), QPointF(len * lx + 1.2, -0.6))), len * 0.1, Colours::shade(coat, 0.8),
-                     Material::Fur, crest * 0.5);
-    QPainterPath body = smoothClosed({QPointF(-len * 0.44, -h * 0.86), QPointF(-len * 0.05, -h * 0.95), QPointF(len * 0.32, -h * 1.02),
-                                      QPointF(len * 0.46, -h * 0.6), QPointF(len * 0.1, -h * 0.3), QPointF(-len * 0.3, -h * 0.32),
-                                      QPointF(-len * 0.48, -h * 0.55)});
+    // Far legs, then body, near legs, each leg a little bent.
+    auto leg = [&](double x, double lean, const QColor& c, double height) {
+        QPainterPath p;
+        p.moveTo(len * x, -h * 0.62);
+        p.quadTo(QPointF(len * (x + lean), -h * 0.3), QPointF(len * (x + lean * 0.4), -0.7));
+        layer.stroke(t.map(p), len * 0.095, c, Material::Fur, height);
+    };
+    leg(-0.24, -0.05, Colours::shade(coat, 0.8), crest * 0.5);
+    leg(0.3, 0.03, Colours::shade(coat, 0.8), crest * 0.5);
+    // A deep chest, a tucked belly, the back sloping to the tail.
+    QPainterPath body = smoothClosed({QPointF(-len * 0.42, -h * 0.92), QPointF(0, -h * 0.98), QPointF(len * 0.3, -h * 1.04),
+                                      QPointF(len * 0.44, -h * 0.8), QPointF(len * 0.36, -h * 0.46), QPointF(len * 0.1, -h * 0.5),
+                                      QPointF(-len * 0.22, -h * 0.56), QPointF(-len * 0.44, -h * 0.62)});
     layer.fill(t.map(body), coat, Material::Fur, Relief::round(crest, h * 0.3));
-    layer.paint(t.map(smoothClosed({QPointF(-len * 0.3, -h * 0.42), QPointF(len * 0.1, -h * 0.4), QPointF(len * 0.42, -h * 0.62),
-                                    QPointF(len * 0.2, -h * 0.55), QPointF(-len * 0.2, -h * 0.5)})),
+    layer.paint(t.map(smoothClosed({QPointF(len * 0.12, -h * 0.56), QPointF(len * 0.36, -h * 0.5), QPointF(len * 0.44, -h * 0.78),
+                                    QPointF(len * 0.3, -h * 0.72), QPointF(len * 0.14, -h * 0.64)})),
                 pale);
-    for (double lx : {-0.34, 0.22})
-        layer.stroke(t.map(line(QPointF(len * lx, -h * 0.5), QPointF(len * lx + 0.4, -0.6))), len * 0.11, pale, Material::Fur, crest + 0.5);
-    // A curled tail over the back, head with pricked ears and a pale mask.
-    layer.stroke(t.map(curve(QPointF(-len * 0.4, -h * 0.8), QPointF(-len * 0.62, -h * 1.3), QPointF(-len * 0.3, -h * 1.18))), len * 0.12,
-                 coat, Material::Fur, crest + 1);
-    const QPointF head(len * 0.46, -h * 1.12);
-    layer.fill(t.map(blob(head, len * 0.17, h * 0.24, rng, 0.04, 8)), coat, Material::Fur, Relief::round(crest + 1.5, len * 0.1, crest * 0.5));
-    layer.fill(t.map(ellipse(head + QPointF(len * 0.12, h * 0.08), len * 0.1, h * 0.12)), pale, Material::Fur, Relief::round(crest + 2, 1, crest));
-    for (double ex : {-0.1, 0.03})
+    leg(-0.34, -0.06, pale, crest + 0.5);
+    leg(0.22, 0.04, pale, crest + 0.5);
+    // A tail curled over the back.
+    QPainterPath tail;
+    tail.moveTo(-len * 0.4, -h * 0.9);
+    tail.cubicTo(QPointF(-len * 0.64, -h * 1.2), QPointF(-len * 0.5, -h * 1.5), QPointF(-len * 0.26, -h * 1.22));
+    layer.stroke(t.map(tail), len * 0.13, coat, Material::Fur, crest + 1);
+    layer.stroke(t.map(curve(QPointF(-len * 0.5, -h * 1.34), QPointF(-len * 0.4, -h * 1.45), QPointF(-len * 0.28, -h * 1.24))), len * 0.05, pale,
+                 Material::Fur, crest + 1.6);
+    // The head held forward at the level of the back: skull, muzzle, pricked ears, a pale mask.
+    const QPointF head(len * 0.5, -h * 1.12);
+    layer.fill(t.map(blob(head, len * 0.16, h * 0.22, rng, 0.03, 8)), coat, Material::Fur, Relief::round(crest + 1.5, len * 0.1, crest * 0.5));
+    layer.fill(t.map(smoothClosed({head + QPointF(len * 0.06, -h * 0.02), head + QPointF(len * 0.26, h * 0.04), head + QPointF(len * 0.27, h * 0.14),
+                                   head + QPointF(len * 0.08, h * 0.2)})),
+               pale, Material::Fur, Relief::round(crest + 2, 1, crest));
+    layer.paint(t.map(ellipse(head + QPointF(-len * 0.02, h * 0.02), len * 0.07, h * 0.1)), pale);
+    for (double ex : {-0.11, 0.0})
         layer.fill(t.map(polygon({head + QPointF(len * ex, -h * 0.14), head + QPointF(len * (ex + 0.09), -h * 0.16),
-                                  head + QPointF(len * (ex + 0.035), -h * 0.36)})),
+                                  head + QPointF(len * (ex + 0.03), -h * 0.42)})),
                    coat, Material::Fur, Relief::round(crest + 2, 1, crest));
-    layer.paint(t.map(ellipse(head + QPointF(len * 0.22, h * 0.08), len * 0.03, len * 0.025)), QColor(20, 18, 18));
-    layer.paint(t.map(ellipse(head + QPointF(len * 0.07, -h * 0.04), len * 0.022, len * 0.022)), QColor(40, 70, 110));
+    layer.paint(t.map(ellipse(head + QPointF(len * 0.27, h * 0.06), len * 0.03, len * 0.025)), QColor(20, 18, 18));
+    layer.paint(t.map(ellipse(head + QPointF(len * 0.09, -h * 0.05), len * 0.022, len * 0.02)), QColor(40, 70, 110));
 }
 
 } // namespace zorvik::art::glacier
