@@ -241,6 +241,13 @@ void penguinColony(Scenery& s)
             const QPointF at(r.range(20, w - 20), r.range(shelf + 30, h - 10));
             crowd.add(at.y() - 0.2, [&, at]() { egg(ice, at, 3.5); });
         }
+        // Seals hauled out among the birds, and a flagged survey stake.
+        for (int i = 0; i < 3; ++i) {
+            const QPointF at(w * (0.15 + 0.33 * i) + r.spread(30), shelf + r.range(30, 110));
+            const double d = (at.y() - shelf) / (h - shelf);
+            crowd.add(at.y(), [&, at, d, own = r.fork(80 + i)]() mutable { seal(ice, at, 40 + 30 * d, own, own.chance(0.5)); });
+        }
+        crowd.add(shelf + 24, [&, own = r.fork(90)]() mutable { flag(ice, QPointF(w * 0.7, shelf + 24), 26, QColor(230, 120, 30), own, true); });
         crowd.paint();
     }
 }
