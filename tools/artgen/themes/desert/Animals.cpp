@@ -65,7 +65,7 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
                                       neckTop + QPointF(0.27 * S, 0.02 * S), neckTop + QPointF(0.25 * S, 0.07 * S), neckTop + QPointF(0.12 * S, 0.07 * S),
                                       neckTop + QPointF(0.02 * S, 0.08 * S), neckTop + QPointF(-0.07 * S, 0.04 * S)});
     l.fill(map(head), Colours::shade(coat, 1.04), Material::Fur, Relief::round(z, S * 0.05));
-    l.fill(map(ellipse(neckTop + QPointF(-0.03 * S, -0.07 * S), S * 0.022, S * 0.035)), Colours::shade(coat, 0.8), Material::Fur, Relief::dome(z + 0.5));
+    l.fill(map(ellipse(neckTop + QPointF(-0.03 * S, -0.07 * S), S * 0.022, S * 0.035)), Colours::shade(coat, 0.8), Material::Fur, bump(z + 0.5));
     l.paint(map(ellipse(neckTop + QPointF(0.05 * S, -0.035 * S), S * 0.016 + 0.3, S * 0.012 + 0.3)), QColor(30, 20, 16));
     l.paint(map(thin(curve(neckTop + QPointF(0.02 * S, -0.05 * S), neckTop + QPointF(0.05 * S, -0.065 * S), neckTop + QPointF(0.08 * S, -0.05 * S)), 0.5)),
             Colours::shade(coat, 0.6));
@@ -120,7 +120,7 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
         QPainterPath tassels;
         for (int k = 0; k < 6; ++k)
             tassels.addEllipse(QPointF((-0.26 + k * 0.09) * S, (-LH - 0.07 + 0.02 * std::sin(k)) * S), S * 0.018 + 0.3, S * 0.03 + 0.4);
-        l.fill(map(tassels), trim, Material::Cloth, Relief::dome(z + 1));
+        l.fill(map(tassels), trim, Material::Cloth, bump(z + 1));
     }
 }
 
@@ -155,7 +155,7 @@ void goat(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft)
                                             QPointF(0.36 * S, -0.74 * S)});
     l.fill(map(head), Colours::shade(coat, 1.05), Material::Fur, Relief::round(z + 0.5, S * 0.05));
     l.stroke(map(curve(QPointF(0.38 * S, -0.88 * S), QPointF(0.32 * S, -1.02 * S), QPointF(0.22 * S, -0.98 * S))), S * 0.04, QColor(120, 110, 96), Material::Plain, z + 1);
-    l.fill(map(ellipse(QPointF(0.33 * S, -0.8 * S), S * 0.07, S * 0.025)), Colours::shade(coat, 0.85), Material::Fur, Relief::dome(z + 1, z));
+    l.fill(map(ellipse(QPointF(0.33 * S, -0.8 * S), S * 0.07, S * 0.025)), Colours::shade(coat, 0.85), Material::Fur, bump(z + 1, z));
     l.paint(map(ellipse(QPointF(0.44 * S, -0.81 * S), S * 0.015 + 0.25, S * 0.015 + 0.25)), QColor(20, 16, 12));
     l.stroke(map(line(QPointF(0.5 * S, -0.7 * S), QPointF(0.49 * S, -0.62 * S))), S * 0.03, Colours::shade(coat, 0.7), Material::Fur, z);
     leg(-0.28, coat);

@@ -101,6 +101,13 @@ QPainterPath thin(const QPainterPath& path, double width)
     return stroker.createStroke(path);
 }
 
+Relief bump(double height, double base)
+{
+    // A narrow rounded rim rather than the canvas's radial dome: the same look on things a few
+    // pixels across, painted with plain colours only.
+    return Relief::round(height, 1.5, base);
+}
+
 QColor vary(const QColor& c, Rng& rng, double value, double hue)
 {
     float h, s, v, a;

@@ -28,6 +28,9 @@ QPainterPath curve(QPointF a, QPointF c, QPointF b);
 // The outline of a stroke of `width` along a path (for painting or carving lines).
 QPainterPath thin(const QPainterPath& path, double width);
 
+// A small rounded bump of `height` over `base` for many small things.
+Relief bump(double height, double base = 0);
+
 // A colour nudged in value and hue so no two copies of a thing look stamped.
 QColor vary(const QColor& c, Rng& rng, double value = 0.08, double hue = 0.03);
 

@@ -243,7 +243,7 @@ void well(LitLayer& l, Rng r, QPointF base, double size)
     for (int s : {-1, 1})
         l.stroke(line(base + QPointF(s * rw * 0.85, -rh), base + QPointF(s * rw * 0.85, -size * 1.1)), std::max(1.5, size * 0.06), wood, Material::Wood, 10, Qt::FlatCap);
     l.stroke(line(base + QPointF(-rw * 0.95, -size * 1.08), base + QPointF(rw * 0.95, -size * 1.08)), std::max(1.4, size * 0.05), Colours::shade(wood, 1.1), Material::Wood, 12);
-    l.fill(ellipse(base + QPointF(0, -size * 1.08), size * 0.08, size * 0.08), QColor(90, 70, 50), Material::Wood, Relief::dome(13, 11));
+    l.fill(ellipse(base + QPointF(0, -size * 1.08), size * 0.08, size * 0.08), QColor(90, 70, 50), Material::Wood, bump(13, 11));
     QPainterPath ring;
     ring.addRect(QRectF(base.x() - rw, base.y() - rh, 2 * rw, rh));
     ring.addEllipse(QPointF(base.x(), base.y()), rw, rh * 0.25);

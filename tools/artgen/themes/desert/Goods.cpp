@@ -142,7 +142,7 @@ void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice)
     heap.quadTo(top + QPointF(-w * 0.3, -w * 0.75), top + QPointF(0, -w * 0.7));
     heap.quadTo(top + QPointF(w * 0.35, -w * 0.75), top + QPointF(w * 0.85, 0));
     heap.quadTo(top + QPointF(0, w * 0.3), top + QPointF(-w * 0.85, 0));
-    l.fill(heap, vary(spice, r, 0.06, 0.01), Material::Sand, Relief::dome(w * 0.9 + 2, w * 0.6));
+    l.fill(heap, vary(spice, r, 0.06, 0.01), Material::Sand, bump(w * 0.9 + 2, w * 0.6));
     if (r.chance(0.35)) {
         const QPointF s = top + QPointF(r.spread(w * 0.4), -w * 0.5);
         l.stroke(line(s, s + QPointF(w * 0.5, -w * 0.9)), std::max(0.8, w * 0.12), QColor(150, 110, 70), Material::Wood, w + 2);
@@ -191,7 +191,7 @@ void basket(LitLayer& l, Rng r, QPointF base, double size, int contents)
             const double x = rim.x() - w + fr + (2 * w - 2 * fr) * (n == 1 ? 0.5 : double(k) / (n - 1)) + r.spread(fr * 0.2);
             const QPointF c(x, rim.y() - j * fr * 0.9 - fr * 0.3 + r.spread(fr * 0.15));
             l.fill(ellipse(c, fr, fr * (contents == 1 ? 0.75 : 0.95)), vary(Colours::pick(palette, r), r, 0.08), Material::Plain,
-                   Relief::dome(w * 0.7 + fr + j, w * 0.7));
+                   bump(w * 0.7 + fr + j, w * 0.7));
         }
     }
     l.stroke(line(rim + QPointF(-w, 0), rim + QPointF(w, 0)), std::max(1.2, h * 0.18), Colours::shade(straw, 1.1), Material::Straw, w * 0.75);
@@ -368,7 +368,7 @@ void teapot(LitLayer& l, Rng r, QPointF base, double size)
              std::max(0.6, size * 0.06), metal, Material::Metal, size * 0.3);
     l.fill(profile(base, size * 0.75, {size * 0.22, size * 0.36, size * 0.34, size * 0.16, size * 0.12}), metal, Material::Metal,
            Relief::round(size * 0.4, size * 0.33));
-    l.fill(ellipse(base + QPointF(0, -size * 0.85), size * 0.08, size * 0.08), metal, Material::Metal, Relief::dome(size * 0.45, size * 0.3));
+    l.fill(ellipse(base + QPointF(0, -size * 0.85), size * 0.08, size * 0.08), metal, Material::Metal, bump(size * 0.45, size * 0.3));
 }
 
 void campfire(LitLayer& l, Rng r, QPointF c, double size)
@@ -428,7 +428,7 @@ void saddle(LitLayer& l, Rng r, QPointF base, double size)
         const QPointF t = base + QPointF(-size * 0.5 + k * size * 0.2, size * 0.02);
         tassels.addEllipse(t, size * 0.04, size * 0.07);
     }
-    l.fill(tassels, Colours::pick(kDye, r), Material::Cloth, Relief::dome(1.2));
+    l.fill(tassels, Colours::pick(kDye, r), Material::Cloth, bump(1.2));
     l.fill(smoothClosed({base + QPointF(-size * 0.35, -size * 0.3), base + QPointF(-size * 0.3, -size * 0.55), base + QPointF(size * 0.3, -size * 0.55),
                          base + QPointF(size * 0.35, -size * 0.3), base + QPointF(0, -size * 0.25)}),
            leather, Material::Plain, Relief::round(size * 0.35, size * 0.12));
@@ -468,7 +468,7 @@ void cushion(LitLayer& l, Rng r, QPointF c, double size)
     }
     for (const QPointF& corner : {tl, tr, br, bl}) {
         const QPointF out = corner + (corner - c) * 0.12;
-        l.fill(ellipse(out, size * 0.05 + 0.4, size * 0.05 + 0.4), trim, Material::Cloth, Relief::dome(size * 0.2 + 1));
+        l.fill(ellipse(out, size * 0.05 + 0.4, size * 0.05 + 0.4), trim, Material::Cloth, bump(size * 0.2 + 1));
     }
 }
 

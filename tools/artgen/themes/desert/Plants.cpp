@@ -80,7 +80,7 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
     const QColor dead = vary(QColor(160, 128, 80), r, 0.08);
     for (int k = 0; k < 3; ++k) {
         const double a = 1.57 + r.spread(1.2);
-        l.fill(frond(top, a, height * 0.28, 0.2, r), dead, Material::Straw, Relief::dome(10, 7));
+        l.fill(frond(top, a, height * 0.28, 0.2, r), dead, Material::Straw, Relief::flat(8));
     }
     const int clusters = r.integer(1, 3);
     for (int k = 0; k < clusters; ++k) {
@@ -89,7 +89,7 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
         const QColor date = Colours::pick({QColor(200, 110, 30), QColor(150, 64, 30), QColor(220, 160, 40)}, r);
         for (int d = 0; d < 9; ++d)
             l.fill(ellipse(c + QPointF(r.spread(height * 0.03), r.range(0, height * 0.05)), height * 0.012 + 0.6, height * 0.016 + 0.6), vary(date, r, 0.1),
-                   Material::Plain, Relief::dome(12.5, 11));
+                   Material::Plain, bump(12.5, 11));
     }
     const QColor green = vary(Colours::pick({QColor(86, 124, 52), QColor(70, 112, 60), QColor(104, 130, 56)}, r), r, 0.06);
     const int fronds = r.integer(11, 15);
@@ -99,9 +99,9 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
         const double len = height * r.range(0.42, 0.55);
         const double droop = r.range(0.25, 0.55) + (std::sin(a) > -0.3 ? 0.2 : 0);
         const double shadeBy = k < fronds / 2 ? r.range(0.78, 0.9) : r.range(0.95, 1.1);
-        l.fill(frond(top, a, len, droop, r), Colours::shade(green, shadeBy), Material::Foliage, Relief::dome(13 + k * 0.35, 10 + k * 0.3));
+        l.fill(frond(top, a, len, droop, r), Colours::shade(green, shadeBy), Material::Foliage, Relief::flat(11 + k * 0.35));
     }
-    l.fill(ellipse(top, trunkW * 0.8, trunkW * 0.6), Colours::shade(green, 0.8), Material::Foliage, Relief::dome(16, 12));
+    l.fill(ellipse(top, trunkW * 0.8, trunkW * 0.6), Colours::shade(green, 0.8), Material::Foliage, bump(16, 12));
 }
 
 void saguaro(LitLayer& l, Rng r, QPointF base, double height)
@@ -157,7 +157,7 @@ void saguaro(LitLayer& l, Rng r, QPointF base, double height)
     if (r.chance(0.6))
         for (int k = 0; k < 3; ++k)
             l.fill(ellipse(base + QPointF((k - 1) * w * 0.25, -height + w * 0.04), w * 0.13, w * 0.09), QColor(246, 240, 214), Material::Plain,
-                   Relief::dome(w * 0.5 + 4, w * 0.5 + 3));
+                   bump(w * 0.5 + 4, w * 0.5 + 3));
 }
 
 void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
@@ -199,7 +199,7 @@ void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
         if (p.depth >= 1 && r.chance(0.5))
             for (int k = 0; k < r.integer(1, 3); ++k) {
                 const QPointF f = t.map(QPointF((k - 1) * p.s * 0.4, -p.s * 0.95));
-                l.fill(ellipse(f, p.s * 0.16, p.s * 0.22), vary(QColor(190, 40, 90), r, 0.08), Material::Plain, Relief::dome(6 + p.depth * 2, 4 + p.depth * 1.5));
+                l.fill(ellipse(f, p.s * 0.16, p.s * 0.22), vary(QColor(190, 40, 90), r, 0.08), Material::Plain, bump(6 + p.depth * 2, 4 + p.depth * 1.5));
             }
     }
 }
@@ -233,7 +233,7 @@ void barrelCactus(LitLayer& l, Rng r, QPointF base, double size)
     const QColor bloom = Colours::pick({QColor(240, 200, 50), QColor(230, 90, 40), QColor(220, 60, 100)}, r);
     for (int k = 0; k < r.integer(3, 6); ++k) {
         const QPointF c = base + QPointF(r.spread(w * 0.6), -h * 1.02 + r.spread(1));
-        l.fill(blob(c, w * 0.18, w * 0.12, r, 0.2, 6), vary(bloom, r, 0.06), Material::Plain, Relief::dome(w * 0.9 + 2, w * 0.8));
+        l.fill(blob(c, w * 0.18, w * 0.12, r, 0.2, 6), vary(bloom, r, 0.06), Material::Plain, bump(w * 0.9 + 2, w * 0.8));
     }
 }
 
@@ -257,7 +257,7 @@ void shrub(LitLayer& l, Rng r, QPointF base, double size)
         const QPointF p = base + QPointF(std::cos(a) * size * 0.7, std::sin(a) * size * 0.55) * r.range(0.4, 1.0);
         leaves.addEllipse(p, size * 0.07 + 0.5, size * 0.05 + 0.4);
     }
-    l.fill(leaves, leaf, Material::Foliage, Relief::dome(4, 2));
+    l.fill(leaves, leaf, Material::Foliage, bump(4, 2));
 }
 
 void flowers(LitLayer& l, Rng r, QPointF base, double size)
@@ -273,7 +273,7 @@ void flowers(LitLayer& l, Rng r, QPointF base, double size)
             const double a = p * 1.2566 + r.range(0, 1);
             bloom.addEllipse(top + QPointF(std::cos(a), std::sin(a)) * size * 0.12, size * 0.1, size * 0.1);
         }
-        l.fill(bloom, vary(petal, r, 0.06), Material::Plain, Relief::dome(3, 2));
+        l.fill(bloom, vary(petal, r, 0.06), Material::Plain, bump(3, 2));
         l.paint(ellipse(top, size * 0.06, size * 0.06), QColor(250, 220, 120));
     }
 }

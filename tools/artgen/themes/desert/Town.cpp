@@ -74,7 +74,7 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
     // Beams' ends under the roof line.
     if (r.chance(0.7))
         for (double x = box.left() + 5; x < box.right() - 4; x += r.range(7, 10))
-            l.fill(ellipse(QPointF(x, box.top() + 3.5), 1.1, 1.1), QColor(110, 80, 50), Material::Wood, Relief::dome(8, 6.5));
+            l.fill(ellipse(QPointF(x, box.top() + 3.5), 1.1, 1.1), QColor(110, 80, 50), Material::Wood, bump(8, 6.5));
     // Windows: deep recesses with wooden shutters or a lattice, a few to a floor, each house its own.
     const int floors = std::max(1, int((box.height() - 16) / 30));
     const int style = r.integer(0, 2);
@@ -142,7 +142,7 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
             QPainterPath leaves;
             for (int k = 0; k < 6; ++k)
                 leaves.addEllipse(pot + QPointF(r.spread(4), -4 - r.range(0, 4)), 1.4, 1.1);
-            l.fill(leaves, vary(QColor(80, 130, 60), r), Material::Foliage, Relief::dome(8, 6));
+            l.fill(leaves, vary(QColor(80, 130, 60), r), Material::Foliage, bump(8, 6));
         }
     // A door at the foot with a step.
     if (r.chance(0.7)) {
