@@ -379,17 +379,17 @@ private:
         }
         // Rolled carpets leaning by the gate, baskets, a crate of lamps.
         for (int k = 0; k < 4; ++k) {
-            const QPointF b(w * 0.41 + k * 9, street + 36 + (k % 2) * 3);
+            const QPointF b(w * 0.375 + k * 9, street + 40 + (k % 2) * 3);
             items.add(b.y(), [&near, &r, b, k] { rolledCarpet(near, r.fork(400 + k), b, 56 + k * 3, true); });
         }
         for (int k = 0; k < 5; ++k) {
             const QPointF b(w * (0.33 + 0.075 * k) + r.spread(3), h * 0.985 + r.spread(2));
             items.add(b.y(), [&near, &r, b, k] { basket(near, r.fork(450 + k), b, r.range(40, 48)); });
         }
-        items.add(h * 0.7, [&] { crate(near, r.fork(470), QPointF(w * 0.55, h * 0.7), 30, 20); });
+        items.add(h * 0.71, [&] { crate(near, r.fork(470), QPointF(w * 0.47, h * 0.71), 30, 20); });
         items.add(h * 0.66, [&] {
             // A stand of lamps: two posts and a bar.
-            const QPointF foot(w * 0.52, h * 0.66);
+            const QPointF foot(w * 0.665, h * 0.655);
             near.contactShadow(foot + QPointF(20, 0), 26, 4, 0.5);
             for (double dx : {0.0, 42.0})
                 near.stroke(line(foot + QPointF(dx, 0), foot + QPointF(dx, -58)), 2.2, QColor(120, 86, 54), Material::Wood, 9, Qt::FlatCap);
@@ -398,8 +398,8 @@ private:
                 lantern(near, r.fork(471 + k), foot + QPointF(6 + k * 10, -56), r.range(16, 22));
         });
         // A laden camel being led through the street.
-        items.add(h * 0.76, [&] {
-            camel(near, r.fork(500), QPointF(w * 0.44, h * 0.76), 70, false, false, true);
+        items.add(h * 0.77, [&] {
+            camel(near, r.fork(500), QPointF(w * 0.57, h * 0.77), 70, true, false, true);
         });
         // A tea seller's rug on the right: a brass tray, pots and glasses, cushions, crates.
         {
@@ -648,6 +648,9 @@ private:
             items.add(b.y(), [&near, &r, b, k] { datePalm(near, r.fork(30 + k), b, r.range(110, 150), r.spread(0.1)); });
         }
         items.add(h * 0.97, [&] { saddle(near, r.fork(40), QPointF(w * 0.52, h * 0.97), 34); });
+        items.add(h * 0.9, [&] { saguaro(near, r.fork(41), QPointF(w * 0.08, h * 0.9), 110); });
+        items.add(h * 0.95, [&] { pricklyPear(near, r.fork(42), QPointF(w * 0.2, h * 0.95), 40); });
+        items.add(h * 0.97, [&] { barrelCactus(near, r.fork(43), QPointF(w * 0.3, h * 0.97), 20); });
         for (int k = 0; k < 5; ++k) {
             const QPointF b(w * r.range(0.02, 0.4), h * r.range(0.86, 0.99));
             items.add(b.y(), [&near, &r, b, k] {
@@ -711,6 +714,17 @@ private:
         for (int k = 0; k < 4; ++k) {
             const QPointF b(w * (0.3 + 0.05 * k), h * 0.88 + (k % 2) * 6);
             items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(400 + k), b, r.range(26, 34)); });
+        }
+        // A rug at the water with cushions and tea; goats drinking on the far shore.
+        rug(near, r.fork(410), QPointF(w * 0.66, h * 0.9), 110, 34, -6);
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b(w * (0.6 + 0.06 * k), h * (0.88 + 0.02 * (k % 2)));
+            items.add(b.y(), [&near, &r, b, k] { cushion(near, r.fork(420 + k), b, 20); });
+        }
+        items.add(h * 0.93, [&] { teapot(near, r.fork(430), QPointF(w * 0.74, h * 0.93), 16); });
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b(w * (0.36 + 0.05 * k), h * (0.61 + 0.01 * k));
+            items.add(b.y(), [&near, &r, b, k, &depth] { goat(near, r.fork(440 + k), b, 30 * depth.at(b.y()), k % 2 == 0); });
         }
         items.run();
         canvas.finish();

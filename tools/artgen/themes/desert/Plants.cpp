@@ -89,7 +89,7 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean)
         const QColor date = Colours::pick({QColor(200, 110, 30), QColor(150, 64, 30), QColor(220, 160, 40)}, r);
         for (int d = 0; d < 9; ++d)
             l.fill(ellipse(c + QPointF(r.spread(height * 0.03), r.range(0, height * 0.05)), height * 0.012 + 0.6, height * 0.016 + 0.6), vary(date, r, 0.1),
-                   Material::Plain, bump(12.5, 11));
+                   Material::Plain, Relief::flat(12));
     }
     const QColor green = vary(Colours::pick({QColor(86, 124, 52), QColor(70, 112, 60), QColor(104, 130, 56)}, r), r, 0.06);
     const int fronds = r.integer(11, 15);
