@@ -538,6 +538,12 @@ private:
             items.add(heap.y() + k * 0.01, [&near, &r, b, k, stone] { block(near, r.fork(120 + k), b, 32, 18, 12, stone); });
         }
         items.add(h * 0.84, [&] { block(near, r.fork(130), QPointF(w * 0.43, h * 0.84), 40, 12, 16, Colours::shade(stone, 1.05)); });
+        // A second column lies broken across the path, its drums rolled apart.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF b(w * (0.36 + 0.07 * k) + r.spread(3), h * (0.775 + 0.012 * k));
+            items.add(b.y(), [&near, &r, b, k] { fallenDrum(near, r.fork(135 + k), b, 10, 18 + r.range(0, 8)); });
+        }
+        items.add(h * 0.785, [&] { flowers(near, r.fork(139), QPointF(w * 0.4, h * 0.79), 14); });
         items.add(h * 0.74, [&] { column(near, r.fork(150), QPointF(w * 0.24, h * 0.74), 16, 74, true); });
         items.add(h * 0.8, [&] { column(near, r.fork(151), QPointF(w * 0.76, h * 0.8), 17, 46, true); });
         items.add(h * 0.67, [&] { column(near, r.fork(152), QPointF(w * 0.52, h * 0.67), 13, 28, true); });
