@@ -13,13 +13,31 @@ void slopeFill(LitLayer& layer, const QPainterPath& path, const QBrush& colour, 
                QPointF b, double h1)
 {
     layer.fill(path, colour, material, Relief::flat(h0));
-    QLinearGradient g(a, b);
-    g.setColorAt(0, LitLayer::reliefColour(h0));
-    g.setColorAt(1, LitLayer::reliefColour(h1));
+    // The rise is laid as narrow bands of even height across the direction a → b (the relief
+    // the compositor smooths anyway); a gradient brush on the relief gave results that varied
+    // from run to run in the last bit.
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 0.5)
+        return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const QRectF box = path.boundingRect();
+    const double reach = std::hypot(box.width(), box.height()) + len;
+    const double step = std::max(0.5, len / 40);
     auto& r = layer.reliefPainter();
+    r.save();
+    r.setClipPath(path, Qt::IntersectClip);
     r.setPen(Qt::NoPen);
-    r.setBrush(g);
-    r.drawPath(path);
+    // Before a the height stays h0 (as filled), beyond b it stays h1.
+    auto band = [&](double s0, double s1, double h) {
+        const QPointF p0 = a + u * s0, p1 = a + u * s1;
+        r.setBrush(LitLayer::reliefColour(h));
+        r.drawPolygon(QPolygonF({p0 - n * reach, p1 - n * reach, p1 + n * reach, p0 + n * reach}));
+    };
+    for (double s = 0; s < len; s += step)
+        band(s, std::min(len, s + step) + step * 0.05, h0 + (h1 - h0) * std::clamp((s + step / 2) / len, 0.0, 1.0));
+    band(len, len + reach, h1);
+    r.restore();
 }
 
 void lumps(LitLayer& layer, const std::vector<Lobe>& lobes, const QBrush& colour, Material material, double base, double rise)

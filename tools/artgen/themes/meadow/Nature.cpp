@@ -44,9 +44,9 @@ void cloud(LitLayer& layer, QPointF base, double size, Rng rng)
     g.setColorAt(0.55, QColor(244, 246, 250));
     g.setColorAt(1, QColor(196, 206, 224));
     layer.fill(shape, g, Material::Plain, Relief::flat(1));
+    // Each billow a dome of its own (unclipped: beyond the cloud's outline the relief is not seen).
     auto& r = layer.reliefPainter();
     r.save();
-    r.setClipPath(shape, Qt::IntersectClip);
     for (const Lobe& l : lobes) {
         QRadialGradient dome(QPointF(0, 0), 1);
         for (int k = 0; k <= 5; ++k) {
