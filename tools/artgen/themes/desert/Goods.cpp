@@ -135,14 +135,14 @@ void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice)
     }
     const QPointF top = base + QPointF(0, -h * 0.88);
     l.stroke(curve(top + QPointF(-w * 0.95, 0), top + QPointF(0, w * 0.35), top + QPointF(w * 0.95, 0)), std::max(1.5, h * 0.14),
-             Colours::shade(cloth, 1.06), Material::Cloth, w * 0.9);
+             Colours::shade(cloth, 1.18), Material::Cloth, w * 0.9);
     // The heap of spice, a dome with a grain of its own, sometimes a scoop stuck in.
     QPainterPath heap;
     heap.moveTo(top + QPointF(-w * 0.85, 0));
     heap.quadTo(top + QPointF(-w * 0.3, -w * 0.75), top + QPointF(0, -w * 0.7));
     heap.quadTo(top + QPointF(w * 0.35, -w * 0.75), top + QPointF(w * 0.85, 0));
     heap.quadTo(top + QPointF(0, w * 0.3), top + QPointF(-w * 0.85, 0));
-    l.fill(heap, vary(spice, r, 0.06, 0.01), Material::Sand, bump(w * 0.9 + 2, w * 0.6));
+    l.fill(heap, vary(spice, r, 0.06, 0.01), Material::Sand, Relief::round(w * 0.9 + 1.5, w * 0.45, w * 0.65));
     if (r.chance(0.35)) {
         const QPointF s = top + QPointF(r.spread(w * 0.4), -w * 0.5);
         l.stroke(line(s, s + QPointF(w * 0.5, -w * 0.9)), std::max(0.8, w * 0.12), QColor(150, 110, 70), Material::Wood, w + 2);
