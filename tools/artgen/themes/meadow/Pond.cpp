@@ -143,6 +143,30 @@ void paintPond(Scenery& s)
             near.fill(bottle, QColor(60, 120, 70, 230), Material::Glass, Relief::round(5, 2.5, 1));
         }
         crate(near, QPointF(210, 470), 30, QColor(180, 140, 90), QColor(240, 190, 40), part(18));
+        // A straw hat left on the blanket, a jug, and geese come up from the water to see.
+        {
+            const QPointF hat(262, 470);
+            near.fill(ellipse(hat, 16, 5.5), QColor(225, 195, 120), Material::Straw, Relief::round(2.5, 3, 1));
+            near.fill(ellipse(hat + QPointF(0, -3), 8, 5), QColor(215, 185, 110), Material::Straw, Relief::round(5.5, 3, 2.5));
+            near.paint(rect(hat.x() - 8, hat.y() - 2.6, 16, 1.8).intersected(ellipse(hat + QPointF(0, -3), 8, 5)), QColor(60, 90, 160));
+            const QPointF jug(410, 452);
+            near.contactShadow(jug + QPointF(3, 0), 7, 2, 0.6);
+            QPainterPath body;
+            body.moveTo(jug + QPointF(-4, 0));
+            body.cubicTo(jug + QPointF(-7, -6), jug + QPointF(-5, -12), jug + QPointF(-2.5, -14));
+            body.lineTo(jug + QPointF(2.5, -14));
+            body.cubicTo(jug + QPointF(5, -12), jug + QPointF(7, -6), jug + QPointF(4, 0));
+            body.closeSubpath();
+            near.fill(body, along(jug - QPointF(6, 0), jug + QPointF(6, 0), QColor(240, 235, 220), QColor(170, 160, 145)), Material::Plain, Relief::round(5, 3, 1));
+            near.paint(rect(jug.x() - 7, jug.y() - 9, 14, 2).intersected(body), QColor(60, 90, 160, 200));
+            QPainterPath handle;
+            handle.moveTo(jug + QPointF(4, -11));
+            handle.quadTo(jug + QPointF(10, -9), jug + QPointF(5, -4));
+            near.stroke(handle, 1.3, QColor(220, 212, 196), Material::Plain, 4);
+        }
+        duck(near, QPointF(120, 430), 30, false, false, false, part(32));
+        duck(near, QPointF(92, 446), 28, false, false, false, part(33));
+        duck(near, QPointF(150, 452), 24, true, false, false, part(34));
         // A bench looking over the water, a bucket and a rod by the jetty.
         {
             const QPointF b(505, 430);
