@@ -200,21 +200,24 @@ void LitLayer::fill(const QPainterPath& path, const QBrush& colour, Material mat
         relief_.drawPath(path);
         return;
     case Relief::Profile::Dome: {
+        // Concentric ellipses of flat heights over the shape's box, each smaller and higher,
+        // smoothed into a dome when the layer is lit. Flat fills give the same heights on every
+        // run, however the toolkit shares a fill out over its threads.
         const QRectF box = path.boundingRect();
-        QRadialGradient g(box.center(), std::max(box.width(), box.height()) * 0.5);
         const double span = relief.height - relief.base;
-        for (int k = 0; k <= 6; ++k) {
-            const double t = k / 6.0;   // radius share
-            g.setColorAt(t, reliefColour(relief.base + span * std::sqrt(std::max(0.0, 1 - t * t))));
+        const int steps = std::clamp(int(std::max(box.width(), box.height()) * density_ / 3), 3, 10);
+        relief_.save();
+        relief_.setClipPath(path, Qt::IntersectClip);
+        relief_.setBrush(reliefColour(relief.base));
+        relief_.drawRect(box);
+        for (int k = 1; k <= steps; ++k) {
+            const double r = 1.0 - double(k) / (steps + 1);   // radius share of this ring's outline
+            const double inner = r - 0.5 / (steps + 1);        // the ring's middle
+            relief_.setBrush(reliefColour(relief.base + span * std::sqrt(std::max(0.0, 1 - inner * inner))));
+            relief_.drawEllipse(box.center(), box.width() * 0.5 * (r + 1.0 / (steps + 1)), box.height() * 0.5 * (r + 1.0 / (steps + 1)));
         }
-        QBrush brush(g);
-        const double squash = box.height() / std::max(box.width(), box.height());
-        const double stretch = box.width() / std::max(box.width(), box.height());
-        brush.setTransform(QTransform::fromTranslate(box.center().x(), box.center().y())
-                               .scale(stretch, squash)
-                               .translate(-box.center().x(), -box.center().y()));
-        relief_.setBrush(brush);
-        relief_.drawPath(path);
+        relief_.restore();
+        relief_.setPen(Qt::NoPen);
         return;
     }
     case Relief::Profile::Round: {
@@ -391,8 +394,35 @@ void LitCanvas::composite(LitLayer& layer)
         }
     }
     // Smooth the rim's steps away before taking slopes.
-    std::vector<float> smooth = height;
-    boxBlur(smooth, w, h, std::max(1, int(d)));
+    // Smooth the rim's steps away before taking slopes, but not across an object's outline:
+    // only heights near a point's own are averaged with it.
+    std::vector<float> smooth(n);
+    {
+        const int r = std::max(1, int(d));
+        const float near = float(1.2);   // stage pixels of height
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = std::size_t(y) * w + x;
+                const float centre = height[i];
+                if (alpha[i] <= 0) {
+                    smooth[i] = centre;   // nothing of this layer is lit here
+                    continue;
+                }
+                float sum = 0, count = 0;
+                for (int dy = -r; dy <= r; ++dy) {
+                    const int yy = std::clamp(y + dy, 0, h - 1);
+                    const float* row = height.data() + std::size_t(yy) * w;
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const float v = row[std::clamp(x + dx, 0, w - 1)];
+                        if (std::abs(v - centre) <= near) {
+                            sum += v;
+                            count += 1;
+                        }
+                    }
+                }
+                smooth[i] = sum / count;
+            }
+    }
     // Occlusion: a point lower than its surroundings (a crease, the foot of a wall) gets less sky.
     std::vector<float> around = smooth;
     boxBlur(around, w, h, std::max(1, int(4 * d)));
@@ -489,8 +519,17 @@ void LitCanvas::composite(LitLayer& layer)
             const int xl = std::max(x - 1, 0), xr = std::min(x + 1, w - 1);
             const int yu = std::max(y - 1, 0), yd = std::min(y + 1, h - 1);
             // Slopes per stage pixel.
-            const double dx = (smooth[std::size_t(y) * w + xr] - smooth[std::size_t(y) * w + xl]) * d / double(xr - xl);
-            const double dy = (smooth[std::size_t(yd) * w + x] - smooth[std::size_t(yu) * w + x]) * d / double(yd - yu);
+            // Slopes per stage pixel. Where the two sides differ sharply (the foot of an object
+            // standing on the ground) the gentler side holds, so the ground beside an object stays
+            // flat instead of rising into it as a bright rim.
+            auto slope = [&](float before, float centre, float after, int apart) {
+                const double back = centre - before, ahead = after - centre;
+                if (apart == 2 && std::abs(back - ahead) > 0.6 / d)
+                    return (std::abs(back) < std::abs(ahead) ? back : ahead) * d;
+                return (after - before) * d / double(apart);
+            };
+            const double dx = slope(smooth[std::size_t(y) * w + xl], smooth[i], smooth[std::size_t(y) * w + xr], xr - xl);
+            const double dy = slope(smooth[std::size_t(yu) * w + x], smooth[i], smooth[std::size_t(yd) * w + x], yd - yu);
             QVector3D N(float(-dx), float(-dy), 1.0f);
             N.normalize();
             const double diffuse = std::max(0.0f, QVector3D::dotProduct(N, L));
