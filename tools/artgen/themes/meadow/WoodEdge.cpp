@@ -263,6 +263,13 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         Tone canopyTone;
         canopyTone.add({at(SunlitLeaves), colour(SunlitLeaves), 32, 50});
         canopyTone.add({at(PaleLeaves), colour(PaleLeaves), 32, 48});
+        // The sun falls on the canopy's crown in more places than those: pools of bright leaves
+        // along its top, from the light's side.
+        canopyTone.add({QPointF(150, 12), QColor(150, 195, 60), 16, 40});
+        canopyTone.add({QPointF(290, 6), QColor(160, 190, 70), 14, 36});
+        canopyTone.add({QPointF(455, 14), QColor(140, 185, 55), 14, 36});
+        canopyTone.add({QPointF(570, 40), QColor(130, 170, 55), 12, 32});
+        canopyTone.add({QPointF(20, 130), QColor(140, 185, 50), 12, 30});
         const QPointF gap = at(SkyGap);
         struct Bunch {
             QPointF at;
