@@ -475,7 +475,7 @@ private:
         const Depth depth{horizon, h, 0.55, 1.2};
         {
             // The canyon walls and the ruins set against them.
-            auto& mid = canvas.layer({.haze = 0.12, .reliefScale = 0.85, .dropShadow = 0.3, .dropOffset = 6, .dropSoftness = 5});
+            auto& mid = canvas.layer({.haze = 0.12, .reliefScale = 0.7, .dropShadow = 0.3, .dropOffset = 6, .dropSoftness = 5});
             Rng r = rng.fork(4);
             QPainterPath floor;
             floor.addRect(QRectF(0, horizon + 4, w, h * 0.62 - horizon));
@@ -483,6 +483,33 @@ private:
             canyonWall(mid, r.fork(1), true, w * 0.24, w, -10, h * 0.62, wall);
             canyonWall(mid, r.fork(2), false, w * 0.8, w, 10, h * 0.6, Colours::shade(wall, 0.96));
             rockFacade(mid, r.fork(3), QRectF(w * 0.86, h * 0.3, 76, 96), wall);
+            // Tombs and niches cut into the walls, some with an urn left inside; scrub and small
+            // cacti rooted in the cracks.
+            const QPointF niches[] = {{0.05, 0.14}, {0.15, 0.2}, {0.08, 0.36}, {0.18, 0.44}, {0.9, 0.12}, {0.96, 0.22}, {0.84, 0.2}, {0.03, 0.52}};
+            for (int k = 0; k < 8; ++k) {
+                const QPointF b(w * niches[k].x() + r.spread(6), h * niches[k].y() + r.spread(6));
+                const double nw = r.range(10, 18), nh = nw * r.range(1.2, 1.7);
+                QPainterPath niche(b + QPointF(-nw * 0.5, 0));
+                niche.lineTo(b + QPointF(-nw * 0.5, -nh + nw * 0.5));
+                niche.arcTo(QRectF(b.x() - nw * 0.5, b.y() - nh, nw, nw), 180, -180);
+                niche.lineTo(b + QPointF(nw * 0.5, 0));
+                niche.closeSubpath();
+                mid.carve(niche, -4);
+                mid.paint(niche, QColor(60, 34, 26));
+                QPainterPath sill;
+                sill.addRect(QRectF(b.x() - nw * 0.7, b.y(), nw * 1.4, 2));
+                mid.fill(sill, Colours::shade(wall, 1.1), Material::Stone, Relief::round(14, 1, 12));
+                if (k % 2 == 0)
+                    jar(mid, r.fork(30 + k), b + QPointF(r.spread(2), 0), nh * 0.5);
+            }
+            for (int k = 0; k < 12; ++k) {
+                const bool left = k % 2 == 0;
+                const QPointF b(left ? w * r.range(0.02, 0.2) : w * r.range(0.83, 0.98), h * r.range(0.05, 0.55));
+                if (k % 3 == 0)
+                    barrelCactus(mid, r.fork(70 + k), b, r.range(8, 12));
+                else
+                    shrub(mid, r.fork(70 + k), b, r.range(8, 13));
+            }
             // The colonnade on a stepped platform: some columns whole under their beam, some broken.
             const double py = h * 0.6;
             for (int k = 0; k < 3; ++k) {
