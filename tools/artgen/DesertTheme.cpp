@@ -434,6 +434,14 @@ private:
                 items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(740 + k), b, r.range(13, 18), k % 2 ? 3 : 2); });
             }
         }
+        // Odd lots between the ranks: a carpet rolled on the ground, baskets, a stack of crates.
+        items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(760), QPointF(w * 0.05, h * 0.86), 60, false); });
+        items.add(h * 0.87, [&] { basket(near, r.fork(761), QPointF(w * 0.24, h * 0.87), 32, 2); });
+        items.add(h * 0.85, [&] { jar(near, r.fork(762), QPointF(w * 0.29, h * 0.85), 30, 0); });
+        items.add(h * 0.84, [&] { crate(near, r.fork(763), QPointF(w * 0.9, h * 0.84), 36, 22); });
+        items.add(h * 0.841, [&] { crate(near, r.fork(764), QPointF(w * 0.9 + 3, h * 0.84 - 22), 30, 18); });
+        items.add(h * 0.842, [&] { basket(near, r.fork(765), QPointF(w * 0.9 + 5, h * 0.84 - 40), 24, 0); });
+        items.add(h * 0.86, [&] { sack(near, r.fork(766), QPointF(w * 0.97, h * 0.86), 30, QColor(150, 40, 40)); });
         // Foreground: the nearest wares, large.
         for (int k = 0; k < 3; ++k) {
             const QPointF b(w * (0.03 + k * 0.09) + r.spread(3), h * 0.99);
