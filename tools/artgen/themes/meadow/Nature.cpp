@@ -498,6 +498,23 @@ void tuft(LitLayer& layer, QPointF foot, double height, const QColor& colour, Rn
     }
 }
 
+void tussock(LitLayer& layer, QPointF foot, double height, Rng rng)
+{
+    layer.contactShadow(foot + QPointF(height * 0.2, 0), height * 0.6, height * 0.15, 0.5);
+    const QColor greens[] = {QColor(80, 130, 45), QColor(110, 155, 55), QColor(135, 170, 70), QColor(95, 140, 40), QColor(160, 175, 90)};
+    const int blades = int(height * 0.9) + 6;
+    for (int i = 0; i < blades; ++i) {
+        const double a = -kTau / 4 + rng.spread(1.3);
+        const double len = height * rng.range(0.5, 1.0) * (1 - 0.3 * std::abs(a + kTau / 4));
+        const QPointF b = foot + QPointF(rng.spread(height * 0.2), 0);
+        const QPointF tip = b + QPointF(std::cos(a) * len, std::sin(a) * len);
+        // Each blade arches over: its bend is pushed outwards and down.
+        const QPointF bend = b + (tip - b) * 0.55 + QPointF((tip.x() - b.x()) * 0.25, -len * 0.15);
+        const QColor c = Colours::shade(greens[rng.integer(0, 4)], rng.range(0.85, 1.1));
+        layer.fill(limb(b, bend, tip, std::max(1.0, height * 0.07), 0.25), c, Material::Grass, Relief::round(2 + i * 0.02, 0.7, 0.4));
+    }
+}
+
 void reeds(LitLayer& layer, QPointF foot, double height, Rng rng)
 {
     const QColor green(88, 122, 52);

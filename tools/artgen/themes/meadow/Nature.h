@@ -54,6 +54,8 @@ void flowerClump(LitLayer& layer, QPointF foot, double size, Flower kind, Rng rn
 
 // Blades of grass rising from a point (at the foot of things, along a bank).
 void tuft(LitLayer& layer, QPointF foot, double height, const QColor& colour, Rng& rng, int blades = 7);
+// A tussock of long grass: a dark heart and blades of several greens arching out of it.
+void tussock(LitLayer& layer, QPointF foot, double height, Rng rng);
 // Tall reeds and bulrushes at a water's edge.
 void reeds(LitLayer& layer, QPointF foot, double height, Rng rng);
 // Broad dock leaves in a rosette.

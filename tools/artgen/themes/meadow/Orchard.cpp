@@ -82,6 +82,11 @@ void paintOrchard(Scenery& s)
         Rng ar = part(18);
         for (int i = 0; i < 14; ++i)
             fruit(near, QPointF(ar.range(150, 520), ar.range(440, 495)), 3.5, ar.chance(0.7) ? QColor(205, 45, 35) : QColor(190, 195, 60), 0, ar);
+        Rng gr2 = part(22);
+        for (int i = 0; i < 16; ++i) {
+            const QPointF q(gr2.range(0, w), gr2.range(330, h + 4));
+            tussock(near, q, 8 + (q.y() - 330) / 170 * 12, gr2.fork(std::uint64_t(i)));
+        }
         hen(near, QPointF(480, 455), 16, true, QColor(170, 90, 40), part(19));
         hen(near, QPointF(200, 480), 15, false, QColor(240, 235, 225), part(20));
         Rng fr = part(21);
@@ -144,6 +149,12 @@ void paintWindmillHill(Scenery& s)
         haystack(near, QPointF(350, 306), 30, 26, QColor(210, 178, 96), part(15));
         beehive(near, QPointF(590, 310), 16, QColor(240, 236, 220), part(16));
         beehive(near, QPointF(615, 314), 16, QColor(225, 215, 160), part(17));
+        Rng tg = part(18);
+        for (int i = 0; i < 16; ++i) {
+            const QPointF q(tg.range(0, w), tg.range(330, h + 4));
+            if (std::abs(q.x() - (360 + (500 - q.y()) * 0.35)) > 30)   // off the track
+                tussock(near, q, 8 + (q.y() - 330) / 170 * 12, tg.fork(std::uint64_t(i)));
+        }
         bale(near, QPointF(470, 330), 14, QColor(214, 182, 104), true, part(8));
         bale(near, QPointF(600, 340), 13, QColor(205, 175, 98), false, part(9));
     }

@@ -203,9 +203,14 @@ void paintPond(Scenery& s)
         for (std::size_t i = 0; i < std::size(clumps); ++i)
             for (int k = 0; k < 3; ++k)
                 flowerClump(near, clumps[i] + QPointF(fr.spread(14), fr.spread(4)), fr.range(12, 17), kinds[i % 5], fr.fork(i * 10 + std::size_t(k)));
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 24; ++i) {
             const double x = fr.range(0, w);
             tuft(near, QPointF(x, fr.range(400, h)), fr.range(5, 10), QColor(95, 150, 50), fr, 7);
+        }
+        for (int i = 0; i < 14; ++i) {
+            const QPointF q(fr.range(0, w), fr.range(405, h + 4));
+            if (!(q.x() > 220 && q.x() < 430 && q.y() > 410))   // not on the blanket
+                tussock(near, q, 10 + (q.y() - 400) / 100 * 10, fr.fork(std::uint64_t(300 + i)));
         }
         for (int i = 0; i < 14; ++i) {
             Rng sr = fr.fork(std::uint64_t(40 + i));

@@ -391,12 +391,29 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             for (int k = 0; k < 3; ++k)
                 flowerClump(near, clumps[i] + QPointF(fr.spread(14), fr.spread(4)), fr.range(15, 21), kind, fr.fork(i * 10 + std::size_t(k)));
         }
+        // Nothing grows up the trunks: grass stands in front of a trunk only below its foot.
+        auto offTrunks = [](QPointF q) {
+            const double trunks[][3] = {{68, 36, 446}, {312, 40, 426}, {604, 46, 452}};   // x, half width at the foot, foot
+            for (const auto& t : trunks)
+                if (std::abs(q.x() - t[0]) < t[1] && q.y() < t[2])
+                    return false;
+            return true;
+        };
+        // Tussocks of long grass over the meadow, bigger towards us.
+        for (int i = 0; i < 26; ++i) {
+            const QPointF q(fr.range(0, w), fr.range(330, h + 4));
+            bool clear = true;
+            for (int c : {Molehill, Docks, DarkBush, Meadow, ShedInside, Roof})
+                clear = clear && QLineF(q, at(c)).length() > 46;
+            if (clear && offTrunks(q))
+                tussock(near, q, 8 + (q.y() - 330) / 170 * 14 * fr.range(0.7, 1.2), fr.fork(std::uint64_t(200 + i)));
+        }
         for (int i = 0; i < 40; ++i) {
             const QPointF q(fr.range(0, w), fr.range(400, h + 4));
             bool clear = true;
             for (int c : {Molehill, Docks, DarkBush})
                 clear = clear && QLineF(q, at(c)).length() > 40;
-            if (clear)
+            if (clear && offTrunks(q))
                 tuft(near, q, fr.range(6, 12), QColor(95, 150, 50), fr, 8);
         }
     }
