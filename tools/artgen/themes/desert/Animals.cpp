@@ -36,6 +36,7 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     // The tail.
     l.stroke(map(curve(QPointF(-0.46 * S, (-LH - 0.2) * S), QPointF(-0.52 * S, (-LH - 0.05) * S), QPointF(-0.5 * S, (-LH + 0.08) * S))), S * 0.035,
              Colours::shade(coat, 0.7), Material::Fur, z * 0.7);
+    l.fill(map(ellipse(QPointF(-0.5 * S, (-LH + 0.1) * S), S * 0.025, S * 0.05)), Colours::shade(coat, 0.5), Material::Fur, Relief::round(z * 0.7, S * 0.02));
     // Body and hump.
     const double hump = r.range(0.5, 0.6);
     QPainterPath body = smoothClosed({QPointF(-0.5 * S, (-LH - 0.12) * S), QPointF(-0.42 * S, (-LH - 0.32) * S), QPointF(-0.06 * S, (-LH - hump) * S),
@@ -61,6 +62,19 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     l.fill(map(taper(QPointF(0.36 * S, (-LH - 0.22) * S), QPointF(0.62 * S, (-LH - 0.1) * S), QPointF(0.72 * S, (-LH - headUp * 0.5) * S), neckTop,
                      S * 0.2, S * 0.1, 14)),
            coat, Material::Fur, Relief::round(z * 0.9, S * 0.06));
+    // Longer, darker hair under the throat and along the neck's front.
+    {
+        QPainterPath fringe;
+        for (int k = 0; k < 7; ++k) {
+            const double t = 0.15 + k * 0.1;
+            const double u = 1 - t;
+            const QPointF a = QPointF(0.36 * S, (-LH - 0.22) * S) * (u * u * u) + QPointF(0.62 * S, (-LH - 0.1) * S) * (3 * u * u * t) +
+                              QPointF(0.72 * S, (-LH - headUp * 0.5) * S) * (3 * u * t * t) + neckTop * (t * t * t);
+            fringe.moveTo(a + QPointF(0.02 * S, 0.03 * S));
+            fringe.lineTo(a + QPointF(0.0, 0.09 * S));
+        }
+        l.paint(map(thin(fringe, std::max(0.6, S * 0.025))), Colours::alpha(Colours::shade(coat, 0.68), 0.8));
+    }
     QPainterPath head = smoothClosed({neckTop + QPointF(-0.06 * S, -0.06 * S), neckTop + QPointF(0.06 * S, -0.085 * S), neckTop + QPointF(0.2 * S, -0.03 * S),
                                       neckTop + QPointF(0.27 * S, 0.02 * S), neckTop + QPointF(0.25 * S, 0.07 * S), neckTop + QPointF(0.12 * S, 0.07 * S),
                                       neckTop + QPointF(0.02 * S, 0.08 * S), neckTop + QPointF(-0.07 * S, 0.04 * S)});
