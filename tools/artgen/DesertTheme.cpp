@@ -215,7 +215,7 @@ private:
         }
         // Water jars by the well, a stack of loads by the canvas tent.
         for (int k = 0; k < 4; ++k) {
-            const QPointF b(w * (0.39 + 0.03 * k), h * (0.67 + 0.015 * (k % 2)));
+            const QPointF b(w * (0.6 + 0.035 * k), h * (0.72 + 0.02 * (k % 2)));
             items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(980 + k), b, r.range(20, 26), 4); });
         }
         items.add(h * 0.78, [&] { crate(near, r.fork(985), QPointF(w * 0.9, h * 0.78), 30, 20); });
