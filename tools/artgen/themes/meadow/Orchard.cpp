@@ -58,7 +58,7 @@ void paintOrchard(Scenery& s)
         for (int i = 0; i < 4; ++i)
             sheep(mid, QPointF(80 + i * 150 + sr.spread(20), 312 + sr.spread(6)), sr.range(22, 26), sr.chance(0.5), sr.fork(std::uint64_t(i)), sr.chance(0.6));
         for (int i = 0; i < 4; ++i)
-            beehive(mid, QPointF(500 + i * 26, 318 + i * 3), 15, Colours::pick({QColor(240, 236, 220), QColor(225, 215, 160), QColor(170, 200, 220)}, tr),
+            beehive(mid, QPointF(215 + i * 24, 322 + i * 2), 14, Colours::pick({QColor(240, 236, 220), QColor(225, 215, 160), QColor(170, 200, 220)}, tr),
                     tr.fork(std::uint64_t(50 + i)));
     }
     {
@@ -88,6 +88,12 @@ void paintOrchard(Scenery& s)
             tussock(near, q, 8 + (q.y() - 330) / 170 * 12, gr2.fork(std::uint64_t(i)));
         }
         hen(near, QPointF(480, 455), 16, true, QColor(170, 90, 40), part(19));
+        wheelbarrow(near, QPointF(205, 470), 56, QColor(200, 70, 50), part(23));
+        for (int i = 0; i < 5; ++i) {
+            Rng ar2 = part(24 + std::uint64_t(i));
+            fruit(near, QPointF(196 + i * 6.5, 448 - (i % 2) * 3), 3.4, QColor(205, 45, 35), 7, ar2);
+        }
+        basket(near, QPointF(470, 400), 30, QColor(190, 195, 60), part(30));
         hen(near, QPointF(200, 480), 15, false, QColor(240, 235, 225), part(20));
         Rng fr = part(21);
         const QPointF clumps[] = {{20, 490}, {640, 490}, {190, 500}, {520, 500}, {330, 495}, {250, 470}, {470, 488}};
