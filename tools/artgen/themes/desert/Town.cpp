@@ -78,10 +78,10 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
     // Windows: deep recesses with wooden shutters or a lattice, a few to a floor, each house its own.
     const int floors = std::max(1, int((box.height() - 16) / 30));
     const int style = r.integer(0, 2);
-    const double ww0 = r.range(5.5, 9);
+    const double ww0 = r.range(7, 11);
     std::vector<QPointF> sills;
     for (int f = 0; f < floors; ++f) {
-        const int n = r.integer(1, std::max(1, int(box.width() / 30)));
+        const int n = r.integer(std::max(1, int(box.width() / 45)), std::max(1, int(box.width() / 26)));
         for (int c = 0; c < n; ++c) {
             const double ww = ww0 * r.range(0.85, 1.1), wh = ww * r.range(1.3, 1.7);
             const QPointF wb(box.left() + box.width() * (c + 0.5) / n + r.spread(box.width() * 0.08 / n), box.top() + 12 + f * 30 + wh + r.spread(2));
@@ -109,8 +109,31 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
             l.fill(sill, Colours::shade(wall, 1.1), Material::Plaster, Relief::flat(4.5));
         }
     }
+    // Cloth awnings over some windows, striped and scalloped.
+    for (const QPointF& at : sills)
+        if (r.chance(0.3)) {
+            const double aw = ww0 * 1.8, top = at.y() - ww0 * 1.9;
+            const QColor a = Colours::pick({QColor(170, 40, 40), QColor(40, 80, 140), QColor(40, 120, 100), QColor(200, 140, 40)}, r);
+            QPainterPath awning(QPointF(at.x() - aw * 0.5, top));
+            awning.lineTo(at.x() + aw * 0.5, top);
+            awning.lineTo(at.x() + aw * 0.55, top + ww0 * 0.6);
+            for (int k = 3; k-- > 0;)
+                awning.quadTo(QPointF(at.x() - aw * 0.55 + aw * 1.1 * (k + 0.5) / 3, top + ww0 * 0.95), QPointF(at.x() - aw * 0.55 + aw * 1.1 * k / 3, top + ww0 * 0.6));
+            awning.closeSubpath();
+            l.fill(awning, a, Material::Cloth, Relief::round(9, 1.2, 7));
+            QPainterPath stripes;
+            for (int k = 0; k < 6; k += 2)
+                stripes.addRect(QRectF(at.x() - aw * 0.55 + aw * 1.1 * k / 6, top - 1, aw * 1.1 / 6, ww0));
+            l.paint(stripes.intersected(awning), QColor(236, 226, 200));
+        }
+    // Spouts that carry rain off the roof.
+    for (int k = 0; k < r.integer(0, 2); ++k) {
+        const double x = r.range(box.left() + 6, box.right() - 6);
+        l.stroke(line(QPointF(x, box.top() + 2), QPointF(x + 1, box.top() + 7)), 1.8, QColor(120, 86, 56), Material::Wood, 9, Qt::FlatCap);
+        l.paint(thin(line(QPointF(x + 1, box.top() + 8), QPointF(x + 1.5, box.top() + 30)), 1.5), Colours::alpha(Colours::shade(wall, 0.82), 0.6));
+    }
     // What makes a house lived in: a wooden balcony, a rug put out to air, pots of herbs.
-    if (!sills.empty() && r.chance(0.45) && box.height() > 70) {
+    if (!sills.empty() && r.chance(0.6) && box.height() > 70) {
         const QPointF at = sills[std::size_t(r.integer(0, int(sills.size()) - 1))];
         const double bw = r.range(16, 24), bh = r.range(14, 20);
         const QRectF bx(at.x() - bw * 0.5, at.y() - bh + 2, bw, bh);
@@ -135,7 +158,7 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
         hangingCarpet(l, r.fork(7), at + QPointF(0, -1), r.range(12, 18), r.range(16, 26));
     }
     for (const QPointF& at : sills)
-        if (r.chance(0.25)) {
+        if (r.chance(0.35)) {
             const QPointF pot = at + QPointF(r.spread(2), 0);
             l.fill(polygon({pot + QPointF(-2.2, 0), pot + QPointF(2.2, 0), pot + QPointF(1.6, 3), pot + QPointF(-1.6, 3)}).translated(0, -3),
                    QColor(180, 90, 60), Material::Plaster, Relief::round(7, 1, 5));
@@ -158,7 +181,7 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
             studs.addEllipse(QPointF(db.x() + dw * 0.25, db.y() - dh * (0.3 + 0.2 * k)), 0.5, 0.5);
         l.paint(studs, QColor(210, 180, 100));
     }
-    for (int k = 0; k < r.integer(1, 3); ++k)
+    for (int k = 0; k < r.integer(2, 4); ++k)
         flaking(l, r, body, QPointF(r.range(box.left() + 4, box.right() - 4), r.range(box.top() + 8, box.bottom() - 6)), r.range(4, 8), wall);
 }
 
