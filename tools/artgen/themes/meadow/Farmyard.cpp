@@ -4,6 +4,8 @@
 #include "Farm.h"
 #include "Nature.h"
 
+#include <QPainterPathStroker>
+
 namespace zorvik::art::meadow {
 
 namespace {
@@ -90,6 +92,22 @@ void paintFarmyard(Scenery& s)
             for (int i = 0; i < 18; ++i)
                 ground0.pool(QPointF(yr.range(0, w), yr.range(310, 490)), yr.range(20, 60), yr.range(5, 12),
                          yr.chance(0.5) ? QColor(120, 95, 65, 60) : QColor(230, 210, 170, 60));
+            // Puddles from last night's rain, the sky in them, and the ruts the cart has left.
+            for (const QPointF q : {QPointF(250, 455), QPointF(395, 470), QPointF(90, 395), QPointF(560, 440)}) {
+                const QPainterPath puddle = blob(q, yr.range(14, 24), yr.range(4, 6), yr, 0.18, 10);
+                ground0.fill(puddle.united(puddle.translated(0.8, 0.6)), QColor(120, 95, 70), Material::Plaster, Relief::flat(-0.6));
+                ground0.fill(puddle, vertical(q.y() - 6, q.y() + 6, QColor(190, 215, 235), QColor(95, 140, 185)), Material::Water, Relief::flat(-0.9));
+            }
+            for (int side = -1; side <= 1; side += 2) {
+                QPainterPath rut;
+                rut.moveTo(330 + side * 22, 320);
+                rut.cubicTo(QPointF(340 + side * 24, 380), QPointF(300 + side * 30, 440), QPointF(250 + side * 36, 520));
+                QPainterPathStroker st;
+                st.setWidth(3);
+                const QPainterPath r = st.createStroke(rut);
+                ground0.carve(r, -0.7);
+                ground0.paint(r, QColor(120, 95, 65, 70));
+            }
             for (double x = -10; x < w + 10; x += yr.range(5, 10))
                 tuft(ground0, QPointF(x, 304 + 3 * std::sin(x * 0.02) + yr.spread(3)), yr.range(4, 8), QColor(95, 145, 55), yr, 6);
         }
