@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,7 +66,16 @@ QMargins FrameWatch::frameOf(const QWidget& window)
         return {};
     if (xcb_connection_t* c = x11Connection()) {
         QMargins margins;
-        return readFrameExtents(c, xcb_window_t(window.winId()), margins) ? margins : QMargins();
+        if (!readFrameExtents(c, xcb_window_t(window.winId()), margins))
+            return QMargins();
+        // The window manager writes device pixels; the window's geometry is in the toolkit's
+        // scaled pixels (at a scale of 2, half as many).
+        const qreal ratio = handle->devicePixelRatio();
+        if (ratio > 1) {
+            auto scaled = [ratio](int v) { return int(std::lround(v / ratio)); };
+            margins = QMargins(scaled(margins.left()), scaled(margins.top()), scaled(margins.right()), scaled(margins.bottom()));
+        }
+        return margins;
     }
     return handle->frameMargins();
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -52,6 +53,7 @@ TForm_Main::TForm_Main(const QString& episodeTitle, const QString& containerReso
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(714, 560);  // the design size, replaced when the window is shown
+    m_onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
     // The container is copied into memory now; the player gets the movie and its settings.
     MovieContainer container;
@@ -85,10 +87,40 @@ void TForm_Main::FormShow()
     sizeAndPlace(m_shownBefore ? Placing::AtTheCorner : Placing::Centred);
 }
 
-void TForm_Main::sizeAndPlace(Placing placing)
+QRect TForm_Main::workArea() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 714, 560);
+    if (m_onWayland && m_waylandArea.isValid())
+        return QRect(work.topLeft(), m_waylandArea.boundedTo(work.size()));
+    return work;
+}
+
+void TForm_Main::learnWaylandArea()
+{
+    // Maximised for a moment: the compositor's answer is the area the window may have.
+    m_learning = true;
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(Qt::WindowMaximized);
+    // A compositor that does not maximise leaves the window sized to the whole output.
+    QTimer::singleShot(1500, this, [this] {
+        if (m_learning)
+            finishLearning();
+    });
+}
+
+void TForm_Main::finishLearning()
+{
+    m_learning = false;
+    setWindowState(Qt::WindowNoState);
+    sizeAndPlace(Placing::Centred);
+}
+
+void TForm_Main::sizeAndPlace(Placing placing)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = workArea();
     const QRect desktop = screen ? screen->virtualGeometry() : work;
     // The frame as it is at this moment: none yet when the window has never been mapped under
     // a window manager; the first showing is completed once the frame is there.
@@ -97,6 +129,19 @@ void TForm_Main::sizeAndPlace(Placing placing)
                                            frame.left() + frame.right(), desktop.x(), desktop.y(),
                                            frame.top() + frame.bottom(), work.x(), work.y());
     setWindowState(Qt::WindowNoState);
+    if (m_onWayland) {
+        // A Wayland compositor may maximise or resize any window; one held to a fixed size
+        // cannot take the size it is given and ends the connection. The player fills whatever
+        // the window is given.
+        setMinimumSize(320, 240);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_waylandSize = QSize(p.clientWidth, p.clientHeight);
+        // Leaving the maximised state, the toolkit goes back to the size the window had before
+        // it, after this call: the next few resizes are brought back to this size.
+        m_holdWaylandSize = 3;
+        resize(m_waylandSize);
+        return;   // a Wayland window cannot place itself
+    }
     setFixedSize(p.clientWidth, p.clientHeight);
     // The window goes to the work area's corner; only the first showing is then centred
     // across the screen.
@@ -118,6 +163,11 @@ void TForm_Main::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     const bool first = !m_shownBefore;
+    if (first && m_onWayland && !m_waylandArea.isValid()) {
+        m_shownBefore = true;
+        learnWaylandArea();
+        return;
+    }
     FormShow();
     m_shownBefore = true;
     // Under a window manager the frame comes after the window is mapped: the first showing
@@ -137,6 +187,19 @@ void TForm_Main::closeEvent(QCloseEvent* event)
 void TForm_Main::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    if (m_learning && (windowState() & Qt::WindowMaximized)) {
+        const QMargins frame = FrameWatch::frameOf(*this);
+        m_waylandArea = QSize(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+        // Sized once the maximised state is fully taken on, not inside its resize.
+        QTimer::singleShot(0, this, [this] { finishLearning(); });
+    } else if (m_holdWaylandSize > 0 && !m_learning && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        --m_holdWaylandSize;
+        if (size() != m_waylandSize)
+            QTimer::singleShot(0, this, [this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    resize(m_waylandSize);
+            });
+    }
     if (Flash)
         Flash->setGeometry(kPlayerMargin, kPlayerMargin, width() - 2 * kPlayerMargin,
                            height() - 2 * kPlayerMargin);

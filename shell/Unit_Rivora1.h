@@ -48,11 +48,22 @@ private:
     enum class Placing { Centred, AtTheCorner };
     // Sizes the window from the work area and the frame it has now, and places it.
     void sizeAndPlace(Placing placing);
+    // The area a window of this screen may take. On Wayland, which tells a client of no work
+    // area and no position, it is what the compositor gives the window maximised (the output
+    // less its panels), learnt at the first showing; until then the whole output.
+    QRect workArea() const;
+    void learnWaylandArea();
+    void finishLearning();
 
     QByteArray m_movie;
     PlayerSettings m_playerSettings;
     bool m_shownBefore = false;
     FrameWatch m_frame;
+    bool m_onWayland = false;
+    bool m_learning = false;
+    QSize m_waylandArea;   // outer size of the window maximised, once learnt
+    QSize m_waylandSize;   // the client size the first showing gave
+    int m_holdWaylandSize = 0;
 };
 
 // The one reference to the game window, alive from start-up to exit.
