@@ -35,7 +35,8 @@ endfunction()
 # Both builds compile the test programs' own sources without optimisation: they are half of
 # what a build compiles, and twice as quick to compile so; the libraries they test keep the
 # build's optimisation (and in the sanitizer build the sanitizers check both alike).
-set(ZORVIK_TEST_CODE_OPTIONS -O0)
+# Checked calls need optimised code: unoptimised test code goes without them.
+set(ZORVIK_TEST_CODE_OPTIONS -O0 -U_FORTIFY_SOURCE)
 
 # The toolkit's and the standard library's headers, and the test framework's, are more than half
 # of what each batch compiles. They are compiled once a build into a precompiled header that every

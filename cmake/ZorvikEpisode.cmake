@@ -66,6 +66,17 @@ function(zorvik_add_episode episode)
   configure_file("${PROJECT_SOURCE_DIR}/packaging/zorvik.desktop.in" "${entry}" @ONLY)
   install(FILES "${entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
+  # Its manual page, compressed as Debian keeps them.
+  set(manual "${gen_dir}/${target}.6")
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/zorvik.6.in" "${manual}" @ONLY)
+  add_custom_command(OUTPUT "${manual}.gz"
+    COMMAND gzip -9nc "${manual}" > "${manual}.gz"
+    DEPENDS "${manual}"
+    COMMENT "Compressing the manual page of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_manual ALL DEPENDS "${manual}.gz")
+  install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
   # What a software centre shows of it; its screenshot is published on the web site
   # (target zorvik_screenshots renders them).
   set(ZORVIK_COMPONENT_ID "example.zorvik.Zorvik${episode}")

@@ -40,6 +40,9 @@ foreach(i RANGE ${last_face})
 endforeach()
 list(REMOVE_DUPLICATES font_packages)
 list(JOIN font_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# On a Wayland desktop the toolkit's own Wayland support draws the windows natively; without it
+# they run through the desktop's X11 compatibility.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Installed folders are world-readable; cpack would otherwise keep the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

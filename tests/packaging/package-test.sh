@@ -26,6 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" == zorvik ] || fail "Package is '$(field Package)'"
 [ "$(field Section)" == games ] || fail "Section is '$(field Section)'"
 [ "$(field Architecture)" == "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[[ "$(field Recommends)" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: '$(field Recommends)'"
 depends=$(field Depends)
 # Worked out from the programs: the toolkit's libraries they link, not a list written by hand.
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libc6; do
@@ -41,6 +42,9 @@ listing=$(dpkg-deb -c "$deb")
 [[ "$listing" != *" ./usr/local/"* ]] || fail "the package installs under /usr/local"
 for n in "$@"; do
     [ -x "$root/usr/games/Zorvik_$n" ] || fail "no program /usr/games/Zorvik_$n"
+    manual="$root/usr/share/man/man6/Zorvik_$n.6.gz"
+    gzip -t "$manual" 2>/dev/null && zcat "$manual" | grep -q "^\.TH Zorvik_$n 6" ||
+        fail "no manual page $manual"
     entry="$root/usr/share/applications/zorvik-$n.desktop"
     [ -f "$entry" ] && desktop-file-validate "$entry" || fail "menu entry zorvik-$n.desktop missing or invalid"
     info="$root/usr/share/metainfo/example.zorvik.Zorvik$n.metainfo.xml"
@@ -73,6 +77,16 @@ if grep -E '^E: ' "$work/lintian.log"; then
     fail "lintian reports errors"
 fi
 grep -E '^W: ' "$work/lintian.log" || true
+if grep -E 'no-manual-page|hardening' "$work/lintian.log"; then
+    fail "lintian misses a manual page or the hardening of a program"
+fi
+# Built as Debian builds its packages: position-independent, read-only relocations bound at load.
+for n in "$@"; do
+    program="$root/usr/games/Zorvik_$n"
+    readelf -d "$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "Zorvik_$n is not linked with -z now"
+    readelf -l "$program" | grep -q GNU_RELRO || fail "Zorvik_$n has no read-only relocations"
+    readelf -h "$program" | grep -q 'DYN' || fail "Zorvik_$n is not position-independent"
+done
 
 [ "$failures" -eq 0 ] && echo "package test passed"
 exit $(( failures > 0 ))
