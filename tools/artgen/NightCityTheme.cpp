@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zorvik::art {
 
@@ -85,7 +86,7 @@ private:
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
             pavement(b, QRectF(0, street, w, 62), QColor(104, 100, 116));
-            cobbles(b, QRectF(0, street + 62, w, h - street - 62), QColor(112, 104, 112));
+            cobbles(b, QRectF(0, street + 62, w, h - street - 62), QColor(92, 86, 96));
             // Warm light spilt from the shops on the pavement.
             for (double x = 20; x < w; x += r.range(50, 80))
                 L.pool(QPointF(x, street + 8), r.range(24, 40), 7, QColor(255, 200, 130, 60));
@@ -96,9 +97,8 @@ private:
                 person(pb, QPointF(pr.range(10, w - 10), street + pr.range(8, 18)), pr.range(30, 36), pr);
             }
             // The row of stalls, each throwing its warm light on the cobbles before it.
-            for (double px = 60; px < w; px += 125)
-                L.pool(QPointF(px + r.spread(10), street + 84), 70, 16, QColor(255, 190, 110, 55));
             const int trades[] = {0, 2, 1, 3, 6, 5, 7, 4};
+            std::vector<double> stallCentres;
             double x = 6;
             int k = r.integer(0, 7);
             while (x < w - 60) {
@@ -106,44 +106,115 @@ private:
                 SeededRandom sr = r.fork(200 + k);
                 Brush sb{L, glows, sr};
                 stall(sb, x, x + sw, street + 72, trades[k % 8]);
+                stallCentres.push_back(x + sw * 0.5);
+                glows.pool(QPointF(x + sw * 0.5, street + 84), sw * 0.55, 16, QColor(140, 92, 40, 130));
                 x += sw + r.range(10, 18);
                 ++k;
             }
-            // Shoppers at the stalls.
-            for (int i = 0; i < 6; ++i) {
+            // A walking path runs from the front edge up between the goods to the stall in the
+            // middle, the eye's way into the market.
+            double target = w * 0.55;
+            for (double c : stallCentres)
+                if (std::abs(c - w * 0.58) < std::abs(target - w * 0.58))
+                    target = c;
+            const double pathTop = street + 80, pathBottom = h;
+            auto pathHalf = [&](double y) { return 22 + 40 * (y - pathTop) / (pathBottom - pathTop); };
+            auto pathCentre = [&](double y) { return target + (w * 0.47 - target) * (y - pathTop) / (pathBottom - pathTop); };
+            {
+                // Feet have worn the stones of the path paler.
+                QPainterPath worn;
+                worn.moveTo(pathCentre(pathTop) - pathHalf(pathTop), pathTop);
+                worn.lineTo(pathCentre(pathTop) + pathHalf(pathTop), pathTop);
+                worn.lineTo(pathCentre(pathBottom) + pathHalf(pathBottom), pathBottom);
+                worn.lineTo(pathCentre(pathBottom) - pathHalf(pathBottom), pathBottom);
+                worn.closeSubpath();
+                L.paint(worn, QColor(190, 170, 150, 26));
+            }
+            // Shoppers at the stalls, and people walking the path.
+            for (int i = 0; i < 5; ++i) {
                 SeededRandom pr = r.fork(150 + i);
                 Brush pb{L, glows, pr};
-                person(pb, QPointF(pr.range(20, w - 20), street + pr.range(76, 84)), pr.range(40, 46), pr);
+                double px = pr.range(20, w - 20);
+                if (std::abs(px - target) < 40)
+                    px += 80;
+                person(pb, QPointF(px, street + pr.range(76, 84)), pr.range(40, 46), pr);
             }
-            // Lamp posts between stalls.
+            for (int i = 0; i < 3; ++i) {
+                SeededRandom pr = r.fork(170 + i);
+                Brush pb{L, glows, pr};
+                const double py = pathTop + 14 + i * 30 + pr.range(-4, 4);
+                person(pb, QPointF(pathCentre(py) + pr.spread(pathHalf(py) * 0.4), py), 42 + i * 4 + pr.range(-2, 2), pr);
+            }
+            // Lamp posts between stalls, each with its pool of light on the cobbles.
             for (double lx : {r.range(110, 130), r.range(340, 360), r.range(560, 590)}) {
                 SeededRandom lr = r.fork(300 + int(lx));
                 Brush lb{L, glows, lr};
                 streetLamp(lb, QPointF(lx, street + 76), 96, lr.chance(0.5));
+                glows.pool(QPointF(lx, street + 100), 80, 30, QColor(170, 112, 50, 150));
             }
-            // The cobbled foreground: two rows of market things, a scooter and bicycles parked
-            // between them, a cat.
-            for (int row = 0; row < 3; ++row) {
-                SeededRandom fr = r.fork(400 + row);
-                Brush fb{L, glows, fr};
-                double fx = fr.range(-30, 10);
-                int kind = fr.integer(0, 9);
-                while (fx < w - 10) {
-                    const double y = street + 108 + row * 36 + fr.range(-4, 4);
-                    if (fr.chance(0.14)) {
-                        if (fr.chance(0.5))
-                            scooter(fb, QPointF(fx + 26, y), 50, vary(pickOf({QColor(200, 60, 60), QColor(80, 160, 160), QColor(230, 200, 120), QColor(90, 90, 180)}, fr), fr), fr.chance(0.5));
-                        else
-                            bicycle(fb, QPointF(fx + 22, y), 42, vary(pickOf({QColor(40, 90, 160), QColor(160, 40, 50), QColor(40, 40, 44)}, fr), fr));
-                        fx += 54 + fr.range(4, 12);
-                        continue;
+            // Goods set out on the cobbles in clusters either side of the path, each kind of
+            // thing once or twice, never twice alike; a bicycle and a scooter parked among them.
+            {
+                SeededRandom fr = r.fork(400);
+                std::vector<int> deck;
+                for (int round = 0; round < 4; ++round) {
+                    std::vector<int> kinds = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11};
+                    for (int i = int(kinds.size()) - 1; i > 0; --i)
+                        std::swap(kinds[i], kinds[fr.integer(0, i)]);
+                    deck.insert(deck.end(), kinds.begin(), kinds.end());
+                }
+                int used[12] = {};
+                std::size_t next = 0;
+                bool bikeDone = false, scooterDone = false;
+                const double rows[] = {street + 100, street + 126, street + 152, street + 180};
+                for (int row = 0; row < 4; ++row) {
+                    double cx = fr.range(-20, 10) + row * 8;
+                    while (cx < w - 30) {
+                        // A cluster: two to four things close together, overlapping a little.
+                        const int n = fr.integer(2, 4);
+                        const double cy = rows[row] + fr.range(-7, 7);
+                        for (int m = 0; m < n && cx < w - 30; ++m) {
+                            const double y = cy + fr.range(-4, 5);
+                            if (std::abs(cx + 25 - pathCentre(y)) < pathHalf(y) + 30) {
+                                cx = pathCentre(y) + pathHalf(y) + 4;
+                                break;
+                            }
+                            int kind = -1;
+                            while (next < deck.size()) {
+                                const int c = deck[next++];
+                                if (c == 10 && bikeDone) continue;
+                                if (c == 11 && scooterDone) continue;
+                                if (c < 10 && used[c] >= 3) continue;
+                                kind = c;
+                                break;
+                            }
+                            if (kind < 0)
+                                break;
+                            ++used[kind];
+                            SeededRandom gr = fr.fork(500 + row * 40 + m * 7 + int(cx));
+                            Brush gb{L, glows, gr};
+                            double used_w = 0;
+                            if (kind == 10) {
+                                bicycle(gb, QPointF(cx + 22, y), gr.range(38, 46), vary(pickOf({QColor(40, 90, 160), QColor(160, 40, 50), QColor(40, 40, 44), QColor(70, 130, 80)}, gr), gr));
+                                used_w = 48;
+                                bikeDone = true;
+                            } else if (kind == 11) {
+                                if (cx > w - 80)
+                                    continue;
+                                scooter(gb, QPointF(cx + 28, y), 52, vary(pickOf({QColor(200, 60, 60), QColor(80, 160, 160), QColor(230, 200, 120)}, gr), gr), gr.chance(0.5));
+                                used_w = 60;
+                                scooterDone = true;
+                            } else {
+                                if (gr.chance(0.18)) {
+                                    cat(gb, QPointF(cx + 7, y + 3), gr.range(12, 16), pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, gr), gr.chance(0.5));
+                                    cx += 14;
+                                }
+                                used_w = marketPile(gb, QPointF(cx, y), kind);
+                            }
+                            cx += used_w - fr.range(0, 8);
+                        }
+                        cx += fr.range(12, 34);
                     }
-                    if (fr.chance(0.12)) {
-                        cat(fb, QPointF(fx + 7, y), fr.range(13, 17), pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, fr), fr.chance(0.5));
-                        fx += 18;
-                    }
-                    fx += marketPile(fb, QPointF(fx, y), kind) + fr.range(3, 10);
-                    kind += fr.integer(1, 3);
                 }
             }
             // Lanterns strung across the street.
@@ -207,7 +278,13 @@ private:
                 SeededRandom hr = r.fork(10);
                 Brush hb{L, glows, hr};
                 L.fill(rect(QRectF(0, 318, 236, 10)), QColor(96, 92, 100), Material::Stone, Relief::flat(0));
-                quay(hb, QRectF(0, 318, 236, 22), QColor(110, 104, 110));
+                quay(hb, QRectF(0, 318, 236, 34), QColor(110, 104, 110));
+                // The wall's foot is wet and green where the tide washes it; the wall lies
+                // dark and broken in the water below.
+                L.paint(rect(QRectF(0, 344, 236, 8)), QColor(20, 40, 34, 170));
+                L.paint(rect(QRectF(0, 348, 236, 4)), QColor(8, 16, 14, 150));
+                for (double y = 353; y < 368; y += 1.6)
+                    L.paint(rect(QRectF(hr.range(-4, 4), y, 236 + hr.range(-12, 4), 0.8)), QColor(40, 36, 52, int(110 - (y - 353) * 6)));
                 fishHall(hb, QRectF(-4, 150, 170, 168));
                 // A wide gable roof over the hall.
                 L.fill(polygon({QPointF(-8, 152), QPointF(80, 112), QPointF(170, 152)}), QColor(80, 60, 60), Material::Wood, Relief::round(5, 4, 2));
@@ -234,65 +311,128 @@ private:
                 streetLamp(hb, QPointF(200, 332), 70, true);
             }
             nightfall(L, w, 140, 330, QColor(16, 14, 44, 100));
-            // Boats at their moorings, big and near at the bottom.
+            // Boats at their moorings, small out towards the far shore and big near the quay;
+            // each lies on its own broken reflection with a ripple along its waterline.
             struct Mooring { double x, y, len; int kind; };
-            const Mooring moor[] = {{330, 282, 70, 1}, {500, 290, 90, 0}, {300, 334, 84, 0}, {460, 352, 100, 0}, {610, 338, 60, 2},
-                                    {90, 386, 56, 2}, {200, 388, 66, 1}, {590, 388, 64, 2}};
+            const Mooring moor[] = {{300, 262, 36, 1}, {385, 268, 30, 2}, {560, 262, 40, 0}, {470, 284, 46, 1}, {270, 300, 54, 0}, {610, 300, 40, 2},
+                                    {380, 330, 74, 0}, {560, 346, 86, 0}, {90, 386, 56, 2}, {200, 388, 66, 1}, {600, 386, 60, 2}};
             pontoon(b, -6, 250, 370);
             {
-                QPainterPath gang;
-                L.fill(polygon({QPointF(70, 340), QPointF(84, 340), QPointF(90, 368), QPointF(76, 368)}), QColor(110, 84, 58), Material::Wood, Relief::flat(2.5));
-                for (double y = 343; y < 368; y += 3)
+                L.fill(polygon({QPointF(70, 352), QPointF(84, 352), QPointF(90, 368), QPointF(76, 368)}), QColor(110, 84, 58), Material::Wood, Relief::flat(2.5));
+                for (double y = 355; y < 368; y += 3)
                     L.carve(rect(QRectF(70, y, 22, 0.5)), -0.5);
             }
             {
                 SeededRandom br = r.fork(60);
                 Brush bb{L, glows, br};
-                buoy(bb, QPointF(390, 300), 6, QColor(200, 50, 50));
-                buoy(bb, QPointF(560, 312), 6, QColor(50, 160, 90));
-                buoy(bb, QPointF(250, 318), 5, QColor(230, 180, 50));
+                buoy(bb, QPointF(420, 304), 5, QColor(200, 50, 50));
+                buoy(bb, QPointF(520, 316), 6, QColor(50, 160, 90));
+                buoy(bb, QPointF(330, 262), 3.5, QColor(230, 180, 50));
+                buoy(bb, QPointF(470, 372), 7, QColor(230, 180, 50));
+                // Crates and a barrel adrift, a mooring float's line.
+                floatingCrate(bb, QPointF(300, 356), 9, QColor(150, 110, 70));
+                floatingCrate(bb, QPointF(312, 360), 7, QColor(70, 120, 170));
+                floatingCrate(bb, QPointF(650 * 0.72, 284), 5, QColor(170, 120, 70));
+                for (double fx = 262; fx < 470; fx += 9) {
+                    const double t = (fx - 262) / 208;
+                    L.fill(ellipse(QPointF(fx, 376 + std::sin(t * 3.1) * -2), 2.2, 1.3), pickOf({QColor(230, 230, 220), QColor(220, 90, 60)}, br), Material::Plain, Relief::dome(1.5, 0.4));
+                }
             }
             int i = 0;
             for (const Mooring& m : moor) {
-                SeededRandom br = r.fork(20 + i++);
+                SeededRandom br = r.fork(20 + i);
                 Brush bb{L, glows, br};
                 const QColor hull = vary(pickOf({QColor(60, 90, 150), QColor(170, 60, 50), QColor(225, 222, 210), QColor(50, 110, 90), QColor(200, 150, 50)}, br), br);
-                const double x = m.x + br.spread(10);
-                L.pool(QPointF(x, m.y + 6), m.len * 0.55, 5, QColor(8, 10, 24, 150));
-                reflections(L.colourPainter(), br, QRectF(0, m.y + 2, w, 30), x, m.len * 0.5, Colours::alpha(Colours::shade(hull, 0.6), 0.5));
-                boat(bb, QPointF(x, m.y), m.len, hull, m.kind, br.chance(0.5));
-                lifebuoy(bb, QPointF(x + br.spread(m.len * 0.2), m.y - m.len * 0.09), 2.5);
+                const double x = m.x + br.spread(6);
+                const double depth = (m.y - shore) / (quayTop - shore);
+                L.pool(QPointF(x, m.y + m.len * 0.08), m.len * 0.6, m.len * 0.08, QColor(8, 10, 24, 150));
+                reflections(L.colourPainter(), br, QRectF(0, m.y + 2, w, m.len * 0.45), x, m.len * 0.42, Colours::alpha(Colours::shade(hull, 0.7), 0.55));
+                boat(bb, QPointF(x, m.y), m.len, hull, m.kind, br.chance(0.5), i);
+                waterlineRipple(bb, QPointF(x, m.y + m.len * 0.03), m.len * 0.95);
+                if (m.len > 50)
+                    lifebuoy(bb, QPointF(x + br.spread(m.len * 0.2), m.y - m.len * 0.09), 2.5);
+                if (depth > 0.4 && br.chance(0.7))
+                    gull(bb, QPointF(x + br.spread(m.len * 0.3), m.y - m.len * 0.2), 6, 0.3, br.chance(0.5));
+                ++i;
             }
-            // The near quay: fish boxes, lobster pots, nets, barrels, rope, fishermen; a fish
-            // stall at each end.
-            quay(b, QRectF(0, quayTop, w, h - quayTop + 10), QColor(110, 104, 112));
-            L.pool(QPointF(300, quayTop + 30), 120, 20, QColor(255, 200, 130, 40));
+            // Gulls over the water, smaller the farther out they fly.
+            {
+                SeededRandom gr = r.fork(61);
+                Brush gb{L, glows, gr};
+                for (int k = 0; k < 9; ++k) {
+                    const double y = gr.range(60, 250);
+                    const double span = 6 + 10 * (y - 60) / 190 + gr.range(-1, 2);
+                    gull(gb, QPointF(gr.range(180, w - 20), y), span, gr.range(0.4, 1.4), gr.chance(0.5));
+                }
+            }
+            // The near quay: coping at the water, flags that run out towards the far shore, and
+            // the fishermen's things in heaps: nets over barrels, rope round the bollards, pots
+            // stacked on fish boxes; a fish stall at each end.
+            quayDeck(b, QRectF(0, quayTop, w, h - quayTop + 4), QColor(112, 106, 114), w * 0.45);
+            glows.pool(QPointF(124, quayTop + 42), 70, 20, QColor(150, 100, 50, 120));
+            glows.pool(QPointF(w - 130, quayTop + 42), 70, 20, QColor(150, 100, 50, 120));
+            for (double bx : {30.0, 170.0, 300.0, 430.0, 560.0}) {
+                SeededRandom br = r.fork(int(bx) + 900);
+                Brush bb{L, glows, br};
+                const double x = bx + br.spread(8);
+                bollard(bb, QPointF(x, quayTop + 8), 9);
+                QPainterPath wrap;
+                wrap.addEllipse(QPointF(x, quayTop + 4.5), 4, 1.5);
+                L.stroke(wrap, 1.0, QColor(200, 170, 120), Material::Straw, 8, Qt::RoundCap, 6);
+            }
+            // Lines from the near boats' bows to the bollards, sagging.
+            for (const auto& [from, to] : {std::pair{QPointF(66, 380), QPointF(30, quayTop + 3)}, std::pair{QPointF(172, 380), QPointF(170, quayTop + 3)},
+                                           std::pair{QPointF(575, 379), QPointF(560, quayTop + 3)}}) {
+                QPainterPath line;
+                line.moveTo(from);
+                line.quadTo((from + to) * 0.5 + QPointF(0, 6), to);
+                L.stroke(line, 0.8, QColor(200, 170, 120), Material::Straw, 3, Qt::RoundCap, 2);
+            }
             {
                 SeededRandom sr = r.fork(41);
                 Brush sb{L, glows, sr};
                 stall(sb, 8, 112, h - 2, 6);
                 stall(sb, w - 118, w - 10, h - 2, 0);
             }
-            for (int row = 0; row < 3; ++row) {
-                SeededRandom qr = r.fork(40 + row * 7);
+            {
+                SeededRandom qr = r.fork(40);
                 Brush qb{L, glows, qr};
-                double x = qr.range(110, 140);
-                int kind = qr.integer(0, 7);
-                const double right = w - 124;
-                while (x < right - 30) {
-                    const double y = quayTop + 27 + row * 23 + qr.range(-3, 3);
-                    if (qr.chance(0.06)) {
-                        cat(qb, QPointF(x + 7, y), 14, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, qr), qr.chance(0.5));
-                        x += 18;
+                // Heaps, each two or three things together; the middle kept open towards the
+                // steps down to the water.
+                struct Heap { double x, y; int first, second; };
+                std::vector<Heap> heaps;
+                int combo = qr.integer(0, 8);
+                for (int row = 0; row < 3; ++row)
+                    for (int col = 0; col < 5; ++col) {
+                        const double x = 116 + col * 84 + (row % 2) * 36 + qr.spread(8);
+                        if (x > w - 170)
+                            continue;
+                        combo += qr.integer(1, 3);
+                        heaps.push_back({x, quayTop + 24 + row * 24, combo % 9, (combo * 5 + 3) % 8});
                     }
-                    x += harbourPile(qb, QPointF(x, y), kind) + qr.range(4, 12) + (row == 1 ? qr.range(6, 20) : 0);
-                    kind += qr.integer(1, 3);
+                bool catDone = false;
+                int hk = 0;
+                for (const Heap& hp : heaps) {
+                    SeededRandom pr = qr.fork(hk++);
+                    if (hp.first == 5 && hp.second == 5)
+                        continue;
+                    Brush pb{L, glows, pr};
+                    const QPointF at(hp.x + pr.spread(6), hp.y + pr.spread(3));
+                    double used;
+                    if (hp.first == 8) {   // nets heaped on barrels
+                        barrel(pb, at + QPointF(9, 0), 16, 20, vary(QColor(130, 88, 52), pr));
+                        barrel(pb, at + QPointF(26, 2), 15, 19, vary(QColor(118, 80, 50), pr));
+                        netPile(pb, at + QPointF(18, -17), 34, vary(pickOf({QColor(60, 110, 90), QColor(150, 60, 50), QColor(70, 80, 140), QColor(190, 150, 60)}, pr), pr));
+                        used = 40;
+                    } else {
+                        used = harbourPile(pb, at, hp.first);
+                    }
+                    used += harbourPile(pb, at + QPointF(used - pr.range(2, 8), pr.range(2, 6)), hp.second);
+                    if (!catDone && pr.chance(0.4)) {
+                        cat(pb, at + QPointF(used + 4, 4), 13, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(150, 150, 150)}, pr), pr.chance(0.5));
+                        catDone = true;
+                    }
                 }
-            }
-            for (double bx = 10; bx < w; bx += r.range(70, 110)) {
-                SeededRandom br = r.fork(int(bx) + 900);
-                Brush bb{L, glows, br};
-                bollard(bb, QPointF(bx, quayTop + 9), 9);
             }
             streetLamp(b, QPointF(124, quayTop + 40), 100, false);
             streetLamp(b, QPointF(w - 130, quayTop + 40), 100, true);
@@ -586,7 +726,7 @@ private:
             pavement(b, QRectF(0, street, w, 34), QColor(110, 100, 110));
             // The terrace: a deck of boards, planters along its edge, tables in two rows.
             const QRectF deck(0, street + 34, w, h - street - 34);
-            L.fill(rect(deck), vertical(deck, QColor(112, 82, 60), QColor(140, 104, 72)), Material::Wood, Relief::flat(0.5));
+            shadedFill(L, rect(deck), deck, QColor(112, 82, 60), QColor(140, 104, 72), Material::Wood, Relief::flat(0.5));
             for (double y = deck.top() + 4, k = 4; y < deck.bottom(); k *= 1.08, y += k)
                 L.carve(rect(QRectF(0, y, w, 0.6)), -0.6);
             L.pool(QPointF(w * 0.5, deck.top() + 60), w * 0.5, 60, QColor(255, 190, 120, 50));

@@ -21,6 +21,23 @@ void Glows::halo(QPointF centre, double radius, const QColor& colour)
     });
 }
 
+void Glows::pool(QPointF centre, double rx, double ry, const QColor& colour)
+{
+    add([=](QPainter& p) {
+        p.save();
+        p.translate(centre);
+        p.scale(1, ry / rx);
+        QRadialGradient g(QPointF(0, 0), rx);
+        g.setColorAt(0, colour);
+        g.setColorAt(0.5, Colours::alpha(colour, colour.alphaF() * 0.4));
+        g.setColorAt(1, Colours::alpha(colour, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(0, 0), rx, rx);
+        p.restore();
+    });
+}
+
 void Glows::shape(const QPainterPath& path, double spread, const QColor& colour)
 {
     add([=](QPainter& p) {
@@ -125,6 +142,26 @@ QColor pickOf(std::initializer_list<QColor> palette, SeededRandom& rng)
 {
     const int n = int(palette.size());
     return *(palette.begin() + rng.integer(0, n - 1));
+}
+
+void shadedFill(LitLayer& layer, const QPainterPath& path, const QRectF& box, const QColor& top, const QColor& bottom, Material material,
+                const Relief& relief)
+{
+    layer.fill(path, Colours::mix(top, bottom, 0.5), material, relief);
+    const QRectF bounds = path.boundingRect();
+    const double y0 = std::max(box.top(), bounds.top()), y1 = std::min(box.bottom(), bounds.bottom());
+    if (y1 - y0 < 1.5)
+        return;
+    // Bands about a stage pixel and a half apart, at most a few dozen.
+    const int n = std::clamp(int((y1 - y0) / 1.5), 2, 32);
+    const double step = (y1 - y0) / n;
+    for (int k = 0; k < n; ++k) {
+        const double y = y0 + k * step;
+        const double t = std::clamp((y + step * 0.5 - box.top()) / std::max(1.0, box.height()), 0.0, 1.0);
+        QPainterPath band;
+        band.addRect(QRectF(bounds.left() - 1, y, bounds.width() + 2, step + (k + 1 < n ? 0.05 : 1)));
+        layer.paint(path.intersected(band), Colours::mix(top, bottom, t));
+    }
 }
 
 QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom)

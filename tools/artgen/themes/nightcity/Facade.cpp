@@ -13,7 +13,7 @@ void wallTexture(Brush& b, const QRectF& box, const FacadeStyle& style)
 {
     auto& L = b.layer;
     const Material mat = style.kind == 1 ? Material::Brick : style.kind == 2 ? Material::Stone : style.kind == 3 ? Material::Wood : Material::Plaster;
-    L.fill(rect(box), vertical(box, Colours::shade(style.wall, 1.06), Colours::shade(style.wall, 0.9)), mat, Relief::flat(kWall));
+    shadedFill(L, rect(box), box, Colours::shade(style.wall, 1.06), Colours::shade(style.wall, 0.9), mat, Relief::flat(kWall));
     SeededRandom r = b.rng.fork(11);
     if (style.kind == 1) {   // brick courses, every brick its own tone
         const double bh = 3.2, bw = 7.5;
@@ -65,7 +65,7 @@ void curtain(Brush& b, const QRectF& pane, const QColor& cloth, bool left, doubl
         c.lineTo(pane.bottomRight());
     }
     c.closeSubpath();
-    b.layer.fill(c, vertical(pane, Colours::shade(cloth, 1.1), cloth), Material::Cloth, Relief::round(1.6, 1.2, 0.6));
+    shadedFill(b.layer, c, pane, Colours::shade(cloth, 1.1), cloth, Material::Cloth, Relief::round(1.6, 1.2, 0.6));
     // Folds.
     for (int k = 1; k < 3; ++k) {
         const double fx = left ? pane.left() + w * k / 3.2 : pane.right() - w * k / 3.2;
@@ -157,10 +157,7 @@ void window(Brush& b, const QRectF& r, bool lit, int kind)
     const QRectF pr = pane.boundingRect();
     if (lit) {
         const QColor light = windowLight(b.rng);
-        QRadialGradient g(QPointF(pr.center().x(), pr.top() + pr.height() * 0.35), std::max(pr.width(), pr.height()) * 0.8);
-        g.setColorAt(0, Colours::shade(light, 1.12));
-        g.setColorAt(1, Colours::shade(light, 0.72));
-        L.fill(pane, g, Material::Plain, Relief::flat(0.4));
+        shadedFill(L, pane, pr, Colours::shade(light, 1.12), Colours::shade(light, 0.76), Material::Plain, Relief::flat(0.4));
         if (b.rng.chance(0.45))
             silhouette(b, pr, b.rng.integer(0, 4));
         if (b.rng.chance(0.75)) {
@@ -179,11 +176,7 @@ void window(Brush& b, const QRectF& r, bool lit, int kind)
         b.glows.shape(pane, 1.6, Colours::alpha(light, 0.28));
         b.glows.halo(pr.center(), std::max(pr.width(), pr.height()) * 1.1, Colours::alpha(light, 0.16));
     } else {
-        QLinearGradient g(pr.topLeft(), pr.bottomRight());
-        g.setColorAt(0, QColor(52, 62, 104));
-        g.setColorAt(0.5, QColor(28, 34, 66));
-        g.setColorAt(1, QColor(38, 44, 80));
-        L.fill(pane, g, Material::Glass, Relief::flat(0.4));
+        shadedFill(L, pane, pr, QColor(50, 60, 100), QColor(30, 36, 70), Material::Glass, Relief::flat(0.4));
         // The moon in the glass: a slanted streak.
         QPainterPath streak = polygon({QPointF(pr.left() + pr.width() * 0.15, pr.bottom()), QPointF(pr.left() + pr.width() * 0.45, pr.bottom()),
                                        QPointF(pr.right(), pr.top() + pr.height() * 0.3), QPointF(pr.right(), pr.top() + pr.height() * 0.05)});
@@ -290,7 +283,7 @@ void bladeSign(Brush& b, QPointF anchor, double cell, const QString& text, const
 void paintedSign(Brush& b, const QRectF& r, const QString& text, const QColor& board, const QColor& ink)
 {
     auto& L = b.layer;
-    L.fill(rect(r), vertical(r, Colours::shade(board, 1.1), Colours::shade(board, 0.9)), Material::Wood, Relief::round(3.5, 0.8, 2.6));
+    shadedFill(L, rect(r), r, Colours::shade(board, 1.1), Colours::shade(board, 0.9), Material::Wood, Relief::round(3.5, 0.8, 2.6));
     L.fill(rect(r.adjusted(0.8, 0.8, -0.8, -0.8)).subtracted(rect(r.adjusted(1.6, 1.6, -1.6, -1.6))), Colours::shade(ink, 0.9), Material::Plain,
            Relief::flat(3.6));
     const QPainterPath letters = word(text, r.adjusted(r.height() * 0.35, r.height() * 0.22, -r.height() * 0.35, -r.height() * 0.22));
@@ -319,7 +312,7 @@ void shopFront(Brush& b, const QRectF& r, int trade)
     const QRectF door(doorLeft ? r.left() + 3 : r.right() - 3 - doorW, top, doorW, r.bottom() - top);
     const QRectF display(doorLeft ? door.right() + 3 : r.left() + 3, top + 1, r.width() - doorW - 9, r.bottom() - top - 6);
     const QColor light = windowLight(b.rng);
-    L.fill(rect(display), vertical(display, Colours::shade(light, 1.1), Colours::shade(light, 0.7)), Material::Plain, Relief::flat(0.5));
+    shadedFill(L, rect(display), display, Colours::shade(light, 1.1), Colours::shade(light, 0.7), Material::Plain, Relief::flat(0.5));
     // Shelves with goods.
     const int shelves = display.height() > 20 ? 2 : 1;
     for (int k = 0; k < shelves; ++k) {
@@ -367,7 +360,7 @@ void shopFront(Brush& b, const QRectF& r, int trade)
         }
         shape.closeSubpath();
         L.contactShadow(QPointF(aw.center().x() + 2, aw.bottom() + 3), aw.width() * 0.5, 3, 0.4);
-        L.fill(shape, vertical(aw, Colours::shade(a, 1.15), Colours::shade(a, 0.85)), Material::Cloth, Relief::round(6, 3, 3.5));
+        shadedFill(L, shape, aw, Colours::shade(a, 1.15), Colours::shade(a, 0.85), Material::Cloth, Relief::round(6, 3, 3.5));
         const double stripe = (aw.width() + 3) / sc;
         for (int k = 0; k < sc; k += 1)
             L.paint(shape.intersected(rect(QRectF(aw.left() - 1.5 + k * stripe + stripe * 0.25, aw.top(), stripe * 0.5, aw.height() + 3))),
@@ -466,7 +459,7 @@ void facade(Brush& b, const QRectF& box, const FacadeStyle& style)
         const QColor slate = vary(pickOf({QColor(70, 76, 100), QColor(92, 82, 96), QColor(84, 120, 112), QColor(66, 66, 76)}, rng), rng, 0.04);
         const QPainterPath m = polygon({QPointF(box.left(), cornice.top()), QPointF(box.left() + mh * 0.3, cornice.top() - mh),
                                         QPointF(box.right() - mh * 0.3, cornice.top() - mh), QPointF(box.right(), cornice.top())});
-        L.fill(m, vertical(m.boundingRect(), Colours::shade(slate, 1.15), Colours::shade(slate, 0.9)), Material::Stone, Relief::round(3, 2, 1));
+        shadedFill(L, m, m.boundingRect(), Colours::shade(slate, 1.15), Colours::shade(slate, 0.9), Material::Stone, Relief::round(3, 2, 1));
         for (double y = cornice.top() - 2.6; y > cornice.top() - mh; y -= 2.6)
             L.carve(rect(QRectF(box.left(), y, box.width(), 0.45)).intersected(m), -0.5);
         L.fill(rect(QRectF(box.left() + mh * 0.3 - 1, cornice.top() - mh - 1.5, box.width() - mh * 0.6 + 2, 1.8)), QColor(60, 60, 70), Material::Metal,
@@ -485,7 +478,7 @@ void facade(Brush& b, const QRectF& box, const FacadeStyle& style)
     } else if (style.roof == 2) {   // a gable facing the street
         const double gh = box.width() * 0.36;
         const QPainterPath g = polygon({QPointF(box.left(), cornice.top() + 1), QPointF(box.center().x(), cornice.top() - gh), QPointF(box.right(), cornice.top() + 1)});
-        L.fill(g, vertical(g.boundingRect(), Colours::shade(style.wall, 1.08), style.wall), style.kind == 1 ? Material::Brick : Material::Plaster, Relief::flat(kWall));
+        shadedFill(L, g, g.boundingRect(), Colours::shade(style.wall, 1.08), style.wall, style.kind == 1 ? Material::Brick : Material::Plaster, Relief::flat(kWall));
         QPainterPath edge;
         edge.moveTo(box.left() - 2, cornice.top() + 1);
         edge.lineTo(box.center().x(), cornice.top() - gh - 1);

@@ -7,20 +7,23 @@ namespace zorvik::art::nightcity {
 
 void harbourWater(Brush& b, const QRectF& r)
 {
+    // Far water takes the glow of the sky over the town and lies in thin, close ripples; near
+    // water is dark with long, widely spaced swells.
     auto& L = b.layer;
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(46, 50, 96));
-    g.setColorAt(0.4, QColor(30, 40, 78));
-    g.setColorAt(1, QColor(20, 28, 56));
-    L.fill(rect(r), g, Material::Water, Relief::flat(-1));
-    // Swell lines, finer far away.
+    shadedFill(L, rect(r), r, QColor(58, 58, 108), QColor(16, 22, 48), Material::Water, Relief::flat(-1));
     SeededRandom rng = b.rng.fork(31);
-    for (int i = 0; i < int(r.width() * r.height() / 90); ++i) {
-        const double y = rng.range(r.top(), r.bottom());
+    double y = r.top() + 0.6;
+    while (y < r.bottom()) {
         const double t = (y - r.top()) / r.height();
-        const double len = rng.range(4, 12) * (0.5 + t);
-        L.paint(rect(QRectF(rng.range(r.left(), r.right()), y, len, 0.4 + 0.5 * t)),
-                rng.chance(0.5) ? QColor(110, 120, 180, 50) : QColor(10, 14, 30, 70));
+        const double gap = 0.7 + 4.2 * t * t + 1.2 * t;
+        for (double x = r.left() - rng.range(0, 30); x < r.right();) {
+            const double len = rng.range(3, 9) * (0.6 + 3.0 * t);
+            const bool crest = rng.chance(0.5);
+            L.paint(rounded(QRectF(x, y + rng.spread(gap * 0.2), len, 0.3 + 0.9 * t), 0.3),
+                    crest ? QColor(120, 130, 196, int(40 + 30 * (1 - t))) : QColor(6, 10, 26, int(50 + 50 * t)));
+            x += len + rng.range(2, 10) * (0.5 + 2.5 * t);
+        }
+        y += gap;
     }
 }
 
@@ -50,7 +53,7 @@ void reflections(QPainter& p, SeededRandom& rng, const QRectF& water, double x, 
     }
 }
 
-void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int kind, bool facingLeft)
+void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int kind, bool facingLeft, int name)
 {
     auto& L = b.layer;
     const double l = length, x0 = waterline.x() - l * 0.5, y = waterline.y();
@@ -67,7 +70,7 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
     h.quadTo(x0 + l * 0.97, y - freeboard * 0.3, x0 + l, y - freeboard * 1.25);
     h.lineTo(x0, y - freeboard);
     h.closeSubpath();
-    L.fill(t.map(h), vertical(h.boundingRect(), Colours::shade(hull, 1.12), Colours::shade(hull, 0.7)), Material::Wood, Relief::round(l * 0.1, freeboard * 0.7, 1));
+    shadedFill(L, t.map(h), h.boundingRect(), Colours::shade(hull, 1.12), Colours::shade(hull, 0.7), Material::Wood, Relief::round(l * 0.1, freeboard * 0.7, 1));
     // A stripe, the rubbing strake, planks.
     L.fill(t.map(rect(QRectF(x0, y - freeboard * 0.97, l * 0.995, freeboard * 0.18))), pickOf({QColor(240, 235, 220), QColor(220, 190, 80), QColor(40, 40, 50)}, b.rng),
            Material::Wood, Relief::keep());
@@ -78,7 +81,7 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
     if (kind == 0) {   // a fishing boat: wheelhouse, mast, lamps, gear
         const QRectF house(x0 + l * 0.5, deck - l * 0.22, l * 0.24, l * 0.22);
         const QColor paint = vary(pickOf({QColor(225, 220, 205), QColor(200, 190, 150), QColor(150, 180, 190), QColor(210, 200, 190)}, b.rng), b.rng, 0.03);
-        L.fill(t.map(rect(house)), vertical(house, paint, Colours::shade(paint, 0.85)), Material::Wood, Relief::round(l * 0.14, 1, l * 0.08));
+        shadedFill(L, t.map(rect(house)), house, paint, Colours::shade(paint, 0.85), Material::Wood, Relief::round(l * 0.14, 1, l * 0.08));
         // Its roof overhangs, a door at the back, a searchlight and a horn on top.
         L.fill(t.map(rect(QRectF(house.left() - 2, house.top() - 1.8, house.width() + 4, 2))), Colours::shade(hull, 0.8), Material::Wood, Relief::round(l * 0.16, 0.5, l * 0.12));
         L.fill(t.map(rect(QRectF(house.left() + 0.8, house.top() + house.height() * 0.2, house.width() * 0.18, house.height() * 0.8))), Colours::shade(paint, 0.75),
@@ -90,10 +93,10 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
             tyre.addEllipse(QPointF(x0 + l * fx, deck + freeboard * 0.45), 2.2, 2.6);
             L.stroke(t.map(tyre), 1.3, QColor(30, 30, 34), Material::Plain, l * 0.12, Qt::FlatCap, l * 0.1);
         }
-        static const char* const names[] = {"ЧАЙКА", "НАДЕЖДА", "МАРИЯ", "ВОЛНА", "ЗВЕЗДА"};
+        static const char* const names[] = {"ЧАЙКА", "НАДЕЖДА", "МАРИЯ", "ВОЛНА", "ЗВЕЗДА", "БРИЗ", "ОЛЬГА"};
         const QRectF label(x0 + l * 0.72, deck + freeboard * 0.22, l * 0.2, freeboard * 0.3);
-        const QPainterPath name = word(QString::fromUtf8(names[(int(waterline.x()) * 7 + int(waterline.y()) * 3) % 5]), label, true);
-        L.fill(facingLeft ? t.map(QTransform().translate(label.center().x(), 0).scale(-1, 1).translate(-label.center().x(), 0).map(name)) : name,
+        const QPainterPath lettering = word(QString::fromUtf8(names[name >= 0 ? name % 7 : (int(waterline.x()) * 7 + int(waterline.y()) * 3) % 7]), label, true);
+        L.fill(facingLeft ? t.map(QTransform().translate(label.center().x(), 0).scale(-1, 1).translate(-label.center().x(), 0).map(lettering)) : lettering,
                QColor(240, 235, 220), Material::Plain, Relief::keep());
         for (int k = 0; k < 2; ++k) {
             const QRectF win(house.left() + house.width() * 0.24 + k * house.width() * 0.38, house.top() + 2, house.width() * 0.34, house.height() * 0.35);
@@ -176,7 +179,7 @@ void quay(Brush& b, const QRectF& r, const QColor& stone)
     const QRectF top(r.left(), r.top(), r.width(), r.height() - face);
     pavement(b, QRectF(top.left(), top.top(), top.width(), top.height() + 3), Colours::shade(stone, 0.95));
     const QRectF wall(r.left(), r.bottom() - face, r.width(), face);
-    L.fill(rect(wall), vertical(wall, Colours::shade(stone, 0.85), Colours::shade(stone, 0.55)), Material::Stone, Relief::flat(0));
+    shadedFill(L, rect(wall), wall, Colours::shade(stone, 0.85), Colours::shade(stone, 0.55), Material::Stone, Relief::flat(0));
     int row = 0;
     for (double y = wall.top(); y < wall.bottom(); y += 4, ++row) {
         L.carve(rect(QRectF(wall.left(), y, wall.width(), 0.6)), -0.8);
@@ -361,7 +364,7 @@ void pontoon(Brush& b, double x0, double x1, double y)
     const QColor wood = vary(QColor(120, 90, 62), b.rng, 0.05);
     L.pool(QPointF((x0 + x1) * 0.5, y + 5), (x1 - x0) * 0.55, 4, QColor(6, 8, 20, 160));
     const QRectF deck(x0, y - 3, x1 - x0, 6);
-    L.fill(rect(deck), vertical(deck, Colours::shade(wood, 1.1), Colours::shade(wood, 0.8)), Material::Wood, Relief::flat(2));
+    shadedFill(L, rect(deck), deck, Colours::shade(wood, 1.1), Colours::shade(wood, 0.8), Material::Wood, Relief::flat(2));
     for (double x = x0 + 3; x < x1; x += 3)
         L.carve(rect(QRectF(x, deck.top(), 0.4, deck.height())), -0.5);
     L.fill(rect(QRectF(x0, y + 3, x1 - x0, 2.5)), QColor(60, 60, 70), Material::Metal, Relief::flat(1));
@@ -471,7 +474,7 @@ void fishHall(Brush& b, const QRectF& box)
     auto& L = b.layer;
     SeededRandom& r = b.rng;
     const QColor boards = vary(QColor(66, 96, 108), r, 0.03);
-    L.fill(rect(box), vertical(box, Colours::shade(boards, 1.08), Colours::shade(boards, 0.88)), Material::Wood, Relief::flat(2));
+    shadedFill(L, rect(box), box, Colours::shade(boards, 1.08), Colours::shade(boards, 0.88), Material::Wood, Relief::flat(2));
     for (double x = box.left(); x < box.right(); x += 5.5)
         L.carve(rect(QRectF(x, box.top(), 0.6, box.height())), -0.6);
     const double mid = box.top() + box.height() * 0.42;
@@ -514,7 +517,7 @@ void fishHall(Brush& b, const QRectF& box)
         st.setWidth(2.2);
         if (k == open) {
             const QColor light = vary(QColor(255, 200, 120), r, 0.03);
-            L.fill(arch, vertical(d, Colours::shade(light, 1.1), Colours::shade(light, 0.62)), Material::Plain, Relief::flat(0.3));
+            shadedFill(L, arch, d, Colours::shade(light, 1.1), Colours::shade(light, 0.62), Material::Plain, Relief::flat(0.3));
             // Inside: boxes stacked, a lamp hanging, someone at work.
             for (int c = 0; c < 4; ++c) {
                 const QRectF bx(d.left() + 2 + c * d.width() * 0.22, d.bottom() - 6 - (c % 2) * 6, d.width() * 0.2, 6);
@@ -593,7 +596,7 @@ void hillTown(Brush& b, double x0, double x1, double baseY, QPointF peak)
         hill.lineTo(x, ground(x));
     hill.lineTo(x1, baseY + 2);
     hill.closeSubpath();
-    L.fill(hill, vertical(hill.boundingRect(), QColor(54, 66, 70), QColor(40, 50, 58)), Material::Foliage, Relief::round(6, 20, 0));
+    shadedFill(L, hill, hill.boundingRect(), QColor(54, 66, 70), QColor(40, 50, 58), Material::Foliage, Relief::round(6, 20, 0));
     // Rows of houses from the top of the hill down to the water, nearer rows in front.
     const QColor walls[] = {QColor(200, 180, 150), QColor(170, 150, 170), QColor(150, 170, 180), QColor(210, 190, 120), QColor(190, 130, 110), QColor(230, 220, 200)};
     const QColor roofs[] = {QColor(150, 70, 50), QColor(120, 60, 50), QColor(80, 80, 96), QColor(160, 90, 60)};

@@ -74,8 +74,7 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
     const QColor bulb = windowLight(r);
     // Back tier: a shelf of crates or a rack behind the table.
     const double backY = top - r.range(17, 20);
-    L.fill(rect(QRectF(x0 + 2.5, canopyY, w - 5, top - canopyY)), vertical(QRectF(x0, canopyY, w, top - canopyY), Colours::shade(cloth, 0.35), Colours::shade(cloth, 0.5)),
-           Material::Cloth, Relief::flat(0.5));
+    shadedFill(L, rect(QRectF(x0 + 2.5, canopyY, w - 5, top - canopyY)), QRectF(x0, canopyY, w, top - canopyY), Colours::shade(cloth, 0.35), Colours::shade(cloth, 0.5), Material::Cloth, Relief::flat(0.5));
     L.fill(rect(QRectF(x0 + 3, backY, w - 6, 1.6)), Colours::shade(wood, 0.9), Material::Wood, Relief::round(2.5, 0.6, 1.5));
     L.fill(rect(QRectF(x0 + 3, backY + 1.6, w - 6, top - backY - 1.6)), QColor(50, 36, 30), Material::Wood, Relief::flat(0.8));
     {
@@ -110,7 +109,7 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
         front.quadTo(fx + w / folds * 0.5, ground + 0.5, fx, ground - 2);
     }
     front.closeSubpath();
-    L.fill(front, vertical(front.boundingRect(), Colours::shade(drape, 1.05), Colours::shade(drape, 0.75)), Material::Cloth, Relief::round(6, 2, 4));
+    shadedFill(L, front, front.boundingRect(), Colours::shade(drape, 1.05), Colours::shade(drape, 0.75), Material::Cloth, Relief::round(6, 2, 4));
     for (int k = 1; k < folds; ++k)
         L.carve(rect(QRectF(x0 + w * k / folds - 0.3, top + 2, 0.6, ground - top - 3)), -0.8);
     if (r.chance(0.6)) {   // a painted price board hung on the cloth
@@ -144,7 +143,7 @@ void stall(Brush& b, double x0, double x1, double ground, int trade)
         roof.closeSubpath();
     }
     L.contactShadow(QPointF(can.center().x() + 4, can.bottom() + 5), can.width() * 0.5, 5, 0.35);
-    L.fill(roof, vertical(roof.boundingRect(), Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.85)), Material::Cloth, Relief::round(9, 4, 5));
+    shadedFill(L, roof, roof.boundingRect(), Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.85), Material::Cloth, Relief::round(9, 4, 5));
     if (style == 0) {
         const int sc = std::max(4, int(can.width() / 7));
         const double stripe = can.width() / sc;
@@ -203,7 +202,7 @@ void cafeTable(Brush& b, QPointF base, double width, const QColor& cloth)
     L.fill(ellipse(base, width * 0.22, 0.9), QColor(40, 40, 46), Material::Metal, Relief::flat(1.5));
     const QRectF top(base.x() - width * 0.5, base.y() - h - 1.5, width, 1.8);
     QPainterPath c = polygon({top.topLeft(), top.topRight(), QPointF(top.right() + 0.5, top.bottom() + width * 0.22), QPointF(top.left() - 0.5, top.bottom() + width * 0.22)});
-    L.fill(c, vertical(c.boundingRect(), Colours::shade(cloth, 1.05), Colours::shade(cloth, 0.85)), Material::Cloth, Relief::round(5, 1, 4));
+    shadedFill(L, c, c.boundingRect(), Colours::shade(cloth, 1.05), Colours::shade(cloth, 0.85), Material::Cloth, Relief::round(5, 1, 4));
     // On it: a candle in a glass, cups, a bottle.
     const QPointF on(base.x(), top.top());
     const QPointF candle = on + QPointF(b.rng.spread(width * 0.15), 0);
@@ -259,7 +258,7 @@ void parasol(Brush& b, QPointF base, double height, double width, const QColor& 
     }
     shade.quadTo(base.x() - width * 0.35, apex.y() + 1, apex.x(), apex.y());
     L.contactShadow(QPointF(base.x() + 4, rim + 4), width * 0.45, 4, 0.3);
-    L.fill(shade, vertical(shade.boundingRect(), Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.8)), Material::Cloth, Relief::round(14, width * 0.2, 9));
+    shadedFill(L, shade, shade.boundingRect(), Colours::shade(cloth, 1.15), Colours::shade(cloth, 0.8), Material::Cloth, Relief::round(14, width * 0.2, 9));
     for (int k = 1; k < n; ++k) {
         QPainterPath rib;
         rib.moveTo(apex);
@@ -285,7 +284,7 @@ void sack(Brush& b, QPointF base, double width, const QColor& cloth, const QColo
     s.lineTo(base.x() + width * 0.3, base.y() - h);
     s.cubicTo(base.x() + width * 0.4, base.y() - h * 0.95, base.x() + width * 0.6, base.y() - h * 0.6, base.x() + width * 0.45, base.y());
     s.closeSubpath();
-    L.fill(s, vertical(s.boundingRect(), Colours::shade(cloth, 1.05), Colours::shade(cloth, 0.85)), Material::Straw, Relief::round(width * 0.45, width * 0.45, 1));
+    shadedFill(L, s, s.boundingRect(), Colours::shade(cloth, 1.05), Colours::shade(cloth, 0.85), Material::Straw, Relief::round(width * 0.45, width * 0.45, 1));
     // The rolled-down top shows what is inside.
     L.fill(ellipse(QPointF(base.x(), base.y() - h), width * 0.32, width * 0.1), Colours::shade(cloth, 0.9), Material::Cloth, Relief::round(width * 0.5, 1, width * 0.4));
     for (int k = 0; k < 5; ++k)

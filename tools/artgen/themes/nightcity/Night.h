@@ -24,6 +24,8 @@ public:
     void halo(QPointF centre, double radius, const QColor& colour);
     // A glow that follows a shape's outline (neon letters, a lit pane).
     void shape(const QPainterPath& path, double spread, const QColor& colour);
+    // A flat pool of light on the ground, `rx` wide and `ry` deep.
+    void pool(QPointF centre, double rx, double ry, const QColor& colour);
     // Paints every glow over the picture (between layers) and forgets them.
     void flush(LitCanvas& canvas);
 
@@ -54,6 +56,10 @@ QPainterPath word(const QString& text, const QRectF& box, bool bold = true, cons
 QColor vary(const QColor& c, SeededRandom& rng, double amount = 0.06);
 QColor pickOf(std::initializer_list<QColor> palette, SeededRandom& rng);
 QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom);
+// A shape shaded from `top` to `bottom` of `box` in flat bands (a layer must not be filled with
+// a gradient brush: every band is one flat colour, so the picture comes out the same each run).
+void shadedFill(LitLayer& layer, const QPainterPath& path, const QRectF& box, const QColor& top, const QColor& bottom, Material material,
+                const Relief& relief = {});
 
 // Warm colours of lamplight through glass, from candle to cold tube.
 QColor windowLight(SeededRandom& rng);
@@ -145,7 +151,8 @@ void parasol(Brush& b, QPointF base, double height, double width, const QColor& 
 
 // ---- The harbour (Harbour.cpp) ----
 void harbourWater(Brush& b, const QRectF& r);
-void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int kind, bool facingLeft);
+// `name` picks the name painted on a fishing boat's bow (-1: from where it lies).
+void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int kind, bool facingLeft, int name = -1);
 void reflections(QPainter& p, SeededRandom& rng, const QRectF& water, double x, double width, const QColor& colour);
 void bollard(Brush& b, QPointF base, double height);
 void quay(Brush& b, const QRectF& r, const QColor& stone);
@@ -166,6 +173,12 @@ void buoy(Brush& b, QPointF waterline, double size, const QColor& colour);
 void pontoon(Brush& b, double x0, double x1, double y);
 // A group of harbour things on the quay at `base`; returns its width.
 double harbourPile(Brush& b, QPointF base, int kind);
+// The near quay seen from above (Quay.cpp): granite coping at the water's edge on `r.top()`,
+// flagstones whose joints run towards `vanishX` far out over the water.
+void quayDeck(Brush& b, const QRectF& r, const QColor& stone, double vanishX);
+void gull(Brush& b, QPointF centre, double span, double flap, bool facingLeft);
+void floatingCrate(Brush& b, QPointF waterline, double size, const QColor& wood);
+void waterlineRipple(Brush& b, QPointF waterline, double length);
 
 // ---- Rooftops (Roof.cpp) ----
 void waterTank(Brush& b, QPointF base, double height, const QColor& wood);

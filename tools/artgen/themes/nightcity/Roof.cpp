@@ -139,8 +139,7 @@ void skylight(Brush& b, QPointF base, double width, bool lit)
     const QPainterPath glass = polygon({base + QPointF(-width * 0.5, 0), base + QPointF(-width * 0.3, -h), base + QPointF(width * 0.3, -h), base + QPointF(width * 0.5, 0)});
     L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2, 0.5);
     const QColor light = lit ? windowLight(b.rng) : QColor(50, 60, 100);
-    L.fill(glass, vertical(glass.boundingRect(), Colours::shade(light, 1.05), Colours::shade(light, 0.8)), lit ? Material::Plain : Material::Glass,
-           Relief::round(h * 0.6, h * 0.5, 1));
+    shadedFill(L, glass, glass.boundingRect(), Colours::shade(light, 1.05), Colours::shade(light, 0.8), lit ? Material::Plain : Material::Glass, Relief::round(h * 0.6, h * 0.5, 1));
     QPainterPath bars;
     for (double t = -0.3; t <= 0.31; t += 0.2) {
         bars.moveTo(base + QPointF(t * width * 1.6, 0));
@@ -195,7 +194,7 @@ void laundry(Brush& b, QPointF from, QPointF to, double sag)
                 cloth.addPolygon(QPolygonF({s, s + QPointF(1.6, 0), s + QPointF(1.6, 4), s + QPointF(2.8, 5), s + QPointF(2.4, 6.2), s + QPointF(0, 5.6), s}));
             }
         }
-        L.fill(cloth.simplified(), vertical(cloth.boundingRect(), Colours::shade(c, 1.06), Colours::shade(c, 0.9)), Material::Cloth, Relief::round(9.5, 1.8, 8));
+        shadedFill(L, cloth.simplified(), cloth.boundingRect(), Colours::shade(c, 1.06), Colours::shade(c, 0.9), Material::Cloth, Relief::round(9.5, 1.8, 8));
         if (kind == 2 && b.rng.chance(0.6))
             for (double y = 2; y < 10; y += 3)
                 L.paint(rect(QRectF(at.x() - w * 0.5, at.y() + y, w, 1)).intersected(cloth), Colours::alpha(QColor(255, 255, 255), 0.5));
@@ -262,7 +261,7 @@ namespace zorvik::art::nightcity {
 void roofDeck(Brush& b, const QRectF& r, const QColor& parapet)
 {
     auto& L = b.layer;
-    L.fill(rect(r), vertical(r, QColor(64, 62, 78), QColor(90, 86, 98)), Material::Plaster, Relief::flat(0));
+    shadedFill(L, rect(r), r, QColor(64, 62, 78), QColor(90, 86, 98), Material::Plaster, Relief::flat(0));
     SeededRandom rng = b.rng.fork(41);
     for (double y = r.top() + 9; y < r.bottom() - 2; y += 9 + (y - r.top()) * 0.12)
         L.carve(rect(QRectF(r.left(), y, r.width(), 0.5)), -0.5);
@@ -279,13 +278,13 @@ void stairHut(Brush& b, QPointF base, double width, const QColor& wall)
     const double h = width * 0.85;
     const QRectF box(base.x() - width * 0.5, base.y() - h, width, h);
     L.contactShadow(base + QPointF(width * 0.25, 0), width * 0.65, 4, 0.7);
-    L.fill(rect(box), vertical(box, Colours::shade(wall, 1.05), Colours::shade(wall, 0.85)), Material::Plaster, Relief::round(10, 2, 3));
+    shadedFill(L, rect(box), box, Colours::shade(wall, 1.05), Colours::shade(wall, 0.85), Material::Plaster, Relief::round(10, 2, 3));
     L.fill(polygon({QPointF(box.left() - 2, box.top() + 1), QPointF(box.right() + 3, box.top() - 4), QPointF(box.right() + 3, box.top() + 1.5), QPointF(box.left() - 2, box.top() + 3.5)}),
            QColor(70, 66, 74), Material::Metal, Relief::round(12, 1, 9));
     // The open door and the lit stairs inside.
     const QRectF door(box.left() + width * 0.18, box.bottom() - h * 0.72, width * 0.34, h * 0.72);
     const QColor light = windowLight(b.rng);
-    L.fill(rect(door), vertical(door, Colours::shade(light, 1.1), Colours::shade(light, 0.8)), Material::Plain, Relief::flat(1));
+    shadedFill(L, rect(door), door, Colours::shade(light, 1.1), Colours::shade(light, 0.8), Material::Plain, Relief::flat(1));
     for (int k = 1; k < 4; ++k)
         L.fill(rect(QRectF(door.left(), door.bottom() - k * door.height() * 0.16, door.width(), 0.8)), Colours::shade(light, 0.6), Material::Plain, Relief::flat(1.2));
     L.fill(polygon({door.topRight(), door.topRight() + QPointF(door.width() * 0.6, 2), door.bottomRight() + QPointF(door.width() * 0.6, 1), door.bottomRight()}),
@@ -456,7 +455,7 @@ void billboard(Brush& b, const QRectF& board, double baseY)
     L.stroke(frame, 1.1, steel, Material::Metal, 3, Qt::FlatCap, 2);
     // The board: a warm ground, a steaming cup and the word.
     L.contactShadow(board.center() + QPointF(4, 6), board.width() * 0.55, board.height() * 0.6, 0.35);
-    L.fill(rect(board), vertical(board, QColor(236, 200, 120), QColor(210, 150, 80)), Material::Plain, Relief::round(6, 1, 4.5));
+    shadedFill(L, rect(board), board, QColor(236, 200, 120), QColor(210, 150, 80), Material::Plain, Relief::round(6, 1, 4.5));
     L.fill(rect(board).subtracted(rect(board.adjusted(1.6, 1.6, -1.6, -1.6))), QColor(150, 60, 40), Material::Wood, Relief::flat(6.2));
     const double h = board.height();
     const QPointF cup(board.left() + h * 0.75, board.top() + h * 0.62);

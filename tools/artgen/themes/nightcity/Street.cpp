@@ -8,7 +8,7 @@ namespace zorvik::art::nightcity {
 void pavement(Brush& b, const QRectF& r, const QColor& stone)
 {
     auto& L = b.layer;
-    L.fill(rect(r), vertical(r, Colours::shade(stone, 0.92), Colours::shade(stone, 1.05)), Material::Stone, Relief::flat(0));
+    shadedFill(L, rect(r), r, Colours::shade(stone, 0.92), Colours::shade(stone, 1.05), Material::Stone, Relief::flat(0));
     // Flagstones in perspective: rows deeper towards the viewer, every slab its own tone.
     double y = r.top();
     int row = 0;
@@ -34,27 +34,32 @@ void pavement(Brush& b, const QRectF& r, const QColor& stone)
 
 void cobbles(Brush& b, const QRectF& r, const QColor& stone)
 {
+    // Seen from a little above: the rows at the back are thin and flat, the near ones tall,
+    // rounded and in the dark below the lamps' reach.
     auto& L = b.layer;
-    L.fill(rect(r), Colours::shade(stone, 0.7), Material::Stone, Relief::flat(0));
+    L.fill(rect(r), Colours::shade(stone, 0.5), Material::Stone, Relief::flat(0));
     SeededRandom rng = b.rng.fork(22);
     double y = r.top();
-    int row = 0;
     while (y < r.bottom()) {
-        const double t = (y - r.top()) / std::max(1.0, r.height());
-        const double ch = 3.2 + 4.5 * t, cw = ch * 1.6;
-        for (double x = r.left() - (row % 2) * cw * 0.5; x < r.right(); x += cw) {
-            const QRectF c(x + 0.35, y + 0.3, cw - 0.7, ch - 0.6);
-            L.fill(rounded(c, ch * 0.35), vary(stone, rng, 0.025), Material::Stone, Relief::round(0.9 + t * 0.6, ch * 0.35, 0.1));
+        const double t = std::clamp((y - r.top()) / std::max(1.0, r.height()), 0.0, 1.0);
+        const double ch = 1.6 + 6.4 * t, cw = ch * (2.5 - 0.9 * t);
+        const double near = std::clamp((t - 0.55) / 0.45, 0.0, 1.0);
+        const QColor rowStone = Colours::mix(Colours::shade(stone, 1.0 - 0.38 * near), QColor(120, 112, 140), 0.25 * (1 - t));
+        const double gap = 0.2 + 0.25 * t;
+        for (double x = r.left() - rng.range(0, cw); x < r.right();) {
+            const double sw = cw * rng.range(0.75, 1.25);
+            const QRectF c(x + gap, y + gap * 0.7, sw - gap * 2, ch - gap * 1.4);
+            L.fill(rounded(c, ch * 0.4), vary(rowStone, rng, 0.035), Material::Stone, Relief::round(0.3 + t * 1.5, ch * 0.4, 0.05));
+            x += sw;
         }
         y += ch;
-        ++row;
     }
 }
 
 void asphalt(Brush& b, const QRectF& r, const std::vector<std::pair<double, QColor>>& lights)
 {
     auto& L = b.layer;
-    L.fill(rect(r), vertical(r, QColor(44, 44, 60), QColor(30, 30, 42)), Material::Water, Relief::flat(-0.3));
+    shadedFill(L, rect(r), r, QColor(44, 44, 60), QColor(30, 30, 42), Material::Water, Relief::flat(-0.3));
     // The lights' long reflections down the wet road: a soft column broken by the wet.
     for (const auto& [x, c] : lights) {
         const double w = b.rng.range(3, 6);
@@ -192,7 +197,7 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
     body.lineTo(base + QPointF(s * 0.15, -s * hem));
     body.lineTo(base + QPointF(-s * 0.15, -s * hem));
     body.closeSubpath();
-    L.fill(body, vertical(body.boundingRect(), Colours::shade(coat, 1.08), Colours::shade(coat, 0.88)), Material::Cloth, Relief::round(s * 0.13, s * 0.1, 1));
+    shadedFill(L, body, body.boundingRect(), Colours::shade(coat, 1.08), Colours::shade(coat, 0.88), Material::Cloth, Relief::round(s * 0.13, s * 0.1, 1));
     L.paint(rect(QRectF(base.x() - 0.3, base.y() - s * 0.8, 0.6, s * (0.8 - hem))), Colours::shade(coat, 0.75));
     if (rng.chance(0.4))   // a scarf
         L.fill(rect(QRectF(base.x() - s * 0.08, base.y() - s * 0.81, s * 0.16, s * 0.05)), pickOf({QColor(200, 50, 50), QColor(230, 200, 80), QColor(240, 240, 230), QColor(60, 120, 180)}, rng),

@@ -60,7 +60,7 @@ void car(Brush& b, QPointF base, double length, const QColor& body, bool facingL
         glass.addPolygon(QPolygonF({QPointF(x0 + l * 0.5, g1), QPointF(x0 + l * 0.5, g0), QPointF(x0 + l * 0.6, g0), QPointF(x0 + l * 0.7, g1)}));
     }
     L.contactShadow(QPointF(base.x() + 3, y), l * 0.58, r * 0.9, 0.75);
-    L.fill(t.map(shell), vertical(shell.boundingRect(), Colours::shade(body, 1.12), Colours::shade(body, 0.78)), Material::Metal, Relief::round(l * 0.16, l * 0.12, 1.5));
+    shadedFill(L, t.map(shell), shell.boundingRect(), Colours::shade(body, 1.12), Colours::shade(body, 0.78), Material::Metal, Relief::round(l * 0.16, l * 0.12, 1.5));
     L.fill(t.map(glass), QColor(40, 46, 72), Material::Glass, Relief::round(l * 0.14, 0.8, l * 0.1));
     // A door seam, a handle, the bumpers, the lights.
     QPainterPath seam;
@@ -107,7 +107,7 @@ void scooter(Brush& b, QPointF base, double length, const QColor& body, bool fac
     shell.closeSubpath();
     wheel(b, t.map(QPointF(x0 + l * 0.18, y - r)), r);
     wheel(b, t.map(QPointF(x0 + l * 0.84, y - r)), r);
-    L.fill(t.map(shell), vertical(shell.boundingRect(), Colours::shade(body, 1.15), Colours::shade(body, 0.8)), Material::Metal, Relief::round(l * 0.14, l * 0.08, 1.5));
+    shadedFill(L, t.map(shell), shell.boundingRect(), Colours::shade(body, 1.15), Colours::shade(body, 0.8), Material::Metal, Relief::round(l * 0.14, l * 0.08, 1.5));
     L.fill(t.map(rounded(QRectF(x0 + l * 0.15, y - l * 0.5, l * 0.32, l * 0.09), l * 0.04)), QColor(40, 32, 30), Material::Cloth, Relief::round(l * 0.17, l * 0.04, l * 0.1));
     QPainterPath bar;
     bar.moveTo(x0 + l * 0.8, y - l * 0.55);
@@ -178,7 +178,7 @@ void tram(Brush& b, QPointF base, double length, const QColor& body, double wire
         L.stroke(p, 0.7, QColor(40, 40, 46), Material::Metal, 10, Qt::FlatCap, 9);
         b.glows.halo(QPointF(px, wireY + 1), 5, QColor(170, 200, 255, 160));
     }
-    L.fill(rounded(shell, h * 0.15), vertical(shell, Colours::shade(body, 1.1), Colours::shade(body, 0.8)), Material::Metal, Relief::round(10, h * 0.25, 2));
+    shadedFill(L, rounded(shell, h * 0.15), shell, Colours::shade(body, 1.1), Colours::shade(body, 0.8), Material::Metal, Relief::round(10, h * 0.25, 2));
     L.fill(rect(QRectF(x0 + 1, shell.bottom() - h * 0.3, l - 2, h * 0.08)), QColor(235, 225, 190), Material::Metal, Relief::keep());
     L.fill(rounded(QRectF(x0 + l * 0.1, shell.top() - 3, l * 0.8, 4), 1.5), Colours::shade(body, 0.85), Material::Metal, Relief::round(8, 1.5, 3));
     // Windows with passengers, lit from inside; two pairs of doors.
@@ -189,7 +189,7 @@ void tram(Brush& b, QPointF base, double length, const QColor& body, double wire
         const QRectF win(x0 + 4 + k * ww + 0.6, shell.top() + h * 0.14, ww - 1.2, h * 0.4);
         const bool door = k == 1 || k == 5;
         const QRectF pane = door ? QRectF(win.left(), win.top(), win.width(), shell.bottom() - win.top() - 1) : win;
-        L.fill(rounded(pane, 1), vertical(pane, Colours::shade(light, 1.1), Colours::shade(light, 0.8)), Material::Plain, Relief::flat(6));
+        shadedFill(L, rounded(pane, 1), pane, Colours::shade(light, 1.1), Colours::shade(light, 0.8), Material::Plain, Relief::flat(6));
         for (int s = 0; s < 2; ++s) {
             if (door || !b.rng.chance(0.65))
                 continue;
