@@ -504,24 +504,22 @@ private:
                 }
                 billboard(mb, QRectF(mr.range(150, 190), 240, 120, 38), 306);
             }
-            // A taller house on the right, its side to us, an iron fire escape down its front.
+            // The block on the right: two houses against each other, an iron fire escape down
+            // the lower one.
             {
                 SeededRandom hr = r.fork(11);
                 Brush hb{L, glows, hr};
-                FacadeStyle st = randomFacade(hr);
-                st.shopFloor = false;
-                st.kind = 0;
-                st.roof = 0;
-                st.wall = QColor(120, 112, 140);
-                st.storey = 40;
-                facade(hb, QRectF(470, 200, 186, 290), st);
-                fireEscape(hb, 500, 60, 252, 474, 40);
-                // Life on the fire escape: plants on the landings, a cat, a bicycle hung up.
-                for (double y = 252; y < 474; y += 40) {
+                tenement(hb, QRectF(470, 200, 186, 290), 40);
+                const double top = 200 + 40 * 1.6 + 48;
+                fireEscape(hb, 500, 56, top, 474, 40);
+                // Life on the fire escape: plants on the landings, a cat, washing on a line.
+                for (double y = top; y < 474; y += 40) {
                     if (hr.chance(0.5))
-                        pottedPlant(hb, QPointF(hr.range(506, 552), y), hr.range(10, 14), pickOf({QColor(170, 80, 50), QColor(200, 190, 170)}, hr));
+                        pottedPlant(hb, QPointF(hr.range(506, 548), y), hr.range(10, 14), pickOf({QColor(170, 80, 50), QColor(200, 190, 170)}, hr));
                     else if (hr.chance(0.4))
-                        cat(hb, QPointF(hr.range(506, 552), y), 11, pickOf({QColor(60, 56, 60), QColor(200, 140, 80)}, hr), hr.chance(0.5));
+                        cat(hb, QPointF(hr.range(506, 548), y), 11, pickOf({QColor(60, 56, 60), QColor(200, 140, 80)}, hr), hr.chance(0.5));
+                    else
+                        laundry(hb, QPointF(502, y - 14), QPointF(554, y - 15), 2.5);
                 }
                 nightfall(L, w, 200, 440, QColor(16, 14, 44, 90));
                 roofSign(hb, QPointF(560, 196), 84, QString::fromUtf8("КИНО"), QColor(90, 230, 255));
@@ -547,38 +545,47 @@ private:
             pigeon(pb, QPointF(330, deck.top() - 6.5), 7, false);
             chimney(pb, QPointF(pr.range(350, 362), deck.top() + 4), 10, 20, QColor(140, 80, 64));
             waterTank(pb, QPointF(pr.range(420, 440), deck.top() + 8), 56, vary(QColor(110, 80, 60), pr));
-            // Things left about the deck: tubs with small trees, a bench, bins, pigeons, paint tins.
+            // The middle of the deck: a telescope, a grill, a deck chair, a bicycle, each on its
+            // own patch of felt; things left about stand clear of them behind.
+            const double midX[] = {pr.range(64, 84), pr.range(176, 186), pr.range(252, 266), pr.range(392, 404)};
+            telescope(pb, QPointF(midX[0], deck.top() + 42), 30);
             {
                 SeededRandom mr = pr.fork(77);
                 Brush mb{L, glows, mr};
                 double mx = mr.range(20, 40);
                 while (mx < deck.right() - 20) {
-                    const double y = deck.top() + mr.range(28, 34);
+                    bool clear = true;
+                    for (double c : midX)
+                        if (mx > c - 34 && mx < c + 24)
+                            clear = false;
+                    if (!clear) {
+                        mx += 10;
+                        continue;
+                    }
+                    const double y = deck.top() + mr.range(26, 30);
                     switch (mr.integer(0, 4)) {
-                    case 0: pottedPlant(mb, QPointF(mx + 8, y), mr.range(22, 30), pickOf({QColor(150, 110, 70), QColor(170, 80, 50), QColor(90, 96, 110)}, mr)); mx += 18; break;
-                    case 1: bench(mb, QPointF(mx + 14, y), 28); mx += 32; break;
-                    case 2: bin(mb, QPointF(mx + 6, y), 14); mx += 14; break;
+                    case 0: pottedPlant(mb, QPointF(mx + 8, y), mr.range(18, 26), pickOf({QColor(150, 110, 70), QColor(170, 80, 50), QColor(90, 96, 110)}, mr)); mx += 18; break;
+                    case 1: bench(mb, QPointF(mx + 14, y), mr.range(24, 30)); mx += 32; break;
+                    case 2: bin(mb, QPointF(mx + 6, y), mr.range(12, 15)); mx += 14; break;
                     case 3:
-                        for (int k = 0; k < 3; ++k)
+                        for (int k = 0; k < mr.integer(2, 4); ++k)
                             pigeon(mb, QPointF(mx + 4 + k * 7, y + mr.spread(2)), mr.range(6, 8), mr.chance(0.5));
-                        mx += 24;
+                        mx += 26;
                         break;
                     default:
-                        for (int k = 0; k < 2; ++k)
-                            jar(mb, QPointF(mx + 4 + k * 8, y), 8, pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60)}, mr));
-                        mx += 18;
+                        for (int k = 0; k < mr.integer(1, 3); ++k)
+                            jar(mb, QPointF(mx + 4 + k * 8, y), mr.range(7, 9), pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60), QColor(230, 230, 230)}, mr));
+                        mx += 24;
                         break;
                     }
-                    mx += mr.range(26, 60);
+                    mx += mr.range(18, 40);
                 }
             }
-            // The middle of the deck: a telescope, a deck chair, a bicycle, a grill.
-            telescope(pb, QPointF(pr.range(60, 90), deck.top() + 40), 30);
-            deckChair(pb, QPointF(pr.range(250, 270), deck.top() + 44), 30, vary(pickOf({QColor(60, 120, 170), QColor(200, 70, 60), QColor(230, 200, 90)}, pr), pr));
-            bicycle(pb, QPointF(pr.range(370, 390), deck.top() + 46), 40, vary(QColor(40, 120, 100), pr));
-            grill(pb, QPointF(pr.range(170, 185), deck.top() + 44), 16);
-            for (double vx : {pr.range(236, 246), pr.range(330, 340), pr.range(470, 485)})
-                vent(pb, QPointF(vx, deck.top() + pr.range(24, 34)), pr.range(8, 11));
+            grill(pb, QPointF(midX[1], deck.top() + 46), 16);
+            deckChair(pb, QPointF(midX[2], deck.top() + 46), 30, vary(pickOf({QColor(60, 120, 170), QColor(200, 70, 60), QColor(230, 200, 90)}, pr), pr));
+            bicycle(pb, QPointF(midX[3], deck.top() + 48), 40, vary(QColor(40, 120, 100), pr));
+            for (double vx : {pr.range(226, 236), pr.range(326, 336), pr.range(466, 480)})
+                vent(pb, QPointF(vx, deck.top() + pr.range(34, 40)), pr.range(8, 11));
             // Washing strung between two poles across the deck.
             for (double px : {150.0, 330.0}) {
                 QPainterPath pole;
@@ -588,15 +595,6 @@ private:
                 L.stroke(pole, 1.4, QColor(96, 84, 72), Material::Wood, 8, Qt::FlatCap, 7);
             }
             laundry(pb, QPointF(150, deck.top() - 6), QPointF(330, deck.top() - 4), 5);
-            {
-                // A second line from a pole on our roof to the window of the house next door.
-                QPainterPath pole;
-                pole.moveTo(410, deck.top() + 24);
-                pole.lineTo(410, deck.top() - 36);
-                L.contactShadow(QPointF(412, deck.top() + 24), 3, 1, 0.6);
-                L.stroke(pole, 1.4, QColor(96, 84, 72), Material::Wood, 8, Qt::FlatCap, 7);
-                laundry(pb, QPointF(410, deck.top() - 34), QPointF(478, deck.top() - 52), 4);
-            }
             // Front row: a table under lights, air conditioners, crates, plants, a cat.
             double x = 4;
             int kind = pr.integer(0, 5);
@@ -604,14 +602,27 @@ private:
                 const double y = deck.bottom() - pr.range(4, 10);
                 kind += pr.integer(1, 4);
                 switch (kind % 6) {
-                case 0: airCon(pb, QPointF(x + 11, y), pr.range(20, 24)); x += 26; break;
-                case 1: roofGarden(pb, QPointF(x + 24, y), 46); x += 50; break;
-                case 2:
-                    chair(pb, QPointF(x + 6, y), 20, vary(QColor(190, 170, 120), pr), false);
-                    cafeTable(pb, QPointF(x + 21, y + 1), 18, vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200)}, pr), pr));
-                    chair(pb, QPointF(x + 36, y), 20, vary(QColor(190, 170, 120), pr), true);
-                    x += 44;
+                case 0: {
+                    const double aw = pr.range(16, 26);
+                    airCon(pb, QPointF(x + aw * 0.5, y), aw);
+                    x += aw + 3;
                     break;
+                }
+                case 1: roofGarden(pb, QPointF(x + 24, y), 46); x += 50; break;
+                case 2: {
+                    // A table for two or one, each set its own.
+                    const QColor frame = vary(pickOf({QColor(190, 170, 120), QColor(60, 60, 66), QColor(200, 80, 60), QColor(80, 130, 110)}, pr), pr);
+                    const double ts = pr.range(15, 22), cs = pr.range(18, 22);
+                    const bool two = pr.chance(0.6);
+                    chair(pb, QPointF(x + 6, y), cs, frame, false);
+                    if (pr.chance(0.4))
+                        seatedPerson(pb, QPointF(x + 6, y - cs * 0.5), cs * 1.3, false, pr);
+                    cafeTable(pb, QPointF(x + 8 + ts * 0.7, y + 1), ts, vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90), QColor(220, 180, 80)}, pr), pr));
+                    if (two)
+                        chair(pb, QPointF(x + 10 + ts * 1.4, y), cs, frame, true);
+                    x += 14 + ts * (two ? 1.5 : 0.9);
+                    break;
+                }
                 case 3: barrel(pb, QPointF(x + 8, y), 15, 19, vary(QColor(80, 100, 120), pr)); x += 20; break;
                 case 4:
                     crate(pb, QPointF(x + 11, y), 20, 12, vary(QColor(150, 110, 70), pr));
@@ -621,6 +632,22 @@ private:
                 default: cat(pb, QPointF(x + 7, y), 15, pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, pr), pr.chance(0.5)); x += 20; break;
                 }
                 x += pr.range(3, 9);
+            }
+            // An iron railing along the front parapet.
+            {
+                QPainterPath rail;
+                const double ry = deck.bottom() - 1.5;
+                rail.moveTo(-6, ry - 13);
+                rail.lineTo(494, ry - 13);
+                for (double bx = -4; bx < 494; bx += 4.2) {
+                    rail.moveTo(bx, ry - 13);
+                    rail.lineTo(bx, ry);
+                }
+                for (double px = 20; px < 494; px += 60) {
+                    rail.moveTo(px, ry - 13);
+                    rail.lineTo(px, ry);
+                }
+                L.stroke(rail, 0.55, QColor(40, 38, 48), Material::Metal, 9, Qt::FlatCap, 8);
             }
             stringLights(pb, QPointF(150, deck.top() - 20), QPointF(470, 300), 12, 14, false);
             // The front parapet, the top floor's windows under it.

@@ -203,5 +203,8 @@ void telescope(Brush& b, QPointF base, double height);
 void deckChair(Brush& b, QPointF base, double width, const QColor& cloth);
 void grill(Brush& b, QPointF base, double width);
 void fireEscape(Brush& b, double x, double width, double top, double bottom, double storey);
+// A block of two houses against each other (Tenement.cpp): a lower one with its side wall to
+// us, a taller one set back at the top with a hotel's sign; units, dishes and rain stains.
+void tenement(Brush& b, const QRectF& box, double storey);
 
 } // namespace zorvik::art::nightcity

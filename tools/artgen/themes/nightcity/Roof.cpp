@@ -117,19 +117,37 @@ void chimney(Brush& b, QPointF base, double width, double height, const QColor& 
 
 void airCon(Brush& b, QPointF base, double width)
 {
+    // Every unit its own: boxy or low, white, beige or grey, fan left or right, some rusty,
+    // some with their drain pipe.
     auto& L = b.layer;
-    const QRectF r(base.x() - width * 0.5, base.y() - width * 0.6, width, width * 0.6);
+    SeededRandom& rng = b.rng;
+    const double hf = rng.range(0.5, 0.75);
+    const QRectF r(base.x() - width * 0.5, base.y() - width * hf, width, width * hf);
+    const QColor body = vary(pickOf({QColor(196, 198, 202), QColor(206, 196, 172), QColor(150, 156, 164), QColor(220, 220, 214)}, rng), rng, 0.04);
+    L.contactShadow(base + QPointF(width * 0.15, 0), width * 0.6, 1.6, 0.6);
     L.fill(rect(QRectF(r.left() + 1, r.bottom(), 0.8, 1.5)), QColor(60, 60, 66), Material::Metal, Relief::flat(4));
     L.fill(rect(QRectF(r.right() - 1.8, r.bottom(), 0.8, 1.5)), QColor(60, 60, 66), Material::Metal, Relief::flat(4));
-    L.fill(rect(r), vary(QColor(190, 192, 196), b.rng, 0.04), Material::Metal, Relief::round(7, 1, 5));
-    const QPointF fan(r.left() + r.width() * 0.38, r.center().y());
-    L.carve(ellipse(fan, r.height() * 0.36, r.height() * 0.36), -1.5);
-    L.paint(ellipse(fan, r.height() * 0.36, r.height() * 0.36), QColor(60, 62, 70));
+    L.fill(rounded(r, std::min(1.2, width * 0.06)), body, Material::Metal, Relief::round(7, 1, 5));
+    const bool fanLeft = rng.chance(0.6);
+    const double fr = std::min(r.height(), r.width() * 0.5) * 0.36;
+    const QPointF fan(fanLeft ? r.left() + r.width() * 0.36 : r.right() - r.width() * 0.36, r.center().y());
+    L.carve(ellipse(fan, fr, fr), -1.5);
+    L.paint(ellipse(fan, fr, fr), QColor(60, 62, 70));
+    const double turn = rng.range(0, 45);
     for (int k = 0; k < 4; ++k)
-        L.paint(rect(QRectF(fan.x() - r.height() * 0.36, fan.y() - 0.2, r.height() * 0.72, 0.4)) * QTransform().translate(fan.x(), fan.y()).rotate(45 * k).translate(-fan.x(), -fan.y()),
+        L.paint(rect(QRectF(fan.x() - fr, fan.y() - 0.2, fr * 2, 0.4)) * QTransform().translate(fan.x(), fan.y()).rotate(turn + 45 * k).translate(-fan.x(), -fan.y()),
                 QColor(140, 140, 150));
+    const double gx = fanLeft ? r.left() + r.width() * 0.72 : r.left() + r.width() * 0.08;
     for (double y = r.top() + 1.2; y < r.bottom() - 1; y += 1.2)
-        L.carve(rect(QRectF(r.left() + r.width() * 0.72, y, r.width() * 0.2, 0.4)), -0.4);
+        L.carve(rect(QRectF(gx, y, r.width() * 0.2, 0.4)), -0.4);
+    if (rng.chance(0.4))   // rust run down from a corner
+        L.paint(rect(QRectF(r.left() + r.width() * rng.range(0.1, 0.8), r.top() + r.height() * 0.5, 1.2, r.height() * 0.5)), QColor(140, 80, 40, 110));
+    if (rng.chance(0.5)) {
+        QPainterPath pipe;
+        pipe.moveTo(fanLeft ? r.right() - 1 : r.left() + 1, r.bottom() - 1);
+        pipe.lineTo(fanLeft ? r.right() + 1.5 : r.left() - 1.5, r.bottom() + 3);
+        L.stroke(pipe, 0.6, QColor(80, 80, 90), Material::Metal, 4, Qt::RoundCap, 3);
+    }
 }
 
 void skylight(Brush& b, QPointF base, double width, bool lit)
@@ -260,13 +278,42 @@ namespace zorvik::art::nightcity {
 
 void roofDeck(Brush& b, const QRectF& r, const QColor& parapet)
 {
+    // Tarred felt seen from a little above: the strips run away from us, their seams meeting
+    // far beyond the rear parapet; the cross laps crowd together with distance. Near felt is
+    // darker, far felt takes the sky's haze.
     auto& L = b.layer;
-    shadedFill(L, rect(r), r, QColor(64, 62, 78), QColor(90, 86, 98), Material::Plaster, Relief::flat(0));
+    shadedFill(L, rect(r), r, QColor(84, 82, 104), QColor(50, 48, 62), Material::Plaster, Relief::flat(0));
     SeededRandom rng = b.rng.fork(41);
-    for (double y = r.top() + 9; y < r.bottom() - 2; y += 9 + (y - r.top()) * 0.12)
-        L.carve(rect(QRectF(r.left(), y, r.width(), 0.5)), -0.5);
-    for (int k = 0; k < int(r.width() / 90) + 1; ++k)
-        L.pool(QPointF(rng.range(r.left(), r.right()), rng.range(r.top() + 8, r.bottom() - 6)), rng.range(14, 30), rng.range(2, 4), QColor(130, 130, 190, 60));
+    const QPointF vp(r.center().x() + r.width() * 0.1, r.top() - r.height() * 2.6);
+    const double strip = 34;
+    for (double x = r.left() - r.width(); x < r.right() + r.width(); x += strip) {
+        const double u = (x - vp.x()) / (r.bottom() - vp.y());
+        const QPointF far(vp.x() + u * (r.top() - vp.y()), r.top()), near(x, r.bottom());
+        if (std::max(far.x(), near.x()) < r.left() - 2 || std::min(far.x(), near.x()) > r.right() + 2)
+            continue;
+        // The seam: a groove and a bead of tar along it.
+        const QPainterPath seam = polygon({far + QPointF(-0.25, 0), far + QPointF(0.25, 0), near + QPointF(0.6, 0), near + QPointF(-0.6, 0)});
+        L.carve(seam, -0.5);
+        L.paint(seam, QColor(20, 20, 28, 170));
+        // Each strip its own tone.
+        const double u1 = (x + strip - vp.x()) / (r.bottom() - vp.y());
+        const QPointF far1(vp.x() + u1 * (r.top() - vp.y()), r.top()), near1(x + strip, r.bottom());
+        L.paint(polygon({far, far1, near1, near}), Colours::alpha(rng.chance(0.5) ? QColor(0, 0, 10) : QColor(160, 160, 200), rng.range(0.03, 0.09)));
+    }
+    for (double y = r.top() + 3, k = 3; y < r.bottom() - 1.5; k *= 1.28, y += k) {
+        L.carve(rect(QRectF(r.left(), y, r.width(), 0.35 + k * 0.04)), -0.35);
+        L.paint(rect(QRectF(r.left(), y, r.width(), 0.35 + k * 0.04)), QColor(20, 20, 28, 90));
+    }
+    // Patches of new felt, puddles that keep the sky.
+    for (int k = 0; k < int(r.width() / 80) + 1; ++k) {
+        const double y = rng.range(r.top() + 6, r.bottom() - 6), t = (y - r.top()) / r.height();
+        const double pw = rng.range(10, 22) * (0.6 + t), ph = rng.range(3, 6) * (0.6 + t);
+        const double x = rng.range(r.left(), r.right());
+        L.fill(polygon({QPointF(x, y), QPointF(x + pw, y + rng.spread(0.6)), QPointF(x + pw + 1, y + ph), QPointF(x - 1, y + ph)}),
+               QColor(58, 56, 70), Material::Plaster, Relief::flat(0.3));
+        L.fill(ellipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top() + 6, r.bottom() - 4)), rng.range(8, 18) * (0.6 + t), rng.range(1.2, 2.5) * (0.6 + t)),
+               QColor(70, 76, 120), Material::Water, Relief::flat(0.05));
+    }
     // The rear parapet's low wall and coping.
     L.fill(rect(QRectF(r.left(), r.top() - 5, r.width(), 5)), Colours::shade(parapet, 0.9), Material::Brick, Relief::round(4, 1, 2));
     L.fill(rect(QRectF(r.left() - 1, r.top() - 6.5, r.width() + 2, 2)), QColor(150, 146, 150), Material::Stone, Relief::round(5, 0.6, 3.5));
@@ -302,6 +349,13 @@ void fireEscape(Brush& b, double x, double width, double top, double bottom, dou
     auto& L = b.layer;
     const QColor iron(36, 34, 42);
     int k = 0;
+    const QColor shadow(6, 6, 20, 110);
+    const QPointF off(4, 5);
+    for (double y = top; y < bottom; y += storey) {
+        // The iron's shadow on the wall, to the lower right of it.
+        L.paint(rect(QRectF(x, y - 7, width, 8.4)).translated(off), QColor(6, 6, 20, 60));
+        L.paint(rect(QRectF(x, y, width, 1.6)).translated(off), shadow);
+    }
     for (double y = top; y < bottom; y += storey, ++k) {
         // A landing with its railing.
         L.fill(rect(QRectF(x, y, width, 1.4)), iron, Material::Metal, Relief::flat(9));
