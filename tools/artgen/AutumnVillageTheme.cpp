@@ -60,13 +60,8 @@ private:
         Rng r = rng.fork(3);
         flagstones(back, {0, 246, w, h - 246}, QColor(170, 156, 136), r);
         // Puddles from last night's rain, the sky in them.
-        for (int i = 0; i < 3; ++i) {
-            const QPointF pc(r.range(w * 0.3, w * 0.7), r.range(380, 450));
-            QLinearGradient g(0, pc.y() - 6, 0, pc.y() + 6);
-            g.setColorAt(0, QColor(176, 190, 210));
-            g.setColorAt(1, QColor(110, 130, 160));
-            back.fill(blob(pc, r.range(16, 26), r.range(3.5, 5.5), r, 0.12, 9), g, Material::Water, Relief::flat(0.1));
-        }
+        for (int i = 0; i < 3; ++i)
+            puddle(back, {r.range(w * 0.3, w * 0.7), r.range(380, 450)}, r.range(16, 26), r.range(3.5, 5.5), r);
         for (int i = 0; i < 4; ++i)
             autumnTree(back, {w * (0.1 + 0.27 * i) + r.spread(20), 246}, r.range(140, 170), r);
         const double churchX = w * r.range(0.55, 0.75);
@@ -96,26 +91,48 @@ private:
             else
                 bush(back, b, r.range(12, 16), r);
         }
-        marketStall(back, {w * r.range(0.68, 0.74), 300}, 112, r.integer(0, 3), r);
+        const double backStallX = w * r.range(0.68, 0.74);
+        back.contactShadow({backStallX + 6, 301}, 66, 4, 0.6);
+        marketStall(back, {backStallX, 300}, 112, r.integer(0, 3), r);
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
         Rng m = rng.fork(4);
         fallenLeaves(mid, {0, 300, w, 170}, 90, 5, m);
         const double wellX = w * m.range(0.4, 0.46);
+        // The well stands on a ring of worn flags.
+        mid.contactShadow({wellX + 6, 319}, 34, 5, 0.55);
+        mid.fill(ellipse({wellX, 318}, 30, 4.5), QColor(150, 138, 124), Material::Stone, Relief::round(1.2, 2));
         well(mid, {wellX, 318}, 44, m);
         barrel(mid, {wellX + 32, 320}, 20, m);
         sack(mid, {wellX - 30, 322}, 18, m);
         sack(mid, {wellX - 40, 326}, 16, m);
-        roundBale(mid, {wellX + 74, 338}, 30, m, false);
+        roundBale(mid, {wellX + 74, 338}, 28, m, false);
         pumpkin(mid, {wellX + 60, 346}, 16, m);
         pumpkin(mid, {wellX + 96, 348}, 18, m);
         barrel(mid, {wellX + 112, 340}, 20, m);
         const int first = m.integer(0, 3);
+        for (const auto& [sx, sy] : {std::pair{98.0, 372.0}, std::pair{w - 100, 378.0}}) {
+            mid.contactShadow({sx + 10, sy + 1}, 100, 7, 0.6);
+            mid.fill(box({sx - 92, sy - 1.5, 184, 3}), QColor(120, 100, 80), Material::Wood, Relief::round(1.5, 0.8));   // the stall's sill on the flags
+        }
         marketStall(mid, {98, 372}, m.range(168, 180), first, m);
         marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
-        hayCart(mid, {w * 0.5 + m.spread(10), 404}, 104, m, 2);
-        for (int i = 0; i < 5; ++i)
-            flowerPot(mid, {wellX - 58 + i * 26 + m.spread(3), 346 + m.spread(2)}, m.range(18, 22), m);
+        const double cartX = w * 0.5 + m.spread(10);
+        mid.contactShadow({cartX + 10, 405}, 70, 6, 0.55);
+        hayCart(mid, {cartX, 404}, 104, m, 2);
+        // Pots of late flowers, a basket and a sack by the well, each of its own kind.
+        for (double px = wellX - 62; px < wellX + 50; px += m.range(20, 30)) {
+            const QPointF b(px, 346 + m.spread(4));
+            const int kind = m.integer(0, 5);
+            if (kind <= 2)
+                flowerPot(mid, b, m.range(15, 23), m);
+            else if (kind == 3)
+                basket(mid, b, m.range(16, 20), m);
+            else if (kind == 4)
+                sack(mid, b, m.range(15, 19), m);
+            else
+                pumpkin(mid, b, m.range(11, 16), m);
+        }
         appleCrate(mid, {220, 414}, 30, m);
         appleCrate(mid, {252, 416}, 28, m);
         appleCrate(mid, {236, 398}, 28, m);
@@ -127,7 +144,7 @@ private:
             chicken(mid, {m.range(200, w - 200), m.range(418, 430)}, m.range(14, 17), m.chance(0.5), m);
         // A second row of goods on the cobbles before the left stall and by the cart.
         for (int i = 0; i < 4; ++i)
-            flowerPot(mid, {22 + i * 30 + m.spread(3), 428 + m.spread(3)}, m.range(22, 26), m);
+            flowerPot(mid, {22 + i * 30 + m.spread(5), 428 + m.spread(4)}, m.range(19, 27), m);
         leafDrift(mid, {150, 436}, 26, 6, m);
         sack(mid, {w * 0.74, 434}, 26, m);
         appleCrate(mid, {w * 0.79, 436}, 30, m);
@@ -150,7 +167,8 @@ private:
         sack(front, {w * 0.64, 470}, 42, f);
         sack(front, {w * 0.7, 466}, 36, f);
         barrel(front, {w * 0.78, 448}, 40, f);
-        roundBale(front, {w * 0.88, 472}, 64, f, true);
+        roundBale(front, {w * 0.9, 470}, 44, f, true);
+        strawClump(front, {w * 0.84, 472}, 14, f);
         basket(front, {w * 0.77, 472}, 32, f);
         pumpkin(front, {w * 0.5, 474}, 26, f);
         pumpkin(front, {w * 0.97, 474}, 28, f);
@@ -173,7 +191,9 @@ private:
         const double houseX = w * r.range(0.76, 0.8);
         halfTimberedHouse(back, {houseX, 272}, 136, 72, r);
         fence(back, -5, barnX - 90, 282, 16, r);
-        fence(back, barnX + 156, houseX - 72, 284, 16, r);
+        // The yard fence runs on in pieces, a gate's gap and a fallen section between.
+        fence(back, barnX + 156, barnX + 190, 284, 16, r);
+        fence(back, barnX + 214, houseX - 72, 284, 16, r);
         henHouse(back, {w * 0.56, 306}, 50, r);
         for (int i = 0; i < 2; ++i)
             chicken(back, {w * (0.5 + 0.12 * i), 310 + r.range(0, 4)}, r.range(11, 13), r.chance(0.5), r);
@@ -194,8 +214,33 @@ private:
         pumpkin(back, {houseX + 30, 292}, 13, r);
         pumpkin(back, {houseX + 48, 293}, 11, r);
 
+        // Wheel ruts from the barn doors out across the yard, puddles standing in them.
+        for (double off : {-7.0, 7.0}) {
+            QPainterPath rut;
+            rut.moveTo(barnX + off, 276);
+            rut.cubicTo(barnX + off * 1.5 + 10, 330, barnX + off * 2.5 - 40, 400, barnX + off * 4 - 10, h + 4);
+            QPainterPathStroker st;
+            st.setWidth(2.2);
+            back.paint(st.createStroke(rut), QColor(100, 76, 52, 150));
+            st.setWidth(1.0);
+            back.paint(st.createStroke(rut.translated(0.8, -0.8)), QColor(186, 156, 112, 120));
+        }
+        puddle(back, {barnX + 4, 318}, 12, 3, r);
+        puddle(back, {barnX - 22, 430}, 18, 4, r);
+        puddle(back, {w * 0.7, 452}, 16, 3.5, r);
+        for (int i = 0; i < 16; ++i) {
+            const double y = r.range(296, 470);
+            strawClump(back, {r.range(0, w), y}, 6 + 10 * (y - 296) / 174 * r.range(0.6, 1.1), r);
+        }
+        for (int i = 0; i < 10; ++i)
+            fallenLeaves(back, {r.range(0, w), r.range(300, 460), 30, 8}, 6, 4, r);
+
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 3});
         Rng m = rng.fork(4);
+        trough(mid, {w * 0.04, 372}, 40, m);
+        gardenTool(mid, {w * 0.3, 330}, {w * 0.3 - 28, 318}, 0, m);
+        gardenTool(mid, {w * 0.9, 352}, {w * 0.9 + 30, 346}, 2, m);
+        trough(mid, {w * 0.44, 426}, 36, m);
         pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
         for (int i = 0; i < 3; ++i)
             duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);
@@ -238,9 +283,11 @@ private:
 
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
         Rng f = rng.fork(5);
-        bush(front, {w * 0.01, 474}, 60, f);
-        roundBale(front, {w * 0.15, 472}, 70, f, true);
-        roundBale(front, {w * 0.28, 468}, 60, f, true);
+        // A raked pile of leaves, the rake left leaning in it.
+        leafDrift(front, {w * 0.04, 468}, 34, 12, f);
+        gardenTool(front, {w * 0.08, 470}, {w * 0.02, 408}, 1, f);
+        roundBale(front, {w * 0.17, 470}, 56, f, true);
+        roundBale(front, {w * 0.29, 466}, 48, f, true);
         wheelbarrow(front, {w * 0.45, 468}, 72, f);
         for (int i = 0; i < 3; ++i)
             chicken(front, {w * (0.57 + 0.07 * i) + f.spread(6), 446 + f.range(0, 20)}, f.range(20, 24), f.chance(0.5), f);
@@ -274,10 +321,13 @@ private:
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
         Rng m = rng.fork(4);
-        const double tx[3] = {w * m.range(0.14, 0.2), w * m.range(0.5, 0.55), w * m.range(0.84, 0.88)};
-        hayCart(mid, {w * 0.36, 322}, 110, m, 1);
+        const double tx[3] = {w * m.range(0.14, 0.18), w * m.range(0.6, 0.63), w * m.range(0.88, 0.91)};
+        // The cart waits at the head of the path, where the harvest goes.
+        mid.contactShadow({w * 0.39, 324}, 80, 6, 0.55);
+        hayCart(mid, {w * 0.38, 322}, 124, m, 1);
+        gardenTool(mid, {w * 0.49, 328}, {w * 0.54, 314}, 1, m);
         // A stack of full crates waiting to be carted, baskets along the trees' row.
-        const double sx = w * 0.7;
+        const double sx = w * 0.76;
         for (int k = 0; k < 3; ++k)
             appleCrate(mid, {sx + (k - 1) * 31, 344}, 30, m);
         for (int k = 0; k < 2; ++k)
@@ -285,15 +335,20 @@ private:
         for (int k = 0; k < 3; ++k)
             basket(mid, {w * (0.32 + 0.05 * k) + m.spread(4), 352 + m.spread(3)}, m.range(20, 24), m);
         sack(mid, {w * 0.44, 356}, 24, m);
+        // Three old trees of different ages, the far one set back in the haze of the back row.
+        const double th[3] = {m.range(230, 250), m.range(196, 212), m.range(150, 164)};
+        const double ty[3] = {380, 372, 346};
         for (int k = 0; k < 3; ++k) {
-            const QPointF base(tx[k], 372 + m.range(-8, 6));
-            leafDrift(mid, base + QPointF(8, 4), 46, 9, m);
-            autumnTree(mid, base, m.range(220, 240), m, true);
+            const QPointF base(tx[k], ty[k] + m.range(-4, 4));
+            mid.pool(base + QPointF(12, 2), th[k] * 0.32, th[k] * 0.06, QColor(60, 70, 30, 90));   // the crown's shade on the grass
+            leafDrift(mid, base + QPointF(8, 4), th[k] * 0.2, 9 * th[k] / 240, m);
+            autumnTree(mid, base, th[k], m, true);
         }
-        ladder(mid, {tx[1] + 44, 384}, {tx[1] + 14, 200}, 12, m);
+        ladder(mid, {tx[1] + 44, 380}, {tx[1] + 18, 226}, 12, m);
         ladder(mid, {tx[0] - 40, 378}, {tx[0] - 16, 236}, 11, m);
-        // Windfalls in the grass.
-        for (int i = 0; i < 24; ++i) {
+        // Windfalls in the grass, tufts of it and a kite over the orchard.
+        kite(mid, {w * m.range(0.62, 0.7), 70}, 14, m);
+        for (int i = 0; i < 40; ++i) {
             const QPointF q(m.range(0, w), m.range(380, 410));
             const double rr = m.range(2.6, 3.4);
             mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(3, 1));

@@ -77,11 +77,12 @@ void timber(LitLayer& layer, QPointF a, QPointF b, const QColor& c, Rng& rng, do
 
 void window(LitLayer& layer, const QRectF& r, const QColor& frame, const QColor& trim, bool shutters, bool flowers, Rng& rng)
 {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, QColor(226, 206, 176));
-    g.setColorAt(0.45, QColor(92, 104, 124));
-    g.setColorAt(1, QColor(44, 50, 66));
-    layer.fill(box(r), g, Material::Glass, Relief::flat(3.5));
+    // The pane catches the sky at its top corner and darkens into the room.
+    gradedFill(layer, box(r), r.topLeft(), r.topLeft() + QPointF(r.width() * 0.45, r.height() * 0.45), QColor(226, 206, 176), QColor(92, 104, 124),
+               Material::Glass, Relief::flat(3.5), 3);
+    paintWithin(layer, box(r), polygon({r.bottomLeft(), r.bottomRight(), r.topRight(), r.topRight() + QPointF(-r.width() * 0.2, r.height() * 0.5),
+                                        r.bottomLeft() + QPointF(r.width() * 0.5, -r.height() * 0.2)}),
+                QColor(52, 58, 76));
     if (rng.chance(0.6)) {
         const QColor curtain = pickVaried({QColor(230, 224, 210), QColor(200, 80, 60), QColor(220, 190, 120)}, rng, 0.05);
         layer.paint(box({r.left(), r.top(), r.width() * 0.3, r.height()}), Colours::alpha(curtain, 0.85));
@@ -167,16 +168,14 @@ void halfTimberedHouse(LitLayer& layer, QPointF base, double width, double wallH
         layer.fill(box({ch.left() - 1, ch.top() - 1.5, ch.width() + 2, 2}), QColor(120, 110, 100), Material::Stone, Relief::round(11, 0.8, 9));
         const int cover = rng.integer(0, 9);   // 0–5 clay tiles, 6–7 slate, 8–9 thatch
         const QColor top = cover < 6 ? roof : cover < 8 ? vary(QColor(104, 108, 122), rng, 0.04) : vary(QColor(168, 132, 78), rng, 0.04);
-        QLinearGradient g(0, y0 - roofH, 0, y0);
-        g.setColorAt(0, Colours::shade(top, 1.08));
-        g.setColorAt(1, Colours::shade(top, 0.85));
         if (cover < 8) {
-            layer.fill(r, g, cover < 6 ? Material::Brick : Material::Stone, Relief::round(10, 3, 7));
+            gradedFill(layer, r, {0, y0 - roofH}, {0, y0}, Colours::shade(top, 1.08), Colours::shade(top, 0.85),
+                       cover < 6 ? Material::Brick : Material::Stone, Relief::round(10, 3, 7), 6);
             tiles(layer, r, rng.range(4, 5.5), rng.range(3.2, 4), rng);
             layer.stroke(line({x0 + inset, y0 - roofH}, {x1 - inset, y0 - roofH}), 2.4, Colours::shade(top, 0.8), Material::Brick, 11);
         } else {
             // Thatch: thick, soft-edged, in combed courses, the ridge bound over the top.
-            layer.fill(r, g, Material::Straw, Relief::round(11, 6, 6));
+            gradedFill(layer, r, {0, y0 - roofH}, {0, y0}, Colours::shade(top, 1.08), Colours::shade(top, 0.85), Material::Straw, Relief::round(11, 6, 6), 6);
             QPainterPath courses;
             for (double y = y0 - roofH + 6; y < y0; y += 5)
                 courses.addRect(QRectF(x0 - overhang, y, width + 2 * overhang, 0.8));
@@ -353,10 +352,7 @@ void churchTower(LitLayer& layer, QPointF base, double width, double height, Rng
     // The spire, slate, with a weathercock.
     const double sh = width * rng.range(1.4, 1.8);
     const QPainterPath spire = polygon({{x0 - 2, y0}, {base.x(), y0 - sh}, {x0 + width + 2, y0}});
-    QLinearGradient g(x0, 0, x0 + width, 0);
-    g.setColorAt(0, QColor(112, 118, 132));
-    g.setColorAt(1, QColor(80, 84, 98));
-    layer.fill(spire, g, Material::Stone, Relief::round(14, width * 0.4, 9));
+    gradedFill(layer, spire, {x0, 0}, {x0 + width, 0}, QColor(112, 118, 132), QColor(80, 84, 98), Material::Stone, Relief::round(14, width * 0.4, 9), 4);
     tiles(layer, spire, 3.5, 3.2, rng);
     layer.stroke(line({base.x(), y0 - sh}, {base.x(), y0 - sh - 10}), 1.0, QColor(60, 56, 50), Material::Metal, 14);
     layer.stroke(line({base.x() - 3, y0 - sh - 7}, {base.x() + 3, y0 - sh - 7}), 0.8, QColor(60, 56, 50), Material::Metal, 14);
@@ -401,8 +397,19 @@ void barn(LitLayer& layer, QPointF base, double width, double height, Rng& rng)
     const QRectF loft(base.x() - width * 0.11, y0 - rh * 0.45, width * 0.22, rh * 0.35);
     layer.fill(box(loft.adjusted(-1.5, -1.5, 1.5, 1.5)), white, Material::Wood, Relief::round(8.5, 1, 7));
     layer.fill(box(loft), QColor(50, 36, 30), Material::Plain, Relief::flat(5));
-    layer.fill(blob({loft.center().x(), loft.bottom() - loft.height() * 0.2}, loft.width() * 0.45, loft.height() * 0.35, rng, 0.2, 12),
-               QColor(220, 184, 100), Material::Straw, Relief::round(10, 3, 6));
+    // Square bales stacked in the loft, each tied with two strings.
+    const double bw = loft.width() * 0.46, bh = loft.height() * 0.36;
+    const QRectF bales[3] = {{loft.left() + 1, loft.bottom() - bh, bw, bh}, {loft.left() + 2 + bw, loft.bottom() - bh, bw, bh},
+                             {loft.left() + 1 + bw * 0.5, loft.bottom() - bh * 2 - 0.5, bw, bh}};
+    for (const QRectF& b : bales) {
+        const QColor straw = pickVaried({QColor(222, 186, 104), QColor(206, 170, 90)}, rng, 0.04);
+        layer.fill(rounded(b, 1.2), straw, Material::Straw, Relief::round(8, 1.6, 6));
+        for (double t : {0.3, 0.7})
+            layer.carve(box({b.left() + b.width() * t, b.top() + 0.5, 0.6, b.height() - 1}), -0.8);
+    }
+    // The hoist beam over the loft door, its rope and hook.
+    layer.fill(box({loft.center().x() - 1.5, loft.top() - 7, 3, 6}), QColor(110, 80, 58), Material::Wood, Relief::round(9, 1, 8));
+    layer.stroke(line({loft.center().x(), loft.top() - 2}, {loft.center().x(), loft.top() + loft.height() * 0.35}), 0.6, QColor(160, 140, 100), Material::Straw, 9.5);
     for (int i = 0; i < 14; ++i) {
         QPainterPath wisp;
         const QPointF a(loft.center().x() + rng.spread(loft.width() * 0.45), loft.bottom() - 1);

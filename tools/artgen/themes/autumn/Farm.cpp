@@ -2,7 +2,6 @@
 
 #include "Colours.h"
 
-#include <QLinearGradient>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -52,60 +51,48 @@ void wheel(LitLayer& layer, QPointF c, double r, const QColor& wood, double cres
 
 void roundBale(LitLayer& layer, QPointF base, double size, Rng& rng, bool endOn)
 {
-    const QColor straw = pickVaried({QColor(214, 180, 100), QColor(200, 164, 86), QColor(226, 196, 120)}, rng, 0.04);
+    const QColor straw = pickVaried({QColor(214, 180, 100), QColor(200, 164, 86), QColor(226, 196, 120), QColor(190, 160, 96)}, rng, 0.05);
     const double r = size / 2;
-    layer.contactShadow({base.x() + r * 0.3, base.y()}, r * 1.2, r * 0.25, 0.6);
-    if (endOn) {
-        const QPointF c = base + QPointF(0, -r * 0.95);
-        layer.fill(ellipse(c, r, r * 0.95), straw, Material::Straw, Relief::round(std::min(14.0, r * 0.5 + 4), r * 0.35, 2));
-        // The roll's spiral, carved.
-        QPainterPath spiral;
-        const double turns = 3.5 + r / 10;
-        for (int i = 0; i <= 160; ++i) {
-            const double t = i / 160.0;
-            const double a = t * turns * 2 * kPi;
-            const QPointF q = c + QPointF(std::cos(a), std::sin(a) * 0.95) * (r * 0.92 * t);
-            if (i == 0)
-                spiral.moveTo(q);
-            else
-                spiral.lineTo(q);
-        }
-        layer.carve(thin(spiral, 0.7), -0.8);
-        for (int i = 0; i < int(r * 2); ++i) {
-            const double a = rng.range(0, 2 * kPi);
-            const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * r * rng.range(0.9, 1.05);
-            layer.stroke(line(q, q + QPointF(std::cos(a + rng.spread(1)), std::sin(a + rng.spread(1))) * rng.range(1.5, 3)), 0.5,
-                         Colours::shade(straw, 1.1), Material::Straw, 5);
-        }
-    } else {
-        // Lying on its side: a cylinder shaded round, twine round it, its rolled end towards us.
-        const double len = size * rng.range(1.1, 1.4);
-        const QRectF body(base.x() - len / 2, base.y() - size * 0.95, len, size * 0.95);
-        QLinearGradient g(0, body.top(), 0, body.bottom());
-        g.setColorAt(0, Colours::shade(straw, 1.08));
-        g.setColorAt(0.55, straw);
-        g.setColorAt(1, Colours::shade(straw, 0.8));
-        const double crest = std::min(14.0, r * 0.5 + 4);
-        layer.fill(rounded(body, size * 0.3), g, Material::Straw, Relief::round(crest, r * 0.9, 2));
-        for (double t = 0.22; t < 0.8; t += 0.2)
-            layer.carve(box({body.left() + body.width() * t, body.top() + 1, 0.8, body.height() - 2}), -0.8);
-        const double ew = size * 0.2;
-        const QPointF endC(body.right() - ew * 0.9, body.center().y());
-        layer.fill(ellipse(endC, ew, size * 0.47), Colours::shade(straw, 0.94), Material::Straw, Relief::round(crest + 0.5, ew * 0.6, crest - 3));
-        QPainterPath spiral;
-        for (int i = 0; i <= 80; ++i) {
-            const double t = i / 80.0, a = t * 3.5 * 2 * kPi;
-            const QPointF q = endC + QPointF(std::cos(a) * ew * 0.9 * t, std::sin(a) * size * 0.44 * t);
-            if (i == 0)
-                spiral.moveTo(q);
-            else
-                spiral.lineTo(q);
-        }
-        layer.carve(thin(spiral, 0.6), -0.7);
-        for (int i = 0; i < int(len * 0.6); ++i) {
-            const QPointF q(rng.range(body.left() + 2, body.right() - 2), body.top() + rng.range(-0.5, 1.5));
-            layer.stroke(line(q, q + QPointF(rng.spread(2), -rng.range(1, 2.5))), 0.5, Colours::shade(straw, 1.1), Material::Straw, crest);
-        }
+    const double crest = std::min(14.0, r * 0.5 + 4);
+    layer.contactShadow({base.x() + r * 0.3, base.y()}, r * 1.3, r * 0.22, 0.65);
+    // The bale is seen three-quarter on: its rolled body runs back to one side, the round face
+    // turned towards us at an angle of its own, squashed by the turn.
+    const double side = endOn ? (rng.chance(0.5) ? -1.0 : 1.0) : (rng.chance(0.5) ? -1.0 : 1.0);
+    const double squash = endOn ? rng.range(0.62, 0.82) : rng.range(0.3, 0.42);
+    const double depth = endOn ? r * rng.range(0.55, 0.9) : size * rng.range(0.9, 1.25);
+    const double fx = base.x() - side * depth * 0.5;    // the face's centre
+    const QPointF face(fx, base.y() - r);
+    const QPointF back(fx + side * depth, base.y() - r);
+    const double rx = r * squash;
+    // The body: the face's outline swept back, its far end round.
+    const double left = std::min(fx, back.x()) - (side < 0 ? rx : 0), right = std::max(fx, back.x()) + (side > 0 ? rx : 0);
+    const QPainterPath body = rounded(QRectF(left, base.y() - 2 * r, right - left, 2 * r), std::min(rx, r) * 0.95);
+    gradedFill(layer, body, {0, base.y() - 2 * r}, {0, base.y()}, Colours::shade(straw, 1.1), Colours::shade(straw, 0.78), Material::Straw,
+               Relief::round(crest, r * 0.8, 2), 6);
+    for (int i = 0; i < int(depth * 0.8); ++i) {
+        const QPointF q(fx + side * depth * rng.unit(), base.y() - 2 * r + rng.range(-0.5, 1.5));
+        layer.stroke(line(q, q + QPointF(rng.spread(2.5), -rng.range(1, 2.5))), 0.5, Colours::shade(straw, 1.12), Material::Straw, crest);
+    }
+    // The rolled face, lit or shaded by which way it turns, and its spiral.
+    const double faceLight = side > 0 ? 1.04 : 0.88;   // a face turned to the left meets the sun
+    const QColor faceColour = Colours::shade(Colours::mix(straw, QColor(196, 150, 84), 0.25), faceLight);
+    layer.fill(ellipse(face, rx, r), faceColour, Material::Straw, Relief::round(crest + 0.5, rx * 0.5, crest - 4));
+    QPainterPath spiral;
+    const double turns = 2.5 + r / 12 + rng.range(0, 1), phase = rng.range(0, 2 * kPi);
+    for (int i = 0; i <= 120; ++i) {
+        const double t = i / 120.0, a = phase + t * turns * 2 * kPi;
+        const QPointF q = face + QPointF(std::cos(a) * rx * 0.9 * t, std::sin(a) * r * 0.9 * t);
+        if (i == 0)
+            spiral.moveTo(q);
+        else
+            spiral.lineTo(q);
+    }
+    layer.carve(thin(spiral, 0.6), -0.6);
+    for (int i = 0; i < int(r * 1.2); ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const QPointF q = face + QPointF(std::cos(a) * rx, std::sin(a) * r) * rng.range(0.92, 1.02);
+        layer.stroke(line(q, q + QPointF(std::cos(a + rng.spread(1)), std::sin(a + rng.spread(1))) * rng.range(1.2, 2.5)), 0.5,
+                     Colours::shade(straw, 1.1), Material::Straw, crest);
     }
 }
 
@@ -113,52 +100,72 @@ void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng, int cargo)
 {
     const QColor wood = pickVaried(kPaint, rng, 0.04);
     const QColor raw = vary(QColor(150, 112, 74), rng, 0.04);
-    const double wr = length * 0.2;
-    const double bedY = base.y() - wr * 1.35;
-    layer.contactShadow({base.x() + 8, base.y()}, length * 0.65, 5, 0.5);
-    // The shaft resting on the ground at the front.
-    layer.stroke(line({base.x() - length * 0.45, bedY + 3}, {base.x() - length * 0.95, base.y() - 2}), 2.4, raw, Material::Wood, 6);
-    // The load in the bed: round bales, crates of apples or a heap of pumpkins.
+    const double wr = length * 0.17;
+    const double bedBottom = base.y() - wr * 1.05, bedH = std::max(7.0, wr * 0.7), bedTop = bedBottom - bedH;
+    const double x0 = base.x() - length / 2, x1 = base.x() + length / 2;
+    layer.contactShadow({base.x() + 8, base.y()}, length * 0.62, 5, 0.5);
+    for (double wx : {base.x() - length * 0.25, base.x() + length * 0.27})
+        layer.contactShadow({wx + 3, base.y()}, wr * 0.7, 2.2, 0.7);
+    // The shaft resting on the ground at the front, the axle beams under the bed.
+    layer.stroke(line({x0 + 6, bedBottom - 2}, {x0 - length * 0.42, base.y() - 1.5}), 2.6, raw, Material::Wood, 6);
+    layer.stroke(line({x0 + 2, bedBottom - 4}, {x0 - length * 0.36, base.y() - 3}), 2.0, Colours::shade(raw, 0.8), Material::Wood, 5);
+    layer.fill(box({x0 + length * 0.08, bedBottom - 1, length * 0.84, 3.5}), Colours::shade(raw, 0.7), Material::Wood, Relief::round(7, 1, 5));
+    // The bed's far side and floor seen over the near side, darker in its shade.
+    layer.fill(box({x0 + 2, bedTop - 3, length - 4, bedH}), Colours::shade(wood, 0.62), Material::Wood, Relief::round(6, 1, 5));
+    // The load sits down in the bed: round bales, crates of apples or a heap of pumpkins.
     if (cargo == 0) {
         const int bales = rng.integer(2, 3);
-        const double bs = length * 0.85 / bales;
+        const double bs = std::min(length * 0.8 / bales, bedH * 3.2);
+        const double span = bs * bales;
         for (int k = 0; k < bales; ++k)
-            roundBale(layer, {base.x() - length * 0.42 + bs * (k + 0.5), bedY + 1}, bs * 0.95, rng, true);
-        if (rng.chance(0.7))
-            roundBale(layer, {base.x() - length * 0.2 + bs * 0.5, bedY - bs * 0.8}, bs * 0.85, rng, true);
+            roundBale(layer, {base.x() - span / 2 + bs * (k + 0.5) + rng.spread(2), bedTop + bedH * 0.45}, bs * rng.range(0.9, 1.0), rng, true);
+        if (rng.chance(0.8))
+            roundBale(layer, {base.x() + rng.spread(bs * 0.3), bedTop + bedH * 0.45 - bs * 0.75}, bs * 0.88, rng, true);
     } else if (cargo == 1) {
         const int crates = 4;
         const double cw = length * 0.9 / crates;
         for (int k = 0; k < crates; ++k)
-            appleCrate(layer, {base.x() - length * 0.45 + cw * (k + 0.5), bedY}, cw * 0.96, rng);
+            appleCrate(layer, {x0 + length * 0.05 + cw * (k + 0.5), bedTop + bedH * 0.5}, cw * rng.range(0.9, 0.98), rng);
         for (int k = 0; k < 2; ++k)
-            appleCrate(layer, {base.x() - length * 0.45 + cw * (k + 1), bedY - cw * 0.5}, cw * 0.94, rng);
+            appleCrate(layer, {x0 + length * 0.05 + cw * (k + 1) + rng.spread(3), bedTop + bedH * 0.5 - cw * 0.5}, cw * 0.94, rng);
     } else {
         for (int row = 0; row < 2; ++row)
-            for (double x = base.x() - length * 0.44 + row * length * 0.1; x < base.x() + length * (0.44 - row * 0.1);) {
+            for (double x = x0 + length * 0.06 + row * length * 0.1; x < x1 - length * (0.06 + row * 0.1);) {
                 const double s = length * rng.range(0.13, 0.18);
-                pumpkin(layer, {x + s / 2, bedY - row * s * 0.5}, s, rng);
+                pumpkin(layer, {x + s / 2, bedTop + bedH * 0.5 - row * s * 0.5}, s, rng);
                 x += s * rng.range(0.8, 0.95);
             }
     }
-    // The bed's side boards.
-    const QRectF bed(base.x() - length / 2, bedY - 4, length, 7);
-    layer.fill(box(bed), wood, Material::Wood, Relief::round(10, 1, 8));
-    layer.carve(box({bed.left(), bed.center().y(), bed.width(), 0.6}), -0.7);
-    for (double x = bed.left() + 2; x < bed.right(); x += length / 5)
-        layer.fill(box({x, bed.top() - 4, 2, 11}), Colours::shade(wood, 0.85), Material::Wood, Relief::round(10.5, 0.8, 9));
-    wheel(layer, {base.x() - length * 0.22, base.y() - wr}, wr, raw, 12, rng);
-    wheel(layer, {base.x() + length * 0.28, base.y() - wr}, wr, raw, 12, rng);
+    // Rack stakes rising over the near side, a rail along them.
+    const int stakes = 5;
+    for (int k = 0; k < stakes; ++k) {
+        const double x = x0 + 3 + (length - 6) * k / (stakes - 1);
+        layer.fill(box({x - 1.2, bedTop - bedH * 0.9, 2.4, bedH * 1.9}), Colours::shade(raw, 0.9), Material::Wood, Relief::round(11.5, 0.9, 10));
+    }
+    layer.stroke(line({x0 + 2, bedTop - bedH * 0.8}, {x1 - 2, bedTop - bedH * 0.8}), 1.6, Colours::shade(raw, 0.95), Material::Wood, 12);
+    // The near side: two painted boards with a gap, an iron strap at each end.
+    const QRectF side(x0, bedTop, length, bedH);
+    layer.fill(box(side), wood, Material::Wood, Relief::round(11, 1.2, 9));
+    layer.carve(box({side.left() + 1, side.center().y() - 0.3, side.width() - 2, 0.7}), -1.0);
+    layer.fill(box({x0 - 1, bedTop - 1.2, length + 2, 2.2}), Colours::shade(wood, 1.12), Material::Wood, Relief::round(11.5, 0.8, 10.5));
+    for (double x : {x0 + 2.0, x1 - 5.0})
+        layer.fill(box({x, bedTop, 3, bedH}), QColor(70, 66, 64), Material::Metal, Relief::round(11.5, 0.6, 10.5));
+    wheel(layer, {base.x() - length * 0.25, base.y() - wr}, wr, raw, 13, rng);
+    wheel(layer, {base.x() + length * 0.27, base.y() - wr}, wr, raw, 13, rng);
 }
 
 void chicken(LitLayer& layer, QPointF base, double size, bool facingLeft, Rng& rng)
 {
-    const int kind = rng.integer(0, 3);
-    const QColor plume = kind == 0 ? QColor(238, 232, 220) : kind == 1 ? QColor(170, 96, 50) : kind == 2 ? QColor(60, 50, 50) : QColor(200, 140, 80);
+    const int kind = rng.integer(0, 4);
+    const QColor plume = kind == 0 ? QColor(238, 232, 220) : kind == 1 ? QColor(170, 96, 50) : kind == 2 ? QColor(60, 50, 50) : kind == 3 ? QColor(200, 140, 80) : QColor(150, 140, 130);
     const QColor body = vary(plume, rng, 0.04);
     const double s = size, dir = facingLeft ? -1 : 1;
     layer.contactShadow({base.x() + s * 0.15, base.y()}, s * 0.55, s * 0.12, 0.55);
-    const double pecking = rng.chance(0.3) ? 1 : 0;
+    // Each bird in a pose of its own: pecking, head up, craning; plump or lean, tail cocked or low.
+    const int pose = rng.integer(0, 3);
+    const double pecking = pose == 0 ? 1 : 0;
+    const double neckUp = pose == 2 ? 1.12 : rng.range(0.86, 1.0);
+    const double plump = rng.range(0.88, 1.12), cock = rng.range(0.75, 1.25);
     // Legs.
     for (double f : {-0.12, 0.1})
         layer.stroke(line({base.x() + f * s, base.y() - s * 0.35}, {base.x() + f * s + dir * 0.6, base.y()}), 0.7, QColor(220, 170, 60), Material::Plain, 3);
@@ -166,15 +173,15 @@ void chicken(LitLayer& layer, QPointF base, double size, bool facingLeft, Rng& r
     QPainterPath tail;
     const QPointF back = base + QPointF(-dir * s * 0.38, -s * 0.62);
     tail.moveTo(back + QPointF(dir * s * 0.1, s * 0.18));
-    tail.quadTo(back + QPointF(-dir * s * 0.2, -s * 0.25), back + QPointF(-dir * s * 0.05, -s * 0.42));
+    tail.quadTo(back + QPointF(-dir * s * 0.2, -s * 0.25 * cock), back + QPointF(-dir * s * 0.05, -s * 0.42 * cock));
     tail.quadTo(back + QPointF(dir * s * 0.2, -s * 0.1), back + QPointF(dir * s * 0.25, s * 0.1));
     tail.closeSubpath();
     layer.fill(tail, kind == 1 ? QColor(40, 60, 50) : Colours::shade(body, 0.85), Material::Fur, Relief::round(6, 1.5, 3));
     const QPointF bc = base + QPointF(0, -s * 0.52);
-    layer.fill(ellipse(bc, s * 0.42, s * 0.3), body, Material::Fur, Relief::round(7, s * 0.25, 2));
+    layer.fill(ellipse(bc, s * 0.42 * plump, s * 0.3 * plump), body, Material::Fur, Relief::round(7, s * 0.25, 2));
     layer.fill(ellipse(bc + QPointF(-dir * s * 0.05, 0), s * 0.24, s * 0.15), Colours::shade(body, 0.88), Material::Fur, Relief::round(8, s * 0.1, 6.5));
     // Neck and head, down to the ground when it pecks.
-    const QPointF head = pecking ? base + QPointF(dir * s * 0.5, -s * 0.22) : base + QPointF(dir * s * 0.34, -s * 0.95);
+    const QPointF head = pecking ? base + QPointF(dir * s * 0.5, -s * 0.22) : base + QPointF(dir * s * (pose == 2 ? 0.42 : 0.34), -s * 0.95 * neckUp);
     layer.fill(ellipse(head, s * 0.15, s * 0.14), body, Material::Fur, Relief::round(8, s * 0.1, 5));
     layer.stroke(line(bc + QPointF(dir * s * 0.25, -s * 0.05), head), s * 0.2, body, Material::Fur, 7.5);
     layer.fill(polygon({head + QPointF(dir * s * 0.12, -s * 0.03), head + QPointF(dir * s * 0.28, s * 0.02), head + QPointF(dir * s * 0.12, s * 0.06)}),
@@ -293,10 +300,7 @@ void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
     const double w = size * 0.55;
     layer.contactShadow({base.x() + 2, base.y()}, w * 0.8, 1.6, 0.6);
-    QLinearGradient g(base.x() - w / 2, 0, base.x() + w / 2, 0);
     const QColor metal = vary(QColor(180, 184, 186), rng, 0.03);
-    g.setColorAt(0, Colours::shade(metal, 1.1));
-    g.setColorAt(1, Colours::shade(metal, 0.75));
     QPainterPath can;
     can.moveTo(base.x() - w / 2, base.y());
     can.lineTo(base.x() - w / 2, base.y() - size * 0.6);
@@ -307,7 +311,8 @@ void milkCan(LitLayer& layer, QPointF base, double size, Rng& rng)
     can.quadTo(base.x() + w / 2, base.y() - size * 0.75, base.x() + w / 2, base.y() - size * 0.6);
     can.lineTo(base.x() + w / 2, base.y());
     can.closeSubpath();
-    layer.fill(can, g, Material::Metal, Relief::round(8, w * 0.45, 2));
+    gradedFill(layer, can, {base.x() - w / 2, 0}, {base.x() + w / 2, 0}, Colours::shade(metal, 1.1), Colours::shade(metal, 0.75), Material::Metal,
+               Relief::round(8, w * 0.45, 2), 4);
     layer.fill(rounded({base.x() - w * 0.34, base.y() - size, w * 0.68, size * 0.1}, 1), Colours::shade(metal, 0.9), Material::Metal, Relief::round(8.5, 1, 7));
     layer.stroke(line({base.x() - w / 2, base.y() - size * 0.3}, {base.x() + w / 2, base.y() - size * 0.3}), 1, Colours::shade(metal, 0.8), Material::Metal, 8.5);
 }

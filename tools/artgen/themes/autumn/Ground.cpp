@@ -2,7 +2,6 @@
 
 #include "Colours.h"
 
-#include <QLinearGradient>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -12,32 +11,80 @@ namespace zorvik::art::autumn {
 
 void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rng)
 {
-    layer.fill(box(area), Colours::shade(tone, 0.62), Material::Sand, Relief::flat(0));
+    layer.fill(box(area), Colours::shade(tone, 0.6), Material::Sand, Relief::flat(0));
+    // Rows compress towards the houses and open out towards us: small cool setts far off,
+    // broad warm flags at the front, every stone cut to a size and tone of its own.
     double y = area.top();
     while (y < area.bottom()) {
-        const double t = (y - area.top()) / area.height();
-        const double rowH = 4 + 12 * t;
-        double x = area.left() - rng.range(0, rowH * 2);
+        const double t = std::clamp((y - area.top()) / area.height(), 0.0, 1.0);
+        const double rowH = 3.2 + 19 * std::pow(t, 1.5);
+        double x = area.left() - rng.range(0, rowH * 2.5);
+        const QColor warm = Colours::mix(QColor(150, 142, 132), QColor(184, 150, 112), t);
         while (x < area.right()) {
-            const double sw = rowH * rng.range(1.0, 2.2);
-            const QRectF stone(x + 0.5, y + 0.45 + rng.spread(rowH * 0.08), sw - 1.0, rowH * rng.range(0.82, 0.95));
-            const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.25) ? QColor(156, 122, 96) : QColor(146, 134, 118), rng.range(0, 0.4)),
-                                            rng.range(0.8, 1.02) * (0.86 + 0.1 * t));
-            layer.fill(rounded(stone, rowH * 0.3), c, Material::Stone, Relief::round(1.2 + 0.8 * t, 1.0 + 1.6 * t));
+            const double sw = rowH * rng.range(1.1, 2.6 + t);
+            const double gap = 0.45 + 0.5 * t;
+            const QRectF stone(x + gap, y + gap * 0.8 + rng.spread(rowH * 0.06), sw - 2 * gap, rowH * rng.range(0.84, 0.96) - gap);
+            const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.3) ? QColor(170, 126, 92) : warm, rng.range(0.2, 0.7)),
+                                            rng.range(0.82, 1.04) * (0.84 + 0.14 * t));
+            QPainterPath slab;
+            const double k = rowH * 0.12;
+            slab.addPolygon(QPolygonF{{stone.left() + rng.spread(k), stone.top() + rng.spread(k)},
+                                      {stone.right() + rng.spread(k), stone.top() + rng.spread(k)},
+                                      {stone.right() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)},
+                                      {stone.left() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)}});
+            slab.closeSubpath();
+            const QPainterPath shape = t > 0.35 ? slab : rounded(stone, rowH * 0.3);
+            layer.fill(shape, c, Material::Stone, Relief::round(0.9 + 0.5 * t, 0.8 + 2.0 * t));
+            if (t > 0.5 && rng.chance(0.18)) {   // a crack across a broad flag
+                QPainterPath crack;
+                crack.moveTo(stone.left() + stone.width() * rng.range(0.2, 0.5), stone.top() + 1);
+                crack.lineTo(stone.left() + stone.width() * rng.range(0.3, 0.7), stone.bottom() - 1);
+                QPainterPathStroker st;
+                st.setWidth(0.6);
+                layer.carve(st.createStroke(crack), -0.8);
+            }
             x += sw;
         }
         y += rowH;
+    }
+    // Worn, dusty patches where feet and wheels go.
+    for (int i = 0; i < 10; ++i) {
+        const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top() + area.height() * 0.2, area.bottom()));
+        const double t = (c.y() - area.top()) / area.height();
+        layer.paint(blob(c, rng.range(30, 70) * (0.5 + t), rng.range(6, 14) * (0.5 + t), rng, 0.25),
+                    Colours::alpha(rng.chance(0.6) ? QColor(196, 170, 130) : QColor(120, 104, 90), 0.28));
+    }
+}
+
+void puddle(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
+{
+    const QPainterPath water = blob(centre, rx, ry, rng, 0.14, 9);
+    layer.fill(blob(centre + QPointF(0, ry * 0.15), rx * 1.08 + 1, ry * 1.2 + 0.6, rng, 0.1, 9), QColor(104, 82, 60), Material::Sand, Relief::flat(0));
+    gradedFill(layer, water, {0, centre.y() - ry}, {0, centre.y() + ry}, QColor(184, 194, 210), QColor(112, 128, 156), Material::Water, Relief::flat(0.05), 4);
+    layer.paint(ellipse(centre + QPointF(-rx * 0.3, -ry * 0.25), rx * 0.3, ry * 0.15), QColor(236, 226, 210, 120));
+}
+
+void strawClump(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const QColor straw = pickVaried({QColor(214, 180, 100), QColor(196, 160, 84), QColor(226, 198, 124)}, rng, 0.05);
+    layer.contactShadow(base + QPointF(size * 0.15, 0), size * 0.6, size * 0.16, 0.4);
+    layer.fill(blob(base + QPointF(0, -size * 0.16), size * 0.5, size * 0.2, rng, 0.25, 7), Colours::shade(straw, 0.85), Material::Straw,
+               Relief::round(size * 0.18, size * 0.15));
+    for (int i = 0; i < int(size * 1.6); ++i) {
+        const QPointF a = base + QPointF(rng.spread(size * 0.45), -rng.range(0, size * 0.3));
+        const double ang = rng.range(-0.5, 0.5) + (rng.chance(0.5) ? 0 : kPi), len = size * rng.range(0.25, 0.5);
+        QPainterPath wisp;
+        wisp.moveTo(a);
+        wisp.lineTo(a + QPointF(std::cos(ang) * len, std::sin(ang) * len * 0.5 - rng.range(0, size * 0.12)));
+        layer.stroke(wisp, 0.55, Colours::shade(vary(straw, rng, 0.06), rng.range(0.9, 1.15)), Material::Straw, size * 0.22 + 0.5);
     }
 }
 
 void yard(LitLayer& layer, const QRectF& area, Rng& rng)
 {
-    QLinearGradient g(0, area.top(), 0, area.bottom());
-    g.setColorAt(0, QColor(156, 126, 88));
-    g.setColorAt(1, QColor(140, 108, 74));
-    layer.fill(box(area), g, Material::Plaster, Relief::flat(0));
-    // Straw trodden into the earth.
-    for (int i = 0; i < int(area.width() * area.height() / 500); ++i) {
+    gradedFill(layer, box(area), {0, area.top()}, {0, area.bottom()}, QColor(156, 126, 88), QColor(140, 108, 74), Material::Plaster, Relief::flat(0), 6);
+    // Straw trodden into the earth, thin far off.
+    for (int i = 0; i < int(area.width() * area.height() / 900); ++i) {
         const QPointF a(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         const double t = (a.y() - area.top()) / area.height(), len = 2 + 5 * t, ang = rng.range(0, kPi);
         QPainterPath wisp;
@@ -76,20 +123,20 @@ void yard(LitLayer& layer, const QRectF& area, Rng& rng)
 
 void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
 {
-    QLinearGradient g(0, area.top(), 0, area.bottom());
-    g.setColorAt(0, QColor(170, 160, 80));
-    g.setColorAt(1, QColor(130, 130, 60));
-    layer.fill(box(area), g, Material::Grass, Relief::flat(0));
+    // Late grass: an even, soft sward (no combed texture), warm far off and deeper in front.
+    gradedFill(layer, box(area), {0, area.top()}, {0, area.bottom()}, QColor(176, 164, 84), QColor(120, 126, 58), Material::Plaster, Relief::flat(0), 8);
     for (int i = 0; i < 30; ++i) {
         const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
         layer.paint(blob(c, rng.range(25, 70), rng.range(6, 16), rng, 0.2),
                     Colours::alpha(pickVaried({QColor(190, 170, 80), QColor(110, 120, 56), QColor(160, 120, 60)}, rng), 0.35));
     }
-    const int tufts = int(area.width() * area.height() / 1300);
+    // Tufts: many small ones far off, fewer and larger towards us, so the sward reads finer
+    // with distance.
+    const int tufts = int(area.width() * area.height() / 1100);
     for (int i = 0; i < tufts; ++i) {
-        const QPointF b(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
-        const double t = (b.y() - area.top()) / area.height();
-        const double len = 3 + 9 * t;
+        const double t = std::pow(rng.unit(), 1.4);
+        const QPointF b(rng.range(area.left(), area.right()), area.top() + t * area.height());
+        const double len = 2.5 + 9 * t;
         const QColor c = pickVaried({QColor(150, 150, 64), QColor(190, 170, 80), QColor(120, 126, 56)}, rng, 0.08);
         const int blades = rng.integer(5, 9);
         for (int k = 0; k < blades; ++k) {

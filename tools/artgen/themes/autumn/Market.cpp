@@ -84,28 +84,66 @@ void pumpkinPile(LitLayer& layer, QPointF base, double width, Rng& rng)
     }
 }
 
-void appleCrate(LitLayer& layer, QPointF base, double width, Rng& rng)
+void appleCrate(LitLayer& layer, QPointF base, double width, Rng& crateRng)
 {
-    const double h = width * rng.range(0.42, 0.55);
+    Rng rng = crateRng.fork(5);
+    width *= rng.range(0.9, 1.08);
+    const double h = width * rng.range(0.4, 0.58);
     const QRectF c(base.x() - width / 2, base.y() - h, width, h);
-    const QColor wood = pickVaried({QColor(196, 158, 106), QColor(176, 136, 90), QColor(210, 176, 126)}, rng, 0.04);
+    const QColor wood = pickVaried({QColor(196, 158, 106), QColor(176, 136, 90), QColor(210, 176, 126), QColor(150, 140, 126), QColor(120, 140, 110)},
+                                   rng, 0.05);
     layer.contactShadow({base.x() + width * 0.15, base.y() + 0.5}, width * 0.65, 2.5, 0.6);
-    // Fruit seen between the slats.
-    const std::vector<QColor> fruit = rng.chance(0.75) ? kApples : std::vector<QColor>{QColor(200, 170, 60), QColor(170, 160, 60)};
+    // What it holds: red or mixed apples, pears, potatoes, gourds.
+    static const std::vector<std::vector<QColor>> kFills{{QColor(200, 40, 34), QColor(176, 30, 40), QColor(214, 80, 40)},
+                                                         {QColor(150, 170, 60), QColor(200, 190, 70), QColor(170, 180, 70)},
+                                                         {QColor(200, 170, 60), QColor(170, 160, 60)},
+                                                         {QColor(166, 126, 86), QColor(150, 110, 76)},
+                                                         {QColor(224, 150, 40), QColor(200, 110, 40), QColor(90, 120, 60)}};
+    const std::vector<QColor>& fruit = kFills[std::size_t(rng.integer(0, int(kFills.size()) - 1))];
+    const double fr = std::clamp(width * rng.range(0.07, 0.095), 2.2, 4.8);
+    const bool tipped = rng.chance(0.16);
+    if (tipped) {
+        // Knocked over on its side, the open top towards us, the fruit rolled out.
+        const QRectF o(base.x() - width * 0.45, base.y() - width * 0.6, width * 0.9, width * 0.6);
+        layer.fill(box(o), Colours::shade(wood, 0.8), Material::Wood, Relief::round(6, 1, 5));
+        // Inside, the slats of the far side in the crate's own shade, a few apples left in it.
+        const QRectF in = o.adjusted(2.5, 2.5, -2.5, -2.5);
+        layer.fill(box(in), Colours::shade(wood, 0.55), Material::Wood, Relief::flat(1.5));
+        for (double y = in.top() + in.height() * 0.3; y < in.bottom() - 1; y += in.height() * 0.33)
+            layer.carve(box({in.left(), y, in.width(), 0.8}), -0.8);
+        for (double x = in.left() + fr; x < in.right() - fr * 0.5; x += fr * 2.1)
+            layer.fill(ellipse({x, in.bottom() - fr}, fr, fr * 0.95), vary(Colours::pick(fruit, rng), rng, 0.08), Material::Plain, Relief::dome(fr + 2, 1.5));
+        const double dir = rng.chance(0.5) ? -1 : 1;
+        for (int i = 0; i < 9; ++i) {
+            const double d = rng.unit();
+            const QPointF q(base.x() + dir * (width * 0.2 + d * width * 0.9), base.y() - fr + rng.spread(fr * 0.6) - (1 - d) * fr * 1.5);
+            layer.contactShadow(q + QPointF(fr * 0.4, fr * 0.9), fr * 1.1, fr * 0.35, 0.45);
+            layer.fill(ellipse(q, fr, fr * 0.95), vary(Colours::pick(fruit, rng), rng, 0.08), Material::Plain, Relief::dome(fr * 1.4 + 1, 0.5));
+        }
+        return;
+    }
     layer.fill(box(c), QColor(60, 40, 30), Material::Plain, Relief::flat(2));
-    const double fr = std::clamp(width * 0.085, 2.4, 4.6);
     for (double y = c.top() + fr; y < c.bottom(); y += fr * 1.9)
         for (double x = c.left() + fr; x < c.right() - 1; x += fr * 2)
             layer.fill(ellipse({x + rng.spread(0.5), y}, fr, fr * 0.95), vary(Colours::pick(fruit, rng), rng, 0.08), Material::Plain, Relief::dome(3.5, 2));
-    const int slats = 3;
-    const double sh = h / slats;
+    const int slats = rng.integer(2, 4);
+    const double sh = h / slats, fill = rng.range(0.5, 0.72);
     for (int k = 0; k < slats; ++k) {
-        const QRectF s(c.left(), c.top() + k * sh + sh * 0.1, width, sh * 0.62);
-        layer.fill(box(s), vary(wood, rng, 0.05), Material::Wood, Relief::round(5, 0.8, 4));
+        const QRectF s(c.left(), c.top() + k * sh + sh * 0.1, width, sh * fill);
+        layer.fill(box(s), vary(wood, rng, 0.06), Material::Wood, Relief::round(5, 0.8, 4));
     }
+    if (rng.chance(0.5))   // a hand hole in the top slat
+        layer.fill(rounded({base.x() - width * 0.14, c.top() + sh * 0.22, width * 0.28, sh * fill * 0.45}, 1.5), QColor(50, 34, 26), Material::Plain,
+                   Relief::flat(3.5));
     for (double side : {0.0, 1.0})
         layer.fill(box({c.left() + side * (width - 3), c.top() - 1, 3, h + 1}), Colours::shade(wood, 0.9), Material::Wood, Relief::round(5.6, 1, 4.6));
-    heap(layer, c.left() + 1, c.right() - 1, c.top() - 1, fr * rng.range(0.95, 1.1), fruit, 6.5, rng);
+    if (rng.chance(0.8))
+        heap(layer, c.left() + 1, c.right() - 1, c.top() - 1, fr * rng.range(0.9, 1.1), fruit, 6.5, rng);
+    else   // filled to the brim only, straw over the top
+        for (int i = 0; i < int(width * 0.8); ++i) {
+            const QPointF q(rng.range(c.left() + 2, c.right() - 2), c.top() - rng.range(0, 1.5));
+            layer.stroke(line(q, q + QPointF(rng.spread(3), -rng.range(0.5, 2))), 0.5, QColor(214, 184, 110), Material::Straw, 6.5);
+        }
 }
 
 void basket(LitLayer& layer, QPointF base, double width, Rng& rng)
@@ -202,24 +240,43 @@ void flowerPot(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
     // A pot of late chrysanthemums: a dome of small heads in one colour.
     const QColor bloom = pickVaried({QColor(200, 110, 40), QColor(230, 190, 60), QColor(150, 60, 110), QColor(236, 226, 210), QColor(180, 50, 40)}, rng, 0.04);
-    const double w = size * 0.7, ph = size * 0.4;
+    size *= rng.range(0.85, 1.1);
+    const int potKind = rng.integer(0, 2);   // clay pot, bellied pot, wooden tub
+    const double w = size * rng.range(0.62, 0.8), ph = size * rng.range(0.32, 0.46);
+    const double bushW = rng.range(0.42, 0.6), bushH = rng.range(0.26, 0.42);
     layer.contactShadow({base.x() + w * 0.15, base.y()}, w * 0.6, 2, 0.55);
     const QPointF dome(base.x(), base.y() - ph - size * 0.2);
-    layer.fill(ellipse(dome, size * 0.52, size * 0.34), QColor(70, 96, 50), Material::Foliage, Relief::dome(8, 4));
+    layer.fill(blob(dome, size * bushW, size * bushH, rng, 0.12, 8), QColor(70, 96, 50), Material::Foliage, Relief::dome(8, 4));
     const int n = int(size * size * 0.12);
     for (int i = 0; i < n; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.9;
-        const QPointF q = dome + QPointF(std::cos(a) * size * 0.5 * d, std::sin(a) * size * 0.32 * d - size * 0.04);
+        const QPointF q = dome + QPointF(std::cos(a) * size * (bushW - 0.02) * d, std::sin(a) * size * (bushH - 0.02) * d - size * 0.04);
         const double fr = std::max(1.0, size * 0.07) * rng.range(0.8, 1.2);
         layer.fill(ellipse(q, fr, fr * 0.9), Colours::shade(vary(bloom, rng, 0.06), 1.0 - 0.12 * (std::cos(a) + std::sin(a)) * d), Material::Plain,
                    Relief::keep());
         layer.paint(ellipse(q, fr * 0.3, fr * 0.3), Colours::shade(bloom, 0.7));
     }
     const QColor clay = pickVaried({QColor(186, 96, 60), QColor(170, 86, 54)}, rng, 0.04);
-    const QPainterPath pot = polygon({{base.x() - w * 0.5, base.y() - ph}, {base.x() + w * 0.5, base.y() - ph}, {base.x() + w * 0.38, base.y()},
-                                      {base.x() - w * 0.38, base.y()}});
+    if (potKind == 2) {
+        const QColor tub = pickVaried({QColor(140, 100, 66), QColor(120, 96, 74)}, rng, 0.05);
+        layer.fill(rounded({base.x() - w * 0.5, base.y() - ph, w, ph}, 1.5), tub, Material::Wood, Relief::round(8, w * 0.3, 3));
+        for (double t : {0.25, 0.75})
+            layer.fill(box({base.x() - w * 0.5, base.y() - ph * t - 0.6, w, 1.2}), QColor(70, 66, 64), Material::Metal, Relief::round(8.5, 0.5, 7.5));
+        return;
+    }
+    QPainterPath pot;
+    if (potKind == 0)
+        pot = polygon({{base.x() - w * 0.5, base.y() - ph}, {base.x() + w * 0.5, base.y() - ph}, {base.x() + w * 0.38, base.y()}, {base.x() - w * 0.38, base.y()}});
+    else {
+        pot.moveTo(base.x() - w * 0.4, base.y() - ph);
+        pot.cubicTo(base.x() - w * 0.68, base.y() - ph * 0.5, base.x() - w * 0.5, base.y(), base.x() - w * 0.3, base.y());
+        pot.lineTo(base.x() + w * 0.3, base.y());
+        pot.cubicTo(base.x() + w * 0.5, base.y(), base.x() + w * 0.68, base.y() - ph * 0.5, base.x() + w * 0.4, base.y() - ph);
+        pot.closeSubpath();
+    }
     layer.fill(pot, clay, Material::Brick, Relief::round(8, w * 0.3, 3));
-    layer.fill(box({base.x() - w * 0.55, base.y() - ph - 0.5, w * 1.1, ph * 0.25}), Colours::shade(clay, 1.06), Material::Brick, Relief::round(9, 1, 7.5));
+    const double lip = potKind == 0 ? 0.55 : 0.44;
+    layer.fill(box({base.x() - w * lip, base.y() - ph - 0.5, w * lip * 2, ph * 0.22}), Colours::shade(clay, 1.06), Material::Brick, Relief::round(9, 1, 7.5));
 }
 
 void honeyJars(LitLayer& layer, QPointF base, double width, Rng& rng, double k)
@@ -228,13 +285,10 @@ void honeyJars(LitLayer& layer, QPointF base, double width, Rng& rng, double k)
     while (x < base.x() + width / 2 - 4) {
         const double jw = rng.range(5.5, 8) * k, jh = jw * rng.range(1.05, 1.4);
         const QRectF j(x, base.y() - jh, jw, jh);
-        QLinearGradient g(j.topLeft(), j.topRight());
         const QColor honey = pickVaried({QColor(214, 140, 30), QColor(190, 110, 24), QColor(230, 170, 60)}, rng, 0.05);
-        g.setColorAt(0, Colours::shade(honey, 1.15));
-        g.setColorAt(0.5, honey);
-        g.setColorAt(1, Colours::shade(honey, 0.7));
         layer.contactShadow({j.center().x() + 1, base.y()}, jw * 0.6, 1.2, 0.5);
-        layer.fill(rounded(j, 1.6), g, Material::Glass, Relief::round(8, jw * 0.4, 5));
+        gradedFill(layer, rounded(j, 1.6), j.topLeft(), j.topRight(), Colours::shade(honey, 1.15), Colours::shade(honey, 0.72), Material::Glass,
+                   Relief::round(8, jw * 0.4, 5), 4);
         const QColor lid = pickVaried({QColor(190, 40, 40), QColor(236, 230, 214), QColor(60, 110, 70)}, rng, 0.03);
         const QRectF l(j.left() - 0.8 * k, j.top() - 2.2 * k, jw + 1.6 * k, 3 * k);
         layer.fill(rounded(l, 1), lid, Material::Cloth, Relief::round(9, 1, 8));

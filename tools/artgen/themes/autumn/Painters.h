@@ -31,6 +31,10 @@ QPainterPath leafShape(QPointF at, double length, double angle, double breadth =
 QPainterPath within(const QPainterPath& shapes, const QPainterPath& clip);
 // Colour only, over what is there, inside `clip`.
 void paintWithin(LitLayer& layer, const QPainterPath& clip, const QPainterPath& shape, const QColor& colour);
+// A shape shaded from `a` at `from` to `b` at `to` in flat bands (the same bytes every run):
+// its relief and material laid once, the colour stepped across it.
+void gradedFill(LitLayer& layer, const QPainterPath& shape, QPointF from, QPointF to, const QColor& a, const QColor& b, Material material,
+                const Relief& relief, int bands = 8);
 
 QColor vary(const QColor& c, Rng& rng, double amount);
 QColor pickVaried(const std::vector<QColor>& palette, Rng& rng, double amount = 0.05);
@@ -52,6 +56,8 @@ void farVillage(LitLayer& layer, double x0, double x1, double y, Rng& rng);
 void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rng);
 void yard(LitLayer& layer, const QRectF& area, Rng& rng);          // trodden earth with tufts
 void meadow(LitLayer& layer, const QRectF& area, Rng& rng);        // orchard grass, late and golden
+void puddle(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
+void strawClump(LitLayer& layer, QPointF base, double size, Rng& rng);
 void leafDrift(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
 void fallenLeaves(LitLayer& layer, const QRectF& area, int count, double size, Rng& rng);
 // A dirt track through the knots, `w0` wide at the first, `w1` at the last.
@@ -102,5 +108,9 @@ void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng);
 void bench(LitLayer& layer, QPointF base, double width, Rng& rng);
 // A crow perched with its feet at `feet` (a fence rail, a scarecrow's arm).
 void crow(LitLayer& layer, QPointF feet, double size, bool facingLeft, Rng& rng);
+// A hay fork (0), a rake (1) or a spade (2), its head at `foot`, its handle's end at `top`.
+void gardenTool(LitLayer& layer, QPointF foot, QPointF top, int kind, Rng& rng);
+void kite(LitLayer& layer, QPointF centre, double size, Rng& rng);
+void trough(LitLayer& layer, QPointF base, double width, Rng& rng);
 
 } // namespace zorvik::art::autumn

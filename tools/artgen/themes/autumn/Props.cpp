@@ -111,12 +111,9 @@ void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
 {
     // A muddy bank, the water reflecting the warm sky, reeds at one end.
     layer.fill(blob(centre, rx + 4, ry + 3, rng, 0.06, 11), QColor(120, 100, 70), Material::Sand, Relief::flat(0.3));
-    QLinearGradient g(0, centre.y() - ry, 0, centre.y() + ry);
-    g.setColorAt(0, QColor(150, 160, 170));
-    g.setColorAt(0.5, QColor(96, 120, 140));
-    g.setColorAt(1, QColor(70, 94, 116));
     const QPainterPath water = blob(centre, rx, ry, rng, 0.05, 11);
-    layer.fill(water, g, Material::Water, Relief::flat(-0.5));
+    gradedFill(layer, water, {0, centre.y() - ry}, {0, centre.y() + ry}, QColor(150, 160, 170), QColor(74, 98, 120), Material::Water,
+               Relief::flat(-0.5), 6);
     for (int i = 0; i < 6; ++i)
         layer.fill(leafShape(centre + QPointF(rng.spread(rx * 0.8), rng.spread(ry * 0.6)), rng.range(3, 5), rng.range(0, kPi)), pickVaried(kLeaves, rng, 0.05),
                    Material::Plain, Relief::flat(0));
@@ -163,6 +160,85 @@ void crow(LitLayer& layer, QPointF feet, double size, bool facingLeft, Rng& rng)
     layer.paint(ellipse(head + QPointF(dir * s * 0.05, -s * 0.03), 0.5, 0.5), QColor(230, 220, 200));
     for (double f : {-0.06, 0.08})
         layer.stroke(line(bc + QPointF(f * s, s * 0.2), feet + QPointF(f * s, 0)), 0.6, QColor(60, 56, 50), Material::Plain, 8);
+}
+
+} // namespace zorvik::art::autumn
+
+namespace zorvik::art::autumn {
+
+void gardenTool(LitLayer& layer, QPointF foot, QPointF top, int kind, Rng& rng)
+{
+    // A long tool leant against something or dropped in the grass: its head at `foot`.
+    const QColor handle = pickVaried({QColor(170, 130, 84), QColor(150, 112, 72), QColor(186, 150, 100)}, rng, 0.05);
+    const QColor iron(86, 84, 86);
+    const QPointF d = top - foot;
+    const double len = std::max(1e-6, std::hypot(d.x(), d.y()));
+    const QPointF u = d / len, n(-u.y(), u.x());
+    layer.contactShadow(foot + QPointF(2, 0), 6, 1.6, 0.5);
+    layer.stroke(line(foot + u * 4, top), 1.6, handle, Material::Wood, 6);
+    if (kind == 0) {   // a hay fork: three curved tines
+        for (int k = -1; k <= 1; ++k) {
+            QPainterPath tine;
+            tine.moveTo(foot + u * 5 + n * (k * 1.2));
+            tine.quadTo(foot + u * 2 + n * (k * 2.4), foot + n * (k * 2.8) - u * 3);
+            layer.stroke(tine, 0.9, iron, Material::Metal, 6.5);
+        }
+        layer.stroke(line(foot + u * 4.5 - n * 2.6, foot + u * 4.5 + n * 2.6), 1.1, iron, Material::Metal, 6.5);
+    } else if (kind == 1) {   // a rake: a bar and a comb of teeth
+        layer.stroke(line(foot - n * 7, foot + n * 7), 1.6, handle, Material::Wood, 6.5);
+        for (double t = -6.5; t <= 6.6; t += 1.6)
+            layer.stroke(line(foot + n * t, foot + n * t - u * 3), 0.6, iron, Material::Metal, 6.5);
+    } else {   // a spade with a worn blade
+        layer.stroke(line(top - u * 1, top - u * 1 + n * 2.5), 1.2, handle, Material::Wood, 6.5);
+        layer.fill(polygon({foot + u * 4 - n * 3, foot + u * 4 + n * 3, foot - u * 4 + n * 2.6, foot - u * 5, foot - u * 4 - n * 2.6}),
+                   QColor(120, 118, 116), Material::Metal, Relief::round(6.5, 1, 5));
+    }
+}
+
+void kite(LitLayer& layer, QPointF centre, double size, Rng& rng)
+{
+    const QColor a = pickVaried({QColor(200, 60, 44), QColor(230, 180, 50), QColor(60, 110, 160)}, rng, 0.04);
+    const QColor b = pickVaried({QColor(240, 230, 210), QColor(60, 100, 80), QColor(200, 110, 40)}, rng, 0.04);
+    const double tilt = rng.range(-0.4, 0.2);
+    auto at = [&](double x, double y) { return centre + QPointF(x * std::cos(tilt) - y * std::sin(tilt), x * std::sin(tilt) + y * std::cos(tilt)) * size; };
+    const QPointF top = at(0, -0.6), left = at(-0.4, -0.15), right = at(0.4, -0.15), bottom = at(0, 0.65), mid = at(0, -0.15);
+    layer.fill(polygon({top, right, bottom, left}), a, Material::Cloth, Relief::round(5, size * 0.1, 3));
+    paintWithin(layer, polygon({top, right, bottom, left}), polygon({top, right, mid}), b);
+    paintWithin(layer, polygon({top, right, bottom, left}), polygon({left, bottom, mid}), b);
+    layer.stroke(line(top, bottom), 0.6, QColor(120, 90, 60), Material::Wood, 5.5);
+    layer.stroke(line(left, right), 0.6, QColor(120, 90, 60), Material::Wood, 5.5);
+    // Its tail of paper bows, and the string falling away towards the ground.
+    QPainterPath tail;
+    tail.moveTo(bottom);
+    QPointF q = bottom;
+    for (int k = 1; k <= 5; ++k) {
+        const QPointF next = bottom + QPointF(size * 0.3 * std::sin(k * 1.3), size * 0.42 * k);
+        tail.quadTo((q + next) / 2 + QPointF(size * 0.2 * (k % 2 ? 1 : -1), 0), next);
+        const QColor bow = k % 2 ? a : b;
+        layer.fill(polygon({next + QPointF(-size * 0.12, -size * 0.06), next + QPointF(size * 0.12, size * 0.06), next + QPointF(size * 0.12, -size * 0.06),
+                            next + QPointF(-size * 0.12, size * 0.06)}),
+                   bow, Material::Cloth, Relief::round(5, 0.6, 4));
+        q = next;
+    }
+    layer.stroke(tail, 0.5, QColor(110, 90, 70), Material::Plain, 4.5);
+    QPainterPath string;
+    string.moveTo(mid);
+    string.quadTo(mid + QPointF(size * 1.5, size * 3), mid + QPointF(size * 2.2, size * 7));
+    layer.stroke(string, 0.45, QColor(240, 236, 226), Material::Plain, 4);
+}
+
+void trough(LitLayer& layer, QPointF base, double width, Rng& rng)
+{
+    const QColor wood = pickVaried({QColor(120, 92, 66), QColor(104, 84, 64)}, rng, 0.05);
+    const double h = width * 0.26;
+    layer.contactShadow({base.x() + width * 0.12, base.y()}, width * 0.62, 2.6, 0.6);
+    for (double s : {-0.38, 0.38})
+        layer.fill(box({base.x() + s * width - 1.5, base.y() - h - 1, 3, h + 1}), Colours::shade(wood, 0.8), Material::Wood, Relief::round(6.5, 1, 5));
+    layer.fill(polygon({{base.x() - width / 2, base.y() - h}, {base.x() + width / 2, base.y() - h}, {base.x() + width * 0.42, base.y() - 1.5},
+                        {base.x() - width * 0.42, base.y() - 1.5}}),
+               wood, Material::Wood, Relief::round(6, 1.2, 4));
+    layer.carve(box({base.x() - width * 0.45, base.y() - h * 0.5, width * 0.9, 0.6}), -0.7);
+    layer.fill(box({base.x() - width / 2 + 1.5, base.y() - h - 1.2, width - 3, 2.2}), QColor(100, 122, 132), Material::Water, Relief::flat(6.2));
 }
 
 } // namespace zorvik::art::autumn

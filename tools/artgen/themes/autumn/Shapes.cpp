@@ -225,3 +225,26 @@ void paintWithin(LitLayer& layer, const QPainterPath& clip, const QPainterPath& 
 }
 
 } // namespace zorvik::art::autumn
+
+namespace zorvik::art::autumn {
+
+void gradedFill(LitLayer& layer, const QPainterPath& shape, QPointF from, QPointF to, const QColor& a, const QColor& b, Material material,
+                const Relief& relief, int bands)
+{
+    layer.fill(shape, Colours::mix(a, b, 0.5), material, relief);
+    const QPointF axis = to - from;
+    const double len = std::max(1e-6, std::hypot(axis.x(), axis.y()));
+    const QPointF u = axis / len, n(-u.y(), u.x());
+    const QRectF bb = shape.boundingRect();
+    const double reach = bb.width() + bb.height() + len;
+    for (int k = 0; k < bands; ++k) {
+        const double t0 = double(k) / bands, t1 = double(k + 1) / bands;
+        // The first and last bands run on past the ends so the whole shape is covered.
+        const double s0 = k == 0 ? -reach : t0 * len - 0.3, s1 = k == bands - 1 ? reach : t1 * len + 0.3;
+        const QPointF p0 = from + u * s0, p1 = from + u * s1;
+        const QPainterPath band = polygon({p0 - n * reach, p1 - n * reach, p1 + n * reach, p0 + n * reach});
+        paintWithin(layer, shape, band, Colours::mix(a, b, (k + 0.5) / bands));
+    }
+}
+
+} // namespace zorvik::art::autumn

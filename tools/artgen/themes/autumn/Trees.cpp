@@ -40,7 +40,7 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
                Relief::keep());
     layer.fill(leafClump(c + QPointF(-r * 0.3, -r * 0.32), r * 0.38, r * 0.3, rng, r * 0.14), Colours::shade(colour, 1.2), Material::Foliage,
                Relief::keep());
-    const int n = int(r * r * 0.035);
+    const int n = int(r * r * 0.028);
     for (int i = 0; i < n; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.88;
         const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.85);
@@ -68,19 +68,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     const double rx = height * rng.range(0.36, 0.46), ry = height * rng.range(0.3, 0.36);
 
     layer.contactShadow(base + QPointF(height * 0.1, 1), height * 0.3, height * 0.06, 0.45);
-    // The crown's shaded core, then back clumps round it.
-    layer.fill(leafClump(crown + QPointF(rx * 0.05, ry * 0.1), rx * 0.72, ry * 0.62, rng, rx * 0.2),
-               Colours::shade(Colours::mix(main, second, 0.3), 0.7), Material::Foliage, Relief::dome(7, 4));
-    const int backCount = 14 + int(height / 5);
-    for (int i = 0; i < backCount; ++i) {
-        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.8;
-        const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = std::max(5.0, height * rng.range(0.08, 0.12));
-        const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.88);
-        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
-        clumpLeaves(layer, c, r, col, rng);
-    }
-    // Trunk and boughs.
+    // Trunk and boughs first: the foliage is laid over them, so they show only in its gaps.
     const double trunkW = height * 0.075;
     const QPointF fork = base + QPointF(rng.spread(height * 0.04), -height * rng.range(0.38, 0.46));
     layer.fill(limb(base + QPointF(0, 1), (base + fork) * 0.5 + QPointF(rng.spread(height * 0.03), 0), fork, trunkW * 1.25, trunkW * 0.9),
@@ -97,6 +85,32 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const double a = -kPi / 2 + (k - (boughs - 1) * 0.5) * 0.55 + rng.spread(0.2);
         bough(layer, fork, a, height * rng.range(0.2, 0.28), trunkW * 0.7, height > 120 ? 3 : 2, bark, rng, tips);
     }
+    // The crown's shaded inside: a few deep clumps, not one mass, so light falls through.
+    for (int i = 0; i < 7; ++i) {
+        const double a = rng.range(0, 2 * kPi), d = rng.range(0.1, 0.5);
+        const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d + ry * 0.1);
+        const double r = std::max(5.0, height * rng.range(0.06, 0.085));
+        const QColor col = Colours::shade(Colours::mix(main, second, 0.3), rng.range(0.56, 0.66));
+        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(7, 4));
+        clumpLeaves(layer, c, r, col, rng);
+    }
+    // Back clumps in loose groups round the crown's rim, sky left between the groups.
+    const int backCount = 10 + int(height / 7);
+    const double gapAngle = rng.range(0, 2 * kPi);
+    for (int i = 0; i < backCount; ++i) {
+        double a = rng.range(0, 2 * kPi);
+        if (std::abs(std::remainder(a - gapAngle, kPi * 0.8)) < 0.22)   // holes through to the sky
+            a += 0.5;
+        const double d = rng.range(0.45, 0.9);
+        const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        const double r = std::max(5.0, height * rng.range(0.065, 0.1));
+        const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.84);
+        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
+        clumpLeaves(layer, c, r, col, rng);
+    }
+    const bool redCrown = main.red() > 150 && main.green() < 90;
+    const std::vector<QColor> applePalette = redCrown ? std::vector<QColor>{QColor(232, 206, 80), QColor(190, 200, 70), QColor(240, 180, 60)}
+                                                      : std::vector<QColor>{QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)};
     // Front clumps round the twigs' tips, leaving gaps where the boughs show.
     for (const Twig& t : tips) {
         if (rng.chance(0.12))
@@ -111,7 +125,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
             for (int k = 0; k < n; ++k) {
                 const QPointF q = c + QPointF(rng.spread(r * 0.6), rng.spread(r * 0.5));
                 const double s = std::clamp(height * 0.017, 1.8, 3.6) * rng.range(0.85, 1.1);
-                layer.fill(ellipse(q, s, s * 0.95), pickVaried({QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)}, rng, 0.06),
+                layer.fill(ellipse(q, s, s * 0.95), pickVaried(applePalette, rng, 0.06),
                            Material::Plain, Relief::dome(12.5, 10.5));
             }
         }
