@@ -86,7 +86,7 @@ private:
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
             pavement(b, QRectF(0, street, w, 62), QColor(104, 100, 116));
-            cobbles(b, QRectF(0, street + 62, w, h - street - 62), QColor(92, 86, 96));
+            cobbles(b, QRectF(0, street + 62, w, h - street - 62), QColor(84, 78, 90));
             // Warm light spilt from the shops on the pavement.
             for (double x = 20; x < w; x += r.range(50, 80))
                 L.pool(QPointF(x, street + 8), r.range(24, 40), 7, QColor(255, 200, 130, 60));
@@ -150,7 +150,7 @@ private:
                 SeededRandom lr = r.fork(300 + int(lx));
                 Brush lb{L, glows, lr};
                 streetLamp(lb, QPointF(lx, street + 76), 96, lr.chance(0.5));
-                glows.pool(QPointF(lx, street + 100), 80, 30, QColor(170, 112, 50, 150));
+                glows.pool(QPointF(lx, street + 104), 86, 34, QColor(190, 120, 50, 170));
             }
             // Goods set out on the cobbles in clusters either side of the path, each kind of
             // thing once or twice, never twice alike; a bicycle and a scooter parked among them.
@@ -164,7 +164,8 @@ private:
                     deck.insert(deck.end(), kinds.begin(), kinds.end());
                 }
                 int used[12] = {};
-                std::size_t next = 0;
+                double lastX[12];
+                std::fill(std::begin(lastX), std::end(lastX), -1000.0);
                 bool bikeDone = false, scooterDone = false;
                 const double rows[] = {street + 100, street + 126, street + 152, street + 180};
                 for (int row = 0; row < 4; ++row) {
@@ -179,18 +180,20 @@ private:
                                 cx = pathCentre(y) + pathHalf(y) + 4;
                                 break;
                             }
+                            // The next thing in the deck that is not already standing close by.
                             int kind = -1;
-                            while (next < deck.size()) {
-                                const int c = deck[next++];
-                                if (c == 10 && bikeDone) continue;
-                                if (c == 11 && scooterDone) continue;
-                                if (c < 10 && used[c] >= 3) continue;
+                            for (std::size_t look = 0; look < deck.size(); ++look) {
+                                const int c = deck[look];
+                                if ((c == 10 && bikeDone) || (c == 11 && scooterDone) || (c < 10 && used[c] >= 3) || std::abs(lastX[c] - cx) < 200)
+                                    continue;
                                 kind = c;
+                                deck.erase(deck.begin() + std::ptrdiff_t(look));
                                 break;
                             }
                             if (kind < 0)
                                 break;
                             ++used[kind];
+                            lastX[kind] = cx;
                             SeededRandom gr = fr.fork(500 + row * 40 + m * 7 + int(cx));
                             Brush gb{L, glows, gr};
                             double used_w = 0;
