@@ -581,7 +581,28 @@ private:
                         mx += 24;
                         break;
                     }
-                    mx += mr.range(18, 40);
+                    mx += mr.range(8, 22);
+                }
+                // Between the middle things, nearer: planters, crates, a coiled hose, a watering can.
+                for (int k = 0; k < 3; ++k) {
+                    const double gx = (midX[k] + midX[k + 1]) * 0.5 + mr.spread(6);
+                    const double gy = deck.top() + mr.range(48, 52);
+                    switch ((k + mr.integer(0, 2)) % 3) {
+                    case 0: roofGarden(mb, QPointF(gx, gy), mr.range(26, 34)); break;
+                    case 1:
+                        crate(mb, QPointF(gx, gy), 18, 11, vary(QColor(150, 110, 70), mr));
+                        fruitCrate(mb, QPointF(gx, gy - 11), 16, pickOf({QColor(200, 60, 40), QColor(240, 160, 40), QColor(120, 170, 60)}, mr));
+                        break;
+                    default: {
+                        QPainterPath hose;
+                        for (int t = 0; t < 3; ++t)
+                            hose.addEllipse(QPointF(gx, gy - 2.5), 7 - t * 1.6, 2.6 - t * 0.5);
+                        L.contactShadow(QPointF(gx + 2, gy), 8, 2, 0.6);
+                        L.stroke(hose, 1.1, vary(QColor(60, 150, 80), mr), Material::Plain, 2, Qt::RoundCap, 1);
+                        jar(mb, QPointF(gx + 11, gy), 7, QColor(200, 200, 190));
+                        break;
+                    }
+                    }
                 }
             }
             grill(pb, QPointF(midX[1], deck.top() + 46), 16);
