@@ -167,8 +167,8 @@ private:
                 double lastX[12];
                 std::fill(std::begin(lastX), std::end(lastX), -1000.0);
                 bool bikeDone = false, scooterDone = false;
-                const double rows[] = {street + 100, street + 126, street + 152, street + 180};
-                for (int row = 0; row < 4; ++row) {
+                const double rows[] = {street + 100, street + 126, street + 152};
+                for (int row = 0; row < 3; ++row) {
                     double cx = fr.range(-20, 10) + row * 8;
                     while (cx < w - 30) {
                         // A cluster: two to four things close together, overlapping a little.
@@ -218,6 +218,19 @@ private:
                         }
                         cx += fr.range(12, 34);
                     }
+                }
+                // The front of the picture, nearest to us: bigger heaps either side of the path.
+                SeededRandom nr = r.fork(460);
+                int nk = nr.integer(0, 4);
+                for (double nx = nr.range(-10, 6); nx < w - 40;) {
+                    const double y = h - nr.range(4, 9);
+                    if (std::abs(nx + 30 - pathCentre(y)) < pathHalf(y) + 36) {
+                        nx = pathCentre(y) + pathHalf(y) + 6;
+                        continue;
+                    }
+                    SeededRandom gr = nr.fork(int(nx) + 7);
+                    Brush gb{L, glows, gr};
+                    nx += nearPile(gb, QPointF(nx, y), nk++, gr.range(1.25, 1.45)) + nr.range(4, 16);
                 }
             }
             // Lanterns strung across the street.

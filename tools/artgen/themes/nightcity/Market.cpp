@@ -539,4 +539,58 @@ double marketPile(Brush& b, QPointF base, int kind)
     }
 }
 
+double nearPile(Brush& b, QPointF base, int kind, double scale)
+{
+    SeededRandom& r = b.rng;
+    const double s = scale;
+    switch (kind % 5) {
+    case 0: {   // crates of fruit stacked two high, the top ones open
+        const double cw = r.range(24, 28) * s;
+        const int n = r.integer(2, 3);
+        for (int k = 0; k < n; ++k)
+            crate(b, base + QPointF(cw * (k + 0.5), 0), cw - 1, cw * 0.5, vary(QColor(165, 118, 72), r));
+        for (int k = 0; k < n - 1; ++k)
+            fruitCrate(b, base + QPointF(cw * (k + 1), -cw * 0.5), cw - 1,
+                       pickOf({QColor(240, 140, 40), QColor(200, 40, 40), QColor(240, 210, 60), QColor(130, 180, 60), QColor(120, 50, 120)}, r));
+        return cw * n;
+    }
+    case 1: {   // a barrel and sacks of grain, beans and spice
+        barrel(b, base + QPointF(11 * s, 0), 20 * s, 26 * s, vary(QColor(130, 88, 52), r));
+        double x = 24 * s;
+        for (int k = 0; k < r.integer(2, 3); ++k) {
+            const double sw = r.range(16, 20) * s;
+            sack(b, base + QPointF(x + sw * 0.5, r.range(0, 2)), sw, vary(QColor(190, 165, 120), r),
+                 pickOf({QColor(200, 170, 110), QColor(120, 80, 50), QColor(240, 230, 200), QColor(200, 60, 40), QColor(240, 200, 60)}, r));
+            x += sw * 0.85;
+        }
+        return x + 4;
+    }
+    case 2: {   // baskets of vegetables
+        double x = 0;
+        for (int k = 0; k < r.integer(2, 4); ++k) {
+            const double bw = r.range(18, 24) * s;
+            basket(b, base + QPointF(x + bw * 0.5, r.range(-1, 2)), bw, pickOf({QColor(200, 60, 40), QColor(120, 170, 60), QColor(240, 180, 60), QColor(110, 60, 130), QColor(230, 220, 200)}, r));
+            x += bw * 0.92;
+        }
+        return x;
+    }
+    case 3: {   // a flower seller's pots, tall and short
+        double x = 0;
+        for (int k = 0; k < r.integer(3, 5); ++k) {
+            const double ph = r.range(14, 22) * s;
+            pottedPlant(b, base + QPointF(x + ph * 0.35, r.range(-1, 2)), ph, pickOf({QColor(170, 80, 50), QColor(200, 190, 170), QColor(90, 110, 150), QColor(150, 110, 70)}, r));
+            x += ph * 0.7;
+        }
+        return x + 4;
+    }
+    default: {   // jars of honey and pickles on a low crate
+        const double cw = r.range(36, 46) * s;
+        crate(b, base + QPointF(cw * 0.5, 0), cw, 9 * s, vary(QColor(150, 110, 70), r));
+        for (double x = 4 * s; x < cw - 4 * s; x += r.range(6, 8) * s)
+            jar(b, base + QPointF(x, -9 * s), r.range(7, 10) * s, pickOf({QColor(230, 160, 40), QColor(120, 150, 60), QColor(190, 50, 50), QColor(220, 200, 140)}, r));
+        return cw;
+    }
+    }
+}
+
 } // namespace zorvik::art::nightcity

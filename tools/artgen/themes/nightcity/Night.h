@@ -145,6 +145,8 @@ void cafeTable(Brush& b, QPointF base, double width, const QColor& cloth);
 // a balloon seller's bunch, melons on straw.
 // Returns its width.
 double marketPile(Brush& b, QPointF base, int kind);
+// Bigger heaps for the front of the picture, `scale` times the usual size; returns the width.
+double nearPile(Brush& b, QPointF base, int kind, double scale);
 void sack(Brush& b, QPointF base, double width, const QColor& cloth, const QColor& content);
 void chair(Brush& b, QPointF base, double height, const QColor& colour, bool facingLeft);
 void parasol(Brush& b, QPointF base, double height, double width, const QColor& cloth);
