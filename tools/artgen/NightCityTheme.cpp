@@ -325,6 +325,21 @@ private:
                         bollard(hb, at, 9);
                 }
                 streetLamp(hb, QPointF(200, 332), 70, true);
+                // Flags strung from the hall's eave down to the annex.
+                {
+                    QPainterPath line;
+                    const QPointF from(168, 153), to(236, 214), via(214, 198);
+                    line.moveTo(from);
+                    line.quadTo(via, to);
+                    L.stroke(line, 0.4, QColor(40, 40, 46), Material::Plain, 6, Qt::FlatCap, 5);
+                    for (int k = 1; k < 9; ++k) {
+                        const double t = k / 9.0;
+                        const QPointF p = from * (1 - t) * (1 - t) + via * 2 * t * (1 - t) + to * t * t;
+                        L.fill(polygon({p + QPointF(-2.6, 0), p + QPointF(2.6, 0.6), p + QPointF(0, 6)}),
+                               pickOf({QColor(220, 60, 50), QColor(240, 200, 60), QColor(60, 120, 200), QColor(240, 240, 230), QColor(60, 160, 90)}, hr),
+                               Material::Cloth, Relief::round(6, 0.8, 5));
+                    }
+                }
             }
             nightfall(L, w, 140, 330, QColor(16, 14, 44, 100));
             // Boats at their moorings, small out towards the far shore and big near the quay;
@@ -375,10 +390,10 @@ private:
             {
                 SeededRandom gr = r.fork(61);
                 Brush gb{L, glows, gr};
-                for (int k = 0; k < 9; ++k) {
-                    const double y = gr.range(60, 250);
+                for (int k = 0; k < 16; ++k) {
+                    const double y = gr.range(50, 250);
                     const double span = 6 + 10 * (y - 60) / 190 + gr.range(-1, 2);
-                    gull(gb, QPointF(gr.range(180, w - 20), y), span, gr.range(0.4, 1.4), gr.chance(0.5));
+                    gull(gb, QPointF(gr.range(k < 5 ? 20 : 180, k < 5 ? 300 : w - 20), k < 5 ? gr.range(30, 100) : y), span, gr.range(0.4, 1.4), gr.chance(0.5));
                 }
             }
             // The near quay: coping at the water, flags that run out towards the far shore, and
