@@ -241,6 +241,19 @@ private:
         gardenTool(mid, {w * 0.3, 330}, {w * 0.3 - 28, 318}, 0, m);
         gardenTool(mid, {w * 0.9, 352}, {w * 0.9 + 30, 346}, 2, m);
         trough(mid, {w * 0.44, 426}, 36, m);
+        // Odds and ends about the open yard: pails, a chopping block, loose straw, a few more hens.
+        bucket(mid, {w * 0.47, 372}, 15, m);
+        bucket(mid, {w * 0.08, 378}, 13, m);
+        strawClump(mid, {w * 0.5, 394}, 18, m);
+        strawClump(mid, {w * 0.66, 372}, 16, m);
+        strawClump(mid, {w * 0.93, 394}, 18, m);
+        sack(mid, {w * 0.82, 396}, 20, m);
+        bucket(mid, {w * 0.86, 398}, 14, m);
+        pumpkin(mid, {w * 0.56, 372}, 14, m);
+        for (const QPointF& p : {QPointF(w * 0.3, 430), QPointF(w * 0.42, 446), QPointF(w * 0.8, 430), QPointF(w * 0.96, 428)})
+            chicken(mid, p + QPointF(m.spread(8), m.spread(4)), m.range(15, 19), m.chance(0.5), m);
+        strawClump(mid, {w * 0.36, 452}, 20, m);
+        bucket(mid, {w * 0.24, 446}, 17, m);
         pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
         for (int i = 0; i < 3; ++i)
             duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);

@@ -11,7 +11,7 @@ namespace zorvik::art::autumn {
 
 void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rng)
 {
-    layer.fill(box(area), Colours::shade(tone, 0.6), Material::Sand, Relief::flat(0));
+    layer.fill(box(area), Colours::mix(Colours::shade(tone, 0.7), QColor(150, 124, 92), 0.3), Material::Sand, Relief::flat(0));
     // Rows compress towards the houses and open out towards us: small cool setts far off,
     // broad warm flags at the front, every stone cut to a size and tone of its own.
     double y = area.top();
@@ -21,8 +21,8 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
         double x = area.left() - rng.range(0, rowH * 2.5);
         const QColor warm = Colours::mix(QColor(150, 142, 132), QColor(184, 150, 112), t);
         while (x < area.right()) {
-            const double sw = rowH * rng.range(1.1, 2.6 + t);
-            const double gap = 0.45 + 0.5 * t;
+            const double sw = rowH * (rng.chance(0.3) ? rng.range(0.9, 1.3) : rng.range(1.4, 2.8 + t));
+            const double gap = 0.35 + 0.45 * t;
             const QRectF stone(x + gap, y + gap * 0.8 + rng.spread(rowH * 0.06), sw - 2 * gap, rowH * rng.range(0.84, 0.96) - gap);
             const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.3) ? QColor(170, 126, 92) : warm, rng.range(0.2, 0.7)),
                                             rng.range(0.82, 1.04) * (0.84 + 0.14 * t));
@@ -33,8 +33,8 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
                                       {stone.right() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)},
                                       {stone.left() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)}});
             slab.closeSubpath();
-            const QPainterPath shape = t > 0.35 ? slab : rounded(stone, rowH * 0.3);
-            layer.fill(shape, c, Material::Stone, Relief::round(0.9 + 0.5 * t, 0.8 + 2.0 * t));
+            const QPainterPath shape = t > 0.12 ? slab : rounded(stone, rowH * 0.3);
+            layer.fill(shape, c, Material::Stone, Relief::round(0.5 + 0.4 * t, 0.8 + 2.4 * t));
             if (t > 0.5 && rng.chance(0.18)) {   // a crack across a broad flag
                 QPainterPath crack;
                 crack.moveTo(stone.left() + stone.width() * rng.range(0.2, 0.5), stone.top() + 1);
@@ -45,11 +45,11 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
             }
             x += sw;
         }
-        y += rowH;
+        y += rowH * rng.range(0.92, 1.08);
     }
     // Worn, dusty patches where feet and wheels go.
-    for (int i = 0; i < 10; ++i) {
-        const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top() + area.height() * 0.2, area.bottom()));
+    for (int i = 0; i < 16; ++i) {
+        const QPointF c(rng.range(area.left(), area.right()), rng.range(area.top() + area.height() * 0.1, area.bottom()));
         const double t = (c.y() - area.top()) / area.height();
         layer.paint(blob(c, rng.range(30, 70) * (0.5 + t), rng.range(6, 14) * (0.5 + t), rng, 0.25),
                     Colours::alpha(rng.chance(0.6) ? QColor(196, 170, 130) : QColor(120, 104, 90), 0.28));
@@ -132,7 +132,7 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
     }
     // Tufts: many small ones far off, fewer and larger towards us, so the sward reads finer
     // with distance.
-    const int tufts = int(area.width() * area.height() / 1100);
+    const int tufts = int(area.width() * area.height() / 1500);
     for (int i = 0; i < tufts; ++i) {
         const double t = std::pow(rng.unit(), 1.4);
         const QPointF b(rng.range(area.left(), area.right()), area.top() + t * area.height());

@@ -112,5 +112,6 @@ void crow(LitLayer& layer, QPointF feet, double size, bool facingLeft, Rng& rng)
 void gardenTool(LitLayer& layer, QPointF foot, QPointF top, int kind, Rng& rng);
 void kite(LitLayer& layer, QPointF centre, double size, Rng& rng);
 void trough(LitLayer& layer, QPointF base, double width, Rng& rng);
+void bucket(LitLayer& layer, QPointF base, double size, Rng& rng);
 
 } // namespace zorvik::art::autumn

@@ -242,3 +242,27 @@ void trough(LitLayer& layer, QPointF base, double width, Rng& rng)
 }
 
 } // namespace zorvik::art::autumn
+
+namespace zorvik::art::autumn {
+
+void bucket(LitLayer& layer, QPointF base, double size, Rng& rng)
+{
+    const bool zinc = rng.chance(0.6);
+    const QColor body = zinc ? vary(QColor(168, 172, 176), rng, 0.04) : pickVaried({QColor(140, 100, 66), QColor(120, 90, 64)}, rng, 0.05);
+    const double w = size * 0.8, h = size * 0.75;
+    layer.contactShadow({base.x() + w * 0.2, base.y()}, w * 0.65, 1.8, 0.6);
+    const QPainterPath pail = polygon({{base.x() - w / 2, base.y() - h}, {base.x() + w / 2, base.y() - h}, {base.x() + w * 0.38, base.y()}, {base.x() - w * 0.38, base.y()}});
+    gradedFill(layer, pail, {base.x() - w / 2, 0}, {base.x() + w / 2, 0}, Colours::shade(body, 1.12), Colours::shade(body, 0.78),
+               zinc ? Material::Metal : Material::Wood, Relief::round(7, w * 0.35, 2), 4);
+    for (double t : {0.25, 0.7})
+        layer.fill(box({base.x() - w * (0.5 - t * 0.12), base.y() - h * (1 - t) - 0.5, w * (1 - t * 0.24), 1.0}), Colours::shade(body, 0.7), Material::Metal,
+                   Relief::round(7.5, 0.4, 6.5));
+    layer.fill(ellipse({base.x(), base.y() - h}, w / 2, w * 0.13), rng.chance(0.5) ? QColor(90, 110, 120) : QColor(200, 170, 90),
+               rng.chance(0.5) ? Material::Water : Material::Sand, Relief::flat(6.5));
+    QPainterPath handle;
+    handle.moveTo(base.x() - w / 2, base.y() - h);
+    handle.quadTo(base.x() + rng.spread(w * 0.4), base.y() - h - w * 0.75, base.x() + w / 2, base.y() - h);
+    layer.stroke(handle, 0.7, QColor(80, 80, 84), Material::Metal, 7.5);
+}
+
+} // namespace zorvik::art::autumn

@@ -40,7 +40,7 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
                Relief::keep());
     layer.fill(leafClump(c + QPointF(-r * 0.3, -r * 0.32), r * 0.38, r * 0.3, rng, r * 0.14), Colours::shade(colour, 1.2), Material::Foliage,
                Relief::keep());
-    const int n = int(r * r * 0.028);
+    const int n = int(r * r * 0.02);
     for (int i = 0; i < n; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.88;
         const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.85);
