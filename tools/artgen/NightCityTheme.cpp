@@ -534,6 +534,21 @@ private:
                         waterTank(mb, QPointF(x, 306), mr.range(40, 48), vary(QColor(124, 86, 58), mr));
                 }
                 billboard(mb, QRectF(mr.range(150, 190), 240, 120, 38), 306);
+                // A low railing along that roof's edge, pots and a bench behind it.
+                for (double px = mr.range(20, 40); px < 460; px += mr.range(46, 80)) {
+                    if (mr.chance(0.5))
+                        pottedPlant(mb, QPointF(px, 310), mr.range(9, 12), pickOf({QColor(170, 80, 50), QColor(200, 190, 170)}, mr));
+                    else
+                        jar(mb, QPointF(px, 310), mr.range(5, 7), pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60)}, mr));
+                }
+                QPainterPath rail;
+                rail.moveTo(-6, 303);
+                rail.lineTo(468, 303);
+                for (double bx = -4; bx < 468; bx += 3.4) {
+                    rail.moveTo(bx, 303);
+                    rail.lineTo(bx, 311.5);
+                }
+                L.stroke(rail, 0.45, QColor(40, 38, 48), Material::Metal, 7, Qt::FlatCap, 6);
             }
             // The block on the right: two houses against each other, an iron fire escape down
             // the lower one.
