@@ -439,7 +439,9 @@ private:
                         if (x > w - 170)
                             continue;
                         combo += qr.integer(1, 3);
-                        heaps.push_back({x, quayTop + 24 + row * 24, combo % 9, (combo * 5 + 3) % 8});
+                        const int second = (combo * 5 + 3) % 8;
+                        // Barrels only as the first of a heap, so they do not crowd the quay.
+                        heaps.push_back({x, quayTop + 24 + row * 24, combo % 9, second == 3 ? 2 : second});
                     }
                 bool catDone = false;
                 int hk = 0;

@@ -36,7 +36,15 @@ void waterTank(Brush& b, QPointF base, double height, const QColor& wood)
         L.fill(polygon({QPointF(tub.left() - 1, tub.top() + 0.5), QPointF(base.x(), base.y() - height), QPointF(tub.right() + 1, tub.top() + 0.5)}),
                Colours::shade(wood, 0.75), Material::Wood, Relief::round(w * 0.35, w * 0.3, 2));
     else if (roof == 1)
-        L.fill(ellipse(QPointF(base.x(), tub.top() + 0.5), w * 0.52, height * 0.12), QColor(120, 124, 132), Material::Metal, Relief::dome(w * 0.4, 2));
+    {
+        // A low tin dome sitting on the tub, its rim lapped over the top hoop.
+        QPainterPath dome;
+        dome.moveTo(tub.left() - 0.8, tub.top() + 1);
+        dome.cubicTo(tub.left() + w * 0.1, tub.top() - height * 0.14, tub.right() - w * 0.1, tub.top() - height * 0.14, tub.right() + 0.8, tub.top() + 1);
+        dome.closeSubpath();
+        L.fill(dome, QColor(112, 116, 126), Material::Metal, Relief::round(w * 0.4, w * 0.25, w * 0.3));
+        L.fill(rect(QRectF(tub.left() - 1, tub.top(), w + 2, 1.6)), QColor(84, 86, 96), Material::Metal, Relief::round(w * 0.36, 0.5, w * 0.3));
+    }
     else
         L.fill(rect(QRectF(tub.left() - 1, tub.top() - 1.5, w + 2, 2.2)), Colours::shade(wood, 0.7), Material::Wood, Relief::round(w * 0.38, 0.8, w * 0.3));
     if (roof != 2)
