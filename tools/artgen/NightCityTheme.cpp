@@ -587,7 +587,8 @@ private:
             waterTank(pb, QPointF(pr.range(40, 60), deck.top() + 6), 66, vary(QColor(124, 86, 58), pr));
             chimney(pb, QPointF(pr.range(100, 112), deck.top() + 4), 12, 26, QColor(130, 72, 60));
             antenna(pb, QPointF(pr.range(126, 136), deck.top() + 3), 62);
-            stairHut(pb, QPointF(pr.range(196, 214), deck.top() + 20), 44, QColor(150, 136, 126));
+            const double stairX = pr.range(196, 214);
+            stairHut(pb, QPointF(stairX, deck.top() + 20), 44, QColor(150, 136, 126));
             skylight(pb, QPointF(pr.range(272, 286), deck.top() + 16), 30, true);
             dish(pb, QPointF(pr.range(318, 326), deck.top() + 8), 18, true);
             pigeon(pb, QPointF(330, deck.top() - 6.5), 7, false);
@@ -719,6 +720,11 @@ private:
                 L.stroke(rail, 0.55, QColor(40, 38, 48), Material::Metal, 9, Qt::FlatCap, 8);
             }
             stringLights(pb, QPointF(150, deck.top() - 20), QPointF(470, 300), 12, 14, false);
+            // The string of bulbs and the stair hut's open door light patches of the deck;
+            // between them the felt stays in the moon's blue.
+            for (double gx = 170; gx < 470; gx += pr.range(60, 80))
+                glows.pool(QPointF(gx, deck.top() + pr.range(36, 48)), pr.range(36, 48), 11, QColor(130, 92, 46, 110));
+            glows.pool(QPointF(stairX, deck.top() + 28), 30, 9, QColor(160, 110, 50, 130));
             // The front parapet, the top floor's windows under it.
             FacadeStyle front;
             front.kind = 1;
