@@ -243,7 +243,7 @@ void gradedFill(LitLayer& layer, const QPainterPath& shape, QPointF from, QPoint
         const double s0 = k == 0 ? -reach : t0 * len - 0.3, s1 = k == bands - 1 ? reach : t1 * len + 0.3;
         const QPointF p0 = from + u * s0, p1 = from + u * s1;
         const QPainterPath band = polygon({p0 - n * reach, p1 - n * reach, p1 + n * reach, p0 + n * reach});
-        paintWithin(layer, shape, band, Colours::mix(a, b, (k + 0.5) / bands));
+        layer.paint(within(shape, band), Colours::mix(a, b, (k + 0.5) / bands));   // the band is convex: a cheap clip
     }
 }
 

@@ -48,6 +48,13 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
         const QColor leaf = Colours::shade(vary(colour, rng, 0.1), 1.0 + 0.16 * lit + rng.spread(0.1));
         layer.fill(leafShape(q, rng.range(4.0, 5.6), rng.range(0, kPi), 0.6), leaf, Material::Foliage, Relief::keep());
     }
+    // A few leaves standing out of the clump's edge, so its outline is ragged, not round.
+    for (int i = 0; i < int(r * 0.8); ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const QPointF q = c + QPointF(std::cos(a) * r * 0.98, std::sin(a) * r * 0.84);
+        layer.fill(leafShape(q, rng.range(3.5, 5), a + rng.spread(0.5), 0.55), Colours::shade(vary(colour, rng, 0.08), 0.95), Material::Foliage,
+                   Relief::round(6, 1, 4));
+    }
 }
 
 } // namespace
@@ -95,7 +102,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         clumpLeaves(layer, c, r, col, rng);
     }
     // Back clumps in loose groups round the crown's rim, sky left between the groups.
-    const int backCount = 10 + int(height / 7);
+    const int backCount = 10 + int(height / 6);
     const double gapAngle = rng.range(0, 2 * kPi);
     for (int i = 0; i < backCount; ++i) {
         double a = rng.range(0, 2 * kPi);
@@ -103,9 +110,9 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
             a += 0.5;
         const double d = rng.range(0.45, 0.9);
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
-        const double r = std::max(5.0, height * rng.range(0.065, 0.1));
+        const double r = std::clamp(height * rng.range(0.065, 0.1), 5.0, 15.0);
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.84);
-        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.3), col, Material::Foliage, Relief::dome(9, 6));
+        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.4), col, Material::Foliage, Relief::dome(8, 6));
         clumpLeaves(layer, c, r, col, rng);
     }
     const bool redCrown = main.red() > 150 && main.green() < 90;
@@ -115,10 +122,10 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
     for (const Twig& t : tips) {
         if (rng.chance(0.12))
             continue;
-        const double r = std::max(4.5, height * rng.range(0.055, 0.085));
+        const double r = std::clamp(height * rng.range(0.055, 0.085), 4.5, 14.0);
         const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
-        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(11.5, 8));
+        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.4), col, Material::Foliage, Relief::dome(10.5, 8));
         clumpLeaves(layer, c, r, col, rng);
         if (apples) {
             const int n = rng.integer(1, 3);
