@@ -23,13 +23,16 @@ public:
 // One line of the menu a right press opens: a movie's own item, or one of the
 // player's built-in entries.
 struct ContextMenuEntry {
-    enum class BuiltIn { None, ShowAll };
+    // The player's own entries: "Show All", and over a text field the editing entries, which
+    // act on that field as its keys would.
+    enum class BuiltIn { None, ShowAll, Cut, Copy, Paste, Delete, SelectAll };
 
     QString caption;
     bool enabled = true;
     bool separatorBefore = false;
     std::shared_ptr<ContextMenuItem> item;  // null for a built-in entry
     BuiltIn builtIn = BuiltIn::None;
+    std::weak_ptr<EventDispatcher> field;   // the text field an editing entry acts on
 };
 
 // What a right press over the movie offers: the movie's own entries, and the

@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "Clipboard.h"
 #include "HitTester.h"
 #include "Library.h"
 #include "MovieClip.h"
@@ -403,6 +404,7 @@ void setModifiers(Event& e, Qt::KeyboardModifiers mods)
 }
 
 constexpr int kTabKey = 9;
+constexpr int kDeleteKey = 46;
 
 void collectTabbable(DisplayObject& obj, std::vector<InteractiveObject*>& out)
 {
@@ -524,10 +526,30 @@ std::vector<ContextMenuEntry> Player::contextMenuAt(QPointF p)
     if (!menu && root_)
         menu = root_->contextMenu();
     std::vector<ContextMenuEntry> entries;
+    // Over a text field that can be edited or selected, its editing entries come first.
+    if (auto* field = dynamic_cast<TextField*>(targetAt(p)); field && (field->type() == TextField::Type::Input || field->selectable())) {
+        using BuiltIn = ContextMenuEntry::BuiltIn;
+        const bool editable = field->type() == TextField::Type::Input;
+        const bool selection = field->selectionEndIndex() > field->selectionBeginIndex();
+        const std::weak_ptr<EventDispatcher> hold = field->weak_from_this();
+        auto add = [&](const char* caption, bool enabled, BuiltIn kind) {
+            entries.push_back({QString::fromLatin1(caption), enabled, false, nullptr, kind, hold});
+        };
+        if (editable)
+            add("Cut", selection, BuiltIn::Cut);
+        add("Copy", selection, BuiltIn::Copy);
+        if (editable) {
+            add("Paste", !Clipboard::text().isEmpty(), BuiltIn::Paste);
+            add("Delete", selection, BuiltIn::Delete);
+        }
+        add("Select All", !field->text().isEmpty(), BuiltIn::SelectAll);
+    }
+    const std::size_t editing = entries.size();
     if (menu) {
         for (const auto& item : menu->customItems) {
             if (item && item->visible)
-                entries.push_back({item->caption, item->enabled, item->separatorBefore, item});
+                entries.push_back({item->caption, item->enabled, item->separatorBefore || entries.size() == editing && editing > 0,
+                                   item});
         }
     }
     if (!menu || !menu->builtInItemsHidden()) {
@@ -548,8 +570,36 @@ void Player::selectMenuEntry(const ContextMenuEntry& entry)
         });
         return;
     }
-    if (entry.builtIn == ContextMenuEntry::BuiltIn::ShowAll)
+    using BuiltIn = ContextMenuEntry::BuiltIn;
+    if (entry.builtIn == BuiltIn::ShowAll) {
         stage_->setScaleMode(ScaleMode::ShowAll);
+        return;
+    }
+    // An editing entry: the field takes the focus and the entry's keys are pressed there,
+    // so that it edits exactly as the keys do (the field's limit, its change event).
+    auto* field = dynamic_cast<TextField*>(alive(entry.field));
+    if (!field || !field->stage())
+        return;
+    int key = 0;
+    Qt::KeyboardModifiers mods = Qt::ControlModifier;
+    switch (entry.builtIn) {
+    case BuiltIn::Cut: key = 'X'; break;
+    case BuiltIn::Copy: key = 'C'; break;
+    case BuiltIn::Paste: key = 'V'; break;
+    case BuiltIn::SelectAll: key = 'A'; break;
+    case BuiltIn::Delete: key = kDeleteKey; mods = Qt::NoModifier; break;
+    case BuiltIn::None:
+    case BuiltIn::ShowAll: return;
+    }
+    if (stage_->focus() != field) {
+        // The focus moves by the pointer, as the right press that opened the menu was; the
+        // selection the menu was opened on is kept.
+        const int anchor = field->selectionBeginIndex(), caret = field->selectionEndIndex();
+        stage_->setFocus(field, FocusCause::Pointer);
+        field->setSelection(anchor, caret);
+    }
+    keyDown(key, 0, mods);
+    keyUp(key, 0, mods);
 }
 
 void Player::runHandler(const std::function<void()>& fn)

@@ -1,8 +1,10 @@
 #include "ClipDefinition.h"
+#include "Clipboard.h"
 #include "ContextMenu.h"
 #include "MovieClip.h"
 #include "Shape.h"
 #include "SimpleButton.h"
+#include "TextField.h"
 #include "testing/HeadlessPlayer.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +127,64 @@ TEST(ContextMenu, EntriesAndSelectionReachTheMovie)
     h.stage().setScaleMode(ScaleMode::ExactFit);
     h.player().selectMenuEntry(h.player().contextMenuAt(QPointF(400, 400)).at(0));
     EXPECT_EQ(h.stage().scaleMode(), ScaleMode::ShowAll);
+}
+
+// A right press over a text field offers its editing entries first, then the movie's own; each
+// edits the field as its keys do, the field's limit included.
+TEST(ContextMenu, ATextFieldOffersItsEditingEntriesBeforeTheMovies)
+{
+    HeadlessPlayer h(exactFit());
+    auto root = std::make_shared<MovieClip>();
+    auto menu = std::make_shared<ContextMenu>();
+    menu->hideBuiltInItems();
+    menu->customItems = {std::make_shared<ContextMenuItem>(QStringLiteral("https://www.example.org"))};
+    root->setContextMenu(menu);
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::Type::Input);
+    field->setFontFamily(QStringLiteral("DejaVu Sans"));
+    field->setFontSize(14);
+    field->setBoxSize(200, 24);
+    field->setMaxChars(12);
+    field->setX(100);
+    field->setY(100);
+    field->setText(QStringLiteral("Anna Smith"));
+    root->addChild(field);
+    h.load(nullptr, [root](Player&) { return root; });
+    const QPointF over(150, 110);
+
+    auto captions = [&] {
+        std::vector<std::pair<QString, bool>> out;
+        for (const ContextMenuEntry& e : h.player().contextMenuAt(over))
+            out.push_back({e.caption, e.enabled});
+        return out;
+    };
+    auto choose = [&](const QString& caption) {
+        for (const ContextMenuEntry& e : h.player().contextMenuAt(over))
+            if (e.caption == caption)
+                return h.player().selectMenuEntry(e);
+        ADD_FAILURE() << "no entry " << caption.toStdString();
+    };
+    Clipboard::setText({});
+    using Entries = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(captions(), (Entries{{"Cut", false}, {"Copy", false}, {"Paste", false}, {"Delete", false},
+                                   {"Select All", true}, {"https://www.example.org", true}}));
+    const auto entries = h.player().contextMenuAt(over);
+    EXPECT_TRUE(entries.back().separatorBefore) << "the movie's entries stand apart";
+
+    choose(QStringLiteral("Select All"));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Anna Smith"));
+    choose(QStringLiteral("Copy"));
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("Anna Smith"));
+    choose(QStringLiteral("Delete"));
+    EXPECT_EQ(field->text(), QString());
+    Clipboard::setText(QStringLiteral("A name far longer than twelve"));
+    choose(QStringLiteral("Paste"));
+    EXPECT_EQ(field->text(), QStringLiteral("A name far l")) << "a paste keeps to the field's limit";
+    field->setSelection(0, 2);
+    choose(QStringLiteral("Cut"));
+    EXPECT_EQ(field->text(), QStringLiteral("name far l"));
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("A "));
+
+    // Beside the field, only the movie's entries.
+    ASSERT_EQ(h.player().contextMenuAt(QPointF(400, 400)).size(), 1u);
 }
