@@ -69,8 +69,8 @@ private:
         double x = -r.range(5, 25);
         while (x < w) {
             const double hw = r.range(78, 112);
-            if (std::abs(x + hw / 2 - churchX) < 30) {
-                x += 42;
+            if (x < churchX + 22 && x + hw > churchX - 22) {   // leave the church tower clear
+                x = std::max(x + 10, churchX + 22);
                 continue;
             }
             halfTimberedHouse(back, {x + hw / 2, 250}, hw, r.range(52, 70), r);
@@ -91,6 +91,13 @@ private:
             else
                 bush(back, b, r.range(12, 16), r);
         }
+        // Goods and gear on the open flags between the stalls.
+        bench(back, {w * 0.3, 290}, 34, r);
+        for (double px : {w * 0.56, w * 0.6})
+            sack(back, {px + r.spread(3), 284 + r.spread(2)}, r.range(13, 16), r);
+        leafDrift(back, {w * 0.5, 300}, 18, 4, r);
+        bucket(back, {w * 0.34, 300}, 11, r);
+        basket(back, {w * 0.27, 302}, 15, r);
         const double backStallX = w * r.range(0.68, 0.74);
         back.contactShadow({backStallX + 6, 301}, 66, 4, 0.6);
         marketStall(back, {backStallX, 300}, 112, r.integer(0, 3), r);
@@ -117,6 +124,11 @@ private:
         }
         marketStall(mid, {98, 372}, m.range(168, 180), first, m);
         marketStall(mid, {w - 100, 378}, m.range(164, 176), first + 1, m);
+        // A stack of crates and a sack by the left stall's corner.
+        appleCrate(mid, {216, 322}, 26, m);
+        appleCrate(mid, {240, 324}, 24, m);
+        appleCrate(mid, {228, 310}, 24, m);
+        sack(mid, {256, 328}, 18, m);
         const double cartX = w * 0.5 + m.spread(10);
         mid.contactShadow({cartX + 10, 405}, 70, 6, 0.55);
         hayCart(mid, {cartX, 404}, 104, m, 2);

@@ -47,24 +47,39 @@ void heap(LitLayer& layer, double x0, double x1, double top, double r, const std
 
 void pumpkin(LitLayer& layer, QPointF base, double size, Rng& rng)
 {
-    const int kind = rng.integer(0, 9);
-    QColor skin = kind < 6 ? vary(QColor(226, 118, 30), rng, 0.06) : kind < 8 ? vary(QColor(236, 214, 170), rng, 0.04) : vary(QColor(110, 130, 70), rng, 0.05);
-    const double w = size * rng.range(0.9, 1.2), h = size * rng.range(0.62, 0.8);
+    // Orange field pumpkins in several tones, pale ghosts, green-grey squashes, striped gourds,
+    // each squat or tall, its ribs in a number and a lean of its own.
+    const int kind = rng.integer(0, 11);
+    const QColor orange = Colours::pick({QColor(226, 118, 30), QColor(214, 96, 28), QColor(236, 146, 44), QColor(200, 110, 40)}, rng);
+    QColor skin = kind < 6 ? vary(orange, rng, 0.05) : kind < 8 ? vary(QColor(236, 214, 170), rng, 0.04)
+                : kind < 10 ? vary(Colours::pick({QColor(110, 130, 70), QColor(120, 136, 120)}, rng), rng, 0.05) : vary(QColor(224, 180, 60), rng, 0.05);
+    const bool tall = rng.chance(0.25);
+    const double w = size * (tall ? rng.range(0.75, 0.9) : rng.range(0.95, 1.25)), h = size * (tall ? rng.range(0.85, 1.0) : rng.range(0.55, 0.78));
     const double crest = 3 + std::min(10.0, h * 0.45);
+    const double lean = rng.spread(w * 0.06);
     layer.contactShadow(base + QPointF(w * 0.12, 0), w * 0.6, h * 0.16, 0.55);
     const QPointF c = base + QPointF(0, -h * 0.5);
-    const int order[5] = {0, 4, 1, 3, 2};
-    for (int i : order) {
-        const double t = (i - 2) / 2.0;
-        const double rx = w * (0.26 - 0.06 * std::abs(t)), ry = h * (0.5 - 0.05 * std::abs(t));
-        const QColor lc = Colours::shade(skin, 0.84 + 0.16 * (1 - std::abs(t)));
-        layer.fill(ellipse(c + QPointF(t * w * 0.3, std::abs(t) * h * 0.02), rx, ry), lc, Material::Plain,
-                   Relief::dome(crest - std::abs(t) * 2, 1));
-    }
+    const int ribs = rng.chance(0.5) ? 5 : 7;
+    const int half = ribs / 2;
+    for (int step = 0; step <= half; ++step)
+        for (int sgn : {-1, 1}) {
+            if (step == half && sgn > 0)   // the middle rib once
+                continue;
+            const int i = half + sgn * (half - step);
+            const double t = double(i - half) / half;
+            const double rx = w * (0.6 / ribs * 2.2 - 0.05 * std::abs(t)), ry = h * (0.5 - 0.05 * std::abs(t));
+            const QColor lc = Colours::shade(skin, 0.84 + 0.16 * (1 - std::abs(t)));
+            layer.fill(ellipse(c + QPointF(t * w * 0.32 + lean * (1 - std::abs(t)), std::abs(t) * h * 0.02), rx, ry), lc, Material::Plain,
+                       Relief::dome(crest - std::abs(t) * 2, 1));
+        }
+    if (kind >= 10)   // the gourd's green stripes
+        for (int k = -1; k <= 1; ++k)
+            layer.paint(ellipse(c + QPointF(k * w * 0.2, 0), w * 0.03, h * 0.45), QColor(90, 120, 60, 170));
     QPainterPath stem;
-    stem.moveTo(c + QPointF(0, -h * 0.45));
-    stem.quadTo(c + QPointF(w * 0.02, -h * 0.62), c + QPointF(w * rng.range(0.05, 0.14), -h * 0.68));
-    layer.stroke(stem, std::max(1.2, w * 0.08), QColor(100, 100, 50), Material::Wood, crest + 1, Qt::FlatCap);
+    stem.moveTo(c + QPointF(lean, -h * 0.45));
+    stem.quadTo(c + QPointF(lean + w * 0.02, -h * 0.62), c + QPointF(lean + w * rng.range(-0.14, 0.14), -h * rng.range(0.6, 0.72)));
+    layer.stroke(stem, std::max(1.2, w * 0.08), pickVaried({QColor(100, 100, 50), QColor(120, 100, 60), QColor(90, 110, 60)}, rng, 0.05), Material::Wood,
+                 crest + 1, Qt::FlatCap);
 }
 
 void pumpkinPile(LitLayer& layer, QPointF base, double width, Rng& rng)
