@@ -318,6 +318,27 @@ void gameOver::startChase(rt::MovieClip* circle)
         first->gotoAndPlay(2);
 }
 
+void gameOver::showTitle(rt::TextField& field, const QString& title)
+{
+    field.setText(title);
+    if (field.textHeight() <= field.boxHeight() + 0.5)
+        return;
+    // A title longer than its box is cut after the last whole word that fits with an ellipsis,
+    // so its last line ends plainly cut rather than mid-phrase.
+    const QString ellipsis = QStringLiteral("\u2026");
+    QString kept = title;
+    while (!kept.isEmpty()) {
+        const qsizetype space = kept.lastIndexOf(u' ');
+        kept.truncate(space > 0 ? space : kept.size() - 1);
+        while (!kept.isEmpty() && (kept.back().isSpace() || kept.back().isPunct()))
+            kept.chop(1);
+        field.setText(kept + ellipsis);
+        if (field.textHeight() <= field.boxHeight() + 0.5)
+            return;
+    }
+    field.setText(ellipsis);
+}
+
 void gameOver::loadImages(int index)
 {
     if (index < 0 || index >= totalGames || index >= HolderCount || !gPage)
@@ -328,7 +349,7 @@ void gameOver::loadImages(int index)
             startChase(ring);
     }
     if (auto* title = gPage->child<rt::TextField>("gName" + std::to_string(gameCount)))
-        title->setText(game.gName);
+        showTitle(*title, game.gName);
     // The feed's address is read as written by hand (blanks round it dropped, inside it
     // encoded); only web addresses are fetched, any other reads as a picture that never arrives.
     const QUrl picture = rt::AddressPolicy::webAddress(game.iPath);

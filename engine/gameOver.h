@@ -20,6 +20,7 @@ class MovieClip;
 class Navigator;
 class Player;
 class Random;
+class TextField;
 }  // namespace rt
 
 namespace game {
@@ -89,6 +90,8 @@ public:
 
 private:
     rt::MovieClip* holder(int index) const;
+    // Shows a game's title in its field, cut with an ellipsis when it runs past the box.
+    static void showTitle(rt::TextField& field, const QString& title);
     void showMessage(const QString& text);
     void startChase(rt::MovieClip* circle);
     void goToStartPage();

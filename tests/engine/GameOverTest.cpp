@@ -475,6 +475,26 @@ TEST_F(OnlineGameOver, ADoublePressOnAThumbnailOpensItsPageOnce)
     EXPECT_EQ(rig->opened().size(), 2u);
 }
 
+// A title too long for its box is cut after a whole word and ends with an ellipsis; a short
+// one stands as it is.
+TEST_F(OnlineGameOver, ALongTitleIsCutAtAWordAndEndsWithAnEllipsis)
+{
+    const QByteArray base = server.url({}).toString().toUtf8();
+    const QString longTitle = QStringLiteral("The Great Adventure of the Hidden Numbers in the Old Castle by the Sea at Night");
+    feed = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<games><game><gName>" + longTitle.toUtf8() + "</gName><gPath>" + base +
+           "/game/0</gPath><iPath>" + base + "/thumb/0.png</iPath></game></games>\n";
+    reachGameOver();
+    settleNetwork();
+    auto* title = dynamic_cast<rt::TextField*>(rig->find("gPage.gName0"));
+    ASSERT_NE(title, nullptr);
+    const QString shown = title->text();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(longTitle.startsWith(kept) && longTitle.at(kept.size()) == u' ') << "cut inside a word: " << shown.toStdString();
+    EXPECT_GT(kept.size(), 10);
+    EXPECT_LE(title->textHeight(), title->boxHeight() + 0.5) << "the cut title still runs past its box";
+}
+
 TEST_F(OnlineGameOver, AFeedOfTenShowsFourDifferentGamesOneLoadAtATime)
 {
     feed = feedOf(10, server.url({}));
