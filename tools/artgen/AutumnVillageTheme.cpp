@@ -232,10 +232,12 @@ private:
             rut.moveTo(barnX + off, 276);
             rut.cubicTo(barnX + off * 1.5 + 10, 330, barnX + off * 2.5 - 40, 400, barnX + off * 4 - 10, h + 4);
             QPainterPathStroker st;
-            st.setWidth(2.2);
-            back.paint(st.createStroke(rut), QColor(100, 76, 52, 150));
-            st.setWidth(1.0);
-            back.paint(st.createStroke(rut.translated(0.8, -0.8)), QColor(186, 156, 112, 120));
+            st.setWidth(5);
+            back.paint(st.createStroke(rut), QColor(110, 84, 58, 80));
+            st.setWidth(2.4);
+            back.paint(st.createStroke(rut), QColor(96, 72, 50, 90));
+            st.setWidth(1.2);
+            back.paint(st.createStroke(rut.translated(1.6, -0.6)), QColor(186, 156, 112, 70));
         }
         puddle(back, {barnX + 4, 318}, 12, 3, r);
         puddle(back, {barnX - 22, 430}, 18, 4, r);
@@ -387,6 +389,12 @@ private:
                 appleCrate(mid, {tx[k] - m.range(40, 52) + m.spread(3), y + 2 - cw * 0.55}, cw * 0.95, m);
         }
         bench(mid, {w * 0.68, 392}, 44, m);
+        // A picnic in the shade of the first tree, a spade and a pail left in the grass.
+        picnic(mid, {w * 0.3, 358}, 70, m);
+        gardenTool(mid, {w * 0.04, 352}, {w * 0.11, 340}, 2, m);
+        bucket(mid, {w * 0.9, 352}, 15, m);
+        strawClump(mid, {w * 0.96, 350}, 14, m);
+        basket(mid, {w * 0.84, 356}, 20, m);
         for (int k = 0; k < 3; ++k)
             flowerPot(mid, {w * 0.3 + k * 22, 404 + m.spread(2)}, m.range(18, 22), m);
         sack(mid, {w * 0.72, 410}, 26, m);

@@ -115,7 +115,7 @@ void hayCart(LitLayer& layer, QPointF base, double length, Rng& rng, int cargo)
     // The load sits down in the bed: round bales, crates of apples or a heap of pumpkins.
     if (cargo == 0) {
         const int bales = rng.integer(2, 3);
-        const double bs = std::min(length * 0.8 / bales, bedH * 3.2);
+        const double bs = std::min(length * 0.72 / bales, bedH * 2.4);
         const double span = bs * bales;
         for (int k = 0; k < bales; ++k)
             roundBale(layer, {base.x() - span / 2 + bs * (k + 0.5) + rng.spread(2), bedTop + bedH * 0.45}, bs * rng.range(0.9, 1.0), rng, true);

@@ -163,28 +163,33 @@ void appleCrate(LitLayer& layer, QPointF base, double width, Rng& crateRng)
 
 void basket(LitLayer& layer, QPointF base, double width, Rng& rng)
 {
-    const double h = width * rng.range(0.45, 0.6);
-    const QColor straw = pickVaried({QColor(186, 146, 86), QColor(160, 120, 70), QColor(200, 166, 110)}, rng, 0.05);
+    // Low trugs, deep bushel baskets and round-bellied ones, in willow of different barks.
+    width *= rng.range(0.88, 1.1);
+    const int shape = rng.integer(0, 2);
+    const double h = width * (shape == 0 ? rng.range(0.32, 0.42) : shape == 1 ? rng.range(0.6, 0.78) : rng.range(0.45, 0.58));
+    const double belly = shape == 2 ? 0.1 : shape == 1 ? -0.04 : 0.02;
+    const QColor straw = pickVaried({QColor(186, 146, 86), QColor(160, 120, 70), QColor(200, 166, 110), QColor(150, 110, 74), QColor(176, 150, 110)}, rng, 0.05);
     layer.contactShadow({base.x() + width * 0.12, base.y()}, width * 0.6, 2.5, 0.55);
     const double x0 = base.x() - width / 2, x1 = base.x() + width / 2, top = base.y() - h;
     // The handle behind the contents.
-    if (rng.chance(0.6)) {
+    if (rng.chance(shape == 0 ? 0.9 : 0.45)) {
         QPainterPath handle;
         handle.moveTo(x0 + width * 0.12, top);
         handle.cubicTo(x0 + width * 0.12, top - h * 1.1, x1 - width * 0.12, top - h * 1.1, x1 - width * 0.12, top);
         layer.stroke(handle, 1.8, Colours::shade(straw, 0.9), Material::Straw, 6, Qt::FlatCap);
     }
-    const int kind = rng.integer(0, 3);
+    const int kind = rng.integer(0, 4);
     const std::vector<QColor> goods = kind == 0   ? kApples
                                       : kind == 1 ? std::vector<QColor>{QColor(200, 176, 70), QColor(170, 170, 70), QColor(214, 190, 90)}
                                       : kind == 2 ? std::vector<QColor>{QColor(150, 100, 60), QColor(130, 86, 50), QColor(170, 120, 70)}
-                                                  : std::vector<QColor>{QColor(190, 110, 60), QColor(210, 150, 80), QColor(170, 90, 60)};
+                                      : kind == 3 ? std::vector<QColor>{QColor(190, 110, 60), QColor(210, 150, 80), QColor(170, 90, 60)}
+                                                  : std::vector<QColor>{QColor(120, 70, 110), QColor(100, 60, 90), QColor(140, 84, 120)};   // plums
     heap(layer, x0 + 1, x1 - 1, top + 1, std::clamp(width * 0.09, 2.2, 4.6), goods, 6, rng);
     QPainterPath bowl;
     bowl.moveTo(x0, top);
     bowl.lineTo(x1, top);
-    bowl.cubicTo(x1 - width * 0.02, base.y() - h * 0.2, x1 - width * 0.15, base.y(), base.x(), base.y());
-    bowl.cubicTo(x0 + width * 0.15, base.y(), x0 + width * 0.02, base.y() - h * 0.2, x0, top);
+    bowl.cubicTo(x1 + width * belly, base.y() - h * 0.3, x1 - width * 0.15, base.y(), base.x(), base.y());
+    bowl.cubicTo(x0 + width * 0.15, base.y(), x0 - width * belly, base.y() - h * 0.3, x0, top);
     bowl.closeSubpath();
     layer.fill(bowl, straw, Material::Straw, Relief::round(6, width * 0.3, 2));
     QPainterPath weave;

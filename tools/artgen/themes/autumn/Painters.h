@@ -113,5 +113,6 @@ void gardenTool(LitLayer& layer, QPointF foot, QPointF top, int kind, Rng& rng);
 void kite(LitLayer& layer, QPointF centre, double size, Rng& rng);
 void trough(LitLayer& layer, QPointF base, double width, Rng& rng);
 void bucket(LitLayer& layer, QPointF base, double size, Rng& rng);
+void picnic(LitLayer& layer, QPointF centre, double width, Rng& rng);
 
 } // namespace zorvik::art::autumn

@@ -266,3 +266,56 @@ void bucket(LitLayer& layer, QPointF base, double size, Rng& rng)
 }
 
 } // namespace zorvik::art::autumn
+
+namespace zorvik::art::autumn {
+
+void picnic(LitLayer& layer, QPointF centre, double width, Rng& rng)
+{
+    // A checked cloth spread on the grass in perspective, a jug, a loaf, cups and apples on it.
+    const QColor cloth = pickVaried({QColor(190, 50, 44), QColor(60, 90, 140), QColor(70, 120, 80)}, rng, 0.04);
+    const double d = width * 0.32;
+    const QPointF a = centre + QPointF(-width * 0.42, -d * 0.5), b = centre + QPointF(width * 0.38, -d * 0.55), c = centre + QPointF(width * 0.5, d * 0.5),
+                  e = centre + QPointF(-width * 0.5, d * 0.45);
+    const QPainterPath sheet = polygon({a, b, c, e});
+    layer.contactShadow(centre + QPointF(3, d * 0.2), width * 0.52, d * 0.5, 0.25);
+    layer.fill(sheet, QColor(238, 230, 214), Material::Cloth, Relief::round(0.8, 1.5));
+    const int n = 6;
+    for (int k = 0; k < n; k += 2) {
+        const double t0 = double(k) / n, t1 = double(k + 1) / n;
+        auto lerp = [](QPointF p, QPointF q, double t) { return p + (q - p) * t; };
+        layer.paint(within(sheet, polygon({lerp(a, b, t0), lerp(a, b, t1), lerp(e, c, t1), lerp(e, c, t0)})), Colours::alpha(cloth, 0.75));
+        layer.paint(within(sheet, polygon({lerp(a, e, t0), lerp(b, c, t0), lerp(b, c, t1), lerp(a, e, t1)})), Colours::alpha(cloth, 0.55));
+    }
+    // The jug.
+    const QPointF j = centre + QPointF(-width * 0.22, -d * 0.05);
+    const double jh = width * 0.2;
+    layer.contactShadow(j + QPointF(2, 0), jh * 0.4, 1.5, 0.5);
+    QPainterPath jug;
+    jug.moveTo(j + QPointF(-jh * 0.25, 0));
+    jug.cubicTo(j + QPointF(-jh * 0.42, -jh * 0.5), j + QPointF(-jh * 0.2, -jh * 0.8), j + QPointF(-jh * 0.16, -jh));
+    jug.lineTo(j + QPointF(jh * 0.16, -jh));
+    jug.cubicTo(j + QPointF(jh * 0.2, -jh * 0.8), j + QPointF(jh * 0.42, -jh * 0.5), j + QPointF(jh * 0.25, 0));
+    jug.closeSubpath();
+    layer.fill(jug, pickVaried({QColor(180, 110, 70), QColor(200, 190, 170)}, rng, 0.05), Material::Brick, Relief::round(7, jh * 0.2, 2));
+    QPainterPath handle;
+    handle.moveTo(j + QPointF(jh * 0.18, -jh * 0.85));
+    handle.quadTo(j + QPointF(jh * 0.5, -jh * 0.7), j + QPointF(jh * 0.3, -jh * 0.35));
+    layer.stroke(handle, 1.0, QColor(160, 100, 64), Material::Brick, 6.5);
+    // The loaf, scored across.
+    const QPointF l = centre + QPointF(width * 0.08, d * 0.05);
+    layer.contactShadow(l + QPointF(2, 1), width * 0.13, 1.6, 0.5);
+    layer.fill(ellipse(l + QPointF(0, -width * 0.05), width * 0.12, width * 0.06), QColor(196, 130, 64), Material::Sand, Relief::round(5, width * 0.05, 1));
+    for (int k = -1; k <= 1; ++k)
+        layer.carve(box({l.x() + k * width * 0.06 - 0.4, l.y() - width * 0.09, 0.8, width * 0.05}), -0.8);
+    // Cups and apples.
+    for (int k = 0; k < 2; ++k) {
+        const QPointF q = centre + QPointF(width * (0.26 + 0.1 * k), -d * 0.2 + k * d * 0.3);
+        layer.fill(rounded({q.x() - 2, q.y() - 4, 4, 4}, 0.8), QColor(236, 232, 220), Material::Plain, Relief::round(4, 1, 2));
+    }
+    for (int k = 0; k < 3; ++k) {
+        const QPointF q = centre + QPointF(rng.spread(width * 0.35), d * rng.range(0.05, 0.35));
+        layer.fill(ellipse(q, 2.6, 2.4), pickVaried(kApples, rng, 0.05), Material::Plain, Relief::dome(3.5, 1));
+    }
+}
+
+} // namespace zorvik::art::autumn
