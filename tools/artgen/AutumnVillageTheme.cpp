@@ -91,6 +91,7 @@ private:
             else
                 bush(back, b, r.range(12, 16), r);
         }
+        geese(back, {w * r.range(0.3, 0.45), r.range(50, 70)}, 9, 7, r);
         // Goods and gear on the open flags between the stalls.
         bench(back, {w * 0.3, 290}, 34, r);
         for (double px : {w * 0.56, w * 0.6})
@@ -207,6 +208,7 @@ private:
         fence(back, barnX + 156, barnX + 190, 284, 16, r);
         fence(back, barnX + 214, houseX - 72, 284, 16, r);
         henHouse(back, {w * 0.56, 306}, 50, r);
+        geese(back, {w * r.range(0.4, 0.5), r.range(40, 60)}, 9, 9, r);
         for (int i = 0; i < 2; ++i)
             chicken(back, {w * (0.5 + 0.12 * i), 310 + r.range(0, 4)}, r.range(11, 13), r.chance(0.5), r);
         for (int i = 0; i < 3; ++i)

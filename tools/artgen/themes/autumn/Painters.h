@@ -113,6 +113,7 @@ void gardenTool(LitLayer& layer, QPointF foot, QPointF top, int kind, Rng& rng);
 void kite(LitLayer& layer, QPointF centre, double size, Rng& rng);
 void trough(LitLayer& layer, QPointF base, double width, Rng& rng);
 void bucket(LitLayer& layer, QPointF base, double size, Rng& rng);
+void geese(LitLayer& layer, QPointF lead, double size, int count, Rng& rng);
 void picnic(LitLayer& layer, QPointF centre, double width, Rng& rng);
 
 } // namespace zorvik::art::autumn

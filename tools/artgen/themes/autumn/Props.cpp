@@ -319,3 +319,32 @@ void picnic(LitLayer& layer, QPointF centre, double width, Rng& rng)
 }
 
 } // namespace zorvik::art::autumn
+
+namespace zorvik::art::autumn {
+
+void geese(LitLayer& layer, QPointF lead, double size, int count, Rng& rng)
+{
+    // Geese flying south in a loose V, wings at different beats.
+    const double dir = rng.chance(0.5) ? -1 : 1;
+    for (int i = 0; i < count; ++i) {
+        const int rank = (i + 1) / 2, side = i % 2 ? 1 : -1;
+        const QPointF c = lead + QPointF(-dir * rank * size * 1.5, side * rank * size * 0.9) + QPointF(rng.spread(size * 0.3), rng.spread(size * 0.3));
+        const double s = size * rng.range(0.85, 1.1), beat = rng.chance(0.3) ? rng.range(-0.8, -0.4) : rng.range(0.5, 1.0);
+        const QColor body = vary(QColor(96, 90, 84), rng, 0.05);
+        layer.fill(ellipse(c, s * 0.45, s * 0.14), body, Material::Fur, Relief::round(4, s * 0.1, 2));
+        layer.stroke(line(c + QPointF(dir * s * 0.35, 0), c + QPointF(dir * s * 0.75, -s * 0.05)), s * 0.1, QColor(40, 36, 34), Material::Fur, 4);
+        // Two wings swept back from the shoulders, raised or lowered with the beat.
+        for (double w : {0.0, 1.0}) {
+            const QPointF shoulder = c + QPointF(dir * s * 0.08, -s * 0.04);
+            const QPointF tip = shoulder + QPointF(-dir * s * (0.35 + 0.15 * w), -s * (0.75 - 0.2 * w) * beat);
+            QPainterPath wing;
+            wing.moveTo(shoulder + QPointF(dir * s * 0.12, 0));
+            wing.quadTo(shoulder + QPointF(dir * s * 0.05, -s * 0.45 * beat), tip);
+            wing.quadTo(shoulder + QPointF(-dir * s * 0.2, -s * 0.2 * beat), shoulder + QPointF(-dir * s * 0.18, 0));
+            wing.closeSubpath();
+            layer.fill(wing, Colours::shade(body, w < 0.5 ? 1.05 : 0.8), Material::Fur, Relief::round(4.5 - w, s * 0.06, 3));
+        }
+    }
+}
+
+} // namespace zorvik::art::autumn
