@@ -1,4 +1,5 @@
 #include "Painters.h"
+#include "Stage.h"
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -45,10 +46,37 @@ void tent(LitLayer& l, Rng& rng, QPointF base, double width, double height, cons
         l.carve(line(a, b, 0.8), -0.6);
     }
     // The front in the sun, lighter towards the apex, with a seam down from it and patches.
-    QLinearGradient sunlit(apex, base);
-    sunlit.setColorAt(0, shade(cloth, 1.08));
-    sunlit.setColorAt(1, shade(cloth, 0.94));
-    l.fill(polygon({left, apex, right}), sunlit, Material::Cloth, Relief::round(7, 2.5, 1));
+    const QPainterPath front = polygon({left, apex, right});
+    l.fill(front, cloth, Material::Cloth, Relief::round(7, 2.5, 1));
+    bands(l, front, apex, base, shade(cloth, 1.08), shade(cloth, 0.94), 8);
+    // The canvas sags between the poles: folds fanning down from the apex and the ridge.
+    for (int i = 0; i < 4; ++i) {
+        const double t = (i + 0.5) / 4 + rng.spread(0.05);
+        const QPointF from = apex + back * rng.range(0.0, 0.15), to = right + back * t + QPointF(0, -1);
+        const QPointF mid = (from + to) / 2 + QPointF(-3, 3);
+        QPainterPath fold;
+        fold.moveTo(from + (to - from) * 0.25);
+        fold.quadTo(mid, to);
+        QPainterPathStroker st;
+        st.setWidth(1.6);
+        const QPainterPath crease = st.createStroke(fold).intersected(polygon({apex, apex + back, right + back, right}));
+        l.carve(crease, -0.7);
+        l.paint(crease, Colours::alpha(shade(cloth, 0.6), 0.45));
+        l.paint(crease.translated(-1.2, -0.6), Colours::alpha(shade(cloth, 1.2), 0.25));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QPointF to = left + (right - left) * (0.12 + 0.3 * i + rng.spread(0.04));
+        QPainterPath fold;
+        fold.moveTo(apex + (to - apex) * 0.3);
+        fold.quadTo(apex + (to - apex) * 0.65 + QPointF(2, 0), to + QPointF(0, -2));
+        QPainterPathStroker st;
+        st.setWidth(1.4);
+        const QPainterPath crease = st.createStroke(fold).intersected(front);
+        l.carve(crease, -0.6);
+        l.paint(crease, Colours::alpha(shade(cloth, 0.65), 0.4));
+    }
+    // The hem droops between its pegs.
+    l.paint(front.intersected(rect(QRectF(left.x(), base.y() - 4, width, 4))), Colours::alpha(shade(cloth, 0.75), 0.4));
     l.carve(line(apex + QPointF(0, 3), base + QPointF(-width * 0.05, -2), 0.8), -0.5);
     for (int i = 0; i < 2; ++i) {
         const QPointF at = apex + (left - apex) * rng.range(0.45, 0.75) + QPointF(width * rng.range(0.02, 0.08), 0);
@@ -122,30 +150,47 @@ void crate(LitLayer& l, Rng& rng, const QRectF& r, const QColor& woodIn)
 void barrel(LitLayer& l, Rng& rng, QPointF base, double w, double h)
 {
     const QColor wood = vary(QColor(150, 100, 60), rng, 0.05);
-    l.contactShadow(base + QPointF(w * 0.5, 0), w * 0.85, w * 0.2, 0.6);
+    // Seen from a little above: the lid and the foot are ellipses of one shape, the foot's front
+    // half curving down, the hoops following it.
+    const double rx = w * 0.42, ry = w * 0.13, bulge = w * 0.08;
+    const double bottom = base.y() - ry, top = base.y() - h + ry;
+    const double x = base.x();
+    l.contactShadow(base + QPointF(w * 0.45, -ry * 0.4), w * 0.85, w * 0.22, 0.65);
     QPainterPath body;
-    body.moveTo(base.x() - w * 0.42, base.y());
-    body.quadTo(base.x() - w * 0.58, base.y() - h * 0.5, base.x() - w * 0.42, base.y() - h);
-    body.lineTo(base.x() + w * 0.42, base.y() - h);
-    body.quadTo(base.x() + w * 0.58, base.y() - h * 0.5, base.x() + w * 0.42, base.y());
+    body.moveTo(x - rx, bottom);
+    body.quadTo(x - rx - 2 * bulge, (top + bottom) / 2, x - rx, top);
+    body.arcTo(QRectF(x - rx, top - ry, 2 * rx, 2 * ry), 180, -180);
+    body.quadTo(x + rx + 2 * bulge, (top + bottom) / 2, x + rx, bottom);
+    body.arcTo(QRectF(x - rx, bottom - ry, 2 * rx, 2 * ry), 0, -180);
     body.closeSubpath();
     l.fill(body, wood, Material::Wood, Relief::round(8, w * 0.5, 1));
-    for (int k = 1; k < 6; ++k) {
-        const double t = k / 6.0 - 0.5;
+    for (int k = 1; k < 7; ++k) {
+        const double t = k / 7.0 - 0.5;
+        const double dip = ry * std::sqrt(std::max(0.0, 1 - 4 * t * t));
         QPainterPath stave;
-        stave.moveTo(base.x() + t * w * 0.84, base.y() - 1);
-        stave.quadTo(base.x() + t * w * 1.12, base.y() - h * 0.5, base.x() + t * w * 0.84, base.y() - h + 1);
-        QPainterPathStroker s;
-        s.setWidth(0.6);
-        l.carve(s.createStroke(stave), -0.7);
+        stave.moveTo(x + t * rx * 2, bottom + dip - 1);
+        stave.quadTo(x + t * (rx + bulge) * 2.1, (top + bottom) / 2 + dip, x + t * rx * 2, top + dip + 0.5);
+        QPainterPathStroker st;
+        st.setWidth(0.6);
+        l.carve(st.createStroke(stave).intersected(body), -0.7);
     }
-    for (double t : {0.15, 0.82}) {
-        const double y = base.y() - h * t;
-        l.fill(line(QPointF(base.x() - w * 0.5, y), QPointF(base.x() + w * 0.5, y), 1.8).intersected(body), QColor(80, 76, 72), Material::Metal,
-            Relief::keep());
-        l.carve(line(QPointF(base.x() - w * 0.5, y), QPointF(base.x() + w * 0.5, y), 1.8).intersected(body), 0.5);
+    for (double t : {0.12, 0.36, 0.64, 0.88}) {
+        const double y = bottom + (top - bottom) * t;
+        const double half = rx + bulge * 1.5 * (1 - std::pow(2 * t - 1, 2));
+        QPainterPath hoop;
+        hoop.arcMoveTo(QRectF(x - half, y - ry, 2 * half, 2 * ry), 180);
+        hoop.arcTo(QRectF(x - half, y - ry, 2 * half, 2 * ry), 180, 180);
+        QPainterPathStroker st;
+        st.setWidth(t < 0.2 || t > 0.8 ? 2.0 : 1.4);
+        const QPainterPath band = st.createStroke(hoop).intersected(body);
+        l.fill(band, QColor(78, 74, 70), Material::Metal, Relief::keep());
+        l.carve(band, 0.5);
     }
-    l.fill(ellipse(QPointF(base.x(), base.y() - h), w * 0.42, w * 0.12), shade(wood, 1.15), Material::Wood, Relief::round(8.5, 1, 7));
+    const QPainterPath lid = ellipse(QPointF(x, top), rx, ry);
+    l.fill(lid, shade(wood, 1.12), Material::Wood, Relief::round(8.5, 1, 7.5));
+    l.carve(ellipse(QPointF(x, top), rx * 0.82, ry * 0.72).subtracted(ellipse(QPointF(x, top), rx * 0.74, ry * 0.62)), -0.5);
+    for (double t : {-0.3, 0.05, 0.4})
+        l.carve(line(QPointF(x + t * rx * 2 - rx * 0.3, top - ry * 0.5), QPointF(x + t * rx * 2 - rx * 0.3, top + ry * 0.5), 0.5).intersected(lid), -0.4);
 }
 
 void campfire(LitLayer& l, Rng& rng, QPointF c, double size)
@@ -192,10 +237,9 @@ void lantern(LitLayer& l, Rng& rng, QPointF hook, double size)
     l.pool(glass.center(), size * 1.2, size * 1.2, QColor(255, 200, 90, 70));
     QPainterPath g;
     g.addRoundedRect(glass, size * 0.12, size * 0.12);
-    QRadialGradient warm(glass.center(), size * 0.4);
-    warm.setColorAt(0, QColor(255, 245, 190));
-    warm.setColorAt(1, QColor(245, 170, 60));
-    l.fill(g, warm, Material::Glass, Relief::round(9, size * 0.2, 6));
+    l.fill(g, QColor(245, 175, 64), Material::Glass, Relief::round(9, size * 0.2, 6));
+    l.paint(ellipse(glass.center(), size * 0.18, size * 0.26).intersected(g), QColor(255, 240, 180));
+    l.paint(ellipse(glass.center(), size * 0.09, size * 0.13), QColor(255, 252, 225));
     l.fill(polygon({QPointF(glass.left() - 1, glass.top()), QPointF(glass.right() + 1, glass.top()),
                QPointF(hook.x() + size * 0.12, hook.y() + size * 0.4), QPointF(hook.x() - size * 0.12, hook.y() + size * 0.4)}),
         metal, Material::Metal, Relief::round(10, 1, 8));

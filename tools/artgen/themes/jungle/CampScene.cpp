@@ -54,7 +54,9 @@ void campScene(LitCanvas& c, Rng& rng)
         // Stones breaking the current, a little foam on their upstream side.
         for (int i = 0; i < 4; ++i) {
             const QPointF at(r.range(w * 0.1, w * 0.9), r.range(bank + 24, shore - 22));
-            mossyRock(mid, r, at, r.range(8, 13), r.range(4, 6));
+            const double rx = r.range(8, 13);
+            ripples(mid, r, at + QPointF(0, 3), rx * 1.25, 3);
+            mossyRock(mid, r, at, rx, r.range(4, 6));
             for (int k = 0; k < 3; ++k)
                 mid.fill(blob(at + QPointF(-r.range(8, 14), r.range(0, 4)), r.range(3, 5), 1.5, r, 0.2, 8), QColor(225, 240, 238), Material::Snow,
                     Relief::round(1.5, 1, 0.5));
@@ -63,12 +65,24 @@ void campScene(LitCanvas& c, Rng& rng)
             const QPointF at(r.range(w * 0.45, w), r.range(bank + 18, shore - 6));
             lilyPad(mid, r, at, r.range(5, 9), r.chance(0.3));
         }
+        // The canoe's wake where it lies in the shallows.
+        ripples(mid, r, QPointF(w * 0.6, shore - 10), 62, 3);
     }
     {
         // The camp on the near bank.
         auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
         Rng r = rng.fork(4);
         ground(near, r, w, shore - 4, h, QColor(150, 124, 88), QColor(100, 134, 62));
+        // The earth worn bare before the tent and round the fire, with the camp's comings and goings in it.
+        {
+            Rng pr = r.fork(61);
+            const QColor earth(150, 124, 88);
+            dirtPatch(near, pr, QPointF(w * 0.3, h * 0.9), 78, 20, earth);
+            dirtPatch(near, pr, QPointF(w * 0.5, h * 0.8), 70, 14, shade(earth, 0.97));
+            footprints(near, pr, QPointF(w * 0.2, h * 0.83), QPointF(w * 0.27, h * 0.92));
+            footprints(near, pr, QPointF(w * 0.35, h * 0.9), QPointF(w * 0.46, h * 0.82));
+            footprints(near, pr, QPointF(w * 0.5, h * 0.79), QPointF(w * 0.62, h * 0.8));
+        }
         Depth d;
         auto add = [&](double y, auto paint) {
             Rng rr = r.fork(std::uint64_t(y * 100) + 17);
@@ -165,7 +179,7 @@ void campScene(LitCanvas& c, Rng& rng)
         const std::vector<QRectF> kept{QRectF(40, 290, 200, 115), QRectF(235, 300, 110, 95), QRectF(300, 290, 110, 80), QRectF(420, 290, 115, 100),
             QRectF(530, 360, 80, 70), QRectF(480, 390, 50, 60), QRectF(600, 400, 60, 45), QRectF(280, 370, 115, 70), QRectF(410, 430, 45, 40),
             QRectF(180, 400, 75, 65), QRectF(80, 445, 90, 40), QRectF(270, 455, 90, 35), QRectF(490, 285, 110, 25), QRectF(400, 280, 120, 30),
-            QRectF(275, 260, 30, 70)};
+            QRectF(275, 260, 30, 70), QRectF(165, 440, 115, 60)};
         for (int i = 0; i < 70; ++i) {
             const QPointF at(r.range(0, w), r.range(shore + 6, h * 0.97));
             bool free = true;

@@ -1,4 +1,5 @@
 #include "Painters.h"
+#include "Stage.h"
 
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -282,10 +283,9 @@ void canopyTree(LitLayer& l, Rng& rng, QPointF base, double height, double crown
         }
         const double up = std::clamp((centre.y() - lobe.c.y()) / (crown * 0.4), -1.0, 1.0);
         const QColor tone = shade(vary(leaves, rng, 0.035), 0.94 + 0.1 * up);
-        QLinearGradient g(lobe.c + QPointF(-r * 0.4, -r * 0.7), lobe.c + QPointF(r * 0.3, r * 0.8));
-        g.setColorAt(0, shade(tone, 1.12));
-        g.setColorAt(1, shade(tone, 0.8));
-        l.fill(smoothClosed(pts), g, Material::Foliage, Relief::round(8, r * 0.3, 1.5));
+        const QPainterPath shape = smoothClosed(pts);
+        l.fill(shape, tone, Material::Foliage, Relief::round(8, r * 0.3, 1.5));
+        bands(l, shape, lobe.c + QPointF(-r * 0.4, -r * 0.7), lobe.c + QPointF(r * 0.3, r * 0.8), shade(tone, 1.12), shade(tone, 0.8), 4);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvik::art::jungle {
 
@@ -82,6 +84,118 @@ void farForest(LitLayer& l, Rng& rng, double w, double line, double height)
     }
 }
 
+void bands(LitLayer& l, const QPainterPath& area, QPointF from, QPointF to, const QColor& c0, const QColor& c1, int steps)
+{
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-6 || steps < 1)
+        return;
+    const QPointF n(-d.y() / len * 4000, d.x() / len * 4000);
+    for (int i = 0; i < steps; ++i) {
+        // The first and last bands run on past the ends, so the area is covered whole.
+        const QPointF a = i == 0 ? from - d * 50.0 : from + d * (double(i) / steps);
+        const QPointF b = i == steps - 1 ? to + d * 50.0 : from + d * (double(i + 1) / steps);
+        const QPainterPath strip = polygon({a - n, a + n, b + n, b - n}).intersected(area);
+        if (!strip.isEmpty())
+            l.paint(strip, mix(c0, c1, steps == 1 ? 0.5 : double(i) / (steps - 1)));
+    }
+}
+
+void tuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green)
+{
+    const int n = rng.integer(5, 9);
+    const double lean = rng.spread(0.25);
+    for (int i = 0; i < n; ++i) {
+        const double a = -kPi / 2 + lean + (i - (n - 1) * 0.5) * rng.range(0.12, 0.22) + rng.spread(0.12);
+        const double len = size * rng.range(0.55, 1.0) * (1 - 0.25 * std::abs(i - (n - 1) * 0.5) / n);
+        l.fill(leaf(base + QPointF((i - (n - 1) * 0.5) * size * 0.06, 0), a, len, std::max(1.1, size * 0.1), rng.spread(len * 0.3)),
+            shade(vary(green, rng, 0.04), rng.range(0.9, 1.18)), Material::Plain, Relief::round(2.2, 0.7, 0.4));
+    }
+    // Dark where the blades crowd together at the root.
+    l.pool(base + QPointF(0, -size * 0.08), size * 0.42, size * 0.2, QColor(20, 40, 16, 120));
+}
+
+void dirtPatch(LitLayer& l, Rng& rng, QPointF c, double rx, double ry, const QColor& earthIn)
+{
+    const QColor earth = vary(earthIn, rng, 0.03);
+    // A worn, darker rim where the moss gives way, the dry earth within.
+    l.fill(blob(c, rx * 1.06, ry * 1.12, rng, 0.2, 14), shade(earth, 0.8), Material::Plaster, Relief::flat(0.1));
+    const QPainterPath inner = blob(c + QPointF(rng.spread(rx * 0.04), rng.spread(ry * 0.05)), rx * 0.92, ry * 0.84, rng, 0.16, 14);
+    l.fill(inner, earth, Material::Sand, Relief::flat(0.2));
+    l.paint(blob(c + QPointF(-rx * 0.12, -ry * 0.1), rx * 0.55, ry * 0.45, rng, 0.25, 10).intersected(inner),
+        Colours::alpha(shade(earth, 1.1), 0.55));
+    // Pebbles lying about, each its own size and stone.
+    const int pebbles = int(rx / 9) + rng.integer(1, 3);
+    for (int i = 0; i < pebbles; ++i) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.85;
+        const QPointF at = c + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        const double pr = rng.range(1.2, 3.2);
+        const QColor stone = vary(Colours::pick({QColor(150, 144, 130), QColor(120, 112, 100), QColor(170, 160, 140), QColor(110, 104, 96)}, rng), rng, 0.05);
+        l.contactShadow(at + QPointF(pr * 0.4, pr * 0.3), pr * 1.3, pr * 0.5, 0.5);
+        l.fill(blob(at, pr, pr * rng.range(0.55, 0.8), rng, 0.15, 8), stone, Material::Stone, Relief::round(pr * 0.8, pr * 0.6, 0.2));
+    }
+    // A root snaking across from the patch's edge.
+    if (rng.chance(0.65)) {
+        const double a = rng.range(0, 2 * kPi);
+        QPointF p = c + QPointF(std::cos(a) * rx * 1.1, std::sin(a) * ry * 1.1);
+        std::vector<QPointF> pts{p};
+        const QPointF step = (c - p) * rng.range(0.18, 0.28);
+        for (int k = 0; k < 4; ++k) {
+            p += step + QPointF(rng.spread(rx * 0.08), rng.spread(ry * 0.12));
+            pts.push_back(p);
+        }
+        const QColor bark = vary(QColor(112, 88, 62), rng, 0.05);
+        const double wd = rng.range(1.6, 2.8);
+        l.stroke(smoothOpen(pts), wd, bark, Material::Bark, wd * 0.6, Qt::RoundCap, 0.2);
+        l.stroke(smoothOpen({pts[1], pts[2] + QPointF(rng.spread(rx * 0.2), ry * 0.3)}), wd * 0.5, shade(bark, 0.95), Material::Bark, wd * 0.4,
+            Qt::RoundCap, 0.2);
+    }
+}
+
+void footprints(LitLayer& l, Rng& rng, QPointF from, QPointF to)
+{
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1)
+        return;
+    const QPointF u = d / len, side(-u.y(), u.x());
+    const double angle = std::atan2(u.y(), u.x());
+    int k = 0;
+    for (double t = 0; t < len; t += rng.range(7, 9), ++k) {
+        const QPointF at = from + u * t + side * ((k % 2 ? 2.2 : -2.2) + rng.spread(0.4));
+        QPainterPath print;
+        print.addEllipse(QPointF(1.2, 0), 2.0, 1.0);
+        print.addEllipse(QPointF(-1.6, 0), 1.1, 0.9);
+        QTransform tr;
+        tr.translate(at.x(), at.y());
+        tr.rotate(angle * 180 / kPi + rng.spread(8));
+        tr.scale(1, 0.6);
+        const QPainterPath p = tr.map(print);
+        l.carve(p, -0.5);
+        l.paint(p, QColor(60, 44, 30, 110));
+    }
+}
+
+void ripples(LitLayer& l, Rng& rng, QPointF c, double rx, int rings)
+{
+    for (int k = 0; k < rings; ++k) {
+        const double r = rx * (1 + 0.5 * k), ry = r * 0.26;
+        const int alpha = 150 - 35 * k;
+        QPainterPath arc;
+        // Broken rings: a few arcs with gaps.
+        for (double a = rng.range(0, 40); a < 360; a += rng.range(50, 90)) {
+            const double span = rng.range(30, 60);
+            arc.arcMoveTo(QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), a);
+            arc.arcTo(QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), a, span);
+        }
+        QPainterPathStroker st;
+        st.setWidth(0.8);
+        st.setCapStyle(Qt::RoundCap);
+        l.paint(st.createStroke(arc), QColor(225, 242, 236, alpha));
+        l.paint(st.createStroke(arc.translated(0, 0.9)), QColor(20, 50, 50, alpha / 2));
+    }
+}
+
 void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QColor& earth, const QColor& moss, int patches)
 {
     std::vector<QPointF> edge;
@@ -91,11 +205,9 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
     g.lineTo(w + 20, bottom + 10);
     g.lineTo(-10, bottom + 10);
     g.closeSubpath();
-    QLinearGradient grad(0, top, 0, bottom);
-    grad.setColorAt(0, shade(moss, 0.9));
-    grad.setColorAt(1, moss);
-    l.fill(g, grad, Material::Grass, Relief::flat(0));
-    // Patches of bare earth, each its own shape.
+    l.fill(g, moss, Material::Plaster, Relief::flat(0));
+    // Cooler and darker towards the back, where the canopy closes over the ground.
+    bands(l, g, QPointF(0, top), QPointF(0, bottom), mix(shade(moss, 0.78), QColor(110, 140, 130), 0.3), shade(moss, 1.04), 9);
     // Mottled moss: darker, yellower and bluer patches, so no stretch of ground is one even green.
     for (int i = 0; i < 26; ++i) {
         const QPointF c(rng.range(-20, w + 20), rng.range(top + 6, bottom));
@@ -104,37 +216,73 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
         const QColor tone =
             shade(mix(moss, Colours::pick({QColor(70, 100, 50), QColor(140, 150, 70), QColor(60, 110, 80)}, rng), rng.range(0.2, 0.5)),
                 rng.range(0.9, 1.05));
-        l.fill(blob(c, rx, rx * rng.range(0.25, 0.4), rng, 0.25, 12), tone, Material::Grass, Relief::flat(0.1));
+        l.paint(blob(c, rx, rx * rng.range(0.25, 0.4), rng, 0.25, 12), Colours::alpha(tone, 0.8));
     }
     // Trodden earth in the middle, each patch its own shape.
+    std::vector<QRectF> bare;
     for (int i = 0; i < patches; ++i) {
         const QPointF c(w * (0.12 + 0.76 * rng.unit()), rng.range(top + 15, bottom - 10));
-        const double rx = rng.range(60, 130);
-        l.fill(blob(c, rx, rx * rng.range(0.18, 0.3), rng, 0.2, 12), shade(vary(earth, rng, 0.03), rng.range(0.92, 1.05)), Material::Plaster,
-            Relief::flat(0.2));
+        const double t = (c.y() - top) / std::max(1.0, bottom - top);
+        const double rx = rng.range(50, 110) * (0.7 + 0.5 * t);
+        const double ry = rx * rng.range(0.18, 0.28);
+        dirtPatch(l, rng, c, rx, ry, shade(earth, rng.range(0.92, 1.05)));
+        bare.push_back(QRectF(c.x() - rx * 0.8, c.y() - ry * 0.7, rx * 1.6, ry * 1.4));
+    }
+    // Tufts of grass, small and cool far back, large and warm in front; none in the middle of the bare earth.
+    const int count = int(w * (bottom - top) / 420);
+    const QColor greens[] = {QColor(88, 138, 52), QColor(108, 150, 58), QColor(76, 124, 60), QColor(120, 148, 64)};
+    std::vector<std::pair<QPointF, double>> tufts;
+    for (int i = 0; i < count; ++i) {
+        const double t = std::pow(rng.unit(), 0.8);
+        const QPointF at(rng.range(-10, w + 10), top + 4 + t * (bottom - top - 4));
+        bool onEarth = false;
+        for (const QRectF& b : bare)
+            onEarth = onEarth || b.contains(at);
+        if (onEarth)
+            continue;
+        tufts.push_back({at, t});
+    }
+    std::stable_sort(tufts.begin(), tufts.end(), [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+    for (const auto& [at, t] : tufts) {
+        const QColor green = mix(mix(greens[rng.integer(0, 3)], QColor(100, 130, 120), 0.35 * (1 - t)), moss, 0.15);
+        tuft(l, rng, at, rng.range(5, 8) + 9 * t, shade(green, 0.88 + 0.16 * t));
     }
 }
 
 void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double bottom)
 {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, QColor(120, 160, 140));
-    g.setColorAt(0.5, QColor(70, 120, 115));
-    g.setColorAt(1, QColor(45, 95, 95));
-    l.fill(area, g, Material::Water, Relief::flat(-0.5));
-    // The far bank's forest mirrored darkly just below it, fading out towards us.
-    QLinearGradient mirror(0, top, 0, top + (bottom - top) * 0.45);
-    mirror.setColorAt(0, QColor(40, 80, 50, 150));
-    mirror.setColorAt(1, QColor(40, 80, 50, 0));
-    l.paint(area.intersected(rect(QRectF(area.boundingRect().left(), top, area.boundingRect().width(), (bottom - top) * 0.45))), mirror);
+    const QRectF box = area.boundingRect();
+    l.fill(area, QColor(70, 120, 115), Material::Water, Relief::flat(-0.5));
+    bands(l, area, QPointF(0, top), QPointF(0, bottom), QColor(112, 156, 138), QColor(44, 94, 94), 10);
+    // The far bank mirrored darkly just below it: a dark band with a wavering lower edge, then a fainter one.
+    const double depth = bottom - top;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double reach = depth * (pass == 0 ? 0.16 : 0.34);
+        std::vector<QPointF> lower;
+        for (double x = box.left() - 10; x <= box.right() + 20; x += rng.range(10, 22))
+            lower.push_back(QPointF(x, top + reach * rng.range(0.6, 1.15)));
+        QPainterPath band = smoothOpen(lower);
+        band.lineTo(box.right() + 20, top - 2);
+        band.lineTo(box.left() - 10, top - 2);
+        band.closeSubpath();
+        l.paint(band.intersected(area), pass == 0 ? QColor(26, 58, 36, 150) : QColor(30, 66, 44, 70));
+    }
+    // Upright streaks of the mirrored trunks, broken by the current.
+    for (int i = 0; i < 24; ++i) {
+        const double x = box.left() + box.width() * rng.unit();
+        const double y = top + rng.range(0, depth * 0.25);
+        l.paint(rect(QRectF(x, y, rng.range(1.5, 3.5), rng.range(3, 9))).intersected(area), QColor(70, 60, 40, 70));
+    }
     // The sky's glints, long far away and short near.
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double y = rng.range(top, bottom);
-        const double t = (y - top) / std::max(1.0, bottom - top);
-        const double x = area.boundingRect().left() + area.boundingRect().width() * rng.unit();
+        const double t = (y - top) / std::max(1.0, depth);
+        const double x = box.left() + box.width() * rng.unit();
         const double len = rng.range(8, 30) * (1 - 0.5 * t);
         QPainterPath glint = rect(QRectF(x, y, len, 0.7 + 0.6 * t)).intersected(area);
         l.paint(glint, QColor(225, 240, 225, int(rng.range(60, 130))));
+        if (rng.chance(0.5))
+            l.paint(rect(QRectF(x + len * 0.2, y + 1.2 + t, len * 0.7, 0.6 + 0.5 * t)).intersected(area), QColor(20, 50, 50, 70));
     }
 }
 

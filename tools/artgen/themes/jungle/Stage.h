@@ -37,6 +37,17 @@ void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double b
 void litter(LitLayer& l, Rng& rng, const QRectF& area, int count, Depth& depth);
 // The canopy's shade closing in at the picture's lower corners and bottom edge (colour only).
 void canopyShade(LitLayer& l, double w, double h);
+// Colour only: flat bands stepping from `c0` at `from` to `c1` at `to` across `area` (a gradient
+// laid as bands, so the picture comes out the same every run).
+void bands(LitLayer& l, const QPainterPath& area, QPointF from, QPointF to, const QColor& c0, const QColor& c1, int steps = 10);
+// A patch of trodden earth: a darker worn rim, pebbles, a root or two crossing it.
+void dirtPatch(LitLayer& l, Rng& rng, QPointF centre, double rx, double ry, const QColor& earth);
+// Boot prints pressed into the earth, walking from `from` to `to`.
+void footprints(LitLayer& l, Rng& rng, QPointF from, QPointF to);
+// A clump of grass blades rising from a dark root, `size` high.
+void tuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green);
+// Rings spreading on water round something standing in it (colour only).
+void ripples(LitLayer& l, Rng& rng, QPointF centre, double rx, int rings = 3);
 // A plant of the undergrowth, chosen at random.
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size);
 
