@@ -1,12 +1,15 @@
 // zorvik-difficulty: how hard the numbers of every scene are to find.
 //   zorvik-difficulty OUTDIR [MOVIE …]
-// Reads the movies the build packs, or the movie files given. Prints, for every scene and number, the tint's contrast
-// against the picture beneath the number, the picture's local texture there, the visibility
-// that makes, and whether the picture alone marks the spot (its colour in the number's box
-// against a ring round the box, beside random spots of the same size). Writes into OUTDIR, for
+// Reads the movies the build packs, or the movie files given. Prints, for every scene and number, its size at the
+// stage, its outline's contrast against the picture just round it and the texture's own edges
+// there (its legibility through the lens), whether it shows at a glance over the whole screen,
+// the shapes and grain it lies in, how many numbers share its band or group, and whether the
+// picture alone marks the spot (its colour in the number's box against a ring round the box,
+// beside random spots of the same size). Writes into OUTDIR, for
 // every scene, epN-levelK-picture.png and epN-levelK-numbers.png (the picture alone, and the
 // same with its twenty numbers as the game draws them), both at twice the stage scale; a
-// contact sheet of all scenes (contact-sheet.png); and the per-scene table (difficulty.md).
+// contact sheet of all scenes (contact-sheet.png); and docs/difficulty.md's text and per-scene
+// table (difficulty.md).
 
 #include "ScenePictures.h"
 
@@ -67,26 +70,81 @@ double differingShare(const QImage& a, const QImage& b)
 QString tableOf(const std::vector<SceneRow>& rows)
 {
     QString t = QStringLiteral(
-        "| Episode | Level | Size px (min … median … max) | Outside 12–34 | Legibility (min, median) | In a lens scan | "
-        "At a glance | Largest group | Marking vs random | Median contrast ΔE | On plain ground |\n"
+        "| Episode | Level | Size px (min … median … max) | Outside 12–34 | Outline ΔE (min … max) | Legibility (min, median) | "
+        "In a lens scan | At a glance | Largest group | Marking vs random | On plain ground |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const SceneRow& r : rows)
-        t += QStringLiteral("| %1 | %2 | %3 … %4 … %5 | %6 | %7, %8 | %9 | %10 | %11 | %12 | %13 | %14 |\n")
+    for (const SceneRow& r : rows) {
+        double least = 1e9, most = 0;
+        for (const auto& n : r.result.numbers) {
+            least = std::min(least, n.sight.outline);
+            most = std::max(most, n.sight.outline);
+        }
+        t += QStringLiteral("| %1 | %2 | %3 … %4 … %5 | %6 | %7 … %8 | %9, %10 | %11 | %12 | %13 | %14 | %15 |\n")
                  .arg(r.episode)
                  .arg(r.level)
                  .arg(r.result.minSize, 0, 'f', 0)
                  .arg(r.result.medianSize, 0, 'f', 0)
                  .arg(r.result.maxSize, 0, 'f', 0)
                  .arg(r.result.outsideSizeBand)
+                 .arg(least, 0, 'f', 1)
+                 .arg(most, 0, 'f', 1)
                  .arg(r.result.minLegibility, 0, 'f', 2)
                  .arg(r.result.medianLegibility, 0, 'f', 2)
                  .arg(r.result.inScan)
                  .arg(r.result.atAGlance)
                  .arg(r.result.largestGroup)
                  .arg(r.result.markingRatio, 0, 'f', 2)
-                 .arg(r.result.medianContrast, 0, 'f', 1)
                  .arg(r.result.onPlainGround);
+    }
     return t;
+}
+
+// docs/difficulty.md: what the measures are, and the table.
+QString documentOf(const std::vector<SceneRow>& rows)
+{
+    using D = SceneDifficulty;
+    using S = place::NumberSight;
+    QString d = QStringLiteral(
+        "# How hard the numbers are to find\n\n"
+        "Written by `zorvik-difficulty OUTDIR` (tools/sceneplace/place-all.sh copies it here) from the movies the "
+        "build packs, on each picture as the game draws it, at twice the stage density (the lens's scale). "
+        "Colour differences are CIE76 ΔE where given as ΔE; where one difference is weighed against another "
+        "they are CIE94, which counts a difference of hue among saturated colours for less than one of lightness, "
+        "as the eye does in small shapes.\n\n"
+        "- **Size**: the drawn number's larger extent at the stage. The lens shows about 31 stage px of scene; "
+        "numbers keep to %1–%2 px (at most %3 a scene outside, none under %4 or over %5).\n"
+        "- **Outline**: the tint against the picture in a ring from the first pixel no stroke covers to %6 device "
+        "pixels out, cut into a 3 × 3 grid of pieces along the number, each piece by its own mean (so that a number "
+        "laid across an edge shows on both sides). At least %7 ΔE.\n"
+        "- **Legibility**: the outline (CIE94) over the texture's own edge contrast round the number (the mean "
+        "difference between pixels a stage pixel apart within %8 device pixels of the strokes). Through the lens "
+        "every number reads from %9; from %10 it is found in a first scan with the lens.\n"
+        "- **At a glance**: what the number adds to the picture seen whole at the stage's scale (lightness blurred "
+        "by σ %11, colour by σ %12 device pixels: the eye tells small shapes by lightness), over the blurred "
+        "picture's own edges there. From %13 a number shows at a first look over the whole screen.\n"
+        "- **Largest group**: the most numbers in one band or group of objects: numbers within %14 px of each "
+        "other, or less than %15 px apart in height on ground of like colour (the picture's mean over %16 px round "
+        "each, within %17 ΔE). At most %18.\n"
+        "- **Marking vs random**: whether the picture alone marks where the numbers are: the picture's mean colour "
+        "in each number's box against a ring round the box, the numbers' mean over that of random spots of the same "
+        "sizes. At most %19.\n"
+        "- **On plain ground**: numbers whose local detail is below %20; none of them may differ from it by more "
+        "than %21 ΔE.\n\n"
+        "Calibration: episode 5 level 1 (its placements and tints are the original game's table) plays closest to "
+        "a fair search: about 3 numbers seen at a first look, 12 in a scan with the lens, every number 14–33 px. "
+        "The thresholds above were set on it, on the picture first painted for it (there it measures 14–33 px, "
+        "outlines 8.9–19.1 ΔE, 12 numbers in a lens scan, 3 at a glance: the 15 on the pond, the 20 on the far "
+        "hill, the 3 on the cornfield; its 1 in foliage of its own colour and its 11 on the grass read below the "
+        "floor), and on lens-size crops of numbers in place, scaled up three times, and whole pictures scaled to "
+        "the stage. Its row below is measured on its picture as painted now. The placer aims each level 1 at 4 "
+        "numbers at a glance, level 2 at 2 and level 3 at 1, with legibility from 1.0 to 1.75, 0.98 to 1.5 and "
+        "0.95 to 1.28 (content/README.md, \"Adjusting a scene\").\n\n")
+                    .arg(D::kSmallest).arg(D::kLargest).arg(D::kSizeStrays).arg(D::kHardSmallest).arg(D::kHardLargest)
+                    .arg(S::kRingReach).arg(D::kOutlineFloor).arg(S::kEdgeReach).arg(D::kLegibilityFloor)
+                    .arg(D::kScanLegibility).arg(S::kGlanceSigma).arg(S::kGlanceColourSigma).arg(D::kGlanceShows)
+                    .arg(D::kGroupNear).arg(D::kBandHeight).arg(D::kGroundWindow).arg(D::kBandColour).arg(D::kGroupLimit)
+                    .arg(D::kMarkingRatioLimit).arg(D::kPlainTexture).arg(D::kPlainContrastLimit);
+    return d + tableOf(rows);
 }
 
 } // namespace
@@ -180,7 +238,7 @@ int main(int argc, char** argv)
             throw std::runtime_error("cannot write the contact sheet");
 
         QFile table(out.filePath("difficulty.md"));
-        if (!table.open(QIODevice::WriteOnly) || table.write(tableOf(rows).toUtf8()) < 0)
+        if (!table.open(QIODevice::WriteOnly) || table.write(documentOf(rows).toUtf8()) < 0)
             throw std::runtime_error("cannot write the table");
         std::printf("%s", qPrintable(tableOf(rows)));
     } catch (const std::exception& e) {

@@ -62,13 +62,13 @@ bool SceneDifficulty::alike(const Number& a, const Number& b, double slack)
     return std::abs(d.y()) < kBandHeight * (1 + slack) && LabColour::deltaE(a.ground, b.ground) < kBandColour * (1 + slack);
 }
 
-int SceneDifficulty::groupNumbers(std::vector<Number>& numbers)
+int SceneDifficulty::groupNumbers(std::vector<Number>& numbers, double slack)
 {
     int largest = 0;
     for (Number& n : numbers) {
         n.group = 0;
         for (const Number& other : numbers)
-            n.group += alike(n, other) ? 1 : 0;
+            n.group += alike(n, other, slack) ? 1 : 0;
         largest = std::max(largest, n.group);
     }
     return largest;

@@ -86,8 +86,8 @@ public:
     // Whether two numbers are of one band or group (see kGroupLimit); `slack` widens both
     // reaches (the placer keeps a margin).
     static bool alike(const Number& a, const Number& b, double slack = 0);
-    // Counts each number's group.
-    static int groupNumbers(std::vector<Number>& numbers);
+    // Counts each number's group (with `slack` as for alike()); returns the largest.
+    static int groupNumbers(std::vector<Number>& numbers, double slack = 0);
     static LabPicture::Lab groundOf(const LabPicture& picture, const QPointF& at);
 
     SceneDifficulty(const LabPicture& picture, const QSize& pictureSize);

@@ -33,6 +33,14 @@ constexpr double kMinX = 12.35, kMaxX = 638.1, kMinY = 11.6, kMaxY = 460.65;
 // spread over all of it.
 constexpr int kColumns = 5, kRows = 4;
 
+// Rounds of placing a scene before the placer gives up on it.
+constexpr int kRounds = 6;
+
+struct NoRoom {};
+
+// Numbers of one band or group are counted with this margin on its reaches.
+constexpr double kGroupMargin = 0.08;
+
 // A candidate may go this far (a share of a cell) past its cell's edges.
 constexpr double kCellSlack = 0.15;
 
@@ -164,9 +172,9 @@ ScenePlacer::Aim ScenePlacer::aim(int level)
     // Level 1 as the tabled scene of episode 5 plays: numbers of 15 to 30 px, most plain
     // through the lens, four seen at a first look. Levels 2 and 3: smaller, fainter, fewer.
     switch (level) {
-    case 1: return {15, 30, 1.05, 1.9, 4, 3.7, 6.0, 2.4};
-    case 2: return {14, 28, 1.0, 1.55, 2, 3.6, 5.5, 2.2};
-    default: return {13, 26, 0.95, 1.3, 1, 3.5, 5.0, 2.0};
+    case 1: return {15, 30, 1.0, 1.75, 4, 3.7, 6.0, 2.4};
+    case 2: return {14, 28, 0.98, 1.5, 2, 3.6, 5.5, 2.2};
+    default: return {13, 26, 0.95, 1.28, 1, 3.5, 5.0, 2.0};
     }
 }
 
@@ -198,8 +206,23 @@ std::vector<VanishFrame> ScenePlacer::vanishFrames(int episode, int number, doub
 
 Scene ScenePlacer::place(Report* report)
 {
+    // A scene whose last numbers find no room (every band full, say) is placed again from
+    // another shuffle of its cells, the same ones on every run.
+    for (int round = 0;; ++round) {
+        try {
+            return placeOnce(round, report);
+        } catch (const NoRoom&) {
+            if (round + 1 == kRounds)
+                throw std::runtime_error(QStringLiteral("episode %1 level %2: no hiding place for all twenty numbers")
+                                             .arg(package_.episode).arg(level_).toStdString());
+        }
+    }
+}
+
+Scene ScenePlacer::placeOnce(int round, Report* report)
+{
     const int episode = package_.episode;
-    art::SeededRandom rng(package_.art.seed * 7789ULL + std::uint64_t(level_) * 104729ULL);
+    art::SeededRandom rng(package_.art.seed * 7789ULL + std::uint64_t(level_) * 104729ULL + std::uint64_t(round) * 15485863ULL);
     const Aim goal = aim(level_);
     Scene scene;
     scene.level = level_;
@@ -227,7 +250,7 @@ Scene ScenePlacer::place(Report* report)
         order[std::size_t(i)] = i + 1;
     for (std::size_t i = order.size() - 1; i > 0; --i)
         std::swap(order[i], order[std::size_t(rng.integer(0, int(i)))]);
-    int glancesLeft = goal.atAGlance;
+    int glancesLeft = goal.atAGlance, glanceOwed = 0;
 
     for (int number = 1; number <= 20; ++number) {
         HiddenNumber n;
@@ -240,8 +263,9 @@ Scene ScenePlacer::place(Report* report)
                                   : (number == 2 && episode != 4 && episode != 8) ? 3.0
                                                                                   : 2.5;
         n.frames = vanishFrames(episode, number, finalScale);
-        const bool wantGlance =
-            glancesLeft > 0 && std::find(order.begin(), order.begin() + goal.atAGlance, number) != order.begin() + goal.atAGlance;
+        // A number chosen to show that finds no place to do so hands the part on to the next.
+        const bool chosen = std::find(order.begin(), order.begin() + goal.atAGlance, number) != order.begin() + goal.atAGlance;
+        const bool wantGlance = glancesLeft > 0 && (chosen || glanceOwed > 0);
 
         const int cell = cells[std::size_t(number - 1)];
         const QRectF home = QRectF(play.left() + (cell % kColumns) * cellW, play.top() + (cell / kColumns) * cellH, cellW, cellH)
@@ -250,12 +274,18 @@ Scene ScenePlacer::place(Report* report)
         bool shows = false;
         SceneDifficulty::Number bestMeasure;
         int found = 0;
-        for (int pass = 0; pass < 3 && found == 0; ++pass) {
+        for (int pass = 0; pass < 4 && found == 0; ++pass) {
             // A number meant to show at a glance that finds no place to do so hides as the rest;
-            // one that finds no place at all takes slighter shapes and a looser aim.
-            const bool glance = wantGlance && pass == 0;
-            const bool loose = pass == 2;
-            for (int attempt = 0; attempt < kCellAttempts + kAnyAttempts && found < kEnoughFound; ++attempt) {
+            // one that finds no place at all takes slighter shapes and a looser aim, step by step.
+            if (pass == 0 && !wantGlance)
+                continue;
+            const bool glance = pass == 0;
+            const int loose = std::max(0, pass - 1);
+            const double shapes = loose == 0 ? 1.0 : loose == 1 ? 0.7 : 0.4;
+            const double grain = loose == 0 ? 1.0 : loose == 1 ? 1.25 : 1.6;
+            const double slack = loose == 0 ? 0.1 : loose == 1 ? 0.3 : 0.5;
+            const int attempts = kCellAttempts + kAnyAttempts * (loose == 2 ? 2 : 1);
+            for (int attempt = 0; attempt < attempts && found < kEnoughFound; ++attempt) {
                 // Its own cell first; a number that finds no hiding place there may go anywhere.
                 if (attempt == kCellAttempts && found > 0)
                     break;
@@ -285,10 +315,11 @@ Scene ScenePlacer::place(Report* report)
                 // spot the picture alone does not single out.
                 const QRect pixels = NumberSpot::boxOf(picture, glyph, m);
                 const double texture = picture.detail(pixels);
-                if (texture < kMinTexture)
+                if (texture < (loose == 2 ? 0.4 : 1.0) * kMinTexture)
                     continue;
+                const bool plain = texture < SceneDifficulty::kPlainTexture + 0.3;
                 const double structure = NumberSight::structureOf(picture, pixels);
-                if (structure < (loose ? 0.7 : 1.0) * kMinStructure || texture > (loose ? 1.25 : 1.0) * kMostNoise * (structure + 1))
+                if (structure < shapes * kMinStructure || texture > grain * kMostNoise * (structure + 1))
                     continue;
                 const double marking = NumberSpot::markingOf(picture, pixels);
                 const double typical = difficulty.typicalMarking(pixels.size());
@@ -300,9 +331,11 @@ Scene ScenePlacer::place(Report* report)
                 here.number = number;
                 here.at = QRectF(pixels).center() / density_;
                 here.ground = SceneDifficulty::groundOf(picture, here.at);
+                // (Counted with a margin, so that a number near a limit of its band or colour
+                // keeps within it whatever rounding the scene file makes.)
                 int crowd = 0;
                 for (const auto& other : placed)
-                    if (SceneDifficulty::alike(here, other, 0.1)) {
+                    if (SceneDifficulty::alike(here, other, kGroupMargin)) {
                         ++crowd;
                         if (other.group + 1 > SceneDifficulty::kGroupLimit)
                             crowd = SceneDifficulty::kGroupLimit;
@@ -321,11 +354,15 @@ Scene ScenePlacer::place(Report* report)
                 if (!tint)
                     continue;
                 const NumberSight sight = NumberSight::measure(picture, glyph, m, *tint);
+                // On plain ground (along the edge of a flat object, say) the tint keeps close to
+                // what lies under its strokes.
+                if (plain && NumberSpot::measure(picture, glyph, m, *tint).contrast > SceneDifficulty::kPlainContrastLimit - 0.5)
+                    continue;
                 if (sight.outline < kLeastOutline || sight.outline > kMostOutline)
                     continue;
                 // On an edge the ring alone may read more plainly than the aim.
                 if (sight.legibility() < std::max(SceneDifficulty::kLegibilityFloor + 0.04, legibility - 0.1) ||
-                    sight.legibility() > legibility + (loose ? 0.3 : 0.1))
+                    sight.legibility() > legibility + slack)
                     continue;
                 if (glance ? (sight.glance() < goal.glanceLeast || sight.glance() > goal.glanceMost)
                            : sight.glance() >= goal.glanceHidden)
@@ -339,7 +376,8 @@ Scene ScenePlacer::place(Report* report)
                 double nearest = 200;
                 for (const QPolygonF& other : taken)
                     nearest = std::min(nearest, QLineF(quad.boundingRect().center(), other.boundingRect().center()).length());
-                const double score = std::min(structure, 14.0) * 0.5 + 4 * (1 - marking / std::max(typical, 0.1)) +
+                // Emptier bands first, so that the last numbers still find room.
+                const double score = std::min(structure, 14.0) * 0.5 + 4 * (1 - marking / std::max(typical, 0.1)) - 1.5 * crowd +
                                      std::min(nearest, 90.0) * 0.08 + rng.range(0, 3);
                 ++found;
                 if (score > bestScore) {
@@ -354,13 +392,13 @@ Scene ScenePlacer::place(Report* report)
             }
         }
         if (found == 0)
-            throw std::runtime_error(QStringLiteral("episode %1 level %2: no hiding place for number %3")
-                                         .arg(episode).arg(level_).arg(number).toStdString());
+            throw NoRoom{};
         glancesLeft -= shows ? 1 : 0;
+        glanceOwed += chosen && !shows ? 1 : !chosen && shows ? -1 : 0;
         markingSum += bestMeasure.spot.marking;
         typicalSum += bestMeasure.typicalMarking;
         placed.push_back(bestMeasure);
-        SceneDifficulty::groupNumbers(placed);
+        SceneDifficulty::groupNumbers(placed, kGroupMargin);
         taken.push_back(HitGeometry::quad(n.placement, n.hitArea));
         scene.numbers.push_back(n);
     }

@@ -32,8 +32,9 @@ public:
 
     // A number hides in shapes: the parts of its area differ by at least this
     // (NumberSight::structure), its grain is no more than kMostNoise times that structure
-    // (no uniform leaf litter or hatching), and its ground is no plainer than kMinTexture.
-    static constexpr double kMinStructure = 5.0, kMostNoise = 1.6, kMinTexture = 5.5;
+    // (no uniform leaf litter or hatching), and its ground has at least kMinTexture of fine
+    // detail; below SceneDifficulty::kPlainTexture its tint keeps close to what lies beneath.
+    static constexpr double kMinStructure = 5.0, kMostNoise = 1.6, kMinTexture = 2.5;
     // Contrast of the outline (CIE76 against its ring) a number keeps to.
     static constexpr double kLeastOutline = 6.5, kMostOutline = 20.0;
 
@@ -54,6 +55,8 @@ public:
     static QRectF clickArea(int level);
 
 private:
+    Scene placeOnce(int round, Report* report);
+
     const EpisodePackage& package_;
     int level_;
     const QImage& picture_;
