@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "Farm.h"
 #include "LabColour.h"
 #include "Nature.h"
+#include "Stems.h"
 
 #include <algorithm>
 #include <map>
@@ -317,32 +318,27 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         // The trunks stand in front of the far leaves.
         // The beech: smooth grey bark, forking into two stems.
         const QColor beech(130, 135, 128);
-        trunk(near, QPointF(68, 440), QPointF(62, 175), 42, 36, along(QPointF(46, 0), QPointF(90, 0), Colours::shade(beech, 1.1), Colours::shade(beech, 0.75)),
-              part(31), 8);
-        bough(near, QPointF(56, 200), QPointF(30, 120), QPointF(-8, 60), 28, 18, along(QPointF(40, 0), QPointF(80, 0), Colours::shade(beech, 1.05), Colours::shade(beech, 0.75)), 8);
-        // The oak in the middle.
+        stem(near, QPointF(68, 440), QPointF(62, 175), 42, 36, {{0, beech}, {1, Colours::shade(beech, 0.95)}},
+             {{QPointF(58, 205), QPointF(30, 120), QPointF(-10, 40), 30, 10, Colours::shade(beech, 0.97), 1.6},
+              {QPointF(66, 215), QPointF(115, 98), QPointF(186, -34), 40, 12, colour(BeechBough), 2.4},
+              {QPointF(36, 126), QPointF(44, 90), QPointF(30, 52), 12, 4, Colours::shade(beech, 0.95), 1.4}},
+             9, part(31));
+        // The oak in the middle, its great limb leaning back over the meadow.
         const QColor oak(110, 82, 60);
-        trunk(near, QPointF(312, 420), QPointF(306, 170), 56, 52, along(QPointF(285, 0), QPointF(335, 0), Colours::shade(oak, 1.1), Colours::shade(oak, 0.75)),
-              part(32), 9);
-        bough(near, QPointF(318, 175), QPointF(360, 120), QPointF(420, 92), 30, 12, along(QPointF(330, 100), QPointF(370, 170), Colours::shade(oak, 1.0), Colours::shade(oak, 0.7)), 8);
-        // The big oak on the right, lit higher up where the sun reaches it.
-        {
-            const QPointF foot(604, 446), top(630, -20);
-            QLinearGradient g(foot.x(), foot.y(), top.x(), top.y());
-            g.setColorAt(0, Colours::shade(colour(TrunkBark), 0.95));
-            g.setColorAt(std::clamp((foot.y() - at(TrunkBark).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(TrunkBark));
-            g.setColorAt(std::clamp((foot.y() - at(UpperTrunk).y()) / (foot.y() - top.y()), 0.0, 1.0), colour(UpperTrunk));
-            g.setColorAt(1, colour(UpperTrunk));
-            trunk(near, foot, top, 62, 54, g, part(33), 10);
-        }
-        // The boughs in front of the far leaves.
-        bough(near, QPointF(66, 215), QPointF(115, 98), QPointF(190, -40), 38, 34,
-              along(QPointF(100, 60), QPointF(150, 110), Colours::shade(colour(BeechBough), 1.08), Colours::shade(colour(BeechBough), 0.9)), 11);
-        bough(near, QPointF(306, 230), QPointF(326, 122), QPointF(225, -40), 54, 50,
-              along(QPointF(270, 90), QPointF(320, 110), Colours::shade(colour(OakLimb), 1.05), Colours::shade(colour(OakLimb), 0.92)), 12);
-        bough(near, QPointF(610, 175), QPointF(520, 82), QPointF(400, -50), 60, 40,
-              along(QPointF(500, 50), QPointF(530, 100), Colours::shade(colour(MainBough), 1.05), Colours::shade(colour(MainBough), 0.92)), 13);
-        bough(near, QPointF(590, 200), QPointF(520, 150), QPointF(420, 150), 18, 9, QColor(100, 75, 55), 12);
+        stem(near, QPointF(312, 420), QPointF(306, 170), 56, 52, {{0, oak}, {0.6, Colours::mix(oak, colour(OakLimb), 0.5)}, {1, colour(OakLimb)}},
+             {{QPointF(306, 236), QPointF(326, 122), QPointF(222, -36), 56, 16, colour(OakLimb), 2.6},
+              {QPointF(318, 190), QPointF(350, 136), QPointF(384, 96), 28, 6, Colours::shade(oak, 0.9), 1.5},
+              {QPointF(282, 64), QPointF(305, 40), QPointF(352, 24), 12, 3, colour(OakLimb), 1.3}},
+             10, part(32));
+        // The big oak on the right, lit higher up where the sun reaches it; its main bough reaches
+        // out over the farm and a thin one carries the birdhouse.
+        stem(near, QPointF(604, 446), QPointF(630, -20), 62, 54,
+             {{0, Colours::shade(colour(TrunkBark), 0.95)}, {(446 - at(TrunkBark).y()) / 466, colour(TrunkBark)},
+              {(446 - at(UpperTrunk).y()) / 466, colour(UpperTrunk)}, {1, colour(UpperTrunk)}},
+             {{QPointF(612, 178), QPointF(545, 95), QPointF(420, -12), 62, 14, colour(MainBough), 2.4},
+              {QPointF(548, 104), QPointF(560, 50), QPointF(584, -16), 20, 6, colour(MainBough), 1.4},
+              {QPointF(596, 204), QPointF(530, 152), QPointF(432, 156), 20, 5, Colours::shade(colour(TrunkBark), 1.05), 1.4}},
+             11, part(33));
         birdhouse(near, at(Birdhouse) + QPointF(0, -8), 58, colour(Birdhouse), QColor(90, 100, 80), part(35));
         // Sprays of leaves hide where the boughs leave the trunks.
         for (QPointF fork : {QPointF(62, 196), QPointF(48, 182), QPointF(306, 190), QPointF(324, 176), QPointF(604, 196), QPointF(586, 180)})
