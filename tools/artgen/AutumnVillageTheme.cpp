@@ -270,6 +270,15 @@ private:
             chicken(mid, p + QPointF(m.spread(8), m.spread(4)), m.range(15, 19), m.chance(0.5), m);
         strawClump(mid, {w * 0.36, 452}, 20, m);
         bucket(mid, {w * 0.24, 446}, 17, m);
+        // Sacks of feed by the pond, a few windfall pumpkins past the patch, a pail by the trough.
+        for (int i = 0; i < 3; ++i)
+            sack(mid, {w * 0.38 + i * 13 + m.spread(2), 394 + m.spread(2)}, m.range(17, 21), m);
+        strawClump(mid, {w * 0.44, 400}, 14, m);
+        pumpkin(mid, {w * 0.94, 336}, 16, m);
+        pumpkin(mid, {w * 0.97, 342}, 13, m);
+        bucket(mid, {w * 0.1, 378}, 12, m);
+        strawClump(mid, {w * 0.06, 412}, 16, m);
+        chicken(mid, {w * 0.12, 412}, 16, false, m);
         pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
         for (int i = 0; i < 3; ++i)
             duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);
@@ -347,10 +356,15 @@ private:
             skep(back, {w * 0.63 + k * 22, 294}, r.range(18, 22), r);
         bush(back, {w * 0.6, 292}, 22, r);
         bush(back, {w * 0.74, 294}, 20, r);
+        // The youngest of the three big trees stands further off, in the back row's haze.
+        const QPointF youngTree(w * r.range(0.88, 0.91), 340);
+        back.pool(youngTree + QPointF(12, 2), 50, 9, QColor(60, 70, 30, 90));
+        leafDrift(back, youngTree + QPointF(8, 4), 30, 6, r);
+        autumnTree(back, youngTree, r.range(150, 162), r, true);
 
         auto& mid = c.layer({.dropShadow = 0.35, .dropOffset = 6, .dropSoftness = 4});
         Rng m = rng.fork(4);
-        const double tx[3] = {w * m.range(0.14, 0.18), w * m.range(0.6, 0.63), w * m.range(0.88, 0.91)};
+        const double tx[3] = {w * m.range(0.14, 0.18), w * m.range(0.6, 0.63), w * m.range(0.86, 0.9)};
         // The cart waits at the head of the path, where the harvest goes.
         mid.contactShadow({w * 0.39, 324}, 80, 6, 0.55);
         hayCart(mid, {w * 0.38, 322}, 124, m, 1);
@@ -364,10 +378,10 @@ private:
         for (int k = 0; k < 3; ++k)
             basket(mid, {w * (0.32 + 0.05 * k) + m.spread(4), 352 + m.spread(3)}, m.range(20, 24), m);
         sack(mid, {w * 0.44, 356}, 24, m);
-        // Three old trees of different ages, the far one set back in the haze of the back row.
-        const double th[3] = {m.range(230, 250), m.range(196, 212), m.range(150, 164)};
-        const double ty[3] = {380, 372, 346};
-        for (int k = 0; k < 3; ++k) {
+        // Two old trees of different ages nearer the path.
+        const double th[2] = {m.range(230, 250), m.range(196, 212)};
+        const double ty[2] = {380, 372};
+        for (int k = 0; k < 2; ++k) {
             const QPointF base(tx[k], ty[k] + m.range(-4, 4));
             mid.pool(base + QPointF(12, 2), th[k] * 0.32, th[k] * 0.06, QColor(60, 70, 30, 90));   // the crown's shade on the grass
             leafDrift(mid, base + QPointF(8, 4), th[k] * 0.2, 9 * th[k] / 240, m);
