@@ -144,9 +144,9 @@ public:
                 lengthEighths = 7.5;
                 velocity *= 0.6;
             }
-            velocity *= part == Part::Chords ? 0.55 : 0.5;
+            velocity *= part == Part::Chords ? 0.6 : 0.56;
             break;
-        case Energy::Light: velocity *= part == Part::Chords ? 0.72 : 0.7; break;
+        case Energy::Light: velocity *= part == Part::Chords ? 0.74 : 0.7; break;
         case Energy::Full: break;
         case Energy::Lifted: velocity *= 1.05; break;
         }
@@ -467,7 +467,7 @@ public:
             const Motif first0 = fresh(call, returning), first1 = fresh(answer, returning);
             const std::array<Motif, 4> phrases{first0, first1, fresh(first0, longForm), fresh(first1, longForm)};
             // In a light passage the counter instrument carries the tune.
-            const Part carrier = energy_ == Energy::Light || energy_ == Energy::Breakdown ? Part::Counter : Part::Lead;
+            const Part carrier = energy_ == Energy::Light ? Part::Counter : Part::Lead;
             const Part other = carrier == Part::Lead ? Part::Counter : Part::Lead;
             const bool lifted = energy_ == Energy::Lifted || (!longForm && s >= 2 && tune == 'A');
             const int registerShift = tune == 'A' ? 0 : tune == 'B' ? 2 : 1;
