@@ -2,7 +2,6 @@
 
 #include "Colours.h"
 
-#include <QLinearGradient>
 #include <QPainterPathStroker>
 
 #include <algorithm>

@@ -246,16 +246,33 @@ void well(LitLayer& layer, QPointF base, double size, Rng& rng)
     for (double y = roofY - size * 0.2; y < roofY + 6; y += 3)
         j.addRect(QRectF(wall.left() - 6, y, w + 12, 0.6));
     layer.carve(within(j, roof), -0.8);
-    // The round stone shaft.
-    layer.fill(box(wall), QColor(170, 160, 146), Material::Stone, Relief::round(9, w * 0.35, 3));
+    // The round stone shaft on a step of flags: its courses curve round it, the sun on its left.
+    const double ry = 3.2;
+    layer.fill(ellipse({base.x() + 1, base.y() + 0.5}, w / 2 + 6, ry + 2.5), QColor(150, 140, 126), Material::Stone, Relief::round(2.2, 2.5, 0.3));
+    QPainterPath shaft;
+    shaft.moveTo(wall.left(), wall.top());
+    shaft.lineTo(wall.right(), wall.top());
+    shaft.lineTo(wall.right(), wall.bottom() - ry);
+    shaft.quadTo(base.x() + w * 0.5, wall.bottom() + ry, base.x(), wall.bottom() + ry * 0.4);
+    shaft.quadTo(base.x() - w * 0.5, wall.bottom() + ry, wall.left(), wall.bottom() - ry);
+    shaft.closeSubpath();
+    gradedFill(layer, shaft, {wall.left(), 0}, {wall.right(), 0}, QColor(196, 186, 170), QColor(128, 120, 110), Material::Stone,
+               Relief::round(9, w * 0.35, 3), 6);
     QPainterPath joints;
     int row = 0;
-    for (double y = wall.top() + 4; y < wall.bottom(); y += 4.2, ++row) {
-        joints.addRect(QRectF(wall.left(), y, w, 0.6));
-        for (double x = wall.left() + (row % 2) * 3.5; x < wall.right(); x += 7)
-            joints.addRect(QRectF(x, y, 0.6, 4.2));
+    for (double y = wall.top() + 4; y < wall.bottom() + 1; y += 4.2, ++row) {
+        QPainterPath course;
+        course.moveTo(wall.left(), y - ry * 0.5);
+        course.quadTo(base.x(), y + ry * 1.4, wall.right(), y - ry * 0.5);
+        QPainterPathStroker st;
+        st.setWidth(0.6);
+        joints.addPath(st.createStroke(course));
+        for (double x = -0.9 + (row % 2) * 0.13; x < 0.95; x += 0.26) {
+            const double px = base.x() + x * w / 2, sag = (1 - x * x) * ry * 0.95;
+            joints.addRect(QRectF(px, y - ry * 0.5 + sag - 4.2, 0.6, 4.2));
+        }
     }
-    layer.carve(within(joints, box(wall)), -0.9);
+    layer.carve(within(joints, shaft), -0.9);
     layer.fill(ellipse({base.x(), wall.top()}, w / 2 + 1, 3), QColor(180, 170, 156), Material::Stone, Relief::round(10, 1.5, 8));
     layer.fill(ellipse({base.x(), wall.top() - 0.5}, w / 2 - 2, 1.8), QColor(30, 30, 36), Material::Plain, Relief::flat(6));
 }
