@@ -77,7 +77,8 @@ private:
             x += hw + r.range(2, 12);
         }
         // What stands along the house fronts: barrels, pots of late flowers, pumpkins, leaves.
-        for (double px = r.range(0, 20); px < w; px += r.range(22, 40)) {
+        // Set out in small groups by the doors, with gaps between.
+        for (double px = r.range(0, 20); px < w; px += r.chance(0.35) ? r.range(40, 70) : r.range(12, 22)) {
             const int kind = r.integer(0, 4);
             const QPointF b(px, 256 + r.range(0, 4));
             if (kind == 0)
@@ -91,7 +92,7 @@ private:
             else
                 bush(back, b, r.range(12, 16), r);
         }
-        geese(back, {w * r.range(0.3, 0.45), r.range(50, 70)}, 9, 7, r);
+        geese(back, {w * r.range(0.5, 0.6), r.range(24, 36)}, 9, 7, r);
         // Goods and gear on the open flags between the stalls.
         bench(back, {w * 0.3, 290}, 34, r);
         for (double px : {w * 0.56, w * 0.6})
