@@ -161,11 +161,23 @@ QPainterPath building(LitLayer& layer, const Building& b, Rng rng)
         const int n = std::max(1, b.windows);
         const double ww = std::min(b.front * 0.13, b.wall * 0.3), wh = b.wall * 0.36;
         const double doorAt = n == 1 ? 0.72 : 0.5;
+        // The windows share the wall either side of the door, their shutters clear of its frame.
+        const double dwAll = std::min(b.front * 0.14, b.wall * 0.32);
+        const double gap = (dwAll / 2 + ww * 1.25 + 1.5) / b.front;
+        const int leftCount = n >= 2 ? n / 2 : 0, rightCount = n - leftCount;
         for (int i = 0; i < n; ++i) {
-            double t = (i + 0.5) / n;
-            if (n >= 2 && std::abs(t - doorAt) < 0.15)
-                t += t < doorAt ? -0.1 : 0.1;
-            const QRectF r(c.x() + b.front * t - ww / 2 - (n == 1 ? b.front * 0.2 : 0), c.y() - b.wall * 0.78, ww, wh);
+            double t;
+            if (n == 1) {
+                t = 0.3;
+            } else if (i < leftCount) {
+                const double lo = 0.1 + ww * 0.6 / b.front, hi = doorAt - gap;
+                t = leftCount == 1 ? (lo + hi) / 2 : lo + (hi - lo) * i / (leftCount - 1);
+            } else {
+                const double lo = doorAt + gap, hi = 0.9 - ww * 0.6 / b.front;
+                const int k = i - leftCount;
+                t = rightCount == 1 ? (lo + hi) / 2 : lo + (hi - lo) * k / (rightCount - 1);
+            }
+            const QRectF r(c.x() + b.front * t - ww / 2, c.y() - b.wall * 0.78, ww, wh);
             window(layer, r, wallH, QColor(240, 236, 226), rng.chance(0.5) ? QColor(70, 110, 80) : QColor(), rng);
             // A box of geraniums under the sill.
             if (rng.chance(0.6)) {
