@@ -68,7 +68,7 @@ void snowfield(LitLayer& layer, double w, double h, double top, SeededRandom rng
     ground.lineTo(w + 2, h + 2);
     ground.lineTo(-2, h + 2);
     ground.closeSubpath();
-    layer.fill(ground, vgrad(top, h, far, near), Material::Snow, Relief::flat(0));
+    bandFill(layer, ground, vgrad(top, h, far, near), Material::Snow, Relief::flat(0));
     (void)rng;
 }
 
@@ -97,7 +97,7 @@ void colony(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int co
             blocked = blocked || r.contains(at);
         if (blocked)
             continue;
-        const double size = perspective(at.y(), area.top(), area.bottom(), farSize, nearSize) * rng.range(0.85, 1.15);
+        const double size = perspective(at.y(), area.top(), area.bottom(), farSize, nearSize) * rng.range(0.92, 1.08);
         SeededRandom own = rng.fork(std::uint64_t(i) + 100);
         const double roll = rng.unit();
         if (roll < chickShare) {
@@ -109,9 +109,13 @@ void colony(Crowd& crowd, LitLayer& layer, SeededRandom rng, QRectF area, int co
         const Species sp = kind < 0.5 ? Species::Emperor : kind < 0.8 ? Species::Adelie : Species::Gentoo;
         const double scale = sp == Species::Emperor ? 1.0 : 0.72;
         const double p = rng.unit();
-        const PenguinPose pose = p < 0.5 ? PenguinPose::Stand : p < 0.65 ? PenguinPose::Lean : p < 0.78 ? PenguinPose::FlipperUp
-                                 : p < 0.88                                                            ? PenguinPose::Tucked
-                                                                                                       : PenguinPose::Belly;
+        const PenguinPose pose = p < 0.34   ? PenguinPose::Stand
+                                 : p < 0.46 ? PenguinPose::Lean
+                                 : p < 0.56 ? PenguinPose::FlipperUp
+                                 : p < 0.66 ? PenguinPose::Tucked
+                                 : p < 0.78 ? PenguinPose::Preen
+                                 : p < 0.9  ? PenguinPose::Waddle
+                                            : PenguinPose::Belly;
         const int facing = rng.integer(-1, 1);
         crowd.add(at.y(), [&layer, at, size, scale, own, sp, pose, facing]() mutable {
             penguin(layer, at, size * scale, own, sp, pose, facing);
@@ -209,14 +213,14 @@ void penguinColony(Scenery& s)
             edge.lineTo(p + QPointF(0, 10));
         edge.lineTo(w + 8, h + 2);
         edge.closeSubpath();
-        iceGround.fill(edge, vgrad(shelf, shelf + 14, QColor(150, 200, 226), QColor(90, 150, 196)), Material::Ice, Relief::flat(0));
+        bandFill(iceGround, edge, vgrad(shelf, shelf + 14, QColor(150, 200, 226), QColor(90, 150, 196)), Material::Ice, Relief::flat(0));
         QPainterPath top;
         top.moveTo(-4, h + 2);
         for (const QPointF& p : rim)
             top.lineTo(p);
         top.lineTo(w + 8, h + 2);
         top.closeSubpath();
-        iceGround.fill(top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
+        bandFill(iceGround, top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
         shadePools(iceGround, w, shelf + 10, h, r.fork(7));
         auto& ice = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
@@ -230,7 +234,7 @@ void penguinColony(Scenery& s)
             crowd.add(at.y(), [&, at, d, own]() mutable { boulder(ice, light, at, 40 + 40 * d, 16 + 20 * d, own); });
         }
         // A crèche of chicks in the middle, adults round it.
-        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 190, 13, 36, 0.22);
+        colony(crowd, ice, r.fork(6), QRectF(8, shelf + 14, w - 16, h - shelf - 30), 190, 10, 38, 0.22);
         colony(crowd, ice, r.fork(9), QRectF(-6, h - 60, w + 12, 58), 40, 34, 44, 0.25);
         for (int i = 0; i < 5; ++i) {
             const QPointF at(r.range(20, w - 20), r.range(shelf + 40, h - 20));
@@ -553,10 +557,11 @@ void nightHarbour(Scenery& s)
         land.closeSubpath();
         // The quay wall's face, turned to the light's far side, stones in courses.
         const QPainterPath face = polygon({corner, corner + QPointF(7, -1), corner + QPointF(26, h - corner.y() + 2), corner + QPointF(18, h - corner.y() + 2)});
-        tilted(shoreGround, face, vgrad(corner.y(), h, QColor(92, 98, 112), QColor(60, 64, 78)), Material::Stone, corner, 4, corner + QPointF(7, 0), 1);
+        tilted(shoreGround, face, QColor(80, 85, 98), Material::Stone, corner, 4, corner + QPointF(7, 0), 1);
+        bandPaint(shoreGround, face, vgrad(corner.y(), h, QColor(92, 98, 112), QColor(60, 64, 78)));
         for (double y = corner.y() + 6; y < h; y += 7)
             shoreGround.carve(rect(corner.x(), y, 40, 0.8).intersected(face), -1);
-        shoreGround.fill(land, vgrad(quay, h, QColor(118, 146, 184), QColor(150, 176, 210)), Material::Snow, Relief::round(3, 3));
+        bandFill(shoreGround, land, vgrad(quay, h, QColor(118, 146, 184), QColor(150, 176, 210)), Material::Snow, Relief::round(3, 3));
         // Stones and ice along the water's edge.
         for (std::size_t i = 0; i < edge.size(); ++i) {
             const QPointF p = edge[i] + QPointF(r.range(2, 8), r.range(1, 4));

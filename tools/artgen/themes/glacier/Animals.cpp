@@ -24,18 +24,20 @@ void penguin(LitLayer& layer, QPointF foot, double h, SeededRandom rng, Species 
         lean = rng.range(10, 18);
     if (pose == PenguinPose::Belly)
         lean = 0;
+    if (pose == PenguinPose::Waddle)
+        lean = rng.chance(0.5) ? rng.range(7, 12) : -rng.range(7, 12);
     t.rotate(lean);
     const bool emperor = species == Species::Emperor;
     const QColor back = Colours::jitter(emperor ? QColor(44, 50, 64) : QColor(26, 28, 38), rng, 0.02);
     const QColor white = Colours::jitter(QColor(244, 244, 240), rng, 0.01);
-    const double crest = std::min(h * 0.3, 11.0);
+    const double crest = std::min(h * 0.22, 8.0);
     layer.contactShadow(foot + QPointF(h * 0.12, 0), h * (pose == PenguinPose::Belly ? 0.55 : 0.32), h * 0.07 + 0.8, 0.55);
 
     if (pose == PenguinPose::Belly) {
         // Lying on its belly, head raised, flippers out: sliding over the snow.
         QPainterPath body = ellipse(QPointF(0, -h * 0.16), h * 0.45, h * 0.17);
         body = body.united(ellipse(QPointF(h * 0.42, -h * 0.3), h * 0.12, h * 0.11));
-        layer.fill(mapped(t, body), back, Material::Plain, Relief::round(crest * 0.7, h * 0.15));
+        layer.fill(mapped(t, body), back, Material::Fur, Relief::round(crest * 0.7, h * 0.15));
         layer.paint(mapped(t, ellipse(QPointF(-h * 0.02, -h * 0.07), h * 0.4, h * 0.08)), white);
         layer.fill(mapped(t, polygon({QPointF(h * 0.52, -h * 0.32), QPointF(h * 0.66, -h * 0.28), QPointF(h * 0.52, -h * 0.26)})),
                    species == Species::Gentoo ? QColor(230, 90, 40) : QColor(30, 30, 34), Material::Plain, Relief::round(crest * 0.6, 1));
@@ -45,21 +47,26 @@ void penguin(LitLayer& layer, QPointF foot, double h, SeededRandom rng, Species 
     }
 
     const bool tucked = pose == PenguinPose::Tucked;
+    const bool preen = pose == PenguinPose::Preen;
     const double bw = h * (emperor ? 0.25 : 0.27);
     const QPointF bodyC(0, -h * 0.42);
-    const QPointF headC(front ? 0 : h * 0.05, tucked ? -h * 0.8 : -h * 0.86);
+    // Preening, the head bows and turns to the flank.
+    const QPointF headC = preen ? QPointF(front ? h * 0.08 : h * 0.12, -h * 0.74) : QPointF(front ? 0 : h * 0.05, tucked ? -h * 0.8 : -h * 0.86);
     const double hr = h * (emperor ? 0.12 : 0.14);
     // Feet.
     const QColor feet = species == Species::Emperor ? QColor(40, 38, 40) : QColor(236, 140, 120);
+    const bool waddle = pose == PenguinPose::Waddle;
     for (double fx : {-0.1, 0.08})
-        layer.fill(mapped(t, ellipse(QPointF(h * fx + (front ? 0 : h * 0.05), -h * 0.015), h * 0.07, h * 0.03)), feet, Material::Plain,
+        layer.fill(mapped(t, ellipse(QPointF(h * fx + (front ? 0 : h * 0.05) + (waddle && fx > 0 ? h * 0.06 : 0),
+                                             -h * 0.015 - (waddle && fx > 0 ? h * 0.04 : 0)), h * 0.07, h * 0.03)), feet, Material::Plain,
                    Relief::round(1, 0.8));
     // The far flipper, then body and head as one silhouette.
     QPainterPath body = smoothClosed({QPointF(0, -h * 0.02), QPointF(bw * 1.05, -h * 0.12), QPointF(bw * 1.02, -h * 0.45),
                                       QPointF(bw * 0.6, -h * 0.72), headC + QPointF(hr * 0.6, 0), headC + QPointF(0, -hr * 1.05),
                                       headC + QPointF(-hr * 0.95, -hr * 0.1), QPointF(-bw * 0.7, -h * 0.68),
                                       QPointF(-bw * 1.05, -h * 0.4), QPointF(-bw * 0.95, -h * 0.1)});
-    layer.fill(mapped(t, body), back, Material::Plain, Relief::round(crest, bw * 0.9));
+    body = body.united(ellipse(headC, hr * 1.08, hr));
+    layer.fill(mapped(t, body), back, Material::Fur, Relief::round(crest, bw * 0.9));
     // The white front: turned to the side the bird faces.
     QPainterPath belly;
     if (front)
@@ -70,11 +77,10 @@ void penguin(LitLayer& layer, QPointF foot, double h, SeededRandom rng, Species 
         belly = smoothClosed({QPointF(bw * 0.1, -h * 0.03), QPointF(bw * 0.98, -h * 0.16), QPointF(bw * 0.96, -h * 0.45),
                               QPointF(bw * 0.62, -h * 0.72), QPointF(bw * 0.2, -h * 0.7), QPointF(-bw * 0.15, -h * 0.45),
                               QPointF(-bw * 0.3, -h * 0.15)});
-    QLinearGradient bg(0, -h * 0.75, 0, 0);
-    bg.setColorAt(0, emperor ? QColor(250, 222, 150) : white);
-    bg.setColorAt(0.35, white);
-    bg.setColorAt(1, Colours::shade(white, 0.96));
-    layer.paint(mapped(t, belly), QBrush(bg));
+    layer.paint(mapped(t, belly), white);
+    if (emperor)
+        bandPaint(layer, mapped(t, belly).intersected(mapped(t, rect(-h, -h, 2 * h, h * 0.42))),
+                  vgrad(foot.y() - h * 0.75, foot.y() - h * 0.5, QColor(250, 222, 150), white));
     // Face marks of each kind.
     if (emperor) {
         layer.paint(mapped(t, ellipse(headC + QPointF(front ? 0 : -hr * 0.2, hr * 0.95), hr * (front ? 0.9 : 0.55), hr * 0.45)),
@@ -91,17 +97,34 @@ void penguin(LitLayer& layer, QPointF foot, double h, SeededRandom rng, Species 
             layer.paint(mapped(t, ellipse(headC + QPointF(hr * ex, -hr * 0.15), hr * 0.09, hr * 0.09)), QColor(20, 20, 26));
         }
     }
-    // The beak.
+    // The beak: a wedge with a dark gape line; preening, it points down into the chest.
     const QColor beak = species == Species::Gentoo ? QColor(236, 96, 40) : QColor(36, 34, 38);
     QPainterPath bill;
-    if (front)
-        bill = polygon({headC + QPointF(-hr * 0.22, hr * 0.2), headC + QPointF(hr * 0.22, hr * 0.2), headC + QPointF(0, hr * 0.75)});
+    const double reach = hr * (emperor ? 2.1 : 1.75);
+    if (preen)
+        bill = polygon({headC + QPointF(hr * 0.2, hr * 0.5), headC + QPointF(hr * 0.75, hr * 0.15), headC + QPointF(hr * 0.35, hr * 1.6)});
+    else if (front)
+        bill = polygon({headC + QPointF(-hr * 0.28, hr * 0.15), headC + QPointF(hr * 0.28, hr * 0.15), headC + QPointF(0, hr * 0.95)});
     else
-        bill = polygon({headC + QPointF(hr * 0.7, -hr * 0.25), headC + QPointF(hr * (emperor ? 1.9 : 1.55), hr * 0.15),
-                        headC + QPointF(hr * 0.7, hr * 0.3)});
+        bill = smoothClosed({headC + QPointF(hr * 0.6, -hr * 0.35), headC + QPointF(hr * 1.2, -hr * 0.18), headC + QPointF(reach, hr * 0.12),
+                             headC + QPointF(hr * 1.2, hr * 0.3), headC + QPointF(hr * 0.6, hr * 0.38)});
     layer.fill(mapped(t, bill), beak, Material::Plain, Relief::round(crest + 0.5, 0.8, crest * 0.6));
-    if (emperor && !front)
-        layer.paint(mapped(t, polygon({headC + QPointF(hr * 0.8, hr * 0.05), headC + QPointF(hr * 1.5, hr * 0.15),
+    if (emperor && front && !preen)
+        layer.paint(mapped(t, polygon({headC + QPointF(-hr * 0.14, hr * 0.35), headC + QPointF(hr * 0.14, hr * 0.35), headC + QPointF(0, hr * 0.85)})),
+                    QColor(238, 120, 70));
+    // Eyes: a dark bead with a glint, under the brow.
+    if (species != Species::Adelie && h > 9) {
+        const double er = std::max(0.6, hr * 0.21);
+        const std::vector<double> eyes = front ? std::vector<double>{-0.42, 0.42} : std::vector<double>{preen ? 0.1 : 0.3};
+        for (double ex : eyes) {
+            const QPointF e = headC + QPointF(hr * ex, -hr * (preen ? 0.0 : 0.2));
+            layer.paint(mapped(t, ellipse(e, er * 1.6, er * 1.45)), species == Species::Gentoo ? white : QColor(96, 100, 116));
+            layer.paint(mapped(t, ellipse(e, er, er)), QColor(12, 12, 16));
+            layer.paint(mapped(t, ellipse(e + QPointF(-er * 0.35, -er * 0.35), er * 0.35, er * 0.35)), QColor(240, 240, 240));
+        }
+    }
+    if (emperor && !front && !preen)
+        layer.paint(mapped(t, polygon({headC + QPointF(hr * 0.8, hr * 0.1), headC + QPointF(hr * 1.6, hr * 0.17),
                                        headC + QPointF(hr * 0.8, hr * 0.25)})),
                     QColor(238, 120, 70));
     // The near flipper: hanging, or held out.
@@ -114,7 +137,7 @@ void penguin(LitLayer& layer, QPointF foot, double h, SeededRandom rng, Species 
         f.quadTo((root + tip) * 0.5 + QPointF(side * h * 0.05, -h * 0.05), tip);
         f.quadTo((root + tip) * 0.5 + QPointF(-side * h * 0.04, h * 0.06), root + QPointF(0, h * 0.1));
         f.closeSubpath();
-        layer.fill(mapped(t, f), Colours::shade(back, 1.1), Material::Plain, Relief::round(crest + 1.5, h * 0.04, crest * 0.75));
+        layer.fill(mapped(t, f), Colours::shade(back, 1.1), Material::Fur, Relief::round(crest + 1.5, h * 0.04, crest * 0.75));
     };
     if (front) {
         flipper(-1);
@@ -173,7 +196,7 @@ void seal(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool rig
     // Hind flippers, then the body.
     layer.fill(t.map(polygon({QPointF(-len * 0.42, -th * 0.2), QPointF(-len * 0.62, -th * 0.55), QPointF(-len * 0.58, th * 0.05)})),
                Colours::shade(fur, 0.85), Material::Plain, Relief::round(2, 1));
-    layer.fill(t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Fur,
+    bandFill(layer, t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Fur,
                Relief::round(std::min(th * 0.9, 10.0), th * 0.6));
     // Spots, eye, nose, the front flipper.
     for (int i = 0; i < int(len / 4); ++i)
@@ -197,7 +220,7 @@ void walrus(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool r
     QPainterPath body = smoothClosed({QPointF(-len * 0.5, -th * 0.1), QPointF(-len * 0.4, -th * 0.7), QPointF(-len * 0.05, -th * 1.0),
                                       head + QPointF(-th * 0.2, -th * 0.35), head + QPointF(th * 0.3, -th * 0.2),
                                       head + QPointF(th * 0.38, th * 0.25), QPointF(len * 0.35, -th * 0.1), QPointF(0, th * 0.05)});
-    layer.fill(t.map(body), vgrad(belly.y() - th, belly.y(), Colours::shade(hide, 1.1), Colours::shade(hide, 0.82)), Material::Fur,
+    bandFill(layer, t.map(body), vgrad(belly.y() - th, belly.y(), Colours::shade(hide, 1.1), Colours::shade(hide, 0.82)), Material::Fur,
                Relief::round(std::min(th * 0.6, 13.0), th * 0.5));
     // Skin folds.
     for (int i = 0; i < 3; ++i) {
@@ -229,7 +252,7 @@ void fishPile(LitLayer& layer, QPointF at, double size, SeededRandom rng)
         t.rotate(a);
         QPainterPath f = smoothClosed({QPointF(-l * 0.5, 0), QPointF(0, -l * 0.18), QPointF(l * 0.5, 0), QPointF(0, l * 0.16)});
         f = f.united(polygon({QPointF(-l * 0.45, 0), QPointF(-l * 0.7, -l * 0.16), QPointF(-l * 0.7, l * 0.16)}));
-        layer.fill(t.map(f), vgrad(c.y() - l * 0.2, c.y() + l * 0.2, QColor(150, 170, 190), QColor(225, 232, 238)), Material::Metal,
+        bandFill(layer, t.map(f), vgrad(c.y() - l * 0.2, c.y() + l * 0.2, QColor(150, 170, 190), QColor(225, 232, 238)), Material::Metal,
                    Relief::round(1.5 + i * 0.4, l * 0.12, i * 0.4));
     }
 }

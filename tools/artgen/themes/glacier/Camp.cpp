@@ -145,7 +145,7 @@ void barrel(LitLayer& layer, QPointF base, double w, const QColor& paint, Seeded
         const QRectF box(base.x() - len / 2, base.y() - h, len, h);
         QPainterPath body;
         body.addRoundedRect(box, w * 0.1, w * 0.1);
-        layer.fill(body, vgrad(box.top(), box.bottom(), Colours::shade(c, 1.15), Colours::shade(c, 0.75)), Material::Metal,
+        bandFill(layer, body, vgrad(box.top(), box.bottom(), Colours::shade(c, 1.15), Colours::shade(c, 0.75)), Material::Metal,
                    Relief::round(crest * 0.8, h * 0.5));
         for (double f : {0.22, 0.78})
             layer.carve(rect(box.left() + len * f - 0.4, box.top(), 0.8, h), 0.7);
@@ -193,7 +193,7 @@ void sledge(LitLayer& layer, QPointF base, double len, SeededRandom rng, bool lo
             load.quadTo(pts[i], (pts[i] + pts[i + 1]) * 0.5);
         load.lineTo(pts.back());
         load.closeSubpath();
-        layer.fill(load, vgrad(top, y0, Colours::shade(tarp, 1.1), Colours::shade(tarp, 0.82)), Material::Cloth, Relief::round(8, h * 0.9, 3));
+        bandFill(layer, load, vgrad(top, y0, Colours::shade(tarp, 1.1), Colours::shade(tarp, 0.82)), Material::Cloth, Relief::round(8, h * 0.9, 3));
         // Folds where the lashings pull.
         for (double f : {-0.22, 0.05, 0.28}) {
             const double x = base.x() + len * f;
@@ -265,7 +265,7 @@ void hut(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng, co
     layer.fill(ellipse(QPointF(dx + dw * 0.8, base.y() - dh * 0.5), 0.5, 0.5), QColor(200, 180, 90), Material::Metal, Relief::flat(top));
     const double ww = w * 0.26, wh = h * 0.32, wx = x0 + w * 0.6, wy = y0 + h * 0.22;
     layer.fill(rect(wx - 1, wy - 1, ww + 2, wh + 2), QColor(236, 232, 222), Material::Wood, Relief::flat(top + 0.8));
-    layer.fill(rect(wx, wy, ww, wh), lit ? vgrad(wy, wy + wh, QColor(255, 214, 120), QColor(240, 160, 70)) : vgrad(wy, wy + wh, QColor(150, 190, 220), QColor(60, 84, 110)),
+    bandFill(layer, rect(wx, wy, ww, wh), lit ? vgrad(wy, wy + wh, QColor(255, 214, 120), QColor(240, 160, 70)) : vgrad(wy, wy + wh, QColor(150, 190, 220), QColor(60, 84, 110)),
                lit ? Material::Plain : Material::Glass, Relief::flat(top - 0.5));
     if (lit && glows)
         glows->push_back(QRectF(wx, wy, ww, wh));
@@ -520,7 +520,7 @@ void quonset(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng
     roof.lineTo(base + QPointF(w / 2, 0) + back);
     roof.cubicTo(base + QPointF(w / 2, -h * 1.3) + back, base + QPointF(-w / 2, -h * 1.3) + back, base + QPointF(-w / 2, 0) + back);
     roof.closeSubpath();
-    layer.fill(roof, vgrad(base.y() - h + back.y(), base.y(), Colours::shade(c, 1.1), Colours::shade(c, 0.8)), Material::Metal,
+    bandFill(layer, roof, vgrad(base.y() - h + back.y(), base.y(), Colours::shade(c, 1.1), Colours::shade(c, 0.8)), Material::Metal,
                Relief::round(crest, w * 0.35));
     for (double t = 0.1; t < 1; t += 0.1) {
         const QPointF o = back * t;
@@ -552,7 +552,7 @@ void quonset(LitLayer& layer, QPointF base, double w, double h, SeededRandom rng
     for (double side : {-1.0, 1.0}) {
         const QRectF win(base.x() + side * w * 0.3 - w * 0.07, base.y() - h * 0.7, w * 0.14, h * 0.22);
         layer.fill(rect(win.x() - 0.7, win.y() - 0.7, win.width() + 1.4, win.height() + 1.4), QColor(230, 230, 226), Material::Wood, Relief::flat(crest + 0.4));
-        layer.fill(rect(win.x(), win.y(), win.width(), win.height()), vgrad(win.top(), win.bottom(), QColor(170, 200, 226), QColor(60, 84, 110)), Material::Glass,
+        bandFill(layer, rect(win.x(), win.y(), win.width(), win.height()), vgrad(win.top(), win.bottom(), QColor(170, 200, 226), QColor(60, 84, 110)), Material::Glass,
                    Relief::flat(crest - 0.3));
     }
     drift(layer, base + QPointF(-w * 0.4, 1), w * 0.4, h * 0.15, rng.fork(4));
@@ -587,12 +587,12 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
                                       QPointF(-len * 0.2, -h * 0.4), QPointF(len * 0.2, -h * 0.32)});
     layer.fill(t.map(polygon({QPointF(-len * 0.36, -h * 0.7), QPointF(-len * 0.46, -h * 1.25), QPointF(-len * 0.52, -h * 1.25), QPointF(-len * 0.5, -h * 0.6)})),
                c, Material::Metal, Relief::round(crest * 0.7, 1.5));
-    layer.fill(t.map(body), vgrad(base.y() - h, base.y() - h * 0.3, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Metal,
+    bandFill(layer, t.map(body), vgrad(base.y() - h, base.y() - h * 0.3, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Metal,
                Relief::round(crest, h * 0.25));
     layer.paint(t.map(rect(-len * 0.5, -h * 0.62, len * 0.9, h * 0.07)).intersected(t.map(body)), QColor(245, 245, 240));
     layer.fill(t.map(ellipse(QPointF(-len * 0.44, -h * 0.62), len * 0.1, h * 0.05)), Colours::shade(c, 0.85), Material::Metal, Relief::round(crest + 1, 1, crest));
     // Cabin windows, a door.
-    layer.fill(t.map(polygon({QPointF(len * 0.28, -h * 0.8), QPointF(len * 0.2, -h * 0.86), QPointF(len * 0.14, -h * 0.86), QPointF(len * 0.14, -h * 0.66),
+    bandFill(layer, t.map(polygon({QPointF(len * 0.28, -h * 0.8), QPointF(len * 0.2, -h * 0.86), QPointF(len * 0.14, -h * 0.86), QPointF(len * 0.14, -h * 0.66),
                               QPointF(len * 0.3, -h * 0.66)})),
                vgrad(base.y() - h, base.y() - h * 0.6, QColor(180, 210, 235), QColor(50, 70, 96)), Material::Glass, Relief::flat(crest - 0.5));
     for (int i = 0; i < 3; ++i)

@@ -42,12 +42,42 @@ inline void tilted(LitLayer& layer, const QPainterPath& path, const QBrush& colo
     relief.restore();
 }
 
-inline QLinearGradient vgrad(double y0, double y1, const QColor& a, const QColor& b)
+// A vertical shading from `a` at y0 to `b` at y1, laid as flat bands (a gradient brush in a
+// layer would not come out the same from run to run).
+struct Band {
+    double y0, y1;
+    QColor a, b;
+    QColor at(double t) const { return Colours::mix(a, b, std::clamp(t, 0.0, 1.0)); }
+};
+
+inline Band vgrad(double y0, double y1, const QColor& a, const QColor& b) { return {y0, y1, a, b}; }
+
+// Colour only: the bands over what is there. Band edges lie on the image's pixel grid, so
+// neighbouring bands meet without a seam.
+inline void bandPaint(LitLayer& layer, const QPainterPath& path, const Band& band, int count = 0)
 {
-    QLinearGradient g(0, y0, 0, y1);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
+    const QRectF box = path.boundingRect();
+    const double span = band.y1 - band.y0;
+    if (count <= 0)
+        count = std::clamp(int(std::abs(span) / 1.5), 2, 24);
+    const bool opaque = band.a.alpha() == 255 && band.b.alpha() == 255;
+    const double left = box.left() - 2, width = box.width() + 4, bottom = box.bottom() + 2;
+    for (int i = 0; i < count; ++i) {
+        double y = i == 0 ? box.top() - 2 : std::round((band.y0 + span * i / count) * 2) / 2;
+        double yEnd = i == count - 1 || opaque ? bottom : std::round((band.y0 + span * (i + 1) / count) * 2) / 2;
+        if (yEnd <= y || y > bottom)
+            continue;
+        QPainterPath strip;
+        strip.addRect(QRectF(left, y, width, yEnd - y));
+        layer.paint(path.intersected(strip), band.at((i + 0.5) / count));
+    }
+}
+
+// A shape shaded top to bottom: relief and material as one, colour in bands.
+inline void bandFill(LitLayer& layer, const QPainterPath& path, const Band& band, Material material, const Relief& relief = {})
+{
+    layer.fill(path, band.a.alpha() == 255 ? band.a : QColor(0, 0, 0, 0), material, relief);
+    bandPaint(layer, path, band);
 }
 
 inline QLinearGradient hgrad(double x0, double x1, const QColor& a, const QColor& b)

@@ -79,7 +79,7 @@ void icicles(LitLayer& layer, double x0, double x1, double y, double length, See
 // Animals -----------------------------------------------------------------------------------
 
 enum class Species { Emperor, Adelie, Gentoo };
-enum class PenguinPose { Stand, Lean, FlipperUp, Belly, Tucked };
+enum class PenguinPose { Stand, Lean, FlipperUp, Belly, Tucked, Preen, Waddle };
 void penguin(LitLayer& layer, QPointF foot, double height, SeededRandom rng, Species species, PenguinPose pose,
              int facing /* -1 left, 0 front, 1 right */);
 void chick(LitLayer& layer, QPointF foot, double height, SeededRandom rng, bool brown);

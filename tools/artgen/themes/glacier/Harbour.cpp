@@ -13,14 +13,11 @@ void reflection(LitLayer& layer, const QPainterPath& shape, double waterline, co
     flip.scale(1, -1);
     QPainterPath mirrored = flip.map(shape);
     const QRectF box = mirrored.boundingRect();
-    QLinearGradient g(0, waterline, 0, box.bottom());
-    g.setColorAt(0, colour);
-    g.setColorAt(1, Colours::alpha(colour, 0));
     // Broken into ripples.
     QPainterPath bands;
     for (double y = waterline; y < box.bottom(); y += 1.6)
         bands.addRect(QRectF(box.left() + std::sin(y * 1.7) * 1.2, y, box.width(), 1.1));
-    layer.paint(mirrored.intersected(bands), QBrush(g));
+    bandPaint(layer, mirrored.intersected(bands), vgrad(waterline, box.bottom(), colour, Colours::alpha(colour, 0)));
 }
 
 void boat(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRandom rng, bool right)
@@ -50,7 +47,7 @@ void boat(LitLayer& layer, QPointF wl, double len, const QColor& hull, SeededRan
     const int windows = std::max(1, int(cw / 5));
     for (int i = 0; i < windows; ++i) {
         const double wx = cx + 1.2 + i * (cw - 2.4) / windows;
-        layer.fill(t.map(rect(wx, -h * 0.95 - chh * 0.8, (cw - 2.4) / windows - 1.2, chh * 0.35)),
+        bandFill(layer, t.map(rect(wx, -h * 0.95 - chh * 0.8, (cw - 2.4) / windows - 1.2, chh * 0.35)),
                    vgrad(wl.y() - h - chh, wl.y() - h, QColor(160, 200, 225), QColor(50, 70, 96)), Material::Glass, Relief::flat(crest - 0.5));
     }
     // Mast with a boom and rigging.
@@ -172,7 +169,7 @@ void pier(LitLayer& layer, double x0, double x1, double deckY, double depth, dou
     }
     // The deck seen from above at a slant: boards across it.
     const QPainterPath deck = rect(x0, deckY, x1 - x0, depth);
-    layer.fill(deck, vgrad(deckY, deckY + depth, Colours::shade(wood, 1.15), Colours::shade(wood, 0.9)), Material::Wood, Relief::flat(4));
+    bandFill(layer, deck, vgrad(deckY, deckY + depth, Colours::shade(wood, 1.15), Colours::shade(wood, 0.9)), Material::Wood, Relief::flat(4));
     for (double x = x0; x < x1; x += 2.6 + rng.range(0, 0.4))
         layer.carve(rect(x, deckY, 0.45, depth), -0.6);
     layer.fill(rect(x0, deckY + depth, x1 - x0, 2.2), Colours::shade(wood, 0.6), Material::Wood, Relief::flat(3));

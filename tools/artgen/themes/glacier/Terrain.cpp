@@ -129,7 +129,7 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
 
 void sea(LitLayer& layer, double w, double top, double bottom, const QColor& far, const QColor& near)
 {
-    layer.fill(rect(-2, top, w + 4, bottom - top), vgrad(top, bottom, far, near), Material::Water, Relief::flat(0));
+    bandFill(layer, rect(-2, top, w + 4, bottom - top), vgrad(top, bottom, far, near), Material::Water, Relief::flat(0));
 }
 
 QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededRandom rng)
@@ -155,7 +155,7 @@ QPainterPath floe(LitLayer& layer, QPointF centre, double rx, double ry, SeededR
     }
     top.closeSubpath();
     const double thick = std::max(1.5, ry * 0.28);
-    layer.fill(top.translated(0, thick), vgrad(centre.y(), centre.y() + ry + thick, QColor(120, 186, 214), QColor(64, 132, 176)),
+    bandFill(layer, top.translated(0, thick), vgrad(centre.y(), centre.y() + ry + thick, QColor(120, 186, 214), QColor(64, 132, 176)),
                Material::Ice, Relief::flat(0.5));
     layer.fill(top, Colours::jitter(QColor(240, 247, 253), rng, 0.02), Material::Snow, Relief::round(thick + 1, std::min(rx, ry) * 0.35, thick));
     return top;
@@ -204,7 +204,7 @@ void glacierFront(LitLayer& layer, double x0, double x1, double waterline, doubl
         cliff.lineTo(p);
     cliff.lineTo(x1, waterline + 0.5);
     cliff.closeSubpath();
-    layer.fill(cliff, vgrad(waterline - height, waterline, QColor(226, 240, 250), QColor(120, 180, 215)), Material::Ice, Relief::flat(1));
+    bandFill(layer, cliff, vgrad(waterline - height, waterline, QColor(226, 240, 250), QColor(120, 180, 215)), Material::Ice, Relief::flat(1));
     // Seracs and blue fissures down the face.
     for (std::size_t i = 1; i < top.size(); i += 2) {
         const QPointF p = top[i];
@@ -234,11 +234,7 @@ void drift(LitLayer& layer, QPointF base, double width, double height, SeededRan
     pts.emplace_back(base.x() - width * 0.2, base.y() + height * 0.6);
     // Its foot fades into the snow it lies on.
     const QColor snow = Colours::jitter(QColor(244, 248, 254), rng, 0.015);
-    QLinearGradient g(0, base.y() - height, 0, base.y() + height * 0.6);
-    g.setColorAt(0, snow);
-    g.setColorAt(0.6, snow);
-    g.setColorAt(1, Colours::alpha(snow, 0));
-    layer.fill(smoothClosed(pts), QBrush(g), Material::Snow, Relief::round(std::min(height * 0.5, 6.0), std::min(width * 0.3, height * 1.6)));
+    bandFill(layer, smoothClosed(pts), vgrad(base.y() + height * 0.18, base.y() + height * 0.6, snow, Colours::alpha(snow, 0)), Material::Snow, Relief::round(std::min(height * 0.5, 6.0), std::min(width * 0.3, height * 1.6)));
 }
 
 void icicles(LitLayer& layer, double x0, double x1, double y, double length, SeededRandom rng)
@@ -246,7 +242,7 @@ void icicles(LitLayer& layer, double x0, double x1, double y, double length, See
     for (double x = x0; x < x1;) {
         const double wdt = rng.range(1.2, 3.2);
         const double len = length * rng.range(0.3, 1.0);
-        layer.fill(polygon({QPointF(x, y - 0.5), QPointF(x + wdt, y - 0.5), QPointF(x + wdt * 0.45, y + len)}),
+        bandFill(layer, polygon({QPointF(x, y - 0.5), QPointF(x + wdt, y - 0.5), QPointF(x + wdt * 0.45, y + len)}),
                    vgrad(y, y + len, QColor(235, 248, 255), QColor(150, 205, 235)), Material::Ice, Relief::round(1.4, wdt * 0.5));
         x += wdt + rng.range(0.2, 2.5);
     }
