@@ -3,7 +3,6 @@
 #include "themes/desert/Common.h"
 #include "themes/desert/Sky.h"
 
-#include <QLinearGradient>
 
 #include <cmath>
 
@@ -26,24 +25,26 @@ void sandGround(LitLayer& l, Rng r, double w, double top, double h, const QColor
     ground.lineTo(w, h);
     ground.lineTo(0, h);
     ground.closeSubpath();
-    QLinearGradient g(QPointF(0, top), QPointF(0, h));
-    g.setColorAt(0, farColour);
-    g.setColorAt(1, nearColour);
-    l.fill(ground, g, Material::Plaster, Relief::flat(0));
+    l.fill(ground, farColour, Material::Plaster, Relief::flat(0));
+    bands(l, ground, top, h, {farColour, nearColour}, 10);
     for (int k = 0; k < 12; ++k) {
         const QPointF c(r.range(0, w), r.range(top + 10, h));
         const bool light = r.chance(0.5);
         l.pool(c, r.range(60, 140), r.range(8, 20), light ? QColor(255, 240, 210, 45) : QColor(150, 90, 50, 40));
     }
-    const Depth depth{top, h, 0.35, 1.3};
-    for (double y = top + 4; y < h + 4; y += 7 * depth.at(y) * r.range(0.7, 1.3)) {
-        for (double x = r.range(-80, 0); x < w; x += r.range(60, 200)) {
-            const double len = r.range(30, 120) * depth.at(y), s = depth.at(y);
+    // Ripples shrink with distance: thinner, shallower, closer together and flatter towards
+    // the horizon, fading into the far sand.
+    const Depth depth{top, h, 0.12, 1.3};
+    for (double y = top + 3; y < h + 4;) {
+        const double s = std::pow(depth.at(y) / 1.3, 1.5) * 1.3;
+        for (double x = r.range(-80, 0); x < w; x += r.range(60, 200) * std::max(0.7, s)) {
+            const double len = r.range(30, 120) * std::max(0.3, s);
             QPainterPath ripple(QPointF(x, y));
-            ripple.cubicTo(QPointF(x + len * 0.3, y - 2 * s + r.spread(2)), QPointF(x + len * 0.6, y + 2 * s + r.spread(2)), QPointF(x + len, y + r.spread(2)));
-            l.carve(thin(ripple, 0.9 * s), -0.5 * s);
-            l.paint(thin(ripple.translated(0, -0.6 * s), 0.5 * s), QColor(255, 240, 210, 70));
+            ripple.cubicTo(QPointF(x + len * 0.3, y - 2 * s * s + r.spread(s)), QPointF(x + len * 0.6, y + 2 * s * s + r.spread(s)), QPointF(x + len, y + r.spread(s)));
+            l.carve(thin(ripple, std::max(0.35, 0.9 * s)), -0.5 * s);
+            l.paint(thin(ripple.translated(0, -0.6 * s), std::max(0.3, 0.5 * s)), QColor(255, 240, 210, int(20 + 50 * std::min(1.0, s))));
         }
+        y += std::max(2.6, 7 * s * r.range(0.7, 1.3));
     }
 }
 
@@ -84,8 +85,9 @@ private:
         light.haze = QColor(236, 214, 190);
         LitCanvas canvas(s, light);
         paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.5), {QColor(76, 140, 206), QColor(150, 192, 226), QColor(240, 222, 196), QColor(255, 246, 220)},
-                 QPointF(w * 0.12, h * 0.1), 14, 7);
+                 QPointF(w * 0.12, h * 0.1), 14, 11);
         paintBirds(canvas.backdrop(), rng.fork(2), QRectF(w * 0.4, h * 0.06, w * 0.3, h * 0.12), 5, QColor(70, 60, 60));
+        paintBirds(canvas.backdrop(), rng.fork(7), QRectF(w * 0.72, h * 0.14, w * 0.18, h * 0.08), 3, QColor(90, 80, 80));
         const double horizon = h * 0.36;
         {
             auto& far = canvas.layer({.haze = 0.5, .reliefScale = 0.6});
@@ -153,16 +155,7 @@ private:
         items.add(h * 0.63, [&] { ridgeTent(near, r.fork(401), QPointF(w * 0.92, h * 0.63), 60, 46); });
         items.add(h * 0.47, [&] { ridgeTent(near, r.fork(402), QPointF(w * 0.56, h * 0.47), 40, 30); });
         // Goods unloaded by the tents: pottery, sacks of spice and grain, baskets, crates.
-        const QColor spices[] = {QColor(220, 160, 30), QColor(190, 60, 30), QColor(120, 70, 40), QColor(230, 200, 120), QColor(110, 130, 50),
-                                 QColor(200, 100, 40), QColor(90, 60, 50)};
-        for (int k = 0; k < 8; ++k) {
-            const QPointF b(w * 0.6 + k * 12 + r.spread(3), h * 0.66 + r.spread(3) + (k % 2) * 7);
-            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(600 + k), b, r.range(20, 30)); });
-        }
-        for (int k = 0; k < 6; ++k) {
-            const QPointF b(w * 0.76 + k * 14 + r.spread(3), h * 0.7 + (k % 2) * 6);
-            items.add(b.y(), [&near, &r, b, k, &spices] { sack(near, r.fork(700 + k), b, 26, spices[k]); });
-        }
+        // (the heaps are laid out below, once their painter is defined)
         items.add(h * 0.62, [&] { crate(near, r.fork(710), QPointF(w * 0.72, h * 0.62), 22, 14); });
         items.add(h * 0.625, [&] { basket(near, r.fork(711), QPointF(w * 0.79, h * 0.625), 24); });
         items.add(h * 0.6, [&] { saddle(near, r.fork(712), QPointF(w * 0.67, h * 0.6), 24); });
@@ -182,28 +175,44 @@ private:
         }
         items.add(fire.y() - 6, [&, fire] { jar(near, r.fork(530), fire + QPointF(-58, -8), 18, 2); });
         items.add(fire.y() + 30, [&, fire] { basket(near, r.fork(531), fire + QPointF(40, 30), 22, 1); });
-        // The caravan's loads heaped under the front palms: tall jars at the back, sacks and
-        // baskets before them, every piece its own size.
-        for (int k = 0; k < 12; ++k) {
-            const int row = k % 2;
-            const QPointF b(w * (0.02 + 0.033 * k) + r.spread(4), h * (row ? 0.975 : 0.9) + r.spread(4));
-            items.add(b.y(), [&near, &r, b, k, row] {
-                Rng o = r.fork(900 + k);
-                if (row == 0)
-                    jar(near, o, b, o.range(30, 46), o.chance(0.5) ? 1 : 4);
-                else if (k % 4 == 1)
-                    basket(near, o, b, o.range(34, 42));
-                else
-                    sack(near, o, b, o.range(30, 38), Colours::pick({QColor(200, 170, 100), QColor(226, 170, 30), QColor(120, 70, 40), QColor(230, 220, 200)}, o));
-            });
-        }
-        for (int k = 0; k < 2; ++k) {
-            const QPointF b(w * (0.44 + 0.08 * k), h * 0.97 + r.spread(3));
-            items.add(b.y(), [&near, &r, b, k] { saddle(near, r.fork(800 + k), b, 40); });
-        }
-        items.add(h * 0.88, [&] { rolledCarpet(near, r.fork(951), QPointF(w * 0.22, h * 0.88), 54, false); });
-        items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(952), QPointF(w * 0.2, h * 0.86), 44, true); });
-        items.add(h * 0.86, [&] { crate(near, r.fork(950), QPointF(w * 0.08, h * 0.86), 34, 22); });
+        // The caravan's loads dumped in heaps under the front palms: in each heap the tall
+        // pieces stand behind, smaller ones crowd and overlap before them, every piece its own
+        // kind, size and colour; a crate with a basket on it, saddles thrown down beside.
+        auto loads = [&](QPointF centre, double rx, double ry, int count, int salt, int only = -1) {
+            Rng hr = r.fork(salt);
+            for (int k = 0; k < count; ++k) {
+                const double u = hr.range(-1, 1), v = hr.range(-1, 1);
+                const QPointF b = centre + QPointF(u * rx, v * ry);
+                const int kind = only >= 0 ? only + hr.integer(0, 1) : hr.integer(0, 5);
+                const double scale = depth.at(b.y()) * (0.8 + 0.25 * v) * hr.range(0.85, 1.15);
+                items.add(b.y(), [&near, &r, b, kind, scale, salt, k] {
+                    Rng o = r.fork(salt + 1 + k);
+                    switch (kind) {
+                    case 0:
+                    case 1: jar(near, o, b, o.range(24, 38) * scale); break;
+                    case 2:
+                    case 3:
+                        sack(near, o, b, o.range(24, 34) * scale,
+                             Colours::pick({QColor(200, 170, 100), QColor(226, 170, 30), QColor(120, 70, 40), QColor(230, 220, 200), QColor(190, 70, 40),
+                                            QColor(130, 140, 60)},
+                                           o));
+                        break;
+                    case 4: basket(near, o, b, o.range(26, 34) * scale); break;
+                    default: saddle(near, o, b, o.range(26, 34) * scale); break;
+                    }
+                });
+            }
+        };
+        loads(QPointF(w * 0.12, h * 0.935), w * 0.075, h * 0.045, 11, 900);
+        loads(QPointF(w * 0.37, h * 0.95), w * 0.06, h * 0.04, 8, 920);
+        loads(QPointF(w * 0.26, h * 0.985), w * 0.035, h * 0.015, 3, 940);
+        items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(951), QPointF(w * 0.22, h * 0.875), 54, false); });
+        items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(952), QPointF(w * 0.2, h * 0.855), 44, true); });
+        loads(QPointF(w * 0.655, h * 0.675), w * 0.055, h * 0.035, 10, 1100, 0);
+        loads(QPointF(w * 0.82, h * 0.7), w * 0.06, h * 0.03, 7, 1200, 2);
+        items.add(h * 0.84, [&] { crate(near, r.fork(950), QPointF(w * 0.27, h * 0.84), 30, 20); });
+        items.add(h * 0.8401, [&] { basket(near, r.fork(953), QPointF(w * 0.27 + 2, h * 0.84 - 20), 24, 0); });
+        items.add(h * 0.975, [&] { saddle(near, r.fork(800), QPointF(w * 0.47, h * 0.975), 40); });
         // A shade of fronds between the pool and the fire, a well, firewood, a herd of goats.
         items.add(h * 0.76, [&] { shelter(near, r.fork(960), QPointF(w * 0.36, h * 0.76), 84, 44); });
         items.add(h * 0.7, [&] { well(near, r.fork(961), QPointF(w * 0.53, h * 0.7), 30); });

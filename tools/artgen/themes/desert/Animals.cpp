@@ -1,6 +1,5 @@
 #include "Common.h"
 
-#include <QLinearGradient>
 
 #include <cmath>
 
@@ -48,11 +47,8 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
                far, Material::Fur, Relief::round(z * 0.5, S * 0.04));
         l.fill(map(ellipse(QPointF(0.56 * S, -0.03 * S), S * 0.06, S * 0.035)), Colours::shade(far, 0.8), Material::Fur, Relief::round(z * 0.5, S * 0.02));
     }
-    QLinearGradient belly(P(0, -LH - hump), P(0, -LH + 0.05));
-    belly.setColorAt(0, Colours::shade(coat, 1.1));
-    belly.setColorAt(0.6, coat);
-    belly.setColorAt(1, Colours::shade(coat, 0.72));
-    l.fill(map(body), belly, Material::Fur, Relief::round(z, S * 0.18));
+    l.fill(map(body), coat, Material::Fur, Relief::round(z, S * 0.18));
+    bands(l, map(body), P(0, -LH - hump).y(), P(0, -LH + 0.05).y(), {Colours::shade(coat, 1.1), Colours::shade(coat, 1.03), coat, Colours::shade(coat, 0.72)}, 8);
     // Shaggier hair on the hump and the upper arm.
     l.paint(map(ellipse(QPointF(-0.06 * S, (-LH - hump + 0.08) * S), 0.16 * S, 0.07 * S)), Colours::alpha(Colours::shade(coat, 0.82), 0.55));
     l.carve(map(thin(curve(QPointF(0.32 * S, (-LH - 0.05) * S), QPointF(0.28 * S, (-LH - 0.2) * S), QPointF(0.18 * S, (-LH - 0.3) * S)), S * 0.02)), -0.8);

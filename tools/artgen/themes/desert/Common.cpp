@@ -126,4 +126,38 @@ double Depth::at(double y) const
     return far + (near - far) * t;
 }
 
+QColor along(const std::vector<QColor>& stops, double t)
+{
+    if (stops.size() == 1)
+        return stops.front();
+    t = std::clamp(t, 0.0, 1.0) * double(stops.size() - 1);
+    const std::size_t i = std::min(stops.size() - 2, std::size_t(t));
+    return Colours::mix(stops[i], stops[i + 1], t - double(i));
+}
+
+void bands(LitLayer& l, const QPainterPath& shape, double y0, double y1, const std::vector<QColor>& stops, int steps)
+{
+    // Each band reaches down to the shape's bottom, so the next one only overlaps its top edge.
+    const QRectF box = shape.boundingRect().adjusted(-2, -2, 2, 2);
+    const double top = std::min(box.top(), y0), bottom = box.bottom();
+    for (int k = 0; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const double y = k == 0 ? top : y0 + (y1 - y0) * (t - 0.5 / steps);
+        if (y > bottom)
+            break;
+        QPainterPath band;
+        band.addRect(QRectF(box.left(), y, box.width(), bottom - y));
+        l.paint(k == 0 ? shape : shape.intersected(band), along(stops, t));
+    }
+}
+
+void rings(LitLayer& l, const QPainterPath& shape, QPointF centre, double rx, double ry, const std::vector<QColor>& stops, int steps)
+{
+    l.paint(shape, stops.back());
+    for (int k = steps - 1; k >= 0; --k) {
+        const double t = (k + 0.5) / steps;
+        l.paint(shape.intersected(ellipse(centre, rx * t, ry * t)), along(stops, double(k) / steps));
+    }
+}
+
 } // namespace zorvik::art::desert

@@ -28,6 +28,16 @@ QPainterPath curve(QPointF a, QPointF c, QPointF b);
 // The outline of a stroke of `width` along a path (for painting or carving lines).
 QPainterPath thin(const QPainterPath& path, double width);
 
+// Colour laid over `shape` in flat horizontal bands shading from the first of `stops` at `y0`
+// to the last at `y1`; relief and material are kept. Used in place of gradient brushes, which
+// do not paint the same from run to run inside a lit layer.
+void bands(LitLayer& l, const QPainterPath& shape, double y0, double y1, const std::vector<QColor>& stops, int steps = 14);
+// The same in concentric elliptic rings about `centre`, from the first stop at the centre to
+// the last at radii `rx`, `ry`.
+void rings(LitLayer& l, const QPainterPath& shape, QPointF centre, double rx, double ry, const std::vector<QColor>& stops, int steps = 10);
+// A colour along evenly spaced stops, t in 0..1.
+QColor along(const std::vector<QColor>& stops, double t);
+
 // A small rounded bump of `height` over `base` for many small things.
 Relief bump(double height, double base = 0);
 

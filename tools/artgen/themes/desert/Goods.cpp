@@ -117,32 +117,69 @@ void jar(LitLayer& l, Rng r, QPointF base, double height, int kind)
 
 void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice)
 {
-    const QColor cloth = vary(Colours::pick({QColor(168, 136, 96), QColor(150, 118, 84), QColor(182, 154, 112), QColor(140, 112, 86)}, r), r);
-    const double w = size * r.range(0.45, 0.55), h = size * r.range(0.8, 1.0);
+    const QColor cloth = vary(Colours::pick({QColor(168, 136, 96), QColor(150, 118, 84), QColor(182, 154, 112), QColor(140, 112, 86), QColor(196, 176, 140),
+                                             QColor(120, 104, 84)},
+                                            r),
+                              r);
+    // Open and heaped, tied shut at the neck, or slumped low with its rim folded wide.
+    const int kind = r.chance(0.55) ? 0 : (r.chance(0.5) ? 1 : 2);
+    const double w = size * (kind == 2 ? r.range(0.55, 0.65) : r.range(0.4, 0.56)), h = size * (kind == 2 ? r.range(0.6, 0.75) : r.range(0.78, 1.08));
+    const double lean = r.spread(0.12);
     l.contactShadow(base + QPointF(w * 0.3, 0.5), w * 1.5, w * 0.4, 0.6);
-    // The body bulges at the bottom; its top is rolled down into a thick rim.
-    std::vector<QPointF> pts{base + QPointF(-w * 0.95, -h * 0.05), base + QPointF(-w * 1.05, -h * 0.45), base + QPointF(-w * 0.9, -h * 0.86),
-                             base + QPointF(0, -h * 0.9),          base + QPointF(w * 0.9, -h * 0.86),  base + QPointF(w * 1.05, -h * 0.45),
-                             base + QPointF(w * 0.95, -h * 0.05),  base + QPointF(0, h * 0.04)};
+    auto at = [&](double x, double y) { return base + QPointF(x - lean * y, y); };
+    std::vector<QPointF> pts;
+    if (kind == 1)
+        pts = {at(-w * 0.95, -h * 0.05), at(-w * 1.05, -h * 0.4), at(-w * 0.7, -h * 0.78), at(-w * 0.2, -h * 0.9), at(w * 0.2, -h * 0.9),
+               at(w * 0.7, -h * 0.78),   at(w * 1.05, -h * 0.4),  at(w * 0.95, -h * 0.05), at(0, h * 0.04)};
+    else
+        pts = {at(-w * 0.95, -h * 0.05), at(-w * 1.05, -h * 0.45), at(-w * 0.9, -h * 0.86), at(0, -h * 0.9),
+               at(w * 0.9, -h * 0.86),   at(w * 1.05, -h * 0.45),  at(w * 0.95, -h * 0.05), at(0, h * 0.04)};
     for (auto& p : pts)
-        p += QPointF(r.spread(w * 0.06), r.spread(w * 0.05));
+        p += QPointF(r.spread(w * 0.08), r.spread(w * 0.06));
     const QPainterPath body = smoothClosed(pts);
     l.fill(body, cloth, Material::Cloth, Relief::round(std::min(10.0, w * 0.8), w * 0.9));
-    // A few creases running down from the rim.
-    for (int k = 0; k < 3; ++k) {
-        const double x = base.x() + r.range(-w * 0.6, w * 0.6);
-        l.carve(thin(curve(QPointF(x, base.y() - h * 0.8), QPointF(x + r.spread(w * 0.3), base.y() - h * 0.5), QPointF(x + r.spread(w * 0.3), base.y() - h * 0.3)), 0.7), -0.8);
+    // Woven stripes or a merchant's stencilled mark on some.
+    if (r.chance(0.35)) {
+        const QColor ink = Colours::pick({QColor(150, 40, 30), QColor(40, 60, 110), QColor(60, 90, 50), QColor(90, 50, 40)}, r);
+        const double y = base.y() - h * r.range(0.3, 0.5);
+        for (int k = 0; k < 2; ++k) {
+            QPainterPath stripe;
+            stripe.addRect(QRectF(base.x() - w * 2, y + k * h * 0.1, w * 4, h * 0.05));
+            l.paint(stripe.intersected(body), Colours::alpha(ink, 0.75));
+        }
+    } else if (r.chance(0.3)) {
+        const QPointF m = at(r.spread(w * 0.2), -h * 0.45);
+        l.paint(thin(ellipse(m, w * 0.3, w * 0.3), std::max(0.6, w * 0.08)).intersected(body), QColor(70, 40, 30, 170));
+        l.paint(thin(line(m + QPointF(-w * 0.3, 0), m + QPointF(w * 0.3, 0)), std::max(0.6, w * 0.08)).intersected(body), QColor(70, 40, 30, 170));
     }
-    const QPointF top = base + QPointF(0, -h * 0.88);
-    l.stroke(curve(top + QPointF(-w * 0.95, 0), top + QPointF(0, w * 0.35), top + QPointF(w * 0.95, 0)), std::max(1.5, h * 0.14),
+    // A few creases running down from the rim or the neck.
+    for (int k = 0; k < 3; ++k) {
+        const double x = r.range(-w * 0.6, w * 0.6);
+        l.carve(thin(curve(at(x, -h * 0.8), at(x + r.spread(w * 0.3), -h * 0.5), at(x + r.spread(w * 0.3), -h * 0.3)), 0.7), -0.8);
+    }
+    const QPointF top = at(0, -h * 0.88);
+    if (kind == 1) {
+        // Gathered to a neck, tied with cord, a tuft of cloth above.
+        l.fill(polygon({top + QPointF(-w * 0.22, 1), top + QPointF(w * 0.22, 1), top + QPointF(w * 0.14, -h * 0.1), top + QPointF(-w * 0.14, -h * 0.1)}),
+               Colours::shade(cloth, 0.95), Material::Cloth, Relief::round(w * 0.7, w * 0.12, w * 0.5));
+        l.stroke(line(top + QPointF(-w * 0.2, -h * 0.04), top + QPointF(w * 0.2, -h * 0.04)), std::max(0.8, w * 0.1), QColor(120, 80, 50), Material::Straw,
+                 w * 0.8);
+        l.fill(blob(top + QPointF(0, -h * 0.14), w * 0.34, h * 0.07, r, 0.3, 7), Colours::shade(cloth, 1.08), Material::Cloth,
+               Relief::round(w * 0.7, w * 0.15, w * 0.5));
+        return;
+    }
+    const double rim = kind == 2 ? 1.12 : 0.95;
+    l.stroke(curve(top + QPointF(-w * rim, 0), top + QPointF(0, w * 0.35), top + QPointF(w * rim, 0)), std::max(1.5, h * (kind == 2 ? 0.2 : 0.14)),
              Colours::shade(cloth, 1.18), Material::Cloth, w * 0.9);
     // The heap of spice, a dome with a grain of its own, sometimes a scoop stuck in.
+    const double peak = kind == 2 ? r.range(0.35, 0.5) : r.range(0.55, 0.85);
+    const double px = r.spread(w * 0.25);
     QPainterPath heap;
     heap.moveTo(top + QPointF(-w * 0.85, 0));
-    heap.quadTo(top + QPointF(-w * 0.3, -w * 0.75), top + QPointF(0, -w * 0.7));
-    heap.quadTo(top + QPointF(w * 0.35, -w * 0.75), top + QPointF(w * 0.85, 0));
+    heap.quadTo(top + QPointF(px - w * 0.3, -w * peak * 1.05), top + QPointF(px, -w * peak));
+    heap.quadTo(top + QPointF(px + w * 0.35, -w * peak * 1.05), top + QPointF(w * 0.85, 0));
     heap.quadTo(top + QPointF(0, w * 0.3), top + QPointF(-w * 0.85, 0));
-    l.fill(heap, vary(spice, r, 0.06, 0.01), Material::Sand, Relief::round(w * 0.9 + 1.5, w * 0.45, w * 0.65));
+    l.fill(heap, vary(spice, r, 0.08, 0.015), Material::Sand, Relief::round(w * 0.9 + 1.5, w * 0.45, w * 0.65));
     if (r.chance(0.35)) {
         const QPointF s = top + QPointF(r.spread(w * 0.4), -w * 0.5);
         l.stroke(line(s, s + QPointF(w * 0.5, -w * 0.9)), std::max(0.8, w * 0.12), QColor(150, 110, 70), Material::Wood, w + 2);

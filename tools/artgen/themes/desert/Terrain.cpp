@@ -1,6 +1,5 @@
 #include "Common.h"
 
-#include <QLinearGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +19,8 @@ void mesa(LitLayer& l, Rng r, double x0, double x1, double baseY, double topY, c
     pts.emplace_back(x1, baseY - (baseY - topY) * 0.4);
     pts.emplace_back(x1 + w * 0.3, baseY);
     const QPainterPath body = polygon(pts);
-    QLinearGradient g(QPointF(0, topY), QPointF(0, baseY));
-    g.setColorAt(0, Colours::shade(colour, 1.08));
-    g.setColorAt(1, Colours::shade(colour, 0.9));
-    l.fill(body, g, Material::Stone, Relief::round(16, std::min(40.0, w * 0.18)));
+    l.fill(body, colour, Material::Stone, Relief::round(16, std::min(40.0, w * 0.18)));
+    bands(l, body, topY, baseY, {Colours::shade(colour, 1.08), Colours::shade(colour, 0.9)}, 8);
     const double cliff = baseY - topY;
     for (int k = 0; k < 6; ++k) {
         const double y = topY + cliff * (0.08 + 0.1 * k + r.range(0, 0.03));
@@ -70,10 +67,8 @@ void duneBand(LitLayer& l, Rng r, double width, double topY, double bottomY, int
             dune.lineTo(x, ridge(x));
         dune.lineTo(width + 10, bottomY + 600);
         dune.closeSubpath();
-        QLinearGradient g(QPointF(0, baseY - (bottomY - topY) * 0.6), QPointF(0, baseY + 20));
-        g.setColorAt(0, Colours::shade(lit, 1.06));
-        g.setColorAt(1, Colours::shade(lit, 0.93));
-        l.fill(dune, g, material, Relief::round(relief, 24, relief * 0.8));
+        l.fill(dune, lit, material, Relief::round(relief, 24, relief * 0.8));
+        bands(l, dune, baseY - (bottomY - topY) * 0.6, baseY + 20, {Colours::shade(lit, 1.06), Colours::shade(lit, 0.93)}, 8);
         // Each lee side in soft shade below and to the right of its crest.
         for (const Bump& b : bumps) {
             const QPointF crest(b.c, ridge(b.c));
@@ -87,20 +82,11 @@ void pool(LitLayer& l, Rng r, QPointF c, double rx, double ry)
 {
     // A muddy, wet margin, then the water: deep in the middle, light at the shallows, with
     // the sky's glints drawn out along it.
-    QRadialGradient wet(c, rx * 1.15);
-    wet.setColorAt(0.8, QColor(120, 100, 70));
-    wet.setColorAt(1, QColor(170, 140, 100, 0));
-    QBrush wetBrush(wet);
-    wetBrush.setTransform(QTransform().translate(c.x(), c.y()).scale(1, ry / rx).translate(-c.x(), -c.y()));
-    l.fill(ellipse(c, rx * 1.15, ry * 1.3), wetBrush, Material::Sand, Relief::flat(-0.3));
+    l.pool(c, rx * 1.18, ry * 1.35, QColor(110, 88, 58, 150));
+    l.pool(c, rx * 1.06, ry * 1.18, QColor(110, 88, 58, 110));
     const QPainterPath water = blob(c, rx, ry, r, 0.05, 12);
-    QRadialGradient g(c, rx);
-    g.setColorAt(0, QColor(40, 110, 120));
-    g.setColorAt(0.7, QColor(60, 140, 140));
-    g.setColorAt(1, QColor(120, 170, 150));
-    QBrush brush(g);
-    brush.setTransform(QTransform().translate(c.x(), c.y()).scale(1, ry / rx).translate(-c.x(), -c.y()));
-    l.fill(water, brush, Material::Water, Relief::flat(-0.6));
+    l.fill(water, QColor(120, 170, 150), Material::Water, Relief::flat(-0.6));
+    rings(l, water, c, rx, ry, {QColor(40, 110, 120), QColor(50, 125, 130), QColor(60, 140, 140), QColor(120, 170, 150)}, 10);
     for (int k = 0; k < int(rx / 5); ++k) {
         const QPointF p = c + QPointF(r.spread(rx * 0.9), r.spread(ry * 0.8));
         QPainterPath glint;
@@ -185,10 +171,8 @@ void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, d
     pts.emplace_back(x, topY - 30);
     pts.emplace_back(outer, topY - 30);
     const QPainterPath body = polygon(pts);
-    QLinearGradient g(QPointF(0, topY), QPointF(0, footY));
-    g.setColorAt(0, Colours::shade(colour, 1.08));
-    g.setColorAt(1, Colours::shade(colour, 0.86));
-    l.fill(body, g, Material::Stone, Relief::round(18, 40));
+    l.fill(body, colour, Material::Stone, Relief::round(18, 40));
+    bands(l, body, topY, footY, {Colours::shade(colour, 1.08), Colours::shade(colour, 0.86)}, 10);
     strata(l, r, body, topY - 30, footY + 30, colour);
     for (int k = 0; k < 10; ++k) {
         const double gx = leftSide ? r.range(0, edgeX - 10) : r.range(edgeX + 10, width);
