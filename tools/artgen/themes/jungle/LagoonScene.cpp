@@ -2,6 +2,8 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
+
 namespace zorvik::art::jungle {
 
 namespace {
@@ -27,14 +29,50 @@ void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, 
         const double ry0 = 9 + 9 * t;
         double x = left + rng.range(-8, 8) + (row % 2) * ry0;
         while (x < right) {
-            const double rx = ry0 * rng.range(1.1, 2.1) * (rng.chance(0.12) ? 1.6 : 1.0);
-            const double ry = ry0 * rng.range(0.75, 1.15);
+            // Boulders of every size: cobbles between great slabs.
+            const double rx = ry0 * rng.range(0.7, 2.4) * (rng.chance(0.15) ? 1.7 : 1.0);
+            const double ry = std::min(rx * 0.9, ry0 * rng.range(0.6, 1.4) * (rx > ry0 * 2.5 ? 1.3 : 1.0));
             const double cy = y + rng.spread(ry0 * 0.4);
             if (std::abs(x - gapX) > gapW * 0.5 + rx * 0.4 && cy > edgeAt(x) + ry * 0.4) {
                 Rng r = rng.fork(std::uint64_t(x * 7 + cy * 1000));
                 const QPointF at(x, cy);
-                d.add(cy, [&l, r, at, rx, ry]() mutable { mossyRock(l, r, at, rx, ry); });
-                if (rng.chance(0.28)) {
+                // Spray darkens the rock beside the fall.
+                const double wet = std::clamp(1 - (std::abs(x - gapX) - gapW * 0.5) / 70, 0.0, 1.0);
+                d.add(cy, [&l, r, at, rx, ry, wet]() mutable {
+                    mossyRock(l, r, at, rx, ry);
+                    const QPainterPath body = ellipse(at, rx * 0.95, ry * 0.9);
+                    if (wet > 0) {
+                        l.paint(body, QColor(30, 40, 38, int(150 * wet)));
+                        l.paint(ellipse(at + QPointF(-rx * 0.3, -ry * 0.4), rx * 0.35, ry * 0.12), QColor(220, 235, 235, int(90 * wet)));
+                    }
+                    if (r.chance(0.45)) {
+                        // A crack down the stone.
+                        QPainterPath crack;
+                        QPointF p = at + QPointF(r.spread(rx * 0.5), -ry * 0.8);
+                        crack.moveTo(p);
+                        for (int k = 0; k < 4; ++k) {
+                            p += QPointF(r.spread(rx * 0.25), ry * 0.4);
+                            crack.lineTo(p);
+                        }
+                        QPainterPathStroker st;
+                        st.setWidth(r.range(0.7, 1.2));
+                        const QPainterPath cut = st.createStroke(crack).intersected(body);
+                        l.carve(cut, -1.5);
+                        l.paint(cut, QColor(30, 32, 28, 200));
+                    }
+                });
+                if (rng.chance(0.3) && wet < 0.5) {
+                    // A fern or a tuft rooted in the joint beside the stone, hanging out of it.
+                    Rng rp = rng.fork(std::uint64_t(x * 5 + cy * 3));
+                    const QPointF joint(x + rx * 0.95, cy + ry * 0.15);
+                    d.add(cy + ry * 0.6, [&l, rp, joint, ry0]() mutable {
+                        if (rp.chance(0.6))
+                            fern(l, rp, joint, rp.range(0.9, 1.4) * ry0);
+                        else
+                            tuft(l, rp, joint, rp.range(0.6, 0.9) * ry0, QColor(96, 140, 56));
+                    });
+                }
+                if (rng.chance(0.22) && wet < 0.3) {
                     Rng rp = rng.fork(std::uint64_t(x * 3 + cy));
                     const int kind = rng.integer(0, 3);
                     d.add(cy + 0.01, [&l, rp, at, ry, kind]() mutable {
@@ -97,6 +135,16 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         liana(mid, gt, QPointF(w * 0.05, h * 0.12), QPointF(w * 0.2, h * 0.02), 60);
         for (int i = 0; i < 4; ++i)
             undergrowth(mid, gt, QPointF(gt.range(0, w * 0.2), pool + gt.range(-6, 6)), gt.range(24, 36));
+        // A bough off the great trunk, the toucan perched on it.
+        {
+            const QPointF from(w * 0.05 + 14, h * 0.5), to(w * 0.2, h * 0.43);
+            bough(mid, gt, from, to, 9);
+            QPainterPath p;
+            p.moveTo(from);
+            p.quadTo((from + to) / 2 + QPointF(0, std::abs(to.x() - from.x()) * 0.12), to);
+            const QPointF perch = p.pointAtPercent(0.62);
+            toucan(mid, gt, perch + QPointF(0, -2.5), 34, false);
+        }
     }
     {
         auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
@@ -113,13 +161,28 @@ void lagoonScene(LitCanvas& c, Rng& rng)
         edge.pop_back();
         const QPainterPath basin = smoothClosed(edge);
         water(near, r, basin, pool - 10, bank + 10);
-        // Spray rings where the fall lands.
-        for (int i = 0; i < 4; ++i) {
-            QPainterPath ringPath;
-            ringPath.addEllipse(QPointF(fallX, pool + 10 + i * 6), 30 + i * 14, 4 + i * 2);
-            QPainterPathStroker s;
-            s.setWidth(1.2);
-            near.paint(s.createStroke(ringPath).intersected(basin), QColor(230, 245, 245, 120 - i * 20));
+        // Rings spreading out from where the fall strikes, foam drifting on them.
+        {
+            Rng rr = r.fork(41);
+            near.pool(QPointF(fallX, pool + 2), 80, 18, QColor(235, 248, 248, 120));
+            ripples(near, rr, QPointF(fallX, pool + 2), 40, 5);
+            // The white heap of foam where the water strikes, spray flung up over the fall's foot.
+            for (int i = 0; i < 70; ++i) {
+                const double t = rr.unit();
+                const QPointF at(fallX + rr.spread(26 + 22 * t), pool - 2 - rr.range(0, 14) * (1 - t) + rr.range(0, 6));
+                const double rad = rr.range(4, 9) * (1 - 0.35 * t);
+                near.fill(blob(at, rad, rad * 0.7, rr, 0.25, 9), QColor(246, 251, 252), Material::Snow, Relief::round(3 + 2 * (1 - t), rad * 0.8, 1));
+            }
+            for (int i = 0; i < 12; ++i)
+                near.fill(ellipse(QPointF(fallX + rr.spread(40), pool - rr.range(10, 26)), rr.range(0.8, 1.6), rr.range(0.8, 1.6)), QColor(248, 252, 253, 200),
+                    Material::Plain, Relief::flat(10));
+            near.pool(QPointF(fallX, pool - 14), 70, 26, QColor(244, 250, 252, 150));
+            for (int i = 0; i < 30; ++i) {
+                const double t = rr.unit();
+                const QPointF at(fallX + rr.spread(40 + 60 * t), pool + rr.range(-3, 4) + 12 * t);
+                const double rad = rr.range(2, 5) * (1 - 0.5 * t);
+                near.fill(blob(at, rad, rad * 0.5, rr, 0.25, 8).intersected(basin), QColor(236, 246, 248, 220), Material::Snow, Relief::round(1.5, 1, 0.5));
+            }
         }
         Depth d;
         auto add = [&](double y, auto paint) {
@@ -159,10 +222,7 @@ void lagoonScene(LitCanvas& c, Rng& rng)
             const double y = r.range(pool, bank);
             add(y, [&, x, y](Rng& q) { undergrowth(near, q, QPointF(x, y), q.range(36, 56)); });
         }
-        add(bank + 8, [&](Rng& q) {
-            logSeat(near, q, QPointF(w * 0.44, bank + 8), 90);
-            toucan(near, q, QPointF(w * 0.42, bank - 4), 34, false);
-        });
+        add(bank + 8, [&](Rng& q) { logSeat(near, q, QPointF(w * 0.44, bank + 8), 90); });
         add(bank + 4, [&](Rng& q) { stele(near, q, QPointF(w * 0.7, bank + 6), 24, 46); });
         d.paint();
         dappledLight(near, r, QRectF(0, bank, w, h - bank), 8);

@@ -1,4 +1,5 @@
 #include "Painters.h"
+#include "Stage.h"
 
 #include <QPainterPathStroker>
 
@@ -47,48 +48,96 @@ void lilyPad(LitLayer& l, Rng& rng, QPointF c, double r, bool flower)
 
 void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, double width)
 {
+    const double fall = bottom - top;
+    // Wet rock behind the water, dark and glossy, with a ledge or two the water breaks over.
+    std::vector<QPointF> rim;
+    for (int k = 0; k <= 8; ++k)
+        rim.push_back(QPointF(x - width * (0.5 + 0.28 * k / 8.0) + rng.spread(3), top + fall * k / 8.0));
+    for (int k = 8; k >= 0; --k)
+        rim.push_back(QPointF(x + width * (0.5 + 0.28 * k / 8.0) + rng.spread(3), top + fall * k / 8.0));
+    const QPainterPath back = polygon(rim);
+    l.fill(back, QColor(58, 66, 60), Material::Stone, Relief::round(3, width * 0.2, 1));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF c(x + rng.spread(width * 0.6), top + fall * rng.range(0.15, 0.9));
+        const double r = width * rng.range(0.14, 0.26);
+        l.fill(blob(c, r, r * 0.6, rng, 0.2, 10).intersected(back), QColor(54, 62, 56), Material::Ice, Relief::round(4.5, r * 0.5, 2));
+    }
+    // The fall: one sheet widening as it drops, thin and green-glassy at the lip where the rock
+    // shows through, a white curtain lower down, torn open in a few places.
+    const double spread = rng.range(1.3, 1.45);
+    auto xAt = [&](double uu, double t) { return x + uu * width * (1 + (spread - 1) * t * t); };
+    std::vector<QPointF> left, right;
+    for (int k = 0; k <= 14; ++k) {
+        const double t = k / 14.0;
+        left.push_back(QPointF(xAt(-0.5, t) + std::sin(t * 7) * 1.5 + rng.spread(0.8), top + fall * t));
+        right.push_back(QPointF(xAt(0.5, t) + std::sin(t * 6 + 1) * 1.5 + rng.spread(0.8), top + fall * t));
+    }
     QPainterPath sheet;
-    sheet.moveTo(x - width / 2, top);
-    sheet.lineTo(x + width / 2, top);
-    sheet.quadTo(x + width * 0.58, (top + bottom) / 2, x + width * 0.8, bottom);
-    sheet.lineTo(x - width * 0.8, bottom);
-    sheet.quadTo(x - width * 0.58, (top + bottom) / 2, x - width / 2, top);
+    sheet.moveTo(left.front());
+    for (const QPointF& q : left)
+        sheet.lineTo(q);
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        sheet.lineTo(*it);
     sheet.closeSubpath();
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0, QColor(170, 215, 225));
-    g.setColorAt(0.5, QColor(200, 232, 238));
-    g.setColorAt(1, QColor(230, 245, 248));
-    l.fill(sheet, g, Material::Glass, Relief::round(7, width * 0.3, 3));
-    // Streams within the sheet: grooves and bright ropes of falling water.
-    for (int i = 0; i < int(width / 1.4); ++i) {
-        const double t = rng.unit() - 0.5;
-        const double y0 = top + rng.range(0, (bottom - top) * 0.3);
-        QPainterPath s;
-        s.moveTo(x + t * width, y0);
-        s.lineTo(x + t * width * 1.22, y0 + rng.range(0.4, 0.7) * (bottom - top));
-        QPainterPathStroker st;
-        st.setWidth(rng.range(0.6, 1.8));
-        st.setCapStyle(Qt::RoundCap);
-        const QPainterPath o = st.createStroke(s).intersected(sheet);
-        if (rng.chance(0.5)) {
-            l.carve(o, -1.0);
-            l.paint(o, Colours::alpha(QColor(110, 165, 185), 0.45));
-        } else {
-            l.carve(o, 0.8);
-            l.paint(o, Colours::alpha(QColor(255, 255, 255), 0.7));
+    l.fill(sheet, QColor(190, 226, 234, 150), Material::Glass, Relief::round(7, width * 0.3, 4));
+    bands(l, sheet, QPointF(x, top), QPointF(x, bottom), QColor(110, 160, 170, 120), QColor(246, 251, 252, 200), 8);
+    // Tears in the sheet: the dark wet rock behind shows through.
+    for (int i = 0; i < 3; ++i) {
+        const double t = rng.range(0.15, 0.6), uu = rng.range(-0.3, 0.3);
+        const QPointF c(xAt(uu, t), top + fall * t);
+        const double hw = rng.range(3, 6), hh = fall * rng.range(0.04, 0.08);
+        const QPainterPath hole = blob(c, hw, hh, rng, 0.3, 9).intersected(sheet);
+        l.carve(hole, -2.5);
+        l.paint(hole, QColor(54, 66, 62, 190));
+        // Spray curling round the tear's lower end.
+        for (int k = 0; k < 4; ++k)
+            l.fill(ellipse(c + QPointF(rng.spread(hw), hh * rng.range(0.7, 1.1)), rng.range(1, 2), rng.range(1.2, 2.4)), QColor(242, 249, 251, 220),
+                Material::Snow, Relief::round(8, 0.8, 6));
+    }
+    // The water bending over the lip catches the light.
+    l.paint(rect(QRectF(x - width, top + 2, width * 2, fall * 0.05)).intersected(sheet), QColor(235, 248, 250, 120));
+    // Ropes of water running down the sheet, bright and dark.
+    for (int k = 0; k < int(width * 0.8); ++k) {
+        const double uu = rng.range(-0.48, 0.48);
+        const double ta = rng.range(0, 0.6), tb = std::min(1.0, ta + rng.range(0.15, 0.5));
+        QPainterPath rope;
+        rope.moveTo(xAt(uu, ta), top + fall * ta);
+        for (int j = 1; j <= 6; ++j) {
+            const double t = ta + (tb - ta) * j / 6.0;
+            rope.lineTo(xAt(uu, t), top + fall * t);
         }
+        QPainterPathStroker st;
+        st.setWidth(rng.range(0.6, 1.6));
+        st.setCapStyle(Qt::RoundCap);
+        const QPainterPath o = st.createStroke(rope).intersected(sheet);
+        if (rng.chance(0.6))
+            l.paint(o, QColor(255, 255, 255, int(rng.range(110, 200))));
+        else
+            l.paint(o, QColor(80, 130, 150, 80));
     }
-    // The lip where it pours over, white and curling.
-    for (int i = 0; i < 8; ++i) {
-        const QPointF c(x + (i - 3.5) * width / 8, top + rng.range(1, 4));
-        l.fill(blob(c, width / 12, 3, rng, 0.2, 8), QColor(236, 246, 250), Material::Snow, Relief::round(9, 2, 6));
+    // The edges fray into lace lower down.
+    for (int i = 0; i < 24; ++i) {
+        const double t = rng.range(0.35, 1.0);
+        const double side = i % 2 ? 0.5 : -0.5;
+        const QPointF at(xAt(side, t) + side * rng.range(0, 4), top + fall * t);
+        l.fill(ellipse(at, rng.range(0.8, 1.8), rng.range(2, 4)), QColor(240, 248, 250, 200), Material::Snow, Relief::round(5, 0.8, 3));
     }
-    // Foam where it lands.
-    for (int i = 0; i < 26; ++i) {
-        const QPointF c(x + rng.spread(width * 1.4), bottom + rng.range(-6, 5));
-        const double r = rng.range(3, 8);
-        l.fill(blob(c, r, r * 0.6, rng, 0.2, 9), QColor(240, 248, 250), Material::Snow, Relief::round(5, r * 0.5, 1));
+    // Foam at the lip, curling over the edge.
+    for (int i = 0; i < 14; ++i) {
+        const QPointF c(x + (i / 13.0 - 0.5) * width * 1.05 + rng.spread(1.5), top + rng.range(0, 4));
+        const double r = width * rng.range(0.05, 0.08);
+        l.fill(blob(c, r, r * 0.6, rng, 0.2, 8), QColor(238, 247, 250), Material::Snow, Relief::round(9, r * 0.5, 6));
     }
+    // The white splash where it strikes the pool: a heap of foam, spray thrown up and out.
+    for (int i = 0; i < 46; ++i) {
+        const double t = rng.unit();
+        const QPointF c(x + rng.spread(width * (0.7 + 0.5 * t)), bottom - rng.range(0, 16) * (1 - t) + rng.range(-2, 5));
+        const double r = rng.range(3, 8) * (1 - 0.4 * t);
+        l.fill(blob(c, r, r * 0.7, rng, 0.25, 9), QColor(242, 249, 251), Material::Snow, Relief::round(6 + 3 * (1 - t), r * 0.6, 1.5));
+    }
+    // Mist rising round the foot of the fall.
+    l.pool(QPointF(x, bottom - fall * 0.12), width * 1.6, fall * 0.28, QColor(240, 248, 250, 110));
+    l.pool(QPointF(x, bottom - 4), width * 1.1, 14, QColor(250, 253, 255, 140));
 }
 
 void reeds(LitLayer& l, Rng& rng, QPointF base, double height)
