@@ -206,7 +206,20 @@ void path(LitLayer& layer, const std::vector<QPointF>& knots, double w0, double 
     for (std::size_t i = right.size(); i-- > 0;)
         p.lineTo(right[i]);
     p.closeSubpath();
-    layer.fill(p, QColor(176, 146, 106), Material::Sand, Relief::flat(0.2));
+    layer.fill(p, QColor(176, 146, 106), Material::Plaster, Relief::flat(0.2));
+    // Pebbles and worn patches along the track, larger towards us.
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        const double t = double(i) / std::max<std::size_t>(1, spine.size() - 1);
+        for (int k = 0; k < 3; ++k) {
+            const QPointF q = left[i] + (right[i] - left[i]) * rng.range(0.08, 0.92);
+            const double s = (0.6 + 1.8 * t) * rng.range(0.6, 1.3);
+            layer.fill(blob(q, s, s * 0.65, rng, 0.2, 6), pickVaried({QColor(170, 156, 140), QColor(140, 126, 112), QColor(190, 170, 140)}, rng),
+                       Material::Stone, Relief::dome(s * 0.6 + 0.3, 0.2));
+        }
+        if (i % 5 == 0)
+            layer.paint(blob(left[i] + (right[i] - left[i]) * rng.range(0.2, 0.8), (w0 + (w1 - w0) * t) * 0.2, 2 + 4 * t, rng, 0.25),
+                        Colours::alpha(rng.chance(0.5) ? QColor(196, 170, 130) : QColor(140, 110, 80), 0.3));
+    }
     // Two ruts.
     for (double side : {-0.22, 0.22}) {
         QPainterPath rut;
