@@ -78,7 +78,7 @@ void tableCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
         QRadialGradient g(centre + QPointF(-w * 0.15, -ry * 0.4), w * 0.55);
         g.setColorAt(0, Colours::shade(c, 1.18));
         g.setColorAt(1, Colours::shade(c, 0.9));
-        layer.fill(plate, g, Material::Coral, Relief::round(6, std::min(8.0, ry * 0.7), 2));
+        bandFill(layer, plate, g, Material::Coral, Relief::round(6, std::min(8.0, ry * 0.7), 2));
         // Growth rings and radial ridges of the plate.
         QPainterPath rings;
         for (int k = 1; k <= 3; ++k)
@@ -117,7 +117,7 @@ void brainCoral(LitLayer& layer, SeededRandom rng, QPointF base, double width, c
     QRadialGradient g(base + QPointF(-width * 0.15, -height * 0.7), width * 0.8);
     g.setColorAt(0, Colours::shade(c, 1.12));
     g.setColorAt(1, Colours::shade(c, 0.85));
-    layer.fill(dome, g, Material::Coral, Relief::round(std::min(14.0, height * 0.6), std::min(9.0, width * 0.36)));
+    bandFill(layer, dome, g, Material::Coral, Relief::round(std::min(14.0, height * 0.6), std::min(9.0, width * 0.36)));
     // Meandering valleys: long random walks that turn smoothly, cut in and painted darker.
     QPainterPath valleys;
     const int walks = int(width / 2.5) + 4;
@@ -247,7 +247,7 @@ void barrelSponge(LitLayer& layer, SeededRandom rng, QPointF base, double height
     QLinearGradient g(base.x() - w * 0.5, 0, base.x() + w * 0.5, 0);
     g.setColorAt(0, Colours::shade(c, 1.08));
     g.setColorAt(1, Colours::shade(c, 0.8));
-    layer.fill(vase, g, Material::Coral, Relief::round(12, std::min(10.0, w * 0.4)));
+    bandFill(layer, vase, g, Material::Coral, Relief::round(12, std::min(10.0, w * 0.4)));
     // Ridges winding up the sides.
     for (int k = -3; k <= 3; ++k) {
         QPainterPath rib;

@@ -68,7 +68,7 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
     QRadialGradient g(t.map(QPointF(-0.08, -0.1)), length * 0.4);
     g.setColorAt(0, Colours::shade(shellBase, 1.15));
     g.setColorAt(1, Colours::shade(shellBase, 0.75));
-    layer.fill(shellM, g, Material::Plain, Relief::round(crest, length * 0.17));
+    bandFill(layer, shellM, g, Material::Plain, Relief::round(crest, length * 0.17));
     // Scutes: a row of five plates along the spine, the ribs' plates on either side, each plate
     // its own shade, the seams cut in.
     std::vector<QPointF> spine;
@@ -148,7 +148,7 @@ void octopus(LitLayer& layer, SeededRandom rng, QPointF base, double size, const
     QRadialGradient g(head + QPointF(-size * 0.1, -size * 0.3), size * 0.7);
     g.setColorAt(0, Colours::shade(c, 1.15));
     g.setColorAt(1, Colours::shade(c, 0.8));
-    layer.fill(mantle, g, Material::Plain, Relief::round(10, size * 0.25));
+    bandFill(layer, mantle, g, Material::Plain, Relief::round(10, size * 0.25));
     for (int k = 0; k < 10; ++k) {
         QPainterPath spot;
         spot.addEllipse(head + QPointF(rng.spread(size * 0.6), -rng.range(-0.1, 0.5) * size), size * 0.04, size * 0.03);
@@ -252,7 +252,7 @@ void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, c
     QRadialGradient g(centre + QPointF(-size * 0.3, -size * 0.5), size * 1.2);
     g.setColorAt(0, Colours::alpha(Colours::shade(c, 1.3), 0.8));
     g.setColorAt(1, Colours::alpha(c, 0.55));
-    layer.fill(bell, g, Material::Glass, Relief::round(6, size * 0.5));
+    bandFill(layer, bell, g, Material::Glass, Relief::round(6, size * 0.5));
     QPainterPath gonads;
     for (int k = 0; k < 4; ++k)
         gonads.addEllipse(centre + QPointF((k - 1.5) * size * 0.32, -size * 0.3), size * 0.12, size * 0.15);

@@ -115,7 +115,7 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
     QLinearGradient glow(t.map(QPointF(0.5, 0.045)), t.map(QPointF(0.74, 0.05)));
     glow.setColorAt(0, QColor(255, 250, 210, 130));
     glow.setColorAt(1, QColor(255, 250, 210, 0));
-    layer.paint(t.map(beam), glow);
+    bandPaint(layer, t.map(beam), glow, 8);
     bubbles(layer, rng.fork(3), t.map(QPointF(0.36, -0.06)), length * 1.2, 9);
 }
 

@@ -116,7 +116,7 @@ void fish(LitLayer& layer, SeededRandom rng, QPointF centre, double length, Spec
     g.setColorAt(0, Colours::shade(b.body, 0.92));
     g.setColorAt(0.55, b.body);
     g.setColorAt(1, b.belly);
-    layer.fill(body, g, Material::Plain, Relief::round(crest, length * h * 0.32));
+    bandFill(layer, body, g, Material::Plain, Relief::round(crest, length * h * 0.32), 5);
 
     // Markings.
     const auto band = [&](double x, double width, double bow) {

@@ -52,7 +52,7 @@ void rock(LitLayer& layer, SeededRandom rng, QPointF base, double width, double 
         QLinearGradient g(b.x() - bw * 0.4, b.y() - bh, b.x() + bw * 0.3, b.y());
         g.setColorAt(0, Colours::shade(shade, 1.12));
         g.setColorAt(1, Colours::shade(shade, 0.8));
-        layer.fill(body, g, Material::Stone, Relief::round(std::min(14.0, bh * 0.5), std::min(7.0, std::min(bw, bh) * 0.45)));
+        bandFill(layer, body, g, Material::Stone, Relief::round(std::min(14.0, bh * 0.5), std::min(7.0, std::min(bw, bh) * 0.45)));
         all = all.united(body);
         // Cracks and a flat facet or two.
         for (int i = 0; i < 2; ++i) {
@@ -102,7 +102,7 @@ QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double wi
     QLinearGradient g(foot.x() - width * 0.5, foot.y() - height, foot.x() + width * 0.5, foot.y());
     g.setColorAt(0, Colours::shade(c, 1.15));
     g.setColorAt(1, Colours::shade(c, 0.78));
-    layer.fill(core, g, Material::Stone, Relief::round(18, 12));
+    bandFill(layer, core, g, Material::Stone, Relief::round(18, 12));
     // Ledges: short shelves jutting from either side, dark beneath.
     for (int k = 1; k < 8; ++k) {
         const double y = foot.y() - height * (k / 8.0) + rng.spread(5);
@@ -220,7 +220,7 @@ void shell(LitLayer& layer, SeededRandom rng, QPointF base, double size, const Q
         QLinearGradient g(base + QPointF(0, -size * 0.7), base);
         g.setColorAt(0, Colours::shade(c, 1.1));
         g.setColorAt(1, Colours::shade(c, 0.8));
-        layer.fill(cone, g, Material::Plain, Relief::round(5, size * 0.35));
+        bandFill(layer, cone, g, Material::Plain, Relief::round(5, size * 0.35));
         for (int k = 1; k <= 3; ++k) {
             QPainterPath whorl;
             const double x = -d * size * (0.75 - 0.25 * k);
@@ -293,7 +293,7 @@ void crab(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QC
     QLinearGradient g(0, centre.y() - size * 0.3, 0, centre.y() + size * 0.3);
     g.setColorAt(0, Colours::shade(c, 1.1));
     g.setColorAt(1, Colours::shade(c, 0.75));
-    layer.fill(shellPath, g, Material::Plain, Relief::round(5, size * 0.2));
+    bandFill(layer, shellPath, g, Material::Plain, Relief::round(5, size * 0.2));
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath stalk;
         stalk.moveTo(centre + QPointF(side * size * 0.1, -size * 0.2));
@@ -344,7 +344,7 @@ void clam(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QC
     QLinearGradient g(base + QPointF(0, -h * 0.5), base);
     g.setColorAt(0, Colours::shade(shellColour, 1.1));
     g.setColorAt(1, Colours::shade(shellColour, 0.8));
-    layer.fill(front, g, Material::Stone, Relief::round(7, std::min(5.0, h * 0.3)));
+    bandFill(layer, front, g, Material::Stone, Relief::round(7, std::min(5.0, h * 0.3)));
     for (int k = 1; k < folds; ++k) {
         QPainterPath rib;
         const double x = -w * 0.5 + w * k / folds;

@@ -21,6 +21,12 @@ QPainterPath taper(QPointF from, QPointF control, QPointF to, double startWidth,
 void limb(LitLayer& layer, QPointF from, QPointF control, QPointF to, double startWidth, double endWidth,
           const QColor& colour, Material material, double height);
 QColor vary(const QColor& c, SeededRandom& rng, double amount = 0.06);
+// A shape shaded by a linear or radial ramp of colours, laid as flat bands (a gradient brush in a
+// layer would not come out the same from run to run): bandFill fills with relief and material,
+// bandPaint paints colour only.
+void bandFill(LitLayer& layer, const QPainterPath& path, const QGradient& ramp, Material material, const Relief& relief,
+              int bands = 10);
+void bandPaint(LitLayer& layer, const QPainterPath& path, const QGradient& ramp, int bands = 10);
 
 // The water: gradient, light shafts, caustics, the shimmer of the surface (Water.cpp).
 struct Water {

@@ -118,7 +118,7 @@ void seabed(LitLayer& layer, double width, double height, double top, double rol
     QLinearGradient g(0, top - roll, 0, height);
     g.setColorAt(0, farSand);
     g.setColorAt(1, nearSand);
-    layer.fill(floor, g, Material::Sand, Relief::flat(0));
+    bandFill(layer, floor, g, Material::Sand, Relief::flat(0));
     // Long ripples: soft crests across the floor, closer together far away.
     for (double y = top + 8; y < height; y += 9 + (y - top) * 0.08) {
         QPainterPath crest;

@@ -45,7 +45,7 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
     QLinearGradient g(0, bedY - tall, 0, bedY);
     g.setColorAt(0, Colours::shade(wood, 1.1));
     g.setColorAt(1, Colours::shade(wood, 0.7));
-    layer.fill(body, g, Material::Wood, Relief::round(18, std::min(16.0, tall * 0.3)));
+    bandFill(layer, body, g, Material::Wood, Relief::round(18, std::min(16.0, tall * 0.3)));
     // Planks following the hull's sweep, some darker, some missing.
     for (int k = 1; k < 9; ++k) {
         const double u = k / 9.0;
@@ -301,7 +301,7 @@ void amphora(LitLayer& layer, SeededRandom rng, QPointF base, double height, dou
     QLinearGradient g(t.map(QPointF(-w, -0.5)), t.map(QPointF(w, -0.5)));
     g.setColorAt(0, Colours::shade(clay, 1.08));
     g.setColorAt(1, Colours::shade(clay, 0.82));
-    layer.fill(m, g, Material::Brick, Relief::round(std::min(10.0, height * w * 0.5), height * w * 0.8));
+    bandFill(layer, m, g, Material::Brick, Relief::round(std::min(10.0, height * w * 0.5), height * w * 0.8));
     // A painted band and a crust of growth at the foot.
     QPainterPath band;
     band.addRect(QRectF(-w * 1.2, -0.58, w * 2.4, 0.05));
