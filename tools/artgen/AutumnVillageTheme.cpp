@@ -357,6 +357,7 @@ private:
             skep(back, {w * 0.63 + k * 22, 294}, r.range(18, 22), r);
         bush(back, {w * 0.6, 292}, 22, r);
         bush(back, {w * 0.74, 294}, 20, r);
+        geese(back, {w * r.range(0.22, 0.3), r.range(36, 50)}, 8, 7, r);
         // The youngest of the three big trees stands further off, in the back row's haze.
         const QPointF youngTree(w * r.range(0.88, 0.91), 340);
         back.pool(youngTree + QPointF(12, 2), 50, 9, QColor(60, 70, 30, 90));
@@ -493,6 +494,7 @@ private:
         barn(back, {w * 0.78, 304}, 120, 62, r);
         logPile(back, {w * 0.62, 312}, 40, 20, r);
         fence(back, -5, w + 5, 334, 15, r);
+        geese(back, {w * r.range(0.3, 0.4), r.range(60, 80)}, 9, 9, r);
         for (int i = 0; i < 3; ++i)
             crow(back, {w * r.range(0.05, 0.5), 334 - 15 * 0.72 - 1}, r.range(9, 11), r.chance(0.5), r);
         auto& front = c.layer({.dropShadow = 0.4, .dropOffset = 6, .dropSoftness = 4});
