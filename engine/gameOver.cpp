@@ -170,8 +170,12 @@ void gameOver::sendScore(rt::Event&)
         }
     }
 
-    if (!services_.http)
+    if (!services_.http) {
+        // Nothing can be sent (the movie may not use the network): the answer is a reply
+        // without "success", and the panel goes as it came, leaving the form as it was.
+        getAck(QString());
         return;
+    }
     auto* scoreText = gPage->child<rt::TextField>("score_txt");
     const rt::FormFields fields{
         {QStringLiteral("userName"), userName},
@@ -288,22 +292,24 @@ void gameOver::getXml(const QByteArray& feed)
 std::vector<int> gameOver::generateRandom(int count)
 {
     if (!services_.player) {
-        std::vector<int> order(std::max(count, 0));
+        std::vector<int> order(std::max(0, std::min(count, int(HolderCount))));
         for (int i = 0; i < int(order.size()); ++i)
             order[i] = i;
         return order;
     }
-    return generateRandom(count, services_.player->random());
+    return generateRandom(count, services_.player->random(), HolderCount);
 }
 
-std::vector<int> gameOver::generateRandom(int count, rt::Random& random)
+std::vector<int> gameOver::generateRandom(int count, rt::Random& random, int draws)
 {
     std::vector<int> pool;
+    pool.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         pool.push_back(i);
     std::vector<int> result;
-    result.reserve(pool.size());
-    for (int i = 0; i < count; ++i) {
+    const int wanted = draws < 0 ? count : std::min(count, draws);
+    result.reserve(std::size_t(std::max(wanted, 0)));
+    for (int i = 0; i < wanted; ++i) {
         const int k = int(rt::Math::round(random.next() * double(pool.size() - 1)));
         result.push_back(pool[k]);
         pool.erase(pool.begin() + k);

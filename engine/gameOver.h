@@ -77,11 +77,13 @@ public:
     void scanImage() {}
 
     void loadImages(int index);
+    // The games the holders show, drawn from the feed's `count`.
     std::vector<int> generateRandom(int count);
     // A random order of 0 … count − 1, drawn as the game always has: each draw rounds
     // r × (pool size − 1) half up, so the first and last indexes left get half the
-    // chance of each inner one.
-    static std::vector<int> generateRandom(int count, rt::Random& random);
+    // chance of each inner one. Only the first `draws` are drawn (the rest would never be
+    // shown), each with the same odds as in a whole order.
+    static std::vector<int> generateRandom(int count, rt::Random& random, int draws = -1);
 
     // The game page a filled holder opens (its `urlPath`); empty while it has none.
     QString urlPath(int holder) const;

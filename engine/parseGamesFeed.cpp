@@ -6,6 +6,10 @@ namespace game {
 
 namespace {
 
+// A title longer than this is cut where the feed is read: no holder shows more than a few
+// dozen characters, and laying out a huge one would stall the page.
+constexpr qsizetype kTitleChars = 200;
+
 // Reads one `game` element, the reader standing on its start; leaves it on its end.
 GameEntry readGame(QXmlStreamReader& xml)
 {
@@ -13,8 +17,15 @@ GameEntry readGame(QXmlStreamReader& xml)
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         // The value is the element's whole text content, nested elements included.
-        if (name == u"gName")
+        if (name == u"gName") {
             entry.gName = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (entry.gName.size() > kTitleChars) {
+                qsizetype cut = kTitleChars;
+                if (entry.gName[cut - 1].isHighSurrogate())
+                    --cut;
+                entry.gName.truncate(cut);
+            }
+        }
         else if (name == u"gPath")
             entry.gPath = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (name == u"iPath")

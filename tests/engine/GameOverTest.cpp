@@ -347,6 +347,25 @@ TEST(GameOverReplies, AScoreIsSentOnceAndAReplyAfterThePageWasLeftIsIgnored)
     EXPECT_TRUE(rig.opened().empty()) << "the high-score page opened for a page no longer shown";
 }
 
+// A movie that may not use the network sends nothing: SUBMIT leaves the page as it was, the
+// wait panel gone again, and the buttons still work.
+TEST(GameOverReplies, WithoutTheNetworkASubmissionLeavesThePageUsable)
+{
+    GameRig rig(5);
+    rig.toGamePage();
+    rig.hitNumber(1);
+    endGame(rig);
+    ASSERT_EQ(rig.page(), "gameover");
+    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
+    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
+    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
+    rig.press("gPage.submit_btn");
+    rig.wait(1500);
+    EXPECT_EQ(rig.find("gPage.serverMsg")->scaleX(), 0.0) << "the wait panel covers the page";
+    rig.press("gPage.pAgain_btn");
+    EXPECT_EQ(rig.page(), "startpage");
+}
+
 // Once the answer is in, the form may be sent again: a failed submission is tried anew.
 TEST(GameOverReplies, AFailedSubmissionMayBeSentAgain)
 {

@@ -67,6 +67,37 @@ TEST(GenerateRandom, IsAlwaysAPermutation)
     }
 }
 
+// Only the games the holders show are drawn, however long the feed: the same draws, in the
+// same order, as the first of a whole order made from the same random state.
+TEST(GenerateRandom, DrawsOnlyTheGamesShownWithTheOddsOfAWholeOrder)
+{
+    for (int count : {0, 1, 3, 4, 10, 150000}) {
+        SCOPED_TRACE(count);
+        rt::Random a(99), b(99);
+        const std::vector<int> shown = gameOver::generateRandom(count, a, 4);
+        ASSERT_EQ(shown.size(), std::size_t(std::min(count, 4)));
+        if (count <= 10) {
+            const std::vector<int> whole = gameOver::generateRandom(count, b);
+            EXPECT_TRUE(std::equal(shown.begin(), shown.end(), whole.begin()));
+        }
+        std::vector<int> sorted = shown;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a game drawn twice";
+        for (int i : shown)
+            EXPECT_TRUE(i >= 0 && i < count);
+    }
+}
+
+// A title of a million characters is cut where the feed is read.
+TEST(ParseGamesFeed, CutsAHugeTitleWhereTheFeedIsRead)
+{
+    const QByteArray huge(1'000'000, 'x');
+    const auto games = parseGamesFeed("<games><game><gName>" + huge + "</gName></game></games>");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].gName.size(), 200);
+    EXPECT_EQ(parseGamesFeed("<games><game><gName>Short one</gName></game></games>")[0].gName, QStringLiteral("Short one"));
+}
+
 TEST(GenerateRandom, GivesTheEndIndexesHalfTheChanceOfTheInnerOnes)
 {
     // Five indexes: round(r × 4) picks 0 and 4 for an eighth of r each, 1 to 3 for a
