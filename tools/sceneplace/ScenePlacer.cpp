@@ -49,8 +49,19 @@ constexpr int kCellAttempts = 1500, kAnyAttempts = 2500, kEnoughFound = 12;
 
 bool turnsIntoAnother(int number)
 {
-    // Upside down, a 6 reads as a 9 (and 16 as 91…): these stay within a quarter turn.
-    return number == 6 || number == 9 || number == 16 || number == 19;
+    // Upside down, a 6 reads as a 9 (and 16 as 91…); turned far, a 7 reads as "<", "V" or "L"
+    // and a 1 as a dash: these stay nearer upright.
+    return number == 6 || number == 9 || number == 16 || number == 19 || number == 7 || number == 17 ||
+           number == 1 || number == 11;
+}
+
+// How far a number may be turned: a fair first level keeps its numbers within an eighth of a
+// turn, a harder level turns them further; never so far that a player reads another figure.
+double turnLimit(int level, int number)
+{
+    const double limits[3] = {45, 75, 110};
+    const double limit = limits[std::clamp(level, 1, 3) - 1];
+    return turnsIntoAnother(number) ? std::min(limit, 40.0) : limit;
 }
 
 QTransform makeMatrix(double x, double y, double angle, double scaleX, double scaleY, double skew)
@@ -78,11 +89,11 @@ struct Shape {
     double angle = 0, scaleX = 1, scaleY = 1, skew = 0;
 };
 
-Shape randomShape(art::SeededRandom& rng, int number)
+Shape randomShape(art::SeededRandom& rng, int number, int level)
 {
     Shape s;
     if (!rng.chance(0.41)) {
-        const double limit = turnsIntoAnother(number) ? 90 : 160;
+        const double limit = turnLimit(level, number);
         s.angle = rng.chance(0.6) ? 15 * std::round(rng.range(-limit, limit) / 15) : rng.range(-limit, limit);
         s.angle = std::clamp(s.angle, -162.0, 158.0);
     }
@@ -290,7 +301,7 @@ Scene ScenePlacer::placeOnce(int round, Report* report)
                 if (attempt == kCellAttempts && found > 0)
                     break;
                 const QRectF region = attempt < kCellAttempts ? home : play;
-                const Shape shape = randomShape(rng, number);
+                const Shape shape = randomShape(rng, number, level_);
                 const double x = rng.range(std::max(kMinX, region.left()), std::min({kMaxX, right - 8, region.right()}));
                 const double y = rng.range(std::max(kMinY, region.top()), std::min({kMaxY, bottom - 6, region.bottom()}));
                 const double size = rng.range(goal.smallest, goal.largest);
