@@ -3,6 +3,8 @@
 #include "LitCanvas.h"
 #include "themes/glacier/Facet.h"
 
+#include <QPainterPathStroker>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -134,6 +136,56 @@ void shadePools(LitLayer& layer, double w, double top, double bottom, SeededRand
     }
 }
 
+// The colony's trodden snow: stained patches where the birds stand, wind drifts with blue lee
+// sides, and the trails they leave walking and sliding on their bellies.
+void snowMarks(LitLayer& layer, double w, double top, double bottom, SeededRandom rng)
+{
+    auto depthAt = [&](double y) { return std::clamp((y - top) / (bottom - top), 0.0, 1.0); };
+    for (int i = 0; i < 16; ++i) {
+        const QPointF c(rng.range(0, w), rng.range(top + 10, bottom - 10));
+        const double d = 0.5 + depthAt(c.y());
+        const QColor stain = rng.chance(0.6) ? QColor(196, 150, 128, 70) : QColor(170, 160, 120, 60);
+        layer.paint(blob(c, rng.range(18, 40) * d, rng.range(4, 9) * d, rng, 0.35, 11), stain);
+        layer.paint(blob(c + QPointF(rng.spread(10), rng.spread(2)), rng.range(6, 14) * d, rng.range(2, 4) * d, rng, 0.4, 8),
+                    Colours::alpha(stain, stain.alphaF() * 1.3));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const QPointF at(rng.range(0, w), rng.range(top + 6, bottom));
+        const double d = 0.45 + depthAt(at.y());
+        drift(layer, at, rng.range(40, 90) * d, rng.range(3, 6) * d, rng.fork(std::uint64_t(i) + 1));
+    }
+    QPainterPathStroker groove;
+    groove.setCapStyle(Qt::RoundCap);
+    for (int i = 0; i < 9; ++i) {
+        QPointF a(rng.range(-20, w + 20), rng.range(top + 4, bottom));
+        QPointF b = a + QPointF(rng.spread(260), rng.spread(60));
+        QPainterPath path;
+        path.moveTo(a);
+        path.quadTo((a + b) * 0.5 + QPointF(rng.spread(60), rng.spread(30)), b);
+        const double d = 0.45 + depthAt((a.y() + b.y()) * 0.5);
+        if (i % 3 == 0) {
+            // A toboggan run: a smooth groove with blue in its bottom.
+            groove.setWidth(4.5 * d);
+            const QPainterPath run = groove.createStroke(path);
+            layer.carve(run, -1.4 * d);
+            layer.paint(run, QColor(120, 150, 205, 70));
+        } else {
+            // Footprints in pairs along the way.
+            const double len = path.length();
+            for (double s = 0; s < len; s += 3.2 * d) {
+                const double t = path.percentAtLength(s);
+                const QPointF p = path.pointAtPercent(t);
+                const double ang = path.angleAtPercent(t) * 3.14159265 / 180;
+                const QPointF side(std::sin(ang) * 1.3 * d, std::cos(ang) * 1.3 * d);
+                const QPointF foot = p + ((int(s / (3.2 * d)) % 2) ? side : -side);
+                const QPainterPath print = ellipse(foot, 0.9 * d, 0.6 * d);
+                layer.carve(print, -0.6);
+                layer.paint(print, QColor(110, 140, 196, 90));
+            }
+        }
+    }
+}
+
 // Blocks of broken sea ice heaped along a line.
 void rubble(Crowd& crowd, LitLayer& layer, const Light& light, SeededRandom rng, QRectF area, int count)
 {
@@ -172,7 +224,10 @@ void penguinColony(Scenery& s)
         auto& bay = canvas.layer({.haze = 0.1, .reliefScale = 0.8, .dropShadow = 0.0});
         sea(bay, w, horizon, shelf + 20, QColor(120, 170, 206), QColor(40, 100, 150));
         SeededRandom r = rng.fork(4);
-        glacierFront(bay, -2, w + 2, horizon + 2, 7, r.fork(90));
+        // The glacier meets the sea in two tongues; between them scree comes down to a stony shore.
+        screeShore(bay, -2, w + 2, horizon + 2, 22, r.fork(91));
+        glacierFront(bay, -2, w * 0.34, horizon + 2, 7, r.fork(90));
+        glacierFront(bay, w * 0.56, w * 0.86, horizon + 2, 9, r.fork(92));
         Crowd crowd;
         // Icebergs: a tabular one far out, pointed ones nearer, small growlers between.
         crowd.add(horizon + 8, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.72, horizon + 8), 150, 26, rr, true); });
@@ -222,6 +277,7 @@ void penguinColony(Scenery& s)
         top.closeSubpath();
         bandFill(iceGround, top, vgrad(shelf, h, QColor(236, 242, 250), QColor(246, 249, 253)), Material::Snow, Relief::round(3, 2));
         shadePools(iceGround, w, shelf + 10, h, r.fork(7));
+        snowMarks(iceGround, w, shelf + 12, h, r.fork(11));
         auto& ice = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         rubble(crowd, ice, light, r.fork(8), QRectF(0, shelf + 8, w, 16), 22);

@@ -69,6 +69,8 @@ void snowyRock(LitLayer& layer, QPointF base, double width, double height, Seede
                const QColor& rock = QColor(96, 92, 98));
 // The ice cliff where a glacier meets the sea, along the far shore from x0 to x1.
 void glacierFront(LitLayer& layer, double x0, double x1, double waterline, double height, SeededRandom rng);
+// Fans of scree at the mountains' foot, down to a shoreline of wet boulders at `waterline`.
+void screeShore(LitLayer& layer, double x0, double x1, double waterline, double reach, SeededRandom rng);
 // A drift or mound of snow.
 void drift(LitLayer& layer, QPointF base, double width, double height, SeededRandom rng);
 // A snow-laden fir.

@@ -54,7 +54,10 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
         const double warp = 18 * fbm(x * 0.01, y * 0.01, salt + 3, 2);
         const double gully = 1 - std::abs(2 * noise((x + warp) * 0.09, y * 0.018, salt + 7) - 1);
         const double rib = 1 - std::abs(2 * noise((x - warp) * 0.035, y * 0.01, salt + 11) - 1);
-        return 1.6 * c + 2.2 * gully + 7 * rib + 5 * fbm(x * 0.06, y * 0.06, salt + 17, 3);
+        // Spurs run down from the summits with gullies between, sharp-crested, so each face
+        // breaks into lit and shaded ribs rather than one flat plane.
+        const double spur = 1 - std::abs(2 * noise((x + 0.45 * (y - topY) * std::sin(x * 0.01)) * 0.05, y * 0.006, salt + 23) - 1);
+        return 1.6 * c + 3 * gully + 12 * rib + 10 * spur * spur + 4 * fbm(x * 0.06, y * 0.06, salt + 17, 3);
     };
     // Snow fills the gullies and leaves the ribs bare.
     auto streaks = [&](double x, double y) {
@@ -107,7 +110,7 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
                 c = Colours::shade(c, 0.97 + 0.05 * speck);
             } else {
                 const double t = std::pow(lit, 1.1);
-                c = Colours::mix(style.rockShade, style.rockLit, std::clamp((t - 0.12) * 1.7, 0.0, 1.0));
+                c = Colours::mix(style.rockShade, style.rockLit, std::clamp((t - 0.28) * 2.3, 0.0, 1.0));
                 c = Colours::shade(c, 0.88 + 0.24 * speck);
             }
             const double edge = std::clamp(inside * d * 0.7, 0.0, 1.0);   // antialias the skyline
@@ -454,6 +457,57 @@ void iceBlock(LitLayer& layer, const Light& light, QPointF base, double width, d
 {
     massif(layer, light, base, width, height, rng, false,
            {QColor(236, 248, 255), QColor(110, 176, 218), QColor(60, 130, 190), QColor(150, 190, 220), QColor(248, 251, 255), Material::Ice, false});
+}
+
+} // namespace zorvik::art::glacier
+
+namespace zorvik::art::glacier {
+
+void screeShore(LitLayer& layer, double x0, double x1, double waterline, double reach, SeededRandom rng)
+{
+    // Fans of talus spill from the gullies and lie on each other; older ones are greyer.
+    for (double x = x0 + rng.range(0, 30); x < x1; x += rng.range(26, 58)) {
+        SeededRandom own = rng.fork(std::uint64_t(x * 7 + 3));
+        const double bw = own.range(36, 80), ht = reach * own.range(0.45, 1.0);
+        const double apex = x + own.spread(bw * 0.15);
+        std::vector<QPointF> pts;
+        pts.emplace_back(x - bw / 2, waterline + 1);
+        for (int k = 1; k < 6; ++k) {
+            const double t = k / 6.0;
+            pts.emplace_back(x - bw / 2 + (apex - x + bw / 2) * t, waterline - ht * std::pow(t, 1.6) + own.spread(1.0));
+        }
+        pts.emplace_back(apex, waterline - ht);
+        for (int k = 5; k > 0; --k) {
+            const double t = k / 6.0;
+            pts.emplace_back(x + bw / 2 - (x + bw / 2 - apex) * t, waterline - ht * std::pow(t, 1.6) + own.spread(1.0));
+        }
+        pts.emplace_back(x + bw / 2, waterline + 1);
+        const QPainterPath fan = smoothClosed(pts);
+        const QColor rock = Colours::shade(QColor(128, 126, 130), own.range(0.85, 1.1));
+        bandFill(layer, fan, vgrad(waterline - ht, waterline, Colours::shade(rock, 1.08), Colours::shade(rock, 0.8)), Material::Stone,
+                 Relief::round(std::min(ht * 0.3, 6.0), bw * 0.3));
+        // Old snow lying in the fan's upper hollows.
+        for (int k = 0; k < 3; ++k) {
+            const QPointF c(apex + own.spread(bw * 0.2), waterline - ht * own.range(0.5, 0.85));
+            layer.paint(fan.intersected(blob(c, own.range(3, 7), own.range(1.2, 2.6), own, 0.3, 7)), QColor(236, 242, 250));
+        }
+        // Loose blocks, the largest rolled to the foot.
+        for (int k = 0; k < int(bw / 5); ++k) {
+            const double t = std::sqrt(own.unit());
+            const QPointF c(x + own.spread(bw * 0.45 * t), waterline - ht * (1 - t) * 0.8 - 0.5);
+            const double r = 0.6 + 2.2 * t * own.range(0.5, 1.0);
+            layer.fill(blob(c, r * 1.2, r * 0.8, own, 0.25, 6), Colours::shade(rock, own.range(0.7, 1.15)),
+                       Material::Stone, Relief::round(std::min(ht * 0.3, 6.0) + r * 0.6, r * 0.6, std::min(ht * 0.3, 6.0) * 0.6));
+        }
+    }
+    // The shoreline: dark wet boulders at the water's edge with a line of wet stone.
+    layer.fill(rect(x0, waterline - 0.6, x1 - x0, 1.4), QColor(58, 64, 74), Material::Stone, Relief::flat(0.5));
+    for (double x = x0; x < x1; x += rng.range(4, 14)) {
+        const double r = rng.range(1.5, 4.5);
+        layer.fill(blob(QPointF(x, waterline - r * 0.2), r * 1.3, r * 0.55, rng, 0.2, 6), Colours::jitter(QColor(66, 68, 78), rng, 0.06), Material::Stone,
+                   Relief::round(r * 0.5, r * 0.4));
+        layer.paint(rect(x - r, waterline + 0.6, r * 2, 0.8), QColor(30, 50, 70, 90));
+    }
 }
 
 } // namespace zorvik::art::glacier
