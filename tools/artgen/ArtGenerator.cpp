@@ -88,18 +88,40 @@ QImage ArtGenerator::paint(Picture picture) const
     return image;
 }
 
+double ArtGenerator::edgeContrast(const QImage& picture, const QRect& device)
+{
+    // The mean ΔE between neighbouring pixels two apart, across and down: what the eye takes
+    // as the ground's own texture at the lettering's scale.
+    const QRect r = device.intersected(picture.rect().adjusted(0, 0, -2, -2));
+    if (r.width() < 3 || r.height() < 3)
+        return 0;
+    double sum = 0;
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            const auto lab = LabColour::toLab(picture.pixelColor(x, y));
+            sum += LabColour::deltaE(lab, LabColour::toLab(picture.pixelColor(x + 2, y)));
+            sum += LabColour::deltaE(lab, LabColour::toLab(picture.pixelColor(x, y + 2)));
+            count += 2;
+        }
+    return count ? sum / count : 0;
+}
+
 QColor ArtGenerator::letteringColour(const QImage& picture, const QRectF& stageArea)
 {
     const QRect device(QPoint(int(stageArea.left() * kDensity), int(stageArea.top() * kDensity)),
                        QSize(int(stageArea.width() * kDensity), int(stageArea.height() * kDensity)));
     const QColor mean = meanColour(picture, device);
     // As far from the picture as a well hidden number: readable to an eye that looks there,
-    // not seen at a glance. Lighter on dark ground, darker on light ground, so it never clips.
+    // not seen at a glance. On plain ground a little difference shows, on busy ground more is
+    // needed. Lighter on dark ground, darker on light ground, so it never clips.
+    const double contrast = std::clamp(kCodeContrast + 0.5 * (edgeContrast(picture, device) - 4), kCodeContrastLeast,
+                                       kCodeContrastMost);
     const double lightness = LabColour::toLab(mean)[0];
     bool clipped = false;
-    QColor colour = LabColour::shiftLightness(mean, kCodeContrast * (lightness < 50 ? 1 : -1), &clipped);
+    QColor colour = LabColour::shiftLightness(mean, contrast * (lightness < 50 ? 1 : -1), &clipped);
     if (clipped)
-        colour = LabColour::shiftLightness(mean, kCodeContrast * (lightness < 50 ? -1 : 1));
+        colour = LabColour::shiftLightness(mean, contrast * (lightness < 50 ? -1 : 1));
     return colour;
 }
 

@@ -26,9 +26,13 @@ public:
     static QByteArray encode(const QImage& image);
 
     // The colour the lettering of a bonus code takes: close to the picture under it, a little
-    // lighter or darker (kCodeContrast ΔE) so that a searching eye can read it.
-    static constexpr double kCodeContrast = 8.0;
+    // lighter or darker so that a searching eye can read it: kCodeContrast ΔE on ground of
+    // middling texture, down to kCodeContrastLeast on plain ground and up to kCodeContrastMost
+    // on busy ground.
+    static constexpr double kCodeContrast = 7.0, kCodeContrastLeast = 5.0, kCodeContrastMost = 9.5;
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
+    // The ground's own texture in a device rectangle: the mean ΔE of pixels two apart.
+    static double edgeContrast(const QImage& picture, const QRect& device);
 
 private:
     void paintCode(QImage& image, const BonusCode& code) const;
