@@ -20,98 +20,128 @@ void leg(LitLayer& layer, QPointF top, QPointF foot, double width, const QColor&
 
 void sheep(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng, bool grazing)
 {
-    const double bh = length * 0.42;
-    layer.contactShadow(foot + QPointF(length * 0.15, 0), length * 0.65, length * 0.12, 0.6);
-    const QColor face = rng.chance(0.6) ? QColor(45, 40, 40) : QColor(235, 225, 210);
-    const QColor legs = face.lightness() < 100 ? QColor(40, 36, 36) : QColor(80, 70, 64);
-    const QPointF body = foot + QPointF(0, -length * 0.23 - bh * 0.5);
-    // Far legs, body, near legs.
-    for (double dx : {-0.28, 0.24})
-        leg(layer, flip(body, {dx * length + length * 0.04, bh * 0.2}, faceLeft), flip(foot, {dx * length + length * 0.05, 0}, faceLeft),
-            length * 0.07, Colours::shade(legs, 0.8), 2);
+    const double L = length * rng.range(0.92, 1.08), fwd = faceLeft ? -1 : 1;
+    auto P = [&](double x, double y) { return foot + QPointF(fwd * x * L, y * L); };
+    const double bh = L * rng.range(0.38, 0.46);   // some are fat in their fleece, some shorn lean
+    layer.contactShadow(foot + QPointF(L * 0.12, 0), L * 0.6, L * 0.11, 0.6);
+    const QColor face = rng.chance(0.6) ? QColor(45, 40, 40) : QColor(232, 222, 206);
+    const QColor legs = face.lightness() < 100 ? QColor(40, 36, 36) : QColor(90, 80, 72);
+    const double hgt = std::min(9.0, L * 0.22);
+    // Thin legs with a knee, on small dark hooves.
+    auto legOf = [&](double x, double knee, const QColor& c, double h) {
+        QPainterPath p;
+        p.moveTo(P(x, -0.34));
+        p.lineTo(P(x + knee, -0.14));
+        p.lineTo(P(x, -0.01));
+        layer.stroke(p, L * 0.065, c, Material::Plain, h, Qt::RoundCap, h * 0.5);
+        layer.fill(ellipse(P(x + 0.01, -0.01), L * 0.04, L * 0.018), QColor(30, 26, 24), Material::Plain, Relief::round(h * 0.6, 0.4, 1));
+    };
+    const double stride = rng.spread(0.04);
+    legOf(-0.2, -0.03, Colours::shade(legs, 0.75), 2);
+    legOf(0.28 + stride, 0.02, Colours::shade(legs, 0.75), 2);
+    // The fleece: a lumpy body higher at the rump and the shoulders.
+    const QPointF body = P(0, -0.3 - bh / L * 0.5);
     QPainterPath wool;
     wool.setFillRule(Qt::WindingFill);
-    wool.addEllipse(body, length * 0.42, bh * 0.5);
-    for (int i = 0; i < 11; ++i) {
-        const double a = kTau * i / 11 + rng.spread(0.2);
-        const double r = length * rng.range(0.1, 0.14);
-        wool.addEllipse(body + QPointF(std::cos(a) * length * 0.36, std::sin(a) * bh * 0.38), r, r * 0.9);
+    wool.addEllipse(body, L * 0.42, bh * 0.5);
+    const int lumpsN = rng.integer(9, 13);
+    for (int i = 0; i < lumpsN; ++i) {
+        const double a = kTau * i / lumpsN + rng.spread(0.25);
+        const double r = L * rng.range(0.09, 0.14);
+        wool.addEllipse(body + QPointF(std::cos(a) * L * 0.36, std::sin(a) * bh * 0.38), r, r * 0.9);
     }
-    const QColor fleece = vary(QColor(236, 230, 214), rng, 0.04);
-    const QRectF box = wool.boundingRect();
-    layer.fill(wool, along(box.topLeft(), box.bottomRight(), Colours::shade(fleece, 1.04), Colours::shade(fleece, 0.86)), Material::Fur,
-               Relief::round(std::min(9.0, length * 0.22), length * 0.18, 2));
-    for (double dx : {-0.22, 0.3})
-        leg(layer, flip(body, {dx * length, bh * 0.3}, faceLeft), flip(foot, {dx * length, 0}, faceLeft), length * 0.075, legs, 3);
-    // The head, low to the grass when grazing.
-    const QPointF neck = flip(body, {-length * 0.38, -bh * 0.15}, faceLeft);
-    const QPointF head = flip(body, {-length * 0.55, grazing ? bh * 0.55 : -bh * 0.35}, faceLeft);
-    QPainterPath h;
-    h.moveTo(neck);
-    h.lineTo(head);
-    QPainterPathStroker st;
-    st.setWidth(length * 0.16);
-    st.setCapStyle(Qt::RoundCap);
-    layer.fill(st.createStroke(h), face, Material::Plain, Relief::round(std::min(8.0, length * 0.18), length * 0.07, 2));
-    layer.fill(ellipse(flip(head, {-length * 0.03, 0}, faceLeft), length * 0.1, length * 0.08), face, Material::Plain, Relief::round(std::min(9.0, length * 0.2), length * 0.06, 3));
-    layer.fill(ellipse(flip(head, {length * 0.07, -length * 0.06}, faceLeft), length * 0.07, length * 0.03), Colours::shade(face, 0.85), Material::Plain,
-               Relief::round(std::min(9.0, length * 0.2) + 0.5, length * 0.02, 5));
-    layer.fill(ellipse(flip(head, {-length * 0.04, -length * 0.03}, faceLeft), 0.6, 0.6), QColor(15, 12, 10), Material::Glass, Relief::keep());
-    // A woolly topknot.
-    layer.fill(ellipse(flip(head, {length * 0.04, -length * 0.07}, faceLeft), length * 0.06, length * 0.045), fleece, Material::Fur,
-               Relief::round(std::min(10.0, length * 0.22), length * 0.03, 6));
+    const QColor fleece = vary(Colours::pick({QColor(236, 230, 214), QColor(228, 220, 200), QColor(240, 236, 226), QColor(215, 205, 185)}, rng), rng, 0.03);
+    layer.fill(wool, fleece, Material::Fur, Relief::round(hgt, L * 0.18, 2));
+    layer.paint(wool.subtracted(wool.translated(-L * 0.05, -L * 0.06)), QColor(60, 50, 40, 50));
+    // Curls of wool.
+    for (int i = 0; i < int(L * 0.6); ++i) {
+        const double a = rng.range(0, kTau), d = std::sqrt(rng.unit()) * 0.85;
+        const QPointF q = body + QPointF(std::cos(a) * L * 0.36 * d, std::sin(a) * bh * 0.4 * d);
+        layer.paint(ellipse(q, L * 0.03, L * 0.022).subtracted(ellipse(q + QPointF(-0.4, -0.4), L * 0.022, L * 0.015)), QColor(90, 80, 65, 70));
+    }
+    legOf(-0.26 - stride, 0.03, legs, 3);
+    legOf(0.22, -0.02, legs, 3);
+    // The neck out of the fleece, the long head turned forward (down to the grass when grazing),
+    // ears out to the sides.
+    const double dy = grazing ? 0.32 : 0.0;
+    const QPointF neckFrom = P(0.3, -0.3 - bh / L * 0.65), headAt = P(0.5, -0.3 - bh / L * 0.85 + dy);
+    QPainterPath neck;
+    neck.moveTo(neckFrom);
+    neck.lineTo(headAt);
+    layer.stroke(neck, L * 0.15, fleece, Material::Fur, hgt + 0.5, Qt::RoundCap, 2);
+    const QPainterPath head = smoothClosed({headAt + QPointF(-fwd * L * 0.05, -L * 0.07), headAt + QPointF(fwd * L * 0.06, -L * 0.05),
+                                            headAt + QPointF(fwd * L * 0.15, L * 0.06), headAt + QPointF(fwd * L * 0.12, L * 0.1),
+                                            headAt + QPointF(-fwd * L * 0.03, L * 0.05)});
+    layer.fill(head, face, Material::Plain, Relief::round(hgt + 1.5, L * 0.05, 3));
+    layer.fill(ellipse(headAt + QPointF(-fwd * L * 0.06, -L * 0.03), L * 0.07, L * 0.025), Colours::shade(face, 0.85), Material::Plain,
+               Relief::round(hgt + 1, L * 0.015, hgt));
+    layer.fill(ellipse(headAt + QPointF(fwd * L * 0.045, -L * 0.01), L * 0.013, L * 0.013), face.lightness() < 100 ? QColor(200, 170, 120) : QColor(20, 16, 14),
+               Material::Glass, Relief::keep());
+    layer.fill(ellipse(headAt + QPointF(-fwd * L * 0.01, -L * 0.06), L * 0.06, L * 0.04), fleece, Material::Fur, Relief::round(hgt + 2, L * 0.03, hgt));
 }
 
 void cow(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
 {
-    const double bh = length * 0.4;
-    layer.contactShadow(foot + QPointF(length * 0.12, 0), length * 0.65, length * 0.1, 0.6);
+    const double L = length, fwd = faceLeft ? -1 : 1;
+    // Local coordinates: x towards the head, y up negative, in body lengths.
+    auto P = [&](double x, double y) { return foot + QPointF(fwd * x * L, y * L); };
+    layer.contactShadow(foot + QPointF(L * 0.1, 0), L * 0.62, L * 0.09, 0.6);
     const bool brown = rng.chance(0.4);
-    const QColor hide = brown ? QColor(150, 90, 50) : QColor(240, 236, 228);
-    const QColor patch = brown ? QColor(245, 240, 230) : QColor(35, 32, 32);
-    const QPointF body = foot + QPointF(0, -length * 0.3 - bh * 0.5);
-    const QColor legC = Colours::shade(hide, 0.85);
-    for (double dx : {-0.3, 0.28})
-        leg(layer, flip(body, {dx * length + length * 0.05, bh * 0.2}, faceLeft), flip(foot, {dx * length + length * 0.06, 0}, faceLeft), length * 0.07,
-            Colours::shade(legC, 0.8), 2);
-    QPainterPath torso;
-    torso.addRoundedRect(QRectF(body.x() - length * 0.42, body.y() - bh * 0.5, length * 0.84, bh), bh * 0.45, bh * 0.45);
-    const QRectF box = torso.boundingRect();
-    layer.fill(torso, along(box.topLeft(), box.bottomRight(), Colours::shade(hide, 1.05), Colours::shade(hide, 0.85)), Material::Fur,
-               Relief::round(std::min(10.0, length * 0.18), bh * 0.45, 2));
+    const QColor hide = vary(brown ? QColor(150, 92, 52) : QColor(240, 236, 228), rng, 0.04);
+    const QColor patch = brown ? QColor(245, 240, 230) : QColor(38, 34, 34);
+    const double hgt = std::min(10.0, L * 0.18);
+    // A leg in three parts: upper leg, cannon bone, hoof; the hind leg's hock bends back.
+    auto legOf = [&](std::initializer_list<QPointF> joints, double w, const QColor& c, double h) {
+        const std::vector<QPointF> j(joints);
+        for (std::size_t i = 0; i + 1 < j.size(); ++i) {
+            QPainterPath seg;
+            seg.moveTo(j[i]);
+            seg.lineTo(j[i + 1]);
+            layer.stroke(seg, w * (i == 0 ? 1.0 : 0.62), c, Material::Fur, h, Qt::RoundCap, h * 0.5);
+        }
+        layer.fill(flatBlob(j.back() + QPointF(0, -L * 0.015), w * 0.42, L * 0.022, rng, 0.05, 0.6), QColor(45, 38, 32), Material::Plain, Relief::round(h * 0.6, 0.5, 1));
+    };
+    const QColor farLeg = Colours::shade(hide, 0.72);
+    const double sway = rng.spread(0.03);
+    legOf({P(-0.3, -0.44), P(-0.35 + sway, -0.17), P(-0.3, -0.02)}, L * 0.11, farLeg, hgt * 0.5);
+    legOf({P(0.33, -0.38), P(0.35, -0.16), P(0.36 - sway, -0.02)}, L * 0.085, farLeg, hgt * 0.5);
+    // The body: the rump, the back's gentle dip, the withers, the deep chest and the belly.
+    const QPainterPath torso = smoothClosed({P(-0.47, -0.6), P(-0.22, -0.64), P(0.08, -0.62), P(0.3, -0.68), P(0.46, -0.6), P(0.47, -0.42),
+                                             P(0.34, -0.3), P(0.06, -0.27), P(-0.22, -0.3), P(-0.42, -0.32), P(-0.52, -0.46)});
+    layer.fill(torso, hide, Material::Fur, Relief::round(hgt, L * 0.14, 2));
     for (int i = 0; i < 3; ++i)
-        layer.paint(blob(body + QPointF(rng.spread(length * 0.3), rng.spread(bh * 0.25)), length * rng.range(0.1, 0.16), bh * rng.range(0.2, 0.3), rng, 0.3).intersected(torso),
-                    patch);
-    // Udder, tail.
-    layer.fill(ellipse(flip(body, {length * 0.2, bh * 0.5}, faceLeft), length * 0.06, length * 0.045), QColor(230, 170, 160), Material::Plain,
-               Relief::round(4, 1, 2));
+        layer.paint(blob(P(rng.range(-0.4, 0.35), rng.range(-0.58, -0.36)), L * rng.range(0.08, 0.14), L * rng.range(0.06, 0.1), rng, 0.35).intersected(torso), patch);
+    // The belly's shade and the hip bone's light.
+    layer.paint(torso.subtracted(torso.translated(0, L * 0.06)), QColor(30, 20, 15, 45));
+    layer.fill(ellipse(P(-0.36, -0.56), L * 0.05, L * 0.035), Colours::shade(hide, 1.05), Material::Fur, Relief::round(hgt + 0.8, L * 0.03, hgt - 1));
+    // The udder, the tail hanging with its tuft.
+    layer.fill(ellipse(P(-0.14, -0.28), L * 0.06, L * 0.04), QColor(232, 172, 162), Material::Plain, Relief::round(hgt * 0.6, 1, 2));
     QPainterPath tail;
-    tail.moveTo(flip(body, {length * 0.42, -bh * 0.35}, faceLeft));
-    tail.quadTo(flip(body, {length * 0.5, 0}, faceLeft), flip(body, {length * 0.47, bh * 0.55}, faceLeft));
-    layer.stroke(tail, 0.9, Colours::shade(hide, 0.8), Material::Plain, 6);
-    for (double dx : {-0.28, 0.3})
-        leg(layer, flip(body, {dx * length, bh * 0.3}, faceLeft), flip(foot, {dx * length, 0}, faceLeft), length * 0.08, legC, 3);
-    for (double dx : {-0.28, 0.3})
-        layer.fill(ellipse(flip(foot, {dx * length, -0.6}, faceLeft), length * 0.045, 0.9), QColor(40, 35, 30), Material::Plain, Relief::round(3, 0.4, 2));
-    // Head and horns.
-    const QPointF head = flip(body, {-length * 0.52, -bh * 0.1}, faceLeft);
-    QPainterPath hd;
-    hd.moveTo(flip(head, {length * 0.06, -length * 0.08}, faceLeft));
-    hd.lineTo(flip(head, {-length * 0.06, -length * 0.06}, faceLeft));
-    hd.lineTo(flip(head, {-length * 0.08, length * 0.1}, faceLeft));
-    hd.lineTo(flip(head, {length * 0.04, length * 0.1}, faceLeft));
-    hd.closeSubpath();
-    layer.fill(hd, hide, Material::Fur, Relief::round(std::min(11.0, length * 0.2), length * 0.05, 3));
-    layer.fill(ellipse(flip(head, {-length * 0.02, length * 0.1}, faceLeft), length * 0.065, length * 0.04), QColor(220, 160, 150), Material::Plain,
-               Relief::round(std::min(12.0, length * 0.2), length * 0.02, 6));
-    layer.paint(blob(head, length * 0.05, length * 0.05, rng, 0.3), patch);
-    for (int s = -1; s <= 1; s += 2) {
-        const QPointF base = flip(head, {s * length * 0.05, -length * 0.08}, faceLeft);
-        layer.stroke(polygon({base, base + QPointF(s * length * 0.04, -length * 0.05)}), 0.9, QColor(225, 215, 190), Material::Plain,
-                     std::min(12.0, length * 0.2));
-        layer.fill(ellipse(base + QPointF(s * length * 0.05, length * 0.01), length * 0.03, length * 0.015), Colours::shade(hide, 0.9), Material::Fur,
-                   Relief::round(std::min(11.0, length * 0.2), 0.5, 4));
-    }
+    tail.moveTo(P(-0.47, -0.6));
+    tail.quadTo(P(-0.56, -0.5), P(-0.54, -0.24));
+    layer.stroke(tail, std::max(0.8, L * 0.018), Colours::shade(hide, 0.85), Material::Fur, hgt + 1);
+    layer.fill(ellipse(P(-0.54, -0.22), L * 0.022, L * 0.04), QColor(60, 50, 40), Material::Fur, Relief::round(hgt + 1, 0.8, hgt - 1));
+    // The near legs, over the body.
+    legOf({P(-0.38, -0.46), P(-0.43 - sway, -0.17), P(-0.38, -0.01)}, L * 0.12, Colours::shade(hide, 0.95), hgt);
+    legOf({P(0.28, -0.38), P(0.29, -0.16), P(0.28 + sway, -0.01)}, L * 0.09, Colours::shade(hide, 0.95), hgt);
+    // Neck, head and muzzle, turned the way she faces; ears out sideways, short horns.
+    const double down = rng.range(-0.04, 0.12);   // grazing cows hang their heads lower
+    const QPainterPath neck = smoothClosed({P(0.3, -0.66), P(0.5, -0.64 + down), P(0.56, -0.5 + down), P(0.44, -0.38), P(0.36, -0.42)});
+    layer.fill(neck, hide, Material::Fur, Relief::round(hgt + 0.6, L * 0.08, 2));
+    layer.paint(neck.intersected(rect(P(0.4, -0.43).x() - L, P(0, -0.43).y(), 2 * L, L * 0.08)), QColor(30, 20, 15, 40));   // the dewlap's shade
+    const QPainterPath head = smoothClosed({P(0.5, -0.71 + down), P(0.6, -0.71 + down), P(0.68, -0.52 + down), P(0.66, -0.43 + down), P(0.57, -0.43 + down),
+                                            P(0.52, -0.56 + down)});
+    layer.fill(head, hide, Material::Fur, Relief::round(hgt + 1.5, L * 0.05, 3));
+    if (!brown)
+        layer.paint(blob(P(0.57, -0.64 + down), L * 0.04, L * 0.05, rng, 0.3).intersected(head), patch);
+    layer.fill(ellipse(P(0.63, -0.45 + down), L * 0.055, L * 0.035), QColor(222, 160, 150), Material::Plain, Relief::round(hgt + 2, L * 0.02, hgt));
+    layer.fill(ellipse(P(0.645, -0.45 + down), L * 0.008, L * 0.006), QColor(90, 50, 45), Material::Plain, Relief::keep());
+    layer.fill(ellipse(P(0.585, -0.62 + down), L * 0.011, L * 0.011), QColor(20, 15, 12), Material::Glass, Relief::keep());
+    layer.fill(ellipse(P(0.48, -0.67 + down), L * 0.05, L * 0.022), Colours::shade(hide, 0.9), Material::Fur, Relief::round(hgt + 1.2, L * 0.015, hgt));
+    QPainterPath horn;
+    horn.moveTo(P(0.55, -0.7 + down));
+    horn.quadTo(P(0.53, -0.76 + down), P(0.57, -0.78 + down));
+    layer.stroke(horn, std::max(0.8, L * 0.018), QColor(228, 218, 192), Material::Plain, hgt + 2);
 }
 
 void pig(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)

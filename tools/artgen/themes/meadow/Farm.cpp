@@ -592,17 +592,25 @@ void sack(LitLayer& layer, QPointF foot, double height, const QColor& cloth, Rng
 
 void pumpkin(LitLayer& layer, QPointF foot, double radius, const QColor& colour, Rng rng)
 {
+    // Each its own: squat or tall, more or fewer ribs, a little lopsided, its stalk leaning.
+    const double squash = rng.range(0.72, 1.05), lean = rng.spread(0.12);
+    const int ribs = rng.integer(2, 3);
+    const double ry = radius * squash;
     layer.contactShadow(foot + QPointF(radius * 0.4, 0), radius * 1.3, radius * 0.3, 0.55);
-    const QPointF c = foot + QPointF(0, -radius * 0.8);
-    const QColor col = vary(colour, rng, 0.05);
-    for (int k = -2; k <= 2; ++k) {
-        const double off = k * radius * 0.32;
-        const double rw = radius * (0.45 - 0.05 * std::abs(k));
-        layer.fill(ellipse(c + QPointF(off, 0), rw, radius * (0.82 - 0.06 * std::abs(k))),
-                   Colours::shade(col, 1 - 0.05 * std::abs(k) - 0.04 * k), Material::Plain, Relief::round(radius * 0.7 - std::abs(k) * 0.4, rw * 0.8, 1));
+    const QPointF c = foot + QPointF(0, -ry * 0.8);
+    QColor col = vary(colour, rng, 0.07);
+    if (rng.chance(0.2))
+        col = Colours::mix(col, QColor(120, 140, 50), rng.range(0.15, 0.3));   // not quite ripe
+    for (int k = -ribs; k <= ribs; ++k) {
+        const double off = k * radius * 0.64 / ribs * (1 + lean * k * 0.2);
+        const double rw = radius * (0.9 / ribs * 0.55 + 0.2 - 0.05 * std::abs(k) / ribs * 2);
+        layer.fill(ellipse(c + QPointF(off, std::abs(k) * radius * 0.02), rw, ry * (0.82 - 0.12 * std::abs(k) / ribs)),
+                   Colours::shade(col, 1 - 0.1 * std::abs(k) / ribs - 0.08 * k / ribs), Material::Plain,
+                   Relief::round(radius * 0.7 - std::abs(k) * 0.8 / ribs, rw * 0.8, 1));
     }
-    layer.fill(limb(c + QPointF(0, -radius * 0.7), c + QPointF(radius * 0.1, -radius), c + QPointF(radius * 0.3, -radius * 1.05), radius * 0.2,
-                    radius * 0.12),
+    const QPointF top = c + QPointF(0, -ry * 0.7);
+    layer.fill(limb(top, top + QPointF(radius * (0.1 + lean), -radius * 0.3), top + QPointF(radius * (0.3 + 2 * lean), -radius * 0.35),
+                    radius * 0.2, radius * 0.12),
                QColor(100, 110, 50), Material::Bark, Relief::round(radius * 0.8, 0.5, radius * 0.6));
 }
 

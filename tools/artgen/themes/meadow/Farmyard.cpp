@@ -67,7 +67,55 @@ void paintFarmyard(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHills(canvas, 168, 235, part(1), 6);
+    {
+        LitLayer& far = skyAndHills(canvas, 168, 235, part(1), 7);
+        // A line of trees along the far hill, a telegraph line across the fields with swallows
+        // on its wires, rooks and gulls in the sky.
+        Rng fr = part(70);
+        for (int i = 0; i < 7; ++i)
+            farWood(far, QPointF(i * 100 + fr.spread(20), 178 + fr.spread(4)), fr.range(24, 44), fr.range(5, 9), vary(QColor(72, 108, 68), fr, 0.06), fr.fork(std::uint64_t(i)));
+        const double poles[] = {-40, 150, 350, 560, 760};
+        std::vector<QPointF> tops;
+        for (double x : poles) {
+            const QPointF foot(x + fr.spread(6), 222), top = foot + QPointF(0, -fr.range(96, 104));
+            tops.push_back(top);
+            far.fill(rect(top.x() - 1.6, top.y(), 3.2, foot.y() - top.y()), QColor(120, 95, 70), Material::Wood, Relief::round(3, 1.5, 1));
+            far.fill(rect(top.x() - 10, top.y() + 5, 20, 2.2), QColor(110, 88, 65), Material::Wood, Relief::round(3.5, 1, 2.5));
+            for (double dx : {-8.0, 8.0})
+                far.fill(ellipse(top + QPointF(dx, 4), 1.1, 1.4), QColor(235, 235, 230), Material::Glass, Relief::round(4, 0.6, 3));
+        }
+        for (std::size_t i = 0; i + 1 < tops.size(); ++i)
+            for (double dx : {-8.0, 8.0}) {
+                const QPointF a = tops[i] + QPointF(dx, 3), b = tops[i + 1] + QPointF(dx, 3);
+                QPainterPath wire;
+                wire.moveTo(a);
+                wire.quadTo((a + b) / 2 + QPointF(0, 20), b);
+                far.stroke(wire, 0.5, QColor(50, 50, 55), Material::Metal, 3);
+                // Swallows in a row on the wire, each a little apart, facing this way or that.
+                const int birds = fr.integer(2, 6);
+                for (int k = 0; k < birds; ++k) {
+                    const double t = fr.range(0.1, 0.9);
+                    const QPointF q = wire.pointAtPercent(t);
+                    const double f = fr.chance(0.5) ? 1 : -1;
+                    const QPainterPath body = smoothClosed({q + QPointF(-2.2 * f, -1.2), q + QPointF(0, -3.4), q + QPointF(2.2 * f, -2.6), q + QPointF(1.6 * f, 0),
+                                                            q + QPointF(-1 * f, 0.4)});
+                    far.fill(body, QColor(35, 40, 60), Material::Plain, Relief::round(4, 1, 3));
+                    far.fill(polygon({q + QPointF(-1.2 * f, -0.2), q + QPointF(-4 * f, 2.4), q + QPointF(-2.4 * f, 2.6), q + QPointF(-0.4 * f, 0.4)}),
+                             QColor(30, 35, 55), Material::Plain, Relief::round(3.5, 0.5, 3));
+                    far.paint(ellipse(q + QPointF(1.2 * f, -1.2), 0.9, 0.7), QColor(200, 110, 70));
+                }
+            }
+        for (int i = 0; i < 9; ++i) {
+            const QPointF q(fr.range(60, 620), fr.range(28, 120));
+            const double span = fr.range(5, 9) * (1 - q.y() / 300), flap = fr.range(-0.5, 0.6);
+            QPainterPath wing;
+            wing.moveTo(q + QPointF(-span, -span * flap));
+            wing.quadTo(q + QPointF(-span * 0.4, -span * 0.5), q);
+            wing.quadTo(q + QPointF(span * 0.4, -span * 0.5), q + QPointF(span, -span * flap));
+            far.stroke(wing, std::max(0.8, span * 0.18), i % 3 ? QColor(50, 50, 58) : QColor(235, 235, 235), Material::Plain, 3);
+            far.fill(ellipse(q + QPointF(0, 0.3), span * 0.2, span * 0.12), i % 3 ? QColor(45, 45, 52) : QColor(230, 230, 230), Material::Plain, Relief::round(3.5, 0.5, 3));
+        }
+    }
 
     // The farm: the ground and the yard, then trees behind, the barn, the house, the fences and the stacks.
     LitLayer* stand = nullptr;
@@ -169,8 +217,8 @@ void paintFarmyard(Scenery& s)
         sack(near, QPointF(548, 332), 22, QColor(205, 185, 145), part(29));
         sack(near, QPointF(566, 336), 19, QColor(190, 170, 130), part(30));
         barrel(near, QPointF(590, 334), 22, QColor(150, 105, 60), part(28));
-        cow(near, QPointF(110, 360), 82, false, part(20));
-        sheep(near, QPointF(205, 338), 28, false, part(22));
+        cow(near, QPointF(112, 364), 88, true, part(20));
+        sheep(near, QPointF(205, 338), 30, false, part(22), true);
         well(near, QPointF(38, 420), 22, part(45));
         trough(near, QPointF(215, 372), 46, part(46));
         // The pig pen.
@@ -189,8 +237,12 @@ void paintFarmyard(Scenery& s)
             fence(near, front, 20, QColor(155, 122, 88), part(52));
         }
         cart(near, QPointF(330, 420), 104, QColor(150, 108, 66), 3, false, part(23));
-        for (int i = 0; i < 5; ++i)
-            pumpkin(near, QPointF(250 + i * 14, 430 + (i % 2) * 6), 8 + (i % 3) * 1.5, QColor(230, 120, 30), part(60 + std::uint64_t(i)));
+        {
+            Rng pk = part(60);
+            for (int i = 0; i < 5; ++i)
+                pumpkin(near, QPointF(250 + i * 14 + pk.spread(3), 430 + (i % 2) * 6 + pk.spread(2)), pk.range(6.5, 11),
+                        Colours::pick({QColor(230, 120, 30), QColor(240, 150, 40), QColor(215, 100, 25), QColor(225, 175, 70)}, pk), pk.fork(std::uint64_t(i)));
+        }
         crate(near, QPointF(140, 442), 42, QColor(180, 140, 90), QColor(205, 40, 35), part(31));
         crate(near, QPointF(188, 452), 38, QColor(170, 130, 85), QColor(150, 190, 60), part(32));
         crate(near, QPointF(162, 410), 36, QColor(185, 145, 95), QColor(235, 170, 40), part(33));
@@ -206,6 +258,78 @@ void paintFarmyard(Scenery& s)
                 pumpkin(near, q, vr.range(10, 14), Colours::pick({QColor(235, 125, 30), QColor(225, 150, 40), QColor(215, 105, 30)}, vr), vr.fork(std::uint64_t(i)));
         }
         wheelbarrow(near, QPointF(420, 470), 62, QColor(60, 120, 170), part(35));
+        // Straw spilt about the yard from the cart and the stacks, big stones trodden in, and the
+        // tools of the day: a chopping block with its axe, a pitchfork and a rake left lying, a pail.
+        {
+            Rng sr = part(71);
+            const QPointF spills[] = {{280, 396}, {360, 450}, {210, 420}, {60, 470}, {430, 432}, {250, 340}, {600, 446}, {140, 480}};
+            for (const QPointF c : spills)
+                for (int k = 0; k < 22; ++k) {
+                    const QPointF q = c + QPointF(sr.spread(16), sr.spread(5));
+                    const double a = sr.range(0, kTau), l = sr.range(3, 7);
+                    QPainterPath straw;
+                    straw.moveTo(q);
+                    straw.lineTo(q + QPointF(std::cos(a) * l, std::sin(a) * l * 0.35));
+                    near.stroke(straw, 0.7, vary(QColor(220, 190, 110), sr, 0.08), Material::Straw, 0.9);
+                }
+            for (int i = 0; i < 9; ++i) {
+                const QPointF q(sr.range(20, 620), sr.range(330, 495));
+                Rng st = sr.fork(std::uint64_t(i));
+                stone(near, q, sr.range(3, 6) * (0.6 + (q.y() - 300) / 300), Colours::pick({QColor(160, 150, 135), QColor(140, 132, 120), QColor(175, 165, 148)}, sr), st);
+            }
+            // The chopping block.
+            const QPointF block(612, 430);
+            near.contactShadow(block + QPointF(4, 0), 14, 3, 0.6);
+            near.fill(rect(block.x() - 10, block.y() - 14, 20, 14), QColor(130, 95, 62), Material::Bark, Relief::round(8, 3, 1));
+            near.fill(ellipse(block + QPointF(0, -14), 10, 3), QColor(200, 170, 120), Material::Wood, Relief::round(9, 1.5, 8));
+            for (double r : {3.0, 6.0, 8.5})
+                near.paint(ellipse(block + QPointF(0, -14), r, r * 0.3).subtracted(ellipse(block + QPointF(0, -14), r - 0.5, r * 0.3 - 0.3)), QColor(120, 85, 55, 150));
+            QPainterPath haft;
+            haft.moveTo(block + QPointF(-1, -16));
+            haft.lineTo(block + QPointF(-12, -30));
+            near.stroke(haft, 1.6, QColor(170, 130, 85), Material::Wood, 12);
+            near.fill(polygon({block + QPointF(-3, -18), block + QPointF(3, -19), block + QPointF(4, -13), block + QPointF(-1, -14)}), QColor(150, 155, 165),
+                      Material::Metal, Relief::round(11, 1, 9));
+            for (int k = 0; k < 5; ++k)
+                near.fill(polygon({block + QPointF(14 + k * 5, -1), block + QPointF(20 + k * 5, -3), block + QPointF(21 + k * 5, 0), block + QPointF(15 + k * 5, 1)}),
+                          vary(QColor(195, 160, 110), sr, 0.06), Material::Wood, Relief::round(2, 0.8, 0.5));
+            // A pitchfork and a rake lying on the ground.
+            auto tool = [&](QPointF a, QPointF b, bool fork) {
+                QPainterPath shaft;
+                shaft.moveTo(a);
+                shaft.lineTo(b);
+                near.stroke(shaft.translated(2, 1.5), 1.6, QColor(40, 30, 20, 90), Material::Plain, 0.2);
+                near.stroke(shaft, 1.4, QColor(175, 135, 90), Material::Wood, 1.6);
+                const QPointF d = (b - a) / std::hypot((b - a).x(), (b - a).y()), n(-d.y(), d.x());
+                if (fork) {
+                    for (int k = -1; k <= 1; ++k) {
+                        QPainterPath tine;
+                        tine.moveTo(b + n * (k * 2.2));
+                        tine.lineTo(b + n * (k * 2.6) + d * 9);
+                        near.stroke(tine, 0.8, QColor(130, 135, 145), Material::Metal, 1.6);
+                    }
+                } else {
+                    QPainterPath head;
+                    head.moveTo(b - n * 8);
+                    head.lineTo(b + n * 8);
+                    near.stroke(head, 1.5, QColor(120, 125, 135), Material::Metal, 1.8);
+                    for (int k = -4; k <= 4; ++k) {
+                        QPainterPath tooth;
+                        tooth.moveTo(b + n * (k * 1.9));
+                        tooth.lineTo(b + n * (k * 1.9) + QPointF(0, 2.4));
+                        near.stroke(tooth, 0.6, QColor(110, 115, 125), Material::Metal, 1.2);
+                    }
+                }
+            };
+            tool(QPointF(352, 488), QPointF(404, 476), true);
+            tool(QPointF(150, 398), QPointF(198, 418), false);
+            // A pail by the trough.
+            const QPointF pail(258, 380);
+            near.contactShadow(pail + QPointF(3, 0), 7, 2, 0.6);
+            near.fill(polygon({pail + QPointF(-5, -11), pail + QPointF(5, -11), pail + QPointF(4, 0), pail + QPointF(-4, 0)}), QColor(170, 175, 182), Material::Metal,
+                      Relief::round(6, 2.5, 2));
+            near.fill(ellipse(pail + QPointF(0, -11), 5, 1.4), QColor(80, 95, 110), Material::Water, Relief::flat(6));
+        }
         Rng hr = part(39);
         const QPointF hens[] = {{300, 454}, {272, 470}, {352, 478}, {385, 440}, {80, 446}, {325, 492}, {255, 380}, {400, 336}, {60, 370}};
         for (std::size_t i = 0; i < std::size(hens); ++i)
