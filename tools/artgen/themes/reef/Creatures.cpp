@@ -13,104 +13,148 @@ namespace zorvik::art::reef {
 
 void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt)
 {
+    // Seen from the side and a little above: the domed carapace, the pale plastron along its
+    // belly, the head reaching forward, the near front flipper in the middle of its stroke and
+    // the far one showing above the shell. Unit coordinates: one is the turtle's length, x forward.
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.rotate(tilt);
     t.scale(facingLeft ? -length : length, length);
-    const QColor skin = vary(QColor(128, 140, 98), rng, 0.04);
-    const QColor shellBase = vary(QColor(140, 104, 58), rng, 0.04);
-    const double crest = std::min(12.0, length * 0.16);
-    // Flippers: the far ones darker, behind the shell.
-    const auto flipper = [&](QPointF root, QPointF tip, double width, bool far) {
-        // A broad paddle: wide at the root, swept back to a rounded point.
-        const QPointF along = tip - root;
-        const QPointF side(-along.y(), along.x());
-        const double l = std::hypot(along.x(), along.y());
-        const QPointF n = side / l;
-        QPainterPath f;
-        f.moveTo(root + n * width * 0.5);
-        f.cubicTo(root + along * 0.35 + n * width * 0.9, root + along * 0.8 + n * width * 0.45, tip);
-        f.cubicTo(root + along * 0.75 - n * width * 0.05, root + along * 0.3 - n * width * 0.3, root - n * width * 0.5);
-        f.closeSubpath();
-        const QPainterPath m = t.map(f);
-        layer.fill(m, far ? Colours::shade(skin, 0.75) : skin, Material::Plain, Relief::round(far ? crest * 0.5 : crest * 0.7, length * 0.04));
-        // Scales on the skin.
-        for (int k = 0; k < 7; ++k) {
+    const bool hawksbill = rng.chance(0.5);
+    const QColor skin = vary(hawksbill ? QColor(128, 118, 78) : QColor(112, 134, 84), rng, 0.05);
+    const QColor shellBase = vary(hawksbill ? QColor(150, 100, 50) : QColor(112, 104, 62), rng, 0.05);
+    const QColor belly = vary(QColor(222, 204, 150), rng, 0.04);
+    const double crest = std::min(12.0, length * 0.14);
+    const double stroke = rng.range(-1, 1);   // where the flippers are in their beat
+    const auto scaleMarks = [&](const QPainterPath& m, QPointF from, QPointF to, double across, int count) {
+        for (int k = 0; k < count; ++k) {
+            const double f = (k + 0.5) / count;
             QPainterPath sc;
-            const QPointF at = root + along * (0.15 + 0.11 * k) + n * width * rng.spread(0.25);
-            sc.addEllipse(t.map(at), length * 0.022, length * 0.016);
-            layer.paint(sc.intersected(m), Colours::shade(skin, 1.3));
+            sc.addEllipse(t.map(from + (to - from) * f + QPointF(0, rng.spread(across))), length * 0.02, length * 0.014);
+            layer.paint(sc.intersected(m), Colours::alpha(Colours::shade(skin, rng.chance(0.5) ? 1.28 : 0.78), 0.8));
         }
     };
-    flipper(QPointF(0.16, -0.16), QPointF(-0.16, -0.44), 0.15, true);
-    flipper(QPointF(-0.26, -0.1), QPointF(-0.46, -0.26), 0.12, true);
-    // The head and neck.
+    const auto paddle = [&](QPointF root, QPointF tip, double width, double sweep, const QColor& c, double h) {
+        const QPointF along = tip - root;
+        const double l = std::hypot(along.x(), along.y());
+        const QPointF n(-along.y() / l, along.x() / l);
+        QPainterPath f;
+        f.moveTo(root + n * width * 0.5);
+        f.cubicTo(root + along * 0.3 + n * width * (0.8 + sweep), root + along * 0.8 + n * width * 0.5, tip);
+        f.cubicTo(root + along * 0.8 - n * width * 0.1, root + along * 0.35 - n * width * 0.35, root - n * width * 0.5);
+        f.closeSubpath();
+        const QPainterPath m = t.map(f);
+        layer.fill(m, c, Material::Plain, Relief::round(h, length * 0.035));
+        // The leading edge paler, a claw near the bend, scales along it.
+        QPainterPath edge;
+        edge.moveTo(root + n * width * 0.45);
+        edge.cubicTo(root + along * 0.3 + n * width * (0.7 + sweep), root + along * 0.8 + n * width * 0.45, tip);
+        QPainterPathStroker st;
+        st.setWidth(length * 0.018);
+        layer.paint(st.createStroke(t.map(edge)).intersected(m), Colours::alpha(Colours::shade(c, 1.3), 0.7));
+        scaleMarks(m, root + along * 0.15, root + along * 0.85, width * 0.12, 6);
+    };
+    // The far flippers first, darker and hazier behind the shell.
+    const QColor farSkin = Colours::shade(skin, 0.7);
+    paddle(QPointF(0.12, -0.1), QPointF(-0.08 + stroke * 0.05, -0.42 - stroke * 0.05), 0.13, 0.1, farSkin, crest * 0.45);
+    paddle(QPointF(-0.3, 0.0), QPointF(-0.46, -0.08), 0.08, 0, farSkin, crest * 0.4);
+    // The neck and head: a blunt head with a hooked beak, reaching forward and a little down.
+    const double nod = rng.range(-0.03, 0.04);
     QPainterPath head;
-    head.moveTo(0.3, -0.1);
-    head.cubicTo(0.42, -0.16, 0.56, -0.14, 0.6, -0.04);
-    head.cubicTo(0.62, 0.04, 0.5, 0.1, 0.3, 0.08);
+    head.moveTo(0.2, -0.06);
+    head.cubicTo(0.3, -0.1, 0.38, -0.1 + nod, 0.45, -0.08 + nod);
+    head.cubicTo(0.52, -0.07 + nod, 0.55, -0.03 + nod, 0.54, 0.0 + nod);
+    head.cubicTo(0.53, 0.03 + nod, 0.48, 0.05 + nod, 0.42, 0.04 + nod);
+    head.cubicTo(0.34, 0.04, 0.28, 0.07, 0.2, 0.08);
     head.closeSubpath();
     const QPainterPath headM = t.map(head);
-    layer.fill(headM, skin, Material::Plain, Relief::round(crest * 0.7, length * 0.06));
-    // Scales on the head: darker patches with pale seams between them.
-    for (int k = 0; k < 6; ++k) {
+    layer.fill(headM, skin, Material::Plain, Relief::round(crest * 0.7, length * 0.05));
+    // Head scales: large plates on the crown, each its own shade, pale seams between.
+    for (int k = 0; k < 7; ++k) {
         QPainterPath plate;
-        plate.addEllipse(t.map(QPointF(0.36 + k * 0.035, -0.07 + (k % 2) * 0.08)), length * 0.026, length * 0.018);
-        layer.paint(plate.intersected(headM), Colours::alpha(Colours::shade(skin, 0.78), 0.8));
+        plate.addEllipse(t.map(QPointF(0.33 + k * 0.028, -0.06 + nod * 0.6 + (k % 2) * 0.025)), length * 0.018, length * 0.013);
+        layer.paint(plate.intersected(headM), Colours::alpha(Colours::shade(skin, rng.range(0.7, 0.85)), 0.85));
     }
+    QPainterPath jaw;
+    jaw.moveTo(t.map(QPointF(0.54, 0.005 + nod)));
+    jaw.quadTo(t.map(QPointF(0.48, 0.02 + nod)), t.map(QPointF(0.43, 0.025 + nod)));
+    layer.stroke(jaw, std::max(0.7, length * 0.008), QColor(40, 34, 24), Material::Plain, crest * 0.6);
     QPainterPath eye;
-    eye.addEllipse(t.map(QPointF(0.53, -0.06)), length * 0.022, length * 0.022);
-    layer.fill(eye, QColor(20, 18, 15), Material::Glass, Relief::round(crest * 0.75, 0.5, crest * 0.6));
-    // The shell: an oval dome with plates.
+    eye.addEllipse(t.map(QPointF(0.47, -0.035 + nod)), length * 0.022, length * 0.018);
+    layer.fill(eye, QColor(230, 214, 170), Material::Plain, Relief::round(crest * 0.72, 0.6, crest * 0.68));
+    QPainterPath pupil;
+    pupil.addEllipse(t.map(QPointF(0.474, -0.035 + nod)), length * 0.013, length * 0.013);
+    layer.fill(pupil, QColor(18, 16, 12), Material::Glass, Relief::round(crest * 0.76, 0.5, crest * 0.7));
+    // The carapace: high at the front third, sloping to a point at the tail; the plastron's pale
+    // rim shows along the belly.
     QPainterPath shell;
-    shell.addEllipse(QPointF(-0.02, 0), 0.34, 0.24);
+    shell.moveTo(0.26, 0.04);
+    shell.cubicTo(0.26, -0.12, 0.12, -0.22, -0.04, -0.22);
+    shell.cubicTo(-0.22, -0.22, -0.36, -0.1, -0.42, 0.05);
+    shell.cubicTo(-0.3, 0.1, -0.1, 0.13, 0.08, 0.12);
+    shell.cubicTo(0.18, 0.11, 0.25, 0.09, 0.26, 0.04);
+    shell.closeSubpath();
     const QPainterPath shellM = t.map(shell);
-    QRadialGradient g(t.map(QPointF(-0.08, -0.1)), length * 0.4);
-    g.setColorAt(0, Colours::shade(shellBase, 1.15));
-    g.setColorAt(1, Colours::shade(shellBase, 0.75));
-    bandFill(layer, shellM, g, Material::Plain, Relief::round(crest, length * 0.17));
-    // Scutes: a row of five plates along the spine, the ribs' plates on either side, each plate
-    // its own shade, the seams cut in.
-    std::vector<QPointF> spine;
-    for (int k = 0; k <= 5; ++k)
-        spine.push_back(QPointF(0.3 - k * 0.13 + (k == 0 ? -0.02 : 0), -0.02 + rng.spread(0.01)));
+    QPainterPath plastron;
+    plastron.moveTo(0.24, 0.05);
+    plastron.cubicTo(0.2, 0.16, -0.1, 0.19, -0.36, 0.08);
+    plastron.cubicTo(-0.2, 0.12, 0.05, 0.13, 0.24, 0.05);
+    plastron.closeSubpath();
+    layer.fill(t.map(plastron), belly, Material::Plain, Relief::round(crest * 0.6, length * 0.03));
+    QRadialGradient g(t.map(QPointF(-0.02, -0.16)), length * 0.34);
+    g.setColorAt(0, Colours::shade(shellBase, 1.2));
+    g.setColorAt(1, Colours::shade(shellBase, 0.72));
+    bandFill(layer, shellM, g, Material::Plain, Relief::round(crest, length * 0.12), 6);
+    // Scutes: a row of vertebral plates along the ridge, large costal plates below them and
+    // small marginal plates round the rim, each its own shade, hawksbills streaked amber.
     QPainterPath seams;
+    const double ridge[6][2] = {{0.2, -0.12}, {0.08, -0.2}, {-0.05, -0.215}, {-0.18, -0.19}, {-0.3, -0.12}, {-0.38, -0.03}};
     for (int k = 0; k < 5; ++k) {
-        const QPointF a = spine[std::size_t(k)], b = spine[std::size_t(k + 1)];
-        QPolygonF hex;
-        hex << a << QPointF(a.x() - 0.03, a.y() - 0.07) << QPointF(b.x() + 0.03, b.y() - 0.07) << b << QPointF(b.x() + 0.03, b.y() + 0.07)
-            << QPointF(a.x() - 0.03, a.y() + 0.07) << a;
+        const QPointF a(ridge[k][0], ridge[k][1] + 0.035), b(ridge[k + 1][0], ridge[k + 1][1] + 0.035);
+        const QPointF a2 = a + QPointF(-0.015, 0.13 - std::abs(k - 2) * 0.015), b2 = b + QPointF(0.015, 0.13 - std::abs(k - 1.5) * 0.015);
+        QPolygonF costal;
+        costal << a << b << b2 << a2 << a;
         QPainterPath plate;
-        plate.addPolygon(hex);
+        plate.addPolygon(costal);
         plate.closeSubpath();
-        layer.paint(t.map(plate).intersected(shellM), Colours::alpha(vary(Colours::mix(shellBase, QColor(196, 150, 80), rng.range(0.1, 0.6)), rng, 0.05), 0.85));
-        seams.addPolygon(hex);
-        // Rib plates: seams from the spine plates' corners out to the rim.
-        if (k > 0) {
-            seams.moveTo(a.x() - 0.03 + 0.03, a.y() - 0.07);
-            seams.lineTo(a.x() + 0.01, -0.26);
-            seams.moveTo(a.x() - 0.03 + 0.03, a.y() + 0.07);
-            seams.lineTo(a.x() + 0.01, 0.26);
-        }
+        QColor pc = vary(Colours::mix(shellBase, hawksbill ? QColor(210, 150, 70) : QColor(150, 140, 90), rng.range(0.1, 0.55)), rng, 0.05);
+        layer.paint(t.map(plate).intersected(shellM), Colours::alpha(pc, 0.85));
+        if (hawksbill)
+            for (int r = 0; r < 2; ++r) {
+                QPainterPath streak;
+                const QPointF o = a + (b - a) * rng.range(0.2, 0.8);
+                streak.moveTo(t.map(o + QPointF(0, 0.01)));
+                streak.lineTo(t.map(o + QPointF(rng.spread(0.03), 0.08)));
+                QPainterPathStroker st;
+                st.setWidth(length * 0.01);
+                layer.paint(st.createStroke(streak).intersected(shellM), Colours::alpha(QColor(70, 40, 20), 0.35));
+            }
+        seams.addPolygon(costal);
     }
-    for (int side = -1; side <= 1; side += 2)
-        for (int k = 0; k < 4; ++k) {
-            QPainterPath costal;
-            costal.addEllipse(QPointF(0.18 - k * 0.13, side * 0.15), 0.06, 0.06);
-            layer.paint(t.map(costal).intersected(shellM), Colours::alpha(vary(Colours::mix(shellBase, QColor(90, 64, 34), rng.range(0, 0.5)), rng, 0.04), 0.5));
-        }
+    // The marginal plates: a scalloped rim along the lower edge.
+    QPainterPath rimLine;
+    rimLine.moveTo(0.25, 0.04);
+    rimLine.cubicTo(0.15, 0.1, -0.15, 0.11, -0.4, 0.04);
+    seams.addPath(rimLine);
+    for (int k = 0; k < 10; ++k) {
+        const double x = 0.22 - k * 0.065;
+        seams.moveTo(x, 0.095 - std::abs(x + 0.05) * 0.12);
+        seams.lineTo(x - 0.01, 0.05 - std::abs(x + 0.05) * 0.12);
+    }
     QPainterPathStroker rim;
-    rim.setWidth(std::max(0.8, length * 0.012));
+    rim.setWidth(std::max(0.8, length * 0.011));
     const QPainterPath edge = rim.createStroke(t.map(seams)).intersected(shellM);
-    layer.carve(edge, -1.3);
-    layer.paint(edge, Colours::alpha(QColor(56, 38, 20), 0.8));
-    QPainterPath marginal;
-    marginal.addEllipse(QPointF(-0.02, 0), 0.3, 0.2);
-    const QPainterPath inner = rim.createStroke(t.map(marginal)).intersected(shellM);
-    layer.carve(inner, -1);
-    layer.paint(inner, Colours::alpha(QColor(56, 38, 20), 0.6));
-    flipper(QPointF(0.14, 0.14), QPointF(-0.22, 0.56), 0.19, false);
-    flipper(QPointF(-0.25, 0.12), QPointF(-0.46, 0.3), 0.12, false);
+    layer.carve(edge, -1.2);
+    layer.paint(edge, Colours::alpha(QColor(50, 34, 18), 0.8));
+    // Barnacles or a little growth on old shells.
+    for (int k = 0, n = int(rng.range(0, 4)); k < n; ++k) {
+        QPainterPath b;
+        b.addEllipse(t.map(QPointF(rng.range(-0.3, 0.05), rng.range(-0.15, -0.05))), length * 0.014, length * 0.012);
+        layer.fill(b, QColor(220, 214, 196), Material::Stone, Relief::round(crest + 1, 0.8, crest));
+    }
+    // The near flippers: the rear one small at the tail, the front one a long paddle down and back.
+    paddle(QPointF(-0.3, 0.08), QPointF(-0.46, 0.2), 0.09, 0, skin, crest * 0.85);
+    paddle(QPointF(0.14, 0.06), QPointF(-0.12 - stroke * 0.06, 0.42 + stroke * 0.08), 0.15, 0.15, skin, crest * 1.05);
 }
 
 void octopus(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour)

@@ -15,7 +15,23 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void groove(LitLayer& layer, const QPainterPath& line, double width, double depth, const QPainterPath& within, const QColor& colour)
+// A layer seen through a turn: the wreck is drawn level and lies tilted on the bed.
+struct Tilted {
+    LitLayer& layer;
+    QTransform tr;
+    void fill(const QPainterPath& p, const QBrush& c, Material m, const Relief& r = {}) { layer.fill(tr.map(p), c, m, r); }
+    void paint(const QPainterPath& p, const QBrush& c) { layer.paint(tr.map(p), c); }
+    void stroke(const QPainterPath& p, double w, const QBrush& c, Material m, double h) { layer.stroke(tr.map(p), w, c, m, h); }
+    void carve(const QPainterPath& p, double d) { layer.carve(tr.map(p), d); }
+};
+
+void bandFill(Tilted& t, const QPainterPath& p, const QGradient& g, Material m, const Relief& r)
+{
+    reef::bandFill(t.layer, t.tr.map(p), g, m, r);
+}
+
+template <typename Layer>
+void groove(Layer& layer, const QPainterPath& line, double width, double depth, const QPainterPath& within, const QColor& colour)
 {
     QPainterPathStroker s;
     s.setWidth(width);
@@ -26,9 +42,17 @@ void groove(LitLayer& layer, const QPainterPath& line, double width, double dept
 
 } // namespace
 
-QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, double bedY, double tall, double list,
+QPainterPath hull(LitLayer& bed, SeededRandom rng, double left, double right, double bedY, double tall, double list,
                   const QColor& sand)
 {
+    // The hull is drawn level, then laid down turned by a few degrees about its middle, the
+    // lower stern sunk deep in the sand, the bow raised.
+    const double turn = rng.range(-6.5, -4.5);
+    QTransform tr;
+    tr.translate((left + right) * 0.5, bedY);
+    tr.rotate(turn);
+    tr.translate(-(left + right) * 0.5, -bedY);
+    Tilted layer{bed, tr};
     // A wooden hull lying on its keel, half sunk in the sand: the bow (right) rises, the stern
     // (left) is square with a gallery; the deck edge leans by `list`.
     const double len = right - left;
@@ -36,16 +60,20 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
     const QPointF bow(right, bedY - tall * 1.05 - list * len * 0.5);
     const QPointF sternTop(left + len * 0.02, bedY - tall * 1.15 + list * len * 0.5);
     QPainterPath body;
-    body.moveTo(left + len * 0.05, bedY + 4);
+    body.moveTo(left + len * 0.05, bedY + 34);
     body.lineTo(sternTop);
     body.quadTo(QPointF(left + len * 0.5, bedY - tall * 0.92), bow);
-    body.cubicTo(QPointF(right - len * 0.04, bedY - tall * 0.4), QPointF(right - len * 0.14, bedY), QPointF(right - len * 0.2, bedY + 4));
+    body.cubicTo(QPointF(right - len * 0.04, bedY - tall * 0.4), QPointF(right - len * 0.12, bedY + 10), QPointF(right - len * 0.2, bedY + 34));
     body.closeSubpath();
-    layer.contactShadow(QPointF((left + right) * 0.5 + 10, bedY + 2), len * 0.6, tall * 0.2, 0.7);
-    QLinearGradient g(0, bedY - tall, 0, bedY);
-    g.setColorAt(0, Colours::shade(wood, 1.1));
-    g.setColorAt(1, Colours::shade(wood, 0.7));
-    bandFill(layer, body, g, Material::Wood, Relief::round(18, std::min(16.0, tall * 0.3)));
+    bed.contactShadow(QPointF((left + right) * 0.5 + 10, bedY + 2), len * 0.6, tall * 0.2, 0.7);
+    // Round in section: the light catches the turn of the bilge below the deck, the belly
+    // darkens down to the sand.
+    QLinearGradient g(0, bedY - tall * 1.1, 0, bedY);
+    g.setColorAt(0, Colours::shade(wood, 0.92));
+    g.setColorAt(0.25, Colours::shade(wood, 1.18));
+    g.setColorAt(0.5, Colours::shade(wood, 1.0));
+    g.setColorAt(1, Colours::shade(wood, 0.5));
+    bandFill(layer, body, g, Material::Wood, Relief::round(18, std::min(22.0, tall * 0.45)));
     // Planks following the hull's sweep, some darker, some missing.
     for (int k = 1; k < 9; ++k) {
         const double u = k / 9.0;
@@ -166,12 +194,71 @@ QPainterPath hull(LitLayer& layer, SeededRandom rng, double left, double right, 
         pane.addRect(QRectF(left + len * 0.035 + k * len * 0.025, sternTop.y() + 9, len * 0.018, tall * 0.2));
         layer.fill(pane.intersected(body), QColor(25, 40, 45), Material::Glass, Relief::flat(15));
     }
-    // Sand heaped against the keel in soft drifts.
-    for (double x = left - 10; x < right + 10; x += rng.range(24, 40)) {
-        const double dw = rng.range(40, 70);
-        layer.fill(mound(QPointF(x, bedY + 5), dw, rng.range(5, 10), rng, 0.1), vary(sand, rng, 0.015), Material::Sand, Relief::round(3, 5));
+    // Rot: planks gone here and there, the dark inside and a frame rib showing through; green
+    // slime and weed on the old wood.
+    for (int k = 0, n = rng.integer(3, 5); k < n; ++k) {
+        const double row = rng.integer(3, 7) / 9.0;
+        const double x = left + len * rng.range(0.12, 0.8);
+        const double y = bedY - tall * row + tall * 0.04;
+        QPainterPath gap;
+        const double gw = rng.range(18, 40), gh = tall / 9.0 * rng.integer(1, 2);
+        gap.moveTo(x, y);
+        gap.lineTo(x + gw, y + rng.spread(1.5));
+        gap.lineTo(x + gw - rng.range(2, 6), y + gh);
+        gap.lineTo(x + rng.range(1, 5), y + gh + rng.spread(1.5));
+        gap.closeSubpath();
+        const QPainterPath hole = gap.intersected(body);
+        layer.fill(hole, QColor(30, 34, 36), Material::Plain, Relief::flat(3));
+        QPainterPath rib;
+        rib.moveTo(x + gw * 0.5, y - 2);
+        rib.lineTo(x + gw * 0.5 + 1, y + gh + 2);
+        layer.stroke(rib, 3.5, Colours::shade(wood, 0.6), Material::Wood, 7);
+        QPainterPath lip;
+        lip.moveTo(x, y);
+        lip.lineTo(x + gw, y);
+        layer.stroke(lip, 1.4, Colours::shade(wood, 1.25), Material::Wood, 18);
     }
-    return body;
+    for (int k = 0; k < 7; ++k) {
+        QPainterPath slime = blob(QPointF(left + len * rng.range(0.05, 0.9), bedY - tall * rng.range(0.1, 0.5)), rng.range(12, 30), rng.range(4, 9), rng, 9, 0.3);
+        layer.paint(slime.intersected(body), Colours::alpha(vary(QColor(84, 110, 60), rng, 0.08), 0.45));
+    }
+    // Weed trailing from the rail and tufts on the lower planks.
+    for (int k = 0; k < 9; ++k) {
+        const double u = rng.range(0.08, 0.92);
+        const QPointF at = sternTop * (1 - u) * (1 - u) + QPointF(left + len * 0.5, bedY - tall * 0.92) * 2 * u * (1 - u) + bow * u * u;
+        QPainterPath strand;
+        const double drop = rng.range(10, 26);
+        strand.moveTo(at);
+        strand.cubicTo(at + QPointF(rng.spread(5), drop * 0.4), at + QPointF(rng.spread(6), drop * 0.7), at + QPointF(rng.spread(6), drop));
+        layer.stroke(strand, rng.range(1.4, 2.4), vary(QColor(96, 124, 58), rng, 0.08), Material::Foliage, 21);
+    }
+    const QPainterPath laid = tr.map(body);
+    // Sand banked against the hull, burying the keel, the stern deepest; a scoured trough runs
+    // along the foot where the current has dug the sand away.
+    QPainterPath bank;
+    bank.moveTo(left - 30, bedY + 44);
+    for (double x = left - 30; x <= right + 30; x += 10)
+        bank.lineTo(x, bedY - 2 + 5 * std::sin(x * 0.05 + turn) + rng.spread(1.2) - (x < left + len * 0.3 ? (left + len * 0.3 - x) * 0.05 : 0));
+    bank.lineTo(right + 30, bedY + 44);
+    bank.closeSubpath();
+    QLinearGradient sandRamp(0, bedY - 6, 0, bedY + 40);
+    sandRamp.setColorAt(0, Colours::shade(sand, 0.82));
+    sandRamp.setColorAt(0.3, Colours::shade(sand, 1.03));
+    sandRamp.setColorAt(1, sand);
+    reef::bandFill(bed, bank, sandRamp, Material::Sand, Relief::round(3, 8), 6);
+    QPainterPath scour;
+    scour.moveTo(left - 10, bedY + 12);
+    scour.cubicTo(left + len * 0.3, bedY + 17, left + len * 0.7, bedY + 15, right + 20, bedY + 9);
+    QPainterPathStroker ss;
+    ss.setWidth(7);
+    bed.paint(ss.createStroke(scour).intersected(bank), Colours::alpha(Colours::shade(sand, 0.6), 0.5));
+    ss.setWidth(2.5);
+    bed.paint(ss.createStroke(scour.translated(0, 4)).intersected(bank), Colours::alpha(Colours::shade(sand, 1.18), 0.6));
+    for (double x = left - 10; x < right + 10; x += rng.range(30, 50)) {
+        const double dw = rng.range(30, 60);
+        bed.fill(mound(QPointF(x, bedY + 2 + rng.range(0, 4)), dw, rng.range(4, 8), rng, 0.1), vary(sand, rng, 0.015), Material::Sand, Relief::round(3, 5));
+    }
+    return laid.subtracted(bank);
 }
 
 void mast(LitLayer& layer, SeededRandom rng, QPointF foot, double length, double angle)
