@@ -26,28 +26,32 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
         layer.fill(m, col, Material::Cloth, Relief::round(hgt, length * (w0 + w1) * 0.22));
         return m;
     };
-    const auto fin = [&](QPointF ankle, double angle, const QColor& col, double hgt) {
+    const auto fin = [&](QPointF ankle, double angle, double flex, const QColor& col, double hgt) {
         QTransform f;
         f.translate(ankle.x(), ankle.y());
         f.rotate(angle);
         QPainterPath blade;
+        // The blade flexes: its tip trails behind the stroke.
         blade.moveTo(0, -0.02);
-        blade.lineTo(-0.22, -0.045);
-        blade.quadTo(-0.25, 0, -0.22, 0.035);
-        blade.lineTo(0, 0.025);
+        blade.quadTo(-0.12, -0.035 + flex, -0.23, -0.04 + flex * 2.2);
+        blade.quadTo(-0.26, flex * 2.2, -0.23, 0.04 + flex * 2.2);
+        blade.quadTo(-0.12, 0.03 + flex, 0, 0.025);
         blade.closeSubpath();
         layer.fill(t.map(f.map(blade)), col, Material::Plain, Relief::round(hgt, length * 0.012));
         QPainterPath rib;
         rib.moveTo(-0.02, 0);
-        rib.lineTo(-0.2, -0.005);
+        rib.quadTo(-0.1, flex, -0.2, flex * 2);
         QPainterPathStroker s;
         s.setWidth(length * 0.008);
         layer.paint(s.createStroke(t.map(f.map(rib))), Colours::alpha(Colours::shade(col, 0.7), 0.7));
     };
     // Far leg, kicking up, and its fin; the far arm.
-    tube(QPointF(-0.1, 0.0), QPointF(-0.2, 0.03), QPointF(-0.28, 0.0), 0.085, 0.065, Colours::shade(suit, 0.8), crest * 0.6);
-    tube(QPointF(-0.28, 0.0), QPointF(-0.34, -0.04), QPointF(-0.4, -0.08), 0.065, 0.045, Colours::shade(suit, 0.8), crest * 0.6);
-    fin(QPointF(-0.4, -0.08), -18, Colours::shade(trim, 0.7), crest * 0.4);
+    // A flutter kick: the far leg sweeps up nearly straight while the near one, bent at the knee,
+    // drives down; each fin trails its stroke.
+    const double kick = rng.range(0.8, 1.2);
+    tube(QPointF(-0.1, -0.01), QPointF(-0.19, -0.03 * kick), QPointF(-0.27, -0.05 * kick), 0.085, 0.065, Colours::shade(suit, 0.8), crest * 0.6);
+    tube(QPointF(-0.27, -0.05 * kick), QPointF(-0.34, -0.07 * kick), QPointF(-0.41, -0.09 * kick), 0.065, 0.045, Colours::shade(suit, 0.8), crest * 0.6);
+    fin(QPointF(-0.41, -0.09 * kick), 6, 0.012, Colours::shade(trim, 0.7), crest * 0.4);
     tube(QPointF(0.2, 0.02), QPointF(0.27, 0.08), QPointF(0.36, 0.07), 0.05, 0.04, Colours::shade(suit, 0.8), crest * 0.6);
     // The tank on the back, its valve and the hose to the mouth.
     QPainterPath tank;
@@ -58,15 +62,15 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
     layer.fill(t.map(valve), QColor(170, 170, 175), Material::Metal, Relief::round(crest * 1.1, length * 0.008));
     // Torso and near leg, bent at the knee.
     const QPainterPath torso = tube(QPointF(0.24, -0.01), QPointF(0.05, -0.025), QPointF(-0.12, -0.005), 0.13, 0.1, suit, crest);
-    const QPainterPath thigh = tube(QPointF(-0.1, -0.01), QPointF(-0.2, -0.02), QPointF(-0.28, -0.03), 0.085, 0.07, suit, crest * 0.9);
-    const QPainterPath shin = tube(QPointF(-0.28, -0.03), QPointF(-0.35, 0.0), QPointF(-0.42, 0.03), 0.07, 0.05, suit, crest * 0.9);
-    fin(QPointF(-0.42, 0.03), 12, trim, crest * 0.5);
+    const QPainterPath thigh = tube(QPointF(-0.1, 0.0), QPointF(-0.18, 0.03 * kick), QPointF(-0.25, 0.06 * kick), 0.085, 0.07, suit, crest * 0.9);
+    const QPainterPath shin = tube(QPointF(-0.25, 0.06 * kick), QPointF(-0.3, 0.1 * kick), QPointF(-0.36, 0.13 * kick), 0.07, 0.05, suit, crest * 0.9);
+    fin(QPointF(-0.36, 0.13 * kick), -14, -0.018, trim, crest * 0.5);
     // A stripe down the suit and the jacket's strap.
     QPainterPath stripe;
     stripe.moveTo(0.24, -0.055);
     stripe.lineTo(-0.12, -0.05);
-    stripe.lineTo(-0.28, -0.06);
-    stripe.lineTo(-0.42, 0.0);
+    stripe.lineTo(-0.25, 0.035 * kick);
+    stripe.lineTo(-0.36, 0.105 * kick);
     QPainterPathStroker s;
     s.setWidth(length * 0.011);
     layer.paint(s.createStroke(t.map(stripe)).intersected(torso.united(thigh).united(shin)), trim);
@@ -116,7 +120,7 @@ void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, boo
     glow.setColorAt(0, QColor(255, 250, 210, 130));
     glow.setColorAt(1, QColor(255, 250, 210, 0));
     bandPaint(layer, t.map(beam), glow, 8);
-    bubbles(layer, rng.fork(3), t.map(QPointF(0.36, -0.06)), length * 1.2, 9);
+    bubbles(layer, rng.fork(3), t.map(QPointF(0.36, -0.06)), length * 1.7, 16);
 }
 
 } // namespace zorvik::art::reef
