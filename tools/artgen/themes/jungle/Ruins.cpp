@@ -298,28 +298,77 @@ void fallenColumn(LitLayer& l, Rng& rng, QPointF left, double length, double wid
 
 void urn(LitLayer& l, Rng& rng, QPointF base, double size)
 {
-    const QColor clay = vary(Colours::pick({QColor(176, 100, 62), QColor(160, 110, 70), QColor(186, 132, 84)}, rng), rng, 0.04);
-    l.contactShadow(base + QPointF(size * 0.25, 0), size * 0.5, size * 0.12, 0.6);
-    const double r = size * 0.42;
-    std::vector<QPointF> pts{QPointF(base.x() - r * 0.45, base.y()), QPointF(base.x() - r, base.y() - size * 0.4),
-        QPointF(base.x() - r * 0.55, base.y() - size * 0.82), QPointF(base.x() - r * 0.6, base.y() - size),
-        QPointF(base.x() + r * 0.6, base.y() - size), QPointF(base.x() + r * 0.55, base.y() - size * 0.82),
-        QPointF(base.x() + r, base.y() - size * 0.4), QPointF(base.x() + r * 0.45, base.y())};
-    const QPainterPath body = smoothClosed(pts);
-    l.fill(body, clay, Material::Brick, Relief::round(7, r * 0.8, 1));
-    // A painted band of zigzags.
-    const double y = base.y() - size * 0.5;
-    QPainterPath zig;
-    for (int k = 0; k <= 8; ++k) {
-        const QPointF p(base.x() - r + 2 * r * k / 8, y + (k % 2 ? -size * 0.06 : size * 0.06));
-        k == 0 ? zig.moveTo(p) : zig.lineTo(p);
+    const QColor clay = vary(Colours::pick({QColor(176, 100, 62), QColor(160, 110, 70), QColor(186, 132, 84), QColor(150, 92, 64), QColor(170, 140, 100)}, rng), rng, 0.04);
+    l.contactShadow(base + QPointF(size * 0.25, 0), size * 0.55, size * 0.12, 0.6);
+    // Each pot its own form: a squat jar, a round belly, a tall amphora with a neck, a flaring bowl.
+    const int kind = rng.integer(0, 3);
+    const double r = size * rng.range(0.36, 0.48) * (kind == 0 ? 1.15 : kind == 2 ? 0.85 : 1.0);
+    const double hgt = size * (kind == 0 ? rng.range(0.7, 0.85) : kind == 2 ? rng.range(1.1, 1.3) : kind == 3 ? rng.range(0.55, 0.7) : 1.0);
+    const double belly = kind == 3 ? 0.75 : rng.range(0.3, 0.5);     // where it is widest, from the foot
+    const double neck = kind == 2 ? 0.3 : kind == 3 ? 1.05 : rng.range(0.45, 0.65);
+    const double lip = kind == 3 ? 1.1 : neck * rng.range(1.05, 1.25);
+    const double foot = kind == 3 ? 0.35 : rng.range(0.35, 0.55);
+    const double x = base.x(), y = base.y();
+    std::vector<QPointF> pts{QPointF(x - r * foot, y), QPointF(x - r, y - hgt * belly), QPointF(x - r * neck, y - hgt * 0.86),
+        QPointF(x - r * lip, y - hgt), QPointF(x + r * lip, y - hgt), QPointF(x + r * neck, y - hgt * 0.86), QPointF(x + r, y - hgt * belly),
+        QPointF(x + r * foot, y)};
+    QPainterPath body = smoothClosed(pts);
+    // Some are broken: a bite out of the rim, sherds lying at the foot.
+    const bool broken = rng.chance(0.45);
+    QPainterPath bite;
+    if (broken) {
+        const double side = rng.chance(0.5) ? -1 : 1;
+        const double bx = x + side * r * rng.range(0.1, 0.5), depth = hgt * rng.range(0.15, 0.4);
+        bite = chipped({QPointF(bx - r * 0.35, y - hgt - 2), QPointF(bx + r * 0.4, y - hgt - 2), QPointF(bx + r * rng.range(0.05, 0.2), y - hgt + depth),
+                           QPointF(bx - r * 0.1, y - hgt + depth * 0.6)},
+            rng, 1.0);
+        // Through the gap the inside of the far wall.
+        l.fill(bite.intersected(body), shade(clay, 0.5), Material::Brick, Relief::flat(2));
+        body = body.subtracted(bite);
     }
-    QPainterPathStroker s;
-    s.setWidth(std::max(0.9, size * 0.05));
-    l.paint(s.createStroke(zig).intersected(body), Colours::alpha(QColor(60, 35, 25), 0.75));
-    l.fill(ellipse(QPointF(base.x(), base.y() - size), r * 0.6, size * 0.07), QColor(50, 30, 20), Material::Plain, Relief::flat(4));
+    l.fill(body, clay, Material::Brick, Relief::round(7, r * 0.8, 1));
+    // Handles on the amphora and on some jars.
+    if (kind == 2 || (kind == 1 && rng.chance(0.5))) {
+        for (int s = -1; s <= 1; s += 2) {
+            QPainterPath handle;
+            handle.moveTo(x + s * r * neck * 0.9, y - hgt * 0.9);
+            handle.quadTo(x + s * r * 1.15, y - hgt * 0.85, x + s * r * 0.85, y - hgt * 0.6);
+            l.stroke(handle, std::max(1.2, size * 0.07), shade(clay, 0.95), Material::Brick, 6, Qt::RoundCap, 2);
+        }
+    }
+    // A painted band: zigzags, dots or a plain stripe.
+    const double by = y - hgt * rng.range(0.45, 0.65);
+    const QColor paint = Colours::pick({QColor(60, 35, 25), QColor(230, 210, 170), QColor(120, 40, 30)}, rng);
+    QPainterPathStroker st;
+    st.setWidth(std::max(0.9, size * 0.05));
+    const int band = rng.integer(0, 2);
+    if (band == 0) {
+        QPainterPath zig;
+        for (int k = 0; k <= 8; ++k) {
+            const QPointF p(x - r + 2 * r * k / 8, by + (k % 2 ? -size * 0.06 : size * 0.06));
+            k == 0 ? zig.moveTo(p) : zig.lineTo(p);
+        }
+        l.paint(st.createStroke(zig).intersected(body), Colours::alpha(paint, 0.75));
+    } else if (band == 1) {
+        for (int k = 0; k < 6; ++k)
+            l.paint(ellipse(QPointF(x - r * 0.75 + r * 0.3 * k, by), size * 0.04, size * 0.04).intersected(body), Colours::alpha(paint, 0.8));
+    } else {
+        l.paint(rect(QRectF(x - r * 1.2, by - size * 0.04, r * 2.4, size * 0.08)).intersected(body), Colours::alpha(paint, 0.7));
+    }
+    // The dark mouth, seen from a little above.
+    const QPainterPath mouth = ellipse(QPointF(x, y - hgt), r * lip * 0.85, size * 0.06).subtracted(bite);
+    l.fill(mouth, QColor(50, 30, 20), Material::Plain, Relief::flat(4));
+    if (broken) {
+        for (int k = 0; k < rng.integer(1, 3); ++k) {
+            const QPointF at = base + QPointF(rng.range(r * 0.6, r * 1.6) * (rng.chance(0.5) ? 1 : -1), rng.range(-1, 2));
+            const double sr = size * rng.range(0.08, 0.15);
+            l.fill(chipped({at + QPointF(-sr, 0), at + QPointF(sr * 0.2, -sr * 0.7), at + QPointF(sr, -sr * 0.1), at + QPointF(sr * 0.3, sr * 0.3)}, rng,
+                       sr * 0.2),
+                shade(clay, rng.range(0.9, 1.05)), Material::Brick, Relief::round(2, sr * 0.4, 0.5));
+        }
+    }
     if (rng.chance(0.5))
-        l.fill(blob(QPointF(base.x() - r * 0.2, base.y() - size * 0.85), r * 0.5, size * 0.06, rng, 0.2), Colours::alpha(QColor(96, 128, 56), 0.9),
+        l.fill(blob(QPointF(x - r * 0.2, y - hgt * 0.85), r * 0.5, size * 0.06, rng, 0.2).intersected(body), Colours::alpha(QColor(96, 128, 56), 0.9),
             Material::Foliage, Relief::keep());
 }
 
@@ -365,9 +414,46 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
             Relief::round(5, 1, 3));
         for (int row = 1; row < 3; ++row)
             l.carve(line(QPointF(tier.left() + 2, tier.top() + tierH * row / 3), QPointF(tier.right() - 2, tier.top() + tierH * row / 3), 0.7), -0.8);
-        for (int row = 0; row < 3; ++row)
-            for (double x = tier.left() + rng.range(4, 10) + row * 5; x < tier.right() - 3; x += rng.range(9, 16))
-                l.carve(line(QPointF(x, tier.top() + tierH * row / 3 + 0.6), QPointF(x, tier.top() + tierH * (row + 1) / 3 - 0.6), 0.6), -0.7);
+        for (int row = 0; row < 3; ++row) {
+            double prev = tier.left() + tierH * 0.2 * (1 - row / 3.0);
+            for (double x = tier.left() + rng.range(4, 10) + row * 5; x < tier.right() - 3; x += rng.range(9, 16)) {
+                const double y0 = tier.top() + tierH * row / 3, y1 = tier.top() + tierH * (row + 1) / 3;
+                l.carve(line(QPointF(x, y0 + 0.6), QPointF(x, y1 - 0.6), 0.6), -0.7);
+                // Each block weathered its own way: greyer, warmer, stained darker, or gone.
+                const QRectF block(prev + 0.5, y0 + 0.5, x - prev - 1, y1 - y0 - 1);
+                if (std::abs(block.center().x() - base.x()) > stairW * 0.6) {
+                    if (rng.chance(0.06)) {
+                        l.carve(rect(block), -4);
+                        l.paint(rect(block), QColor(34, 36, 30));
+                        l.paint(rect(QRectF(block.left(), block.bottom() - 1.2, block.width(), 1.2)), shade(c, 0.8));
+                    } else if (rng.chance(0.45)) {
+                        l.paint(rect(block), Colours::alpha(Colours::pick({QColor(110, 112, 100), QColor(170, 158, 128), QColor(96, 100, 80), QColor(150, 150, 140)}, rng),
+                                                 rng.range(0.2, 0.4)));
+                    }
+                }
+                prev = x;
+            }
+        }
+        // Moss thick on the tier's top, thinning down its face.
+        {
+            const QColor moss = vary(QColor(92, 126, 56), rng, 0.05);
+            for (int k = 0; k < 3; ++k) {
+                const QPainterPath face = rect(QRectF(tier.left(), tier.top() + tierH * k * 0.18, w, tierH * 0.18));
+                for (double x = tier.left() + rng.range(0, 20); x < tier.right(); x += rng.range(16, 34)) {
+                    if (std::abs(x - base.x()) < stairW * 0.55 || !rng.chance(0.75 - 0.2 * k))
+                        continue;
+                    l.paint(blob(QPointF(x, tier.top() + tierH * k * 0.18 + 1), rng.range(8, 20) * (1 - 0.25 * k), tierH * 0.14, rng, 0.3, 9).intersected(face),
+                        Colours::alpha(shade(moss, rng.range(0.9, 1.1)), 0.85 - 0.2 * k));
+                }
+            }
+        }
+        // The tier above throws its shade over this one's top.
+        if (i + 1 < tiers) {
+            const QPainterPath body = polygon({QPointF(tier.left(), tier.bottom()), QPointF(tier.right(), tier.bottom()),
+                QPointF(tier.right() - tierH * 0.2, tier.top()), QPointF(tier.left() + tierH * 0.2, tier.top())})
+                                          .united(rect(QRectF(tier.left() + tierH * 0.2, tier.top() - tierH * 0.16, w - tierH * 0.4, tierH * 0.16)));
+            l.paint(rect(QRectF(tier.left(), tier.top() - tierH * 0.16, w, tierH * 0.3)).intersected(body), QColor(20, 26, 16, 100));
+        }
         // Carved panels either side of the stairway.
         for (int side = -1; side <= 1; side += 2) {
             const double pw = tierH * 1.3;
@@ -391,6 +477,30 @@ void pyramid(LitLayer& l, Rng& rng, QPointF base, double width, double height, i
                 fern(l, r, QPointF(x, tier.top() + 2), tierH * r.range(0.6, 0.9));
             else
                 leafyBush(l, r, QPointF(x, tier.top() + 2), tierH * r.range(0.5, 0.8), QColor(84, 130, 56));
+        }
+    }
+    // Roots of a strangler fig crawling down over the tiers from the top, hugging each face and
+    // bending out over each ledge.
+    for (int k = 0; k < 3; ++k) {
+        const double side = k == 1 ? 1 : -1;
+        const double x0 = base.x() + side * width * rng.range(0.14, 0.2);
+        const int down = rng.integer(3, tiers - 1);
+        std::vector<QPointF> pts;
+        double x = x0;
+        for (int j = tiers - 1; j >= tiers - 1 - down && j >= 0; --j) {
+            const double ty = base.y() - (j + 1) * tierH;
+            pts.push_back(QPointF(x, ty - tierH * 0.1));
+            x += side * rng.range(1, 4);
+            pts.push_back(QPointF(x + rng.spread(3), ty + tierH * 0.5));
+            x += side * rng.range(2, 6);
+        }
+        const QColor bark = vary(QColor(124, 104, 80), rng, 0.05);
+        l.fill(taperedBand(smoothOpen(pts), rng.range(4, 6), 1.5), bark, Material::Bark, Relief::round(9, 2, 7));
+        if (pts.size() > 3) {
+            const QPointF fork = pts[2];
+            l.fill(taperedBand(smoothOpen({fork, fork + QPointF(side * rng.range(6, 12), tierH * 0.7), fork + QPointF(side * rng.range(8, 16), tierH * 1.6)}),
+                       2.5, 0.8),
+                bark, Material::Bark, Relief::round(9, 1.2, 7));
         }
     }
     // The stairway up the middle, then the shrine with its dark door.

@@ -2,9 +2,13 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
+
 namespace zorvik::art::jungle {
 
 namespace {
+
+constexpr double kPi = 3.14159265358979;
 
 // A causeway of flagstones running to the pyramid's foot, in perspective: narrow far away,
 // broad near; each slab its own shape and shade, grass in the joints, some missing.
@@ -51,6 +55,40 @@ void causeway(LitLayer& l, Rng& rng, double cx, double top, double bottom, doubl
         y = y1;
         ++row;
     }
+}
+
+// The canopy's edge hanging into the top of the picture: clusters of leaves and short vines,
+// deep at the corners, thin over the middle so the pyramid's shrine stays clear.
+void canopyFringe(LitLayer& l, Rng& rng, double w, double h)
+{
+    const QColor greens[] = {QColor(64, 118, 52), QColor(82, 134, 54), QColor(56, 106, 62), QColor(96, 140, 60)};
+    for (double x = -10; x < w + 10; x += rng.range(18, 30)) {
+        const double u = x / w;
+        const double depthT = std::clamp(std::max(1 - u / 0.35, (u - 0.65) / 0.35), 0.0, 1.0);
+        if (depthT <= 0.05 && rng.chance(0.6))
+            continue;
+        const QPointF at(x, rng.range(-6, 4));
+        const QColor green = vary(greens[rng.integer(0, 3)], rng, 0.04);
+        const int n = rng.integer(5, 9);
+        const double reach = 14 + 40 * depthT;
+        for (int k = 0; k < n; ++k) {
+            const QPointF from = at + QPointF(rng.spread(12), rng.range(0, reach * 0.6));
+            const double a = kPi / 2 + rng.spread(1.1);
+            const double len = rng.range(10, 20) * (0.8 + 0.5 * depthT);
+            l.fill(leaf(from, a, len, len * 0.38, rng.spread(len * 0.2)), shade(green, rng.range(0.8, 1.15)), Material::Plain, Relief::round(9, 2, 7));
+            QPainterPath rib;
+            rib.moveTo(from);
+            rib.lineTo(polar(from, len * 0.85, a));
+            QPainterPathStroker st;
+            st.setWidth(0.5);
+            l.paint(st.createStroke(rib), Colours::alpha(shade(green, 0.7), 0.7));
+        }
+        if (rng.chance(0.35)) {
+            Rng r = rng.fork(std::uint64_t(x * 10) + 5);
+            liana(l, r, at + QPointF(0, reach * 0.4), at + QPointF(r.spread(10), reach + r.range(30, 90) * (0.4 + depthT)), 6);
+        }
+    }
+    (void)h;
 }
 
 // A root crawling over the stones.
@@ -106,7 +144,7 @@ void templeScene(LitCanvas& c, Rng& rng)
         Rng r = rng.fork(4);
         ground(near, r, w, plaza - 4, h, QColor(130, 115, 86), QColor(92, 128, 60));
         Rng pr = r.fork(5);
-        causeway(near, pr, w * 0.52, plaza - 2, h + 4, 70, 300);
+        causeway(near, pr, w * 0.52, plaza - 7, h + 4, 58, 300);
         Depth d;
         auto add = [&](double y, auto paint) {
             Rng rr = r.fork(std::uint64_t(y * 100) + 17);
@@ -121,8 +159,8 @@ void templeScene(LitCanvas& c, Rng& rng)
         add(plaza + 70, [&](Rng& q) { statueHead(near, q, QPointF(w * 0.22, plaza + 72), 62); });
         add(plaza + 45, [&](Rng& q) { statueHead(near, q, QPointF(w * 0.88, plaza + 46), 50); });
         add(plaza + 30, [&](Rng& q) {
-            stele(near, q, QPointF(w * 0.52, plaza + 32), 26, 52);
-            toucan(near, q, QPointF(w * 0.52 - 2, plaza + 32 - 56), 30, true);
+            stele(near, q, QPointF(w * 0.52 - 66, plaza + 32), 26, 52);
+            toucan(near, q, QPointF(w * 0.52 - 68, plaza + 32 - 56), 30, true);
         });
         // Urns and scattered carved blocks.
         for (int i = 0; i < 8; ++i) {
@@ -190,6 +228,7 @@ void templeScene(LitCanvas& c, Rng& rng)
             giantTree(top, r, QPointF(w * 0.97, h * 0.86), 56);
             bough(top, r, QPointF(w * 0.97, h * 0.2), QPointF(w * 0.6, h * 0.1), 16);
             bough(top, r, QPointF(-10, h * 0.05), QPointF(w * 0.3, h * 0.02), 14);
+            canopyFringe(top, r, w, h);
         }
     }
 }

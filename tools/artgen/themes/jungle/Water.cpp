@@ -80,19 +80,20 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
         sheet.lineTo(*it);
     sheet.closeSubpath();
     l.fill(sheet, QColor(190, 226, 234, 150), Material::Glass, Relief::round(7, width * 0.3, 4));
-    bands(l, sheet, QPointF(x, top), QPointF(x, bottom), QColor(110, 160, 170, 120), QColor(246, 251, 252, 200), 8);
-    // Tears in the sheet: the dark wet rock behind shows through.
-    for (int i = 0; i < 3; ++i) {
-        const double t = rng.range(0.15, 0.6), uu = rng.range(-0.3, 0.3);
-        const QPointF c(xAt(uu, t), top + fall * t);
-        const double hw = rng.range(3, 6), hh = fall * rng.range(0.04, 0.08);
-        const QPainterPath hole = blob(c, hw, hh, rng, 0.3, 9).intersected(sheet);
-        l.carve(hole, -2.5);
-        l.paint(hole, QColor(54, 66, 62, 190));
-        // Spray curling round the tear's lower end.
-        for (int k = 0; k < 4; ++k)
-            l.fill(ellipse(c + QPointF(rng.spread(hw), hh * rng.range(0.7, 1.1)), rng.range(1, 2), rng.range(1.2, 2.4)), QColor(242, 249, 251, 220),
-                Material::Snow, Relief::round(8, 0.8, 6));
+    bands(l, sheet, QPointF(x, top), QPointF(x, bottom), QColor(110, 160, 170, 120), QColor(246, 251, 252, 200), 18);
+    // Where the sheet runs thin the dark wet rock shows through in long streaks.
+    for (int i = 0; i < 5; ++i) {
+        const double uu = rng.range(-0.4, 0.4), ta = rng.range(0.05, 0.35), tb = ta + rng.range(0.2, 0.4);
+        QPainterPath streak;
+        streak.moveTo(xAt(uu, ta), top + fall * ta);
+        for (int j = 1; j <= 6; ++j) {
+            const double t = ta + (tb - ta) * j / 6.0;
+            streak.lineTo(xAt(uu, t), top + fall * t);
+        }
+        QPainterPathStroker st;
+        st.setWidth(rng.range(2.5, 5));
+        st.setCapStyle(Qt::RoundCap);
+        l.paint(st.createStroke(streak).intersected(sheet), QColor(60, 90, 90, 70));
     }
     // The water bending over the lip catches the light.
     l.paint(rect(QRectF(x - width, top + 2, width * 2, fall * 0.05)).intersected(sheet), QColor(235, 248, 250, 120));
