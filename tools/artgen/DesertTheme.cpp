@@ -335,7 +335,7 @@ private:
         auto& near = canvas.layer({});
         Rng r = rng.fork(4);
         const Depth depth{street, h, 0.7, 1.25};
-        sandGround(near, r.fork(1), w, street - 4, h, QColor(200, 164, 118), QColor(214, 178, 130));
+        streetGround(near, r.fork(1), w, street - 4, h);
         DepthSort items;
         // The stalls against the houses, each with its own wares.
         const int goods[] = {0, 2, 4, 1, 3};
@@ -407,8 +407,8 @@ private:
                 lantern(near, r.fork(471 + k), foot + QPointF(6 + k * 10, -56), r.range(16, 22));
         });
         // A laden camel being led through the street.
-        items.add(h * 0.77, [&] {
-            camel(near, r.fork(500), QPointF(w * 0.57, h * 0.77), 70, true, false, true);
+        items.add(h * 0.76, [&] {
+            camel(near, r.fork(500), QPointF(w * 0.5, h * 0.76), 70, true, false, true);
         });
         // A tea seller's rug on the right: a brass tray, pots and glasses, cushions, crates.
         {
@@ -593,7 +593,8 @@ private:
         items.add(h * 0.67, [&] { column(near, r.fork(152), QPointF(w * 0.52, h * 0.67), 13, 28, true); });
         // A dig among the ruins: crates, baskets of finds, urns set out in a row, a lamp.
         for (int k = 0; k < 6; ++k) {
-            const QPointF b(w * (0.34 + 0.045 * k) + r.spread(3), h * 0.92 + (k % 2) * 5);
+            const double jx[] = {0.335, 0.37, 0.392, 0.43, 0.47, 0.505}, jy[] = {0.915, 0.95, 0.905, 0.935, 0.955, 0.91};
+            const QPointF b(w * jx[k] + r.spread(5), h * jy[k] + r.spread(2));
             items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(160 + k), b, r.range(26, 40), k % 3 == 0 ? 1 : -1); });
         }
         items.add(h * 0.86, [&] { crate(near, r.fork(170), QPointF(w * 0.33, h * 0.86), 34, 22); });
@@ -608,7 +609,12 @@ private:
         for (int k = 0; k < 5; ++k) {
             const QPointF b(w * saguaros[k].x(), h * saguaros[k].y());
             const double hh = sh[k];
-            items.add(b.y(), [&near, &r, b, hh, k] { saguaro(near, r.fork(200 + k), b, hh); });
+            items.add(b.y(), [&near, &r, b, hh, k] {
+                if (k == 2 || k == 3)
+                    organPipe(near, r.fork(200 + k), b, hh * 0.9);
+                else
+                    saguaro(near, r.fork(200 + k), b, hh);
+            });
         }
         const QPointF pears[] = {{0.06, 0.97}, {0.84, 0.99}, {0.62, 0.7}, {0.27, 0.82}, {0.94, 0.78}, {0.45, 0.68}, {0.17, 0.9}, {0.7, 0.92}};
         const double ps[] = {62, 58, 34, 42, 38, 26, 40, 36};
@@ -621,10 +627,12 @@ private:
             for (int k = 0; k < count; ++k) {
                 const QPointF b = centre + QPointF(r.spread(rx), r.spread(ry));
                 const double sz = depth.at(b.y());
-                const int kind = k % 4;
+                const int kind = k % 5;
                 items.add(b.y(), [&near, &r, b, sz, k, kind, salt] {
                     Rng o = r.fork(salt + k);
-                    if (kind == 0)
+                    if (kind == 4)
+                        agave(near, o, b, o.range(22, 34) * sz);
+                    else if (kind == 0)
                         barrelCactus(near, o, b, o.range(16, 24) * sz);
                     else if (kind == 1)
                         flowers(near, o, b, 14 * sz);

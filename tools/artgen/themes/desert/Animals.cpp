@@ -19,18 +19,30 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     const double z = 5 + S * 0.12;             // the body's crest
     l.contactShadow(P(0.05, 0.01), S * 0.6, S * 0.12, sitting ? 0.7 : 0.55);
 
-    auto leg = [&](double x, double kneeDx, const QColor& c) {
-        // A thick thigh, a bony knee half way down, a thin shank, a broad padded foot.
-        QPainterPath p = taper(QPointF(x * S, (-LH + 0.04) * S), QPointF((x + kneeDx * 0.3) * S, -LH * 0.7 * S), QPointF((x + kneeDx) * S, -LH * 0.45 * S),
-                               QPointF((x + kneeDx * 0.4) * S, 0), S * 0.12, S * 0.045, 12);
-        l.fill(map(p), c, Material::Fur, Relief::round(z * 0.6, S * 0.03));
-        l.fill(map(ellipse(QPointF((x + kneeDx * 0.8) * S, -LH * 0.48 * S), S * 0.04, S * 0.045)), c, Material::Fur, Relief::round(z * 0.65, S * 0.02));
-        l.fill(map(ellipse(QPointF((x + kneeDx * 0.4 + 0.02) * S, -0.01 * S), S * 0.05, S * 0.022)), Colours::shade(c, 0.7), Material::Plain,
-               Relief::round(z * 0.4, S * 0.02));
+    // A walking stride: each leg swings its own way, so the four never stand in a row.
+    const double stride = sitting ? 0 : r.range(0.5, 1.0) * (r.chance(0.25) ? 0.3 : 1.0);
+    auto leg = [&](double x, bool hind, double swing, const QColor& c) {
+        // A front leg: forearm, the knee half way down, the cannon, a fetlock and a broad pad.
+        // A hind leg: a thick thigh into the body, the hock pointing back, then the cannon.
+        swing *= stride;
+        const QPointF top(x * S, (-LH + 0.06) * S);
+        const QPointF joint = hind ? QPointF((x - 0.06 + swing * 0.05) * S, -LH * 0.42 * S) : QPointF((x + swing * 0.07) * S, -LH * 0.46 * S);
+        const QPointF fetlock((x + swing * 0.15 + (hind ? -0.01 : 0.01)) * S, -0.045 * S);
+        const QPointF foot = fetlock + QPointF(0.035 * S, 0.045 * S);
+        auto seg = [&](QPointF a, QPointF b, double w0, double w1) {
+            l.fill(map(taper(a, a + (b - a) * 0.33, a + (b - a) * 0.66, b, w0, w1, 8)), c, Material::Fur, Relief::round(z * 0.6, S * 0.025));
+        };
+        if (hind)
+            l.fill(map(ellipse(top + QPointF(0, -0.02 * S), S * 0.11, S * 0.14)), c, Material::Fur, Relief::round(z * 0.62, S * 0.06));
+        seg(top, joint, S * (hind ? 0.13 : 0.1), S * 0.05);
+        l.fill(map(ellipse(joint, S * 0.042, S * 0.045)), Colours::shade(c, 0.96), Material::Fur, Relief::round(z * 0.65, S * 0.02));
+        seg(joint, fetlock, S * 0.045, S * 0.038);
+        seg(fetlock, foot, S * 0.04, S * 0.036);
+        l.fill(map(ellipse(foot + QPointF(0.01 * S, -0.008 * S), S * 0.055, S * 0.022)), Colours::shade(c, 0.7), Material::Plain, Relief::round(z * 0.4, S * 0.02));
     };
     if (!sitting) {
-        leg(-0.14, -0.04, far);
-        leg(0.4, 0.04, far);
+        leg(-0.16, true, 0.6, far);
+        leg(0.38, false, -0.5, far);
     }
     // The tail.
     l.stroke(map(curve(QPointF(-0.46 * S, (-LH - 0.2) * S), QPointF(-0.52 * S, (-LH - 0.05) * S), QPointF(-0.5 * S, (-LH + 0.08) * S))), S * 0.035,
@@ -86,8 +98,8 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
     l.paint(map(thin(line(neckTop + QPointF(0.0, -0.05 * S), neckTop + QPointF(0.02 * S, 0.06 * S)), std::max(0.6, S * 0.018))),
             Colours::pick({QColor(180, 40, 40), QColor(230, 190, 90), QColor(40, 60, 130)}, r));
     if (!sitting) {
-        leg(-0.33, 0.04, coat);
-        leg(0.22, -0.04, coat);
+        leg(-0.3, true, -0.5, coat);
+        leg(0.26, false, 0.7, coat);
     } else {
         // The near legs folded: a haunch at the back, a knee jutting forward at the front.
         l.fill(map(ellipse(QPointF(-0.28 * S, -0.12 * S), S * 0.17, S * 0.11)), Colours::shade(coat, 0.95), Material::Fur, Relief::round(z + 0.5, S * 0.08));

@@ -81,6 +81,8 @@ void datePalm(LitLayer& l, Rng r, QPointF base, double height, double lean);
 void saguaro(LitLayer& l, Rng r, QPointF base, double height);
 void pricklyPear(LitLayer& l, Rng r, QPointF base, double size);
 void barrelCactus(LitLayer& l, Rng r, QPointF base, double size);
+void organPipe(LitLayer& l, Rng r, QPointF base, double height);
+void agave(LitLayer& l, Rng r, QPointF base, double size);
 void shrub(LitLayer& l, Rng r, QPointF base, double size);
 void flowers(LitLayer& l, Rng r, QPointF base, double size);
 void reeds(LitLayer& l, Rng r, QPointF base, double size);
@@ -103,6 +105,8 @@ void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, d
 void rockFacade(LitLayer& l, Rng r, QRectF box, const QColor& colour);
 void deadTree(LitLayer& l, Rng r, QPointF base, double height);
 // Town.
+// The street: flagstones in courses on beaten earth, dust, straw and hoof prints.
+void streetGround(LitLayer& l, Rng r, double w, double top, double h);
 void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wall, bool dome);
 void archway(LitLayer& l, Rng r, QPointF base, double width, double height, const QColor& wall);
 

@@ -108,8 +108,9 @@ void saguaro(LitLayer& l, Rng r, QPointF base, double height)
 {
     // A columnar cactus: a pleated trunk with a rounded crown and arms that curve upwards, dull
     // grey-green with pale spines along every rib.
-    const QColor skin = vary(Colours::pick({QColor(104, 128, 80), QColor(96, 120, 84), QColor(116, 134, 84)}, r), r, 0.05, 0.01);
-    const double w = height * r.range(0.12, 0.15);
+    const QColor skin = vary(Colours::pick({QColor(104, 128, 80), QColor(96, 120, 84), QColor(116, 134, 84), QColor(88, 116, 90), QColor(122, 128, 78)}, r), r,
+                             0.07, 0.015);
+    const double w = height * r.range(0.1, 0.16);
     l.contactShadow(base + QPointF(w * 0.8, 0.5), w * 1.8, w * 0.45, 0.65);
     auto ribs = [&](const QPainterPath& limb, double xc, double yTop, double yBottom, double width) {
         const int n = 6;
@@ -129,13 +130,27 @@ void saguaro(LitLayer& l, Rng r, QPointF base, double height)
             l.paint(spines.intersected(limb), QColor(236, 222, 180, 200));
         }
     };
-    const int arms = r.integer(1, 3);
+    // Young ones have no arms yet; old ones up to four, one now and then drooping.
+    const int arms = height < 80 && r.chance(0.5) ? 0 : r.integer(1, 4);
+    const int flip = r.chance(0.5) ? 1 : -1;
     for (int k = 0; k < arms; ++k) {
-        const int side = (k % 2 ? 1 : -1) * (r.chance(0.5) ? 1 : -1);
-        const double y = base.y() - height * r.range(0.3, 0.58);
-        const double out = w * r.range(1.0, 1.5), up = height * r.range(0.18, 0.34);
-        const double aw = w * r.range(0.62, 0.74);
+        const int side = (k % 2 ? 1 : -1) * flip;
+        const double y = base.y() - height * r.range(0.25, 0.62);
+        const double out = w * r.range(0.9, 1.6), up = height * r.range(0.12, 0.36);
+        const double aw = w * r.range(0.58, 0.76);
+        const bool droop = k == 2 && r.chance(0.6);
         QPainterPath arm(QPointF(base.x(), y + aw * 0.2));
+        if (droop) {
+            arm.cubicTo(QPointF(base.x() + side * out * 0.5, y - aw * 0.8), QPointF(base.x() + side * out, y - aw * 0.4), QPointF(base.x() + side * out * 1.1, y + aw));
+            arm.lineTo(base.x() + side * out * 1.15, y + up * 0.6);
+            QPainterPathStroker st;
+            st.setWidth(aw);
+            st.setCapStyle(Qt::RoundCap);
+            const QPainterPath limb = st.createStroke(arm).simplified();
+            l.fill(limb, Colours::shade(skin, 0.92), Material::Plain, Relief::round(aw * 0.5 + 2, aw * 0.5));
+            ribs(limb, base.x() + side * out * 1.12, y - aw * 0.2, y + up * 0.6, aw);
+            continue;
+        }
         arm.cubicTo(QPointF(base.x() + side * out * 0.6, y + aw * 0.25), QPointF(base.x() + side * out, y), QPointF(base.x() + side * out, y - aw));
         arm.lineTo(base.x() + side * out * r.range(0.95, 1.08), y - up);
         QPainterPathStroker st;
@@ -321,6 +336,80 @@ void deadTree(LitLayer& l, Rng r, QPointF base, double height)
     for (int k = -1; k <= 1; k += 2)
         l.fill(taper(base + QPointF(0, -w * 0.5), base + QPointF(k * w * 0.8, -w * 0.2), base + QPointF(k * w * 1.4, 0), base + QPointF(k * w * 2, 0.8), w * 0.7, w * 0.2, 6),
                bark, Material::Bark, Relief::round(4, w * 0.3));
+}
+
+} // namespace zorvik::art::desert
+
+namespace zorvik::art::desert {
+
+void organPipe(LitLayer& l, Rng r, QPointF base, double height)
+{
+    // Many ribbed stems rising from one foot, fanning out and each ending at its own height.
+    const QColor skin = vary(Colours::pick({QColor(98, 126, 86), QColor(110, 132, 80), QColor(90, 112, 78)}, r), r, 0.06, 0.01);
+    const int n = r.integer(4, 7);
+    const double sw = height * r.range(0.09, 0.12);
+    l.contactShadow(base + QPointF(sw, 0.5), sw * 3.2, sw * 0.7, 0.65);
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        order[std::size_t(k)] = k;
+    // The outer stems first, so the middle ones stand in front.
+    std::sort(order.begin(), order.end(), [n](int a, int b) { return std::abs(2 * a - (n - 1)) > std::abs(2 * b - (n - 1)); });
+    for (int k : order) {
+        const double u = n == 1 ? 0 : double(k) / (n - 1) * 2 - 1;
+        const double hh = height * (1 - 0.35 * u * u) * r.range(0.75, 1.05);
+        const QPointF foot = base + QPointF(u * sw * 1.2, 0);
+        const QPointF tip = base + QPointF(u * sw * 3.0 + r.spread(sw * 0.4), -hh);
+        QPainterPath stem(foot);
+        stem.cubicTo(foot + QPointF(u * sw * 2.2, -hh * 0.1), QPointF(tip.x(), tip.y() + hh * 0.5), tip);
+        QPainterPathStroker st;
+        st.setWidth(sw * r.range(0.85, 1.05));
+        st.setCapStyle(Qt::RoundCap);
+        const QPainterPath limb = st.createStroke(stem).simplified();
+        const QColor c = Colours::shade(skin, 1.0 - 0.12 * std::abs(u) + r.spread(0.04));
+        l.fill(limb, c, Material::Plain, Relief::round(sw * 0.5 + 2 + (1 - std::abs(u)) * 2, sw * 0.5));
+        for (int j = -1; j <= 1; ++j) {
+            const QPainterPath rib = thin(stem.translated(j * sw * 0.28, 0), std::max(0.45, sw * 0.06)).intersected(limb);
+            l.carve(rib, -0.8);
+            l.paint(rib, Colours::alpha(Colours::shade(c, 0.55), 0.55));
+        }
+        if (r.chance(0.3))
+            l.fill(ellipse(tip + QPointF(0, sw * 0.1), sw * 0.25, sw * 0.2), QColor(236, 200, 210), Material::Plain, bump(sw * 0.5 + 5, sw * 0.5 + 3));
+    }
+}
+
+void agave(LitLayer& l, Rng r, QPointF base, double size)
+{
+    // A rosette of stiff, pointed, grey-blue leaves with pale margins and a dark spine at each tip,
+    // the back leaves first.
+    const QColor skin = vary(Colours::pick({QColor(120, 150, 140), QColor(110, 140, 110), QColor(140, 156, 120), QColor(100, 130, 130)}, r), r, 0.06, 0.01);
+    l.contactShadow(base + QPointF(size * 0.2, 0.5), size * 0.9, size * 0.22, 0.6);
+    struct Leaf {
+        double a, len;
+        bool front;
+    };
+    std::vector<Leaf> leaves;
+    const int n = r.integer(9, 13);
+    for (int k = 0; k < n; ++k) {
+        const double a = -1.5 + 3.0 * k / (n - 1) + r.spread(0.08);   // from upright, left to right
+        leaves.push_back({a, size * r.range(0.6, 1.0) * (1 - 0.25 * std::abs(a) / 1.5), k % 2 == 1});
+    }
+    std::stable_sort(leaves.begin(), leaves.end(), [](const Leaf& a, const Leaf& b) { return a.front < b.front; });
+    for (const Leaf& f : leaves) {
+        const QPointF dir(std::sin(f.a), -std::cos(f.a) * (f.front ? 0.75 : 1.0));
+        const QPointF nrm(-dir.y(), dir.x());
+        const double wd = f.len * 0.14;
+        const QPointF root = base + QPointF(0, -size * 0.08);
+        const QPointF tip = root + dir * f.len + QPointF(0, f.front ? f.len * 0.15 : 0);
+        QPainterPath leaf(root + nrm * wd);
+        leaf.quadTo(root + dir * (f.len * 0.5) + nrm * wd * 1.1, tip);
+        leaf.quadTo(root + dir * (f.len * 0.5) - nrm * wd * 1.1, root - nrm * wd);
+        leaf.closeSubpath();
+        const QColor c = Colours::shade(skin, f.front ? 1.05 : 0.88);
+        l.fill(leaf, c, Material::Plain, Relief::round(f.front ? 7 : 5, wd * 0.7, f.front ? 3 : 1.5));
+        l.paint(thin(curve(root, root + dir * (f.len * 0.5), tip), std::max(0.4, wd * 0.18)).intersected(leaf), Colours::alpha(Colours::shade(c, 0.7), 0.6));
+        l.paint(thin(leaf, std::max(0.4, wd * 0.14)).intersected(leaf), Colours::alpha(QColor(230, 224, 170), 0.55));
+        l.paint(ellipse(tip, std::max(0.5, wd * 0.25), std::max(0.5, wd * 0.25)), QColor(60, 40, 30));
+    }
 }
 
 } // namespace zorvik::art::desert

@@ -75,43 +75,141 @@ void column(LitLayer& l, Rng r, QPointF base, double w, double h, bool broken)
     }
 }
 
+namespace {
+
+// A polygon with its corners knocked off: each corner loses a chip of its own size.
+QPainterPath chipped(const std::vector<QPointF>& corners, Rng& r, double chip)
+{
+    std::vector<QPointF> pts;
+    const std::size_t n = corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF prev = corners[(i + n - 1) % n], c = corners[i], next = corners[(i + 1) % n];
+        auto toward = [&](QPointF to, double d) {
+            const QPointF v = to - c;
+            const double len = std::hypot(v.x(), v.y());
+            return len < 1e-6 ? c : c + v * (std::min(d, len * 0.3) / len);
+        };
+        if (r.chance(0.6)) {
+            const double d = chip * r.range(0.5, 1.5);
+            pts.push_back(toward(prev, d));
+            pts.push_back(toward((prev + next) * 0.5, d * 0.35));
+            pts.push_back(toward(next, d * r.range(0.6, 1.2)));
+        } else {
+            pts.push_back(c);
+        }
+    }
+    return polygon(pts);
+}
+
+// A hair crack wandering across a face.
+QPainterPath crack(QPointF from, double angle, double length, Rng& r)
+{
+    QPainterPath p(from);
+    QPointF at = from;
+    for (int k = 0; k < 4; ++k) {
+        angle += r.spread(0.6);
+        at += QPointF(std::cos(angle), std::sin(angle)) * (length / 4);
+        p.lineTo(at);
+    }
+    return p;
+}
+
+// Weathering on a stone face: hair cracks, a few pits, a darker stain creeping up from the foot.
+void weather(LitLayer& l, Rng& r, const QPainterPath& face, const QColor& c)
+{
+    const QRectF box = face.boundingRect();
+    const double size = std::min(box.width(), box.height());
+    for (int k = 0; k < r.integer(1, 2); ++k) {
+        const QPointF from(r.range(box.left(), box.right()), r.chance(0.5) ? box.top() : r.range(box.top(), box.bottom()));
+        const QPainterPath g = thin(crack(from, r.range(0.8, 2.3), size * r.range(0.4, 0.9), r), std::max(0.5, size * 0.04)).intersected(face);
+        l.carve(g, -1.4);
+        l.paint(g, Colours::alpha(Colours::shade(c, 0.5), 0.8));
+    }
+    for (int k = 0; k < int(box.width() * box.height() / 60) && k < 8; ++k) {
+        const QPointF p(r.range(box.left(), box.right()), r.range(box.top(), box.bottom()));
+        const QPainterPath pit = ellipse(p, r.range(0.4, 1.0), r.range(0.3, 0.7)).intersected(face);
+        l.carve(pit, -0.8);
+        l.paint(pit, Colours::alpha(Colours::shade(c, 0.6), 0.7));
+    }
+    QPainterPath foot;
+    foot.addRect(QRectF(box.left() - 1, box.bottom() - box.height() * r.range(0.2, 0.35), box.width() + 2, box.height()));
+    l.paint(foot.intersected(face), Colours::alpha(QColor(110, 80, 60), 0.18));
+}
+
+} // namespace
+
 void fallenDrum(LitLayer& l, Rng r, QPointF base, double rad, double length)
 {
+    // A column drum on its side: the fluted shaft seen along its length, shading round from a
+    // lit top to a dark underside, and its broken end turned to us, pale and rough.
     const QColor stone = vary(QColor(206, 180, 140), r, 0.07);
-    l.contactShadow(base + QPointF(length * 0.5, 0.5), length * 0.7, rad * 0.4, 0.65);
+    l.contactShadow(base + QPointF(length * 0.5, 0.5), length * 0.7, rad * 0.4, 0.7);
+    const double capR = rad * 0.42;
     QPainterPath body;
     body.addRect(QRectF(base.x(), base.y() - rad * 2, length, rad * 2));
-    l.fill(body, stone, Material::Stone, Relief::round(std::min(12.0, rad + 2), rad));
-    for (int k = -2; k <= 2; ++k) {
-        const double y = base.y() - rad + k * rad * 0.38;
-        l.carve(thin(line(QPointF(base.x(), y), QPointF(base.x() + length, y)), std::max(0.5, rad * 0.1)).intersected(body), -0.8);
+    body = body.united(ellipse(QPointF(base.x() + length, base.y() - rad), capR, rad));
+    const double z = std::min(12.0, rad + 2);
+    l.fill(body, stone, Material::Stone, Relief::round(z, 1.2, z * 0.55));
+    bands(l, body, base.y() - rad * 2, base.y(),
+          {Colours::shade(stone, 1.12), Colours::shade(stone, 1.06), stone, Colours::shade(stone, 0.86), Colours::shade(stone, 0.66)}, 10);
+    for (int k = -3; k <= 3; ++k) {
+        const double y = base.y() - rad + std::sin(k * 0.42) * rad * 0.98;
+        const QPainterPath flute = thin(line(QPointF(base.x(), y), QPointF(base.x() + length + capR * std::cos(k * 0.42), y)), std::max(0.5, rad * 0.08)).intersected(body);
+        l.carve(flute, -0.9);
+        l.paint(flute, Colours::alpha(Colours::shade(stone, 0.62), 0.55));
     }
-    // The broken end faces us, pale and rough.
-    l.fill(blob(QPointF(base.x(), base.y() - rad), rad * 0.45, rad, r, 0.06, 10), Colours::shade(stone, 1.1), Material::Stone, Relief::round(std::min(12.0, rad + 2), rad * 0.3));
+    weather(l, r, body, stone);
+    // The broken end: a pale, chipped disc with the dowel hole in its middle.
+    std::vector<QPointF> rim;
+    for (int k = 0; k < 14; ++k) {
+        const double a = k * 6.2832 / 14;
+        const double e = r.range(0.86, 1.0);
+        rim.emplace_back(base.x() + std::cos(a) * capR * e, base.y() - rad + std::sin(a) * rad * e);
+    }
+    const QPainterPath end = polygon(rim);
+    l.fill(end, Colours::shade(stone, 1.14), Material::Stone, Relief::flat(z * 0.8));
+    l.paint(thin(end, std::max(0.6, rad * 0.07)), Colours::alpha(Colours::shade(stone, 0.6), 0.6));
+    const QPainterPath hole = ellipse(QPointF(base.x(), base.y() - rad), capR * 0.22, rad * 0.18);
+    l.carve(hole, -1.5);
+    l.paint(hole, Colours::shade(stone, 0.55));
+    weather(l, r, end, stone);
 }
 
 void block(LitLayer& l, Rng r, QPointF base, double w, double h, double d, const QColor& colour)
 {
-    // A squared block: its front, its lit top and its shaded right side, edges chipped.
+    // A squared block: its front, its lit top and its shaded right side, each face flat with a
+    // sharp arris, the corners knocked off, hair cracks and weathering from the foot.
     const QColor c = vary(colour, r, 0.06);
     const QPointF a = base + QPointF(-w * 0.5, 0);
     const QPointF back(d * 0.55, -d * 0.45);
-    l.contactShadow(base + QPointF(d * 0.5, 0.5), w * 0.7 + d * 0.3, d * 0.3 + 2, 0.65);
+    l.contactShadow(base + QPointF(d * 0.5, 0.5), w * 0.7 + d * 0.3, d * 0.3 + 2, 0.7);
     const double z = std::min(12.0, 3 + d * 0.5);
-    l.fill(polygon({a + QPointF(w, 0), a + QPointF(w, 0) + back, a + QPointF(w, -h) + back, a + QPointF(w, -h)}), Colours::shade(c, 0.8), Material::Stone,
-           Relief::round(z * 0.8, 0.8, z * 0.6));
-    l.fill(polygon({a + QPointF(0, -h), a + QPointF(w, -h), a + QPointF(w, -h) + back, a + QPointF(0, -h) + back}), Colours::shade(c, 1.14), Material::Stone,
-           Relief::round(z, 0.8, z * 0.8));
-    QPainterPath front = polygon({a, a + QPointF(w, 0), a + QPointF(w, -h), a + QPointF(0, -h)});
-    l.fill(front, c, Material::Stone, Relief::round(z, 0.8, z * 0.7));
-    if (r.chance(0.5)) {   // a carved band or a worn glyph
+    const double chip = std::max(1.0, std::min(w, h) * 0.1);
+    const QPainterPath side = chipped({a + QPointF(w, 0), a + QPointF(w, 0) + back, a + QPointF(w, -h) + back, a + QPointF(w, -h)}, r, chip);
+    l.fill(side, Colours::shade(c, 0.74), Material::Plaster, Relief::flat(z * 0.75));
+    const QPainterPath top = chipped({a + QPointF(0, -h), a + QPointF(w, -h), a + QPointF(w, -h) + back, a + QPointF(0, -h) + back}, r, chip);
+    l.fill(top, Colours::shade(c, 1.16), Material::Plaster, Relief::flat(z * 0.9));
+    const QPainterPath front = chipped({a, a + QPointF(w, 0), a + QPointF(w, -h), a + QPointF(0, -h)}, r, chip);
+    l.fill(front, c, Material::Plaster, Relief::round(z, 0.6, z * 0.85));
+    // The arrises: a bright line where the top meets the front, a dark one down the shaded side.
+    l.paint(thin(line(a + QPointF(chip, -h), a + QPointF(w - chip, -h)), 0.7), Colours::alpha(Colours::shade(c, 1.3), 0.8));
+    l.paint(thin(line(a + QPointF(w, -chip), a + QPointF(w, -h + chip)), 0.7), Colours::alpha(Colours::shade(c, 0.5), 0.7));
+    if (r.chance(0.4)) {   // a carved moulding or a worn relief
         QPainterPath g;
-        g.addRect(QRectF(a.x() + w * 0.15, a.y() - h * 0.65, w * 0.7, h * 0.12));
+        g.addRect(QRectF(a.x() + w * 0.12, a.y() - h * 0.72, w * 0.76, h * 0.1));
         l.carve(g, -1.2);
         for (int k = 0; k < 3; ++k)
-            l.carve(ellipse(QPointF(a.x() + w * (0.3 + 0.2 * k), a.y() - h * 0.32), w * 0.05 + 0.4, h * 0.08 + 0.4), -1.0);
+            l.carve(ellipse(QPointF(a.x() + w * (0.3 + 0.2 * k), a.y() - h * 0.34), w * 0.05 + 0.4, h * 0.08 + 0.4), -1.0);
     }
-    l.carve(blob(a + QPointF(w * r.range(0.1, 0.9), -h), w * 0.1 + 0.5, h * 0.1 + 0.5, r, 0.3, 6), -2);
+    weather(l, r, front, c);
+    weather(l, r, top, c);
+    // A bigger spall broken out of one edge.
+    if (r.chance(0.6)) {
+        const QPointF at = a + QPointF(r.chance(0.5) ? w * r.range(0.2, 0.8) : w, r.chance(0.5) ? -h : -h * r.range(0.3, 0.7));
+        const QPainterPath spall = blob(at, chip * 1.6, chip * 1.1, r, 0.35, 6).intersected(front.united(top));
+        l.carve(spall, -2.2);
+        l.paint(spall, Colours::shade(c, 0.88));
+    }
 }
 
 } // namespace zorvik::art::desert
@@ -131,28 +229,28 @@ void rockFacade(LitLayer& l, Rng r, QRectF box, const QColor& colour)
     for (int k = 0; k < 3; ++k) {
         QPainterPath step;
         step.addRect(QRectF(box.left() + w * 0.1 - k * 3, box.bottom() - (3 - k) * 3, w * 0.8 + k * 6, 3));
-        l.fill(step, Colours::shade(c, 1.05 - k * 0.05), Material::Stone, Relief::flat(2 + k));
+        l.fill(step, Colours::shade(c, 1.05 - k * 0.05), Material::Plaster, Relief::flat(2 + k));
     }
     // Four pilasters with capitals.
     for (int k = 0; k < 4; ++k) {
         const double x = box.left() + w * (0.12 + 0.25 * k);
         QPainterPath p;
         p.addRect(QRectF(x - w * 0.04, box.top() + h * 0.32, w * 0.08, h * 0.68 - 9));
-        l.fill(p, c, Material::Stone, Relief::round(4, 2));
+        l.fill(p, c, Material::Plaster, Relief::round(4, 2));
         QPainterPath cap;
         cap.addRect(QRectF(x - w * 0.06, box.top() + h * 0.3, w * 0.12, 3));
-        l.fill(cap, Colours::shade(c, 1.08), Material::Stone, Relief::flat(5));
+        l.fill(cap, Colours::shade(c, 1.08), Material::Plaster, Relief::flat(5));
     }
     // Entablature and a pediment.
     QPainterPath beam;
     beam.addRect(QRectF(box.left() + w * 0.02, box.top() + h * 0.22, w * 0.96, h * 0.08));
-    l.fill(beam, c, Material::Stone, Relief::flat(4.5));
+    l.fill(beam, c, Material::Plaster, Relief::flat(4.5));
     QPainterPath frieze;
     for (double x = box.left() + w * 0.05; x < box.right() - w * 0.05; x += 5)
         frieze.addRect(QRectF(x, box.top() + h * 0.24, 2, h * 0.04));
     l.carve(frieze, -1);
     l.fill(polygon({QPointF(box.left() + w * 0.02, box.top() + h * 0.22), QPointF(box.center().x(), box.top()), QPointF(box.right() - w * 0.02, box.top() + h * 0.22)}),
-           c, Material::Stone, Relief::round(5, 2, 3));
+           c, Material::Plaster, Relief::round(5, 2, 3));
     l.carve(polygon({QPointF(box.left() + w * 0.12, box.top() + h * 0.2), QPointF(box.center().x(), box.top() + h * 0.06), QPointF(box.right() - w * 0.12, box.top() + h * 0.2)}), -1.5);
     // The dark doorway, with a worn lintel.
     QPainterPath door;

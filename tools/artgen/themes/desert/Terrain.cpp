@@ -103,19 +103,50 @@ namespace {
 
 void strata(LitLayer& l, Rng& r, const QPainterPath& body, double top, double bottom, const QColor& colour)
 {
+    // Beds of sandstone laid one on another: each its own thickness and tint, the soft ones
+    // weathered back under the hard ones (which then throw a shadow line), the hard ones split
+    // by upright joints that do not run on from bed to bed.
     const QRectF box = body.boundingRect();
-    for (double y = top + r.range(4, 10); y < bottom; y += r.range(7, 16)) {
-        QPainterPath band(QPointF(box.left() - 5, y));
-        for (double x = box.left(); x <= box.right() + 5; x += 12)
-            band.lineTo(x, y + 1.5 * std::sin(x * 0.05 + y) + r.spread(0.6));
-        const double t = r.range(1.5, 4);
-        for (double x = box.right() + 5; x >= box.left() - 5; x -= 12)
-            band.lineTo(x, y + t + 1.5 * std::sin(x * 0.05 + y));
-        band.closeSubpath();
-        const QPainterPath clipped = band.intersected(body);
-        l.paint(clipped, Colours::alpha(r.chance(0.5) ? Colours::shade(colour, 0.82) : Colours::shade(colour, 1.12), 0.75));
-        if (r.chance(0.4))
-            l.carve(clipped, -0.8);
+    const std::vector<QColor> tints{Colours::shade(colour, 1.1), Colours::mix(colour, QColor(230, 190, 150), 0.25), Colours::shade(colour, 0.9),
+                                    Colours::mix(colour, QColor(150, 70, 50), 0.2), colour};
+    const double tilt = r.spread(0.03);
+    double y = top + r.range(2, 8);
+    while (y < bottom) {
+        const double t = r.range(5, 20);
+        const bool soft = r.chance(0.4);
+        QPainterPath bed(QPointF(box.left() - 5, y));
+        for (double x = box.left(); x <= box.right() + 12; x += 12)
+            bed.lineTo(x, y + tilt * (x - box.left()) + r.spread(0.5));
+        for (double x = box.right() + 12; x >= box.left() - 12; x -= 12)
+            bed.lineTo(x, y + t + tilt * (x - box.left()) + r.spread(0.5));
+        bed.closeSubpath();
+        const QPainterPath clipped = bed.intersected(body);
+        l.paint(clipped, Colours::alpha(vary(tints[std::size_t(r.integer(0, int(tints.size()) - 1))], r, 0.04, 0.01), 0.85));
+        if (soft) {
+            l.carve(clipped, -2.5);
+            // The shadowed notch under the hard bed above.
+            QPainterPath notch;
+            notch.addRect(QRectF(box.left() - 5, y, box.width() + 10, std::min(2.5, t * 0.3)));
+            l.paint(notch.intersected(body), Colours::alpha(Colours::shade(colour, 0.55), 0.5));
+        } else {
+            // Its lit upper edge and, in the thicker beds, a few joints.
+            QPainterPath lip;
+            lip.addRect(QRectF(box.left() - 5, y, box.width() + 10, 1.0));
+            l.paint(lip.intersected(body), Colours::alpha(Colours::shade(colour, 1.25), 0.5));
+            for (double x = box.left() + r.range(0, 80); t > 9 && x < box.right(); x += r.range(50, 160)) {
+                const QPainterPath joint = thin(line(QPointF(x, y + 1), QPointF(x + r.spread(2), y + t - 0.5)), r.range(0.6, 1.2)).intersected(body);
+                l.carve(joint, -1.8);
+                l.paint(joint, Colours::alpha(Colours::shade(colour, 0.5), 0.6));
+            }
+        }
+        y += t;
+    }
+    // Desert varnish: dark streaks running down from the rim.
+    for (int k = 0; k < int(box.width() / 40); ++k) {
+        const double x = r.range(box.left(), box.right());
+        QPainterPath streak;
+        streak.addRect(QRectF(x, top, r.range(3, 9), (bottom - top) * r.range(0.15, 0.5)));
+        l.paint(streak.intersected(body), QColor(90, 50, 40, 40));
     }
 }
 
@@ -171,9 +202,17 @@ void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, d
     pts.emplace_back(x, topY - 30);
     pts.emplace_back(outer, topY - 30);
     const QPainterPath body = polygon(pts);
-    l.fill(body, colour, Material::Stone, Relief::round(18, 40));
+    l.fill(body, colour, Material::Stone, Relief::round(18, 10, 6));
     bands(l, body, topY, footY, {Colours::shade(colour, 1.08), Colours::shade(colour, 0.86)}, 10);
     strata(l, r, body, topY - 30, footY + 30, colour);
+    // The face turned to the canyon's middle: in shade on the left wall, catching the sun on the
+    // right one.
+    {
+        QPainterPath edge(pts[2]);
+        for (std::size_t k = 3; k + 2 < pts.size(); ++k)
+            edge.lineTo(pts[k]);
+        l.paint(thin(edge, 18).intersected(body), leftSide ? QColor(70, 40, 50, 70) : QColor(255, 230, 190, 50));
+    }
     for (int k = 0; k < 10; ++k) {
         const double gx = leftSide ? r.range(0, edgeX - 10) : r.range(edgeX + 10, width);
         const double gy = r.range(topY, footY - 20);
