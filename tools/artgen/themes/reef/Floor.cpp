@@ -99,10 +99,64 @@ QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double wi
             core.quadTo(right[k + 1] * 0.3 + right[k] * 0.7 + QPointF(2, 0), right[k]);
         core.closeSubpath();
     }
-    QLinearGradient g(foot.x() - width * 0.5, foot.y() - height, foot.x() + width * 0.5, foot.y());
-    g.setColorAt(0, Colours::shade(c, 1.15));
-    g.setColorAt(1, Colours::shade(c, 0.78));
-    bandFill(layer, core, g, Material::Stone, Relief::round(18, 12));
+    // Form shading: lit from the surface, darkening down to its foot, the side away from the
+    // light in shade.
+    QLinearGradient g(0, foot.y() - height, 0, foot.y());
+    g.setColorAt(0, Colours::shade(c, 1.22));
+    g.setColorAt(0.5, Colours::shade(c, 0.98));
+    g.setColorAt(1, Colours::shade(c, 0.62));
+    bandFill(layer, core, g, Material::Stone, Relief::round(18, 14), 12);
+    QLinearGradient side(foot.x() - width * 0.1, 0, foot.x() + width * 0.5, 0);
+    side.setColorAt(0, Colours::alpha(QColor(20, 34, 52), 0));
+    side.setColorAt(1, Colours::alpha(QColor(20, 34, 52), 0.42));
+    bandPaint(layer, core, side, 8);
+    QLinearGradient lit(foot.x() - width * 0.5, 0, foot.x() - width * 0.05, 0);
+    lit.setColorAt(0, Colours::alpha(QColor(240, 250, 255), 0.16));
+    lit.setColorAt(1, Colours::alpha(QColor(240, 250, 255), 0));
+    bandPaint(layer, core, lit, 5);
+    // Bulges of older rock on the face, and dark crevices and holes between them.
+    for (int k = 0; k < int(height / 40) + 2; ++k) {
+        const double v = rng.range(0.15, 0.85);
+        const double half = width * 0.5 * (1 - 0.55 * v);
+        const QPointF at(foot.x() + rng.spread(half * 0.6), foot.y() - height * v);
+        const QPainterPath lump = blob(at, half * rng.range(0.3, 0.5), height * rng.range(0.05, 0.08), rng, 9, 0.25).intersected(core);
+        layer.fill(lump, Colours::shade(vary(c, rng, 0.04), 1.22 - 0.45 * (1 - v) + (at.x() < foot.x() ? 0.06 : -0.1)), Material::Stone,
+                   Relief::round(22, 6, 16));
+    }
+    for (int k = 0; k < int(height / 60) + 2; ++k) {
+        const double v = rng.range(0.1, 0.8);
+        const double half = width * 0.5 * (1 - 0.55 * v);
+        const QPointF at(foot.x() + rng.spread(half * 0.5), foot.y() - height * v);
+        QPainterPath hole = blob(at, rng.range(5, 10), rng.range(3, 7), rng, 8, 0.3).intersected(core);
+        layer.carve(hole, -6);
+        layer.paint(hole, Colours::alpha(QColor(16, 24, 32), 0.85));
+        QPainterPath crevice;
+        crevice.moveTo(at);
+        QPointF p = at;
+        for (int j = 0; j < 4; ++j) {
+            p += QPointF(rng.spread(4), rng.range(6, 12));
+            crevice.lineTo(p);
+        }
+        QPainterPathStroker cs;
+        cs.setWidth(2.2);
+        const QPainterPath cut = cs.createStroke(crevice).intersected(core);
+        layer.carve(cut, -4);
+        layer.paint(cut, Colours::alpha(QColor(20, 28, 36), 0.8));
+    }
+    // Overhangs: shelves jutting out past the outline, lit on top, dark beneath.
+    for (int k = 0; k < 3; ++k) {
+        const double v = 0.3 + 0.2 * k + rng.spread(0.05);
+        const double half = width * 0.5 * (1 - 0.55 * v);
+        const double sideSign = (k % 2 ? 1 : -1) * (rng.chance(0.5) ? 1 : -1);
+        const QPointF at(foot.x() + sideSign * half * 0.9, foot.y() - height * v);
+        QPainterPath shelf;
+        shelf.moveTo(at + QPointF(-sideSign * half * 0.6, -4));
+        shelf.quadTo(at + QPointF(sideSign * 6, -9), at + QPointF(sideSign * rng.range(12, 20), -2));
+        shelf.quadTo(at + QPointF(sideSign * 8, 4), at + QPointF(-sideSign * half * 0.6, 3));
+        shelf.closeSubpath();
+        layer.fill(shelf, Colours::shade(c, 1.2 - 0.3 * (1 - v)), Material::Stone, Relief::round(21, 4, 12));
+        core = core.united(shelf);
+    }
     // Ledges: short shelves jutting from either side, dark beneath.
     for (int k = 1; k < 8; ++k) {
         const double y = foot.y() - height * (k / 8.0) + rng.spread(5);

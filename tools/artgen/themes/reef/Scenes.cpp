@@ -429,10 +429,15 @@ void rockyPinnacles(Scenery& s)
                 const Kind kind = kinds[sr.integer(0, 9)];
                 life.push_back({kind, QPointF(x, y + 3), sr.range(24, 36) * (kind == Kind::Star ? 0.8 : 1), sr.next()});
             }
-            // Life clinging all over the face, each on a little shelf of its own.
+            // Life clinging to the face in a few patches where it has taken hold, each thing on
+            // a little shelf of its own.
             const int clingers = int(t[2] / 11);
-            for (int k = 0; k < clingers * 3 && int(life.size()) < clingers + 8; ++k) {
-                const QPointF at(sr.range(box.left(), box.right()), sr.range(box.top() + 20, foot.y() - 20));
+            std::vector<QPointF> patches;
+            for (int k = 0; k < 3; ++k)
+                patches.push_back(QPointF(foot.x() + sr.spread(t[1] * 0.25), foot.y() - t[2] * (0.22 + 0.25 * k) + sr.spread(12)));
+            for (int k = 0; k < clingers * 4 && int(life.size()) < clingers + 6; ++k) {
+                const QPointF& patch = patches[std::size_t(k % 3)];
+                const QPointF at = patch + QPointF(sr.spread(t[1] * 0.3), sr.spread(22));
                 if (!core.contains(at) || !core.contains(at + QPointF(-8, 0)) || !core.contains(at + QPointF(8, 0)))
                     continue;
                 const Kind kinds[] = {Kind::Tubes, Kind::Star, Kind::Urchin, Kind::Anemone, Kind::Fan, Kind::Soft, Kind::Shell, Kind::Brain, Kind::Barrel, Kind::Staghorn};
