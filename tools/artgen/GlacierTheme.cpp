@@ -136,6 +136,22 @@ void shadePools(LitLayer& layer, double w, double top, double bottom, SeededRand
     }
 }
 
+// Footprints in pairs along a path, pressed into the snow, `scale` 1 for a penguin's.
+void footTrail(LitLayer& layer, const QPainterPath& path, double scale)
+{
+    const double len = path.length(), step = 3.2 * scale;
+    for (double s = 0; s < len; s += step) {
+        const double t = path.percentAtLength(s);
+        const QPointF p = path.pointAtPercent(t);
+        const double ang = path.angleAtPercent(t) * 3.14159265 / 180;
+        const QPointF side(std::sin(ang) * 1.3 * scale, std::cos(ang) * 1.3 * scale);
+        const QPointF foot = p + ((int(s / step) % 2) ? side : -side);
+        const QPainterPath print = ellipse(foot, 0.9 * scale, 0.6 * scale);
+        layer.carve(print, -0.6);
+        layer.paint(print, QColor(110, 140, 196, 90));
+    }
+}
+
 // The colony's trodden snow: stained patches where the birds stand, wind drifts with blue lee
 // sides, and the trails they leave walking and sliding on their bellies.
 void snowMarks(LitLayer& layer, double w, double top, double bottom, SeededRandom rng)
@@ -152,7 +168,10 @@ void snowMarks(LitLayer& layer, double w, double top, double bottom, SeededRando
     for (int i = 0; i < 12; ++i) {
         const QPointF at(rng.range(0, w), rng.range(top + 6, bottom));
         const double d = 0.45 + depthAt(at.y());
-        drift(layer, at, rng.range(40, 90) * d, rng.range(3, 6) * d, rng.fork(std::uint64_t(i) + 1));
+        // A low swell of wind-packed snow, its lee in blue shadow.
+        const double rx = rng.range(22, 46) * d, ry = rng.range(4, 8) * d;
+        layer.fill(blob(at, rx, ry, rng, 0.25, 9), QColor(244, 247, 252), Material::Snow, Relief::dome(rng.range(2.5, 4.5) * d));
+        layer.pool(at + QPointF(rx * 0.35, ry * 0.7), rx * 0.7, ry * 0.5, QColor(110, 140, 205, 50));
     }
     QPainterPathStroker groove;
     groove.setCapStyle(Qt::RoundCap);
@@ -170,18 +189,7 @@ void snowMarks(LitLayer& layer, double w, double top, double bottom, SeededRando
             layer.carve(run, -1.4 * d);
             layer.paint(run, QColor(120, 150, 205, 70));
         } else {
-            // Footprints in pairs along the way.
-            const double len = path.length();
-            for (double s = 0; s < len; s += 3.2 * d) {
-                const double t = path.percentAtLength(s);
-                const QPointF p = path.pointAtPercent(t);
-                const double ang = path.angleAtPercent(t) * 3.14159265 / 180;
-                const QPointF side(std::sin(ang) * 1.3 * d, std::cos(ang) * 1.3 * d);
-                const QPointF foot = p + ((int(s / (3.2 * d)) % 2) ? side : -side);
-                const QPainterPath print = ellipse(foot, 0.9 * d, 0.6 * d);
-                layer.carve(print, -0.6);
-                layer.paint(print, QColor(110, 140, 196, 90));
-            }
+            footTrail(layer, path, d);
         }
     }
 }
@@ -356,6 +364,13 @@ void researchCamp(Scenery& s)
         // Runner tracks in from the front and round the huts.
         tracks(campGround, curve(QPointF(w * 0.2, h + 4), QPointF(w * 0.5, h - 90), QPointF(w * 0.42, top + 40)), 3);
         tracks(campGround, curve(QPointF(w * 0.95, h - 20), QPointF(w * 0.6, top + 140), QPointF(w * 0.75, top + 50)), 2.4);
+        // Trodden paths between the huts, the tents, the apron and the kennels.
+        footTrail(campGround, curve(QPointF(w * 0.17, top + 42), QPointF(w * 0.2, top + 70), QPointF(w * 0.3, top + 80)), 1.6);
+        footTrail(campGround, curve(QPointF(w * 0.2, top + 100), QPointF(w * 0.32, top + 140), QPointF(w * 0.42, top + 128)), 1.7);
+        footTrail(campGround, curve(QPointF(w * 0.45, top + 34), QPointF(w * 0.5, top + 70), QPointF(w * 0.48, top + 96)), 1.5);
+        footTrail(campGround, curve(QPointF(w * 0.6, top + 130), QPointF(w * 0.7, top + 170), QPointF(w * 0.82, top + 140)), 1.8);
+        footTrail(campGround, curve(QPointF(w * 0.84, top + 46), QPointF(w * 0.8, top + 90), QPointF(w * 0.86, top + 124)), 1.6);
+        footTrail(campGround, curve(QPointF(w * 0.05, h + 2), QPointF(w * 0.15, top + 200), QPointF(w * 0.14, top + 176)), 2.2);
         auto& camp = canvas.layer({.dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         std::vector<QPointF> taken;
@@ -390,8 +405,12 @@ void researchCamp(Scenery& s)
                 const double bw = own.range(8, 10) * k;
                 const bool lying = own.chance(0.2);
                 const QPointF q = p + QPointF(i * bw * 1.15 + own.spread(1), (i % 2) * 3 * k);
-                at(q.x(), q.y(), [&, bw, lying, c = Colours::pick(drums, own), rr = own.fork(i)](double x, double y) mutable {
-                    barrel(camp, QPointF(x, y), bw, c, rr, lying);
+                const bool buried = own.chance(0.35);
+                at(q.x(), q.y(), [&, bw, lying, buried, c = Colours::jitter(Colours::pick(drums, own), own, 0.04), rr = own.fork(i)](double x, double y) mutable {
+                    barrel(camp, QPointF(x, y), bw * rr.range(0.92, 1.08), c, rr, lying);
+                    // Drifted snow banked against its foot.
+                    if (buried)
+                        drift(camp, QPointF(x + rr.spread(2), y + 1.5), bw * rr.range(1.3, 2.0), bw * rr.range(0.35, 0.6), rr.fork(9));
                 });
             }
         };
@@ -428,25 +447,60 @@ void researchCamp(Scenery& s)
         // The middle: tents, the dog team, a snowmobile, sacks and skis.
         tent(QPointF(w * 0.06, top + 74), 0, true);
         tent(QPointF(w * 0.3, top + 68), 1, true);
-        tent(QPointF(w * 0.52, top + 88), 2, false);
+        tent(QPointF(w * 0.19, top + 96), 2, false);
         tent(QPointF(w * 0.72, top + 74), 3, true);
-        tent(QPointF(w * 0.92, top + 106), 4, true);
-        at(w * 0.28, top + 112, [&, rr = r.fork(50)](double x, double y) mutable { sledge(camp, QPointF(x, y), 56, rr, true); });
-        for (int i = 0; i < 6; ++i) {
-            const QPointF p(w * 0.28 + 38 + (i / 2) * 20 + r.spread(2), top + 110 + (i % 2) * 7 + r.spread(1.5));
-            at(p.x(), p.y(), [&, rr = r.fork(51 + i)](double x, double y) mutable { husky(camp, QPointF(x, y), 19, rr, true); });
+        tent(QPointF(w * 0.94, top + 84), 4, true);
+        // The kennels: a picket line on the right, the team tied along it, their sledge beside.
+        at(w * 0.66, top + 150, [&, rr = r.fork(50)](double x, double y) mutable { sledge(camp, QPointF(x, y), 58, rr, true); });
+        {
+            const QPointF a(w * 0.74, top + 126), b(w * 0.97, top + 134);
+            for (const QPointF& post : {a, b})
+                at(post.x(), post.y(), [&](double x, double y) {
+                    camp.contactShadow(QPointF(x + 1, y), 2.5, 1, 0.5);
+                    camp.stroke(line(QPointF(x, y), QPointF(x, y - 9)), 1.6, QColor(120, 90, 60), Material::Wood, 2);
+                });
+            at(a.x(), a.y() - 0.5, [&, a, b](double, double) {
+                QPainterPath rope;
+                rope.moveTo(a + QPointF(0, -7));
+                rope.quadTo((a + b) * 0.5 + QPointF(0, -3), b + QPointF(0, -7));
+                camp.stroke(rope, 0.7, QColor(150, 120, 80), Material::Cloth, 2.5);
+            });
+            for (int i = 0; i < 7; ++i) {
+                const double t = (i + 0.5) / 7;
+                const QPointF p = a + (b - a) * t + QPointF(r.spread(3), 4 + (i % 2) * 6 + r.spread(1.5));
+                at(p.x(), p.y(), [&, rr = r.fork(51 + i), k = sz(p.y())](double x, double y) mutable {
+                    husky(camp, QPointF(x, y), rr.range(15, 19) * k, rr, rr.chance(0.5));
+                });
+            }
         }
         at(w * 0.68, top + 104, [&, rr = r.fork(59)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 46, QColor(40, 110, 200), rr, false); });
         sacks(QPointF(w * 0.12, top + 104), 4, r.fork(60));
         stack(QPointF(w * 0.78, top + 130), 3, r.fork(32));
-        at(w * 0.47, top + 100, [&, rr = r.fork(61)](double x, double y) mutable { skis(camp, QPointF(x, y), 30, rr); });
+        at(w * 0.09, top + 122, [&, rr = r.fork(61)](double x, double y) mutable { skis(camp, QPointF(x, y), 30, rr); });
         at(w * 0.6, top + 64, [&, rr = r.fork(62)](double x, double y) mutable { sledge(camp, QPointF(x, y), 40, rr, false); });
+        // A workshop corner at the front left: stores under tarps, crates, a sledge being loaded.
+        stack(QPointF(w * 0.02, top + 212), 3, r.fork(34));
+        sacks(QPointF(w * 0.22, top + 196), 3, r.fork(65));
+        at(w * 0.08, top + 256, [&, rr = r.fork(66)](double x, double y) mutable { sledge(camp, QPointF(x, y), 64, rr, true); });
+        // Penguins wandering through the camp in a file.
+        for (int i = 0; i < 7; ++i) {
+            const QPointF p(w * 0.3 + i * 15 + r.spread(3), top + 168 + i * 3 + r.spread(2));
+            at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(120 + i)](double x, double y) mutable {
+                penguin(camp, QPointF(x, y), rr.range(11, 14) * k, rr, Species::Adelie, rr.chance(0.5) ? PenguinPose::Waddle : PenguinPose::Stand, 1);
+            });
+        }
         // The front: big tents, a snowmobile, a loaded sledge, stores, a snowman.
         tent(QPointF(w * 0.14, top + 168), 5, true);
         tent(QPointF(w * 0.46, top + 182), 6, false);
         at(w * 0.3, top + 240, [&, rr = r.fork(58)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 66, QColor(220, 190, 30), rr, true); });
         at(w * 0.86, top + 246, [&, rr = r.fork(56)](double x, double y) mutable { sledge(camp, QPointF(x, y), 70, rr, true); });
-        at(w * 0.6, top + 150, [&, rr = r.fork(57)](double x, double y) mutable { skiPlane(camp, QPointF(x, y), 120, QColor(214, 60, 36), rr, false); });
+        at(w * 0.5, top + 122, [&, rr = r.fork(57)](double x, double y) mutable {
+            camp.contactShadow(QPointF(x + 10, y + 1), 80, 6, 0.45);
+            skiPlane(camp, QPointF(x, y), 176, QColor(214, 60, 36), rr, false);
+        });
+        // The fuel depot beside the apron: drums in rows, a few lying, some drifted over.
+        drumsAt(QPointF(w * 0.68, top + 104), 5, r.fork(44));
+        drumsAt(QPointF(w * 0.7, top + 114), 4, r.fork(45));
         stack(QPointF(w * 0.56, top + 206), 2, r.fork(33));
         drumsAt(QPointF(w * 0.69, top + 196), 3, r.fork(42));
         drumsAt(QPointF(w * 0.0, top + 236), 2, r.fork(43));
@@ -466,7 +520,7 @@ void researchCamp(Scenery& s)
         for (int i = 0; i < 5; ++i) {
             const QPointF p(r.range(w * 0.05, w * 0.95), r.range(top + 130, h - 8));
             at(p.x(), p.y(), [&, k = sz(p.y()), rr = r.fork(90 + i), f = r.integer(-1, 1)](double x, double y) mutable {
-                penguin(camp, QPointF(x, y), 24 * k, rr, Species::Adelie, rr.chance(0.3) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
+                penguin(camp, QPointF(x, y), 13 * k, rr, Species::Adelie, rr.chance(0.3) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
             });
         }
         for (int i = 0; i < 4; ++i) {
@@ -476,12 +530,12 @@ void researchCamp(Scenery& s)
         // Small groups wherever the snow is still bare: a depot of stores, drums, a few penguins,
         // dogs resting, a rock.
         SeededRandom fill = r.fork(110);
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 70; ++i) {
             const QPointF p(fill.range(6, w - 6), fill.range(top + 30, h - 4));
             const double k = sz(p.y());
             bool clear = true;
             for (const QPointF& q : taken)
-                clear = clear && (std::abs(p.x() - q.x()) > 34 * k || std::abs(p.y() - q.y()) > 18 * k);
+                clear = clear && (std::abs(p.x() - q.x()) > 46 * k || std::abs(p.y() - q.y()) > 24 * k);
             if (!clear)
                 continue;
             const int kind = fill.integer(0, 5);
@@ -498,7 +552,7 @@ void researchCamp(Scenery& s)
             case 2:
                 for (int n = 0; n < 3; ++n)
                     at(p.x() + (n - 1) * 10 * k + own.spread(3), p.y() + own.spread(3) * k, [&, k, rr = own.fork(n), f = own.integer(-1, 1)](double x, double y) mutable {
-                        penguin(camp, QPointF(x, y), rr.range(20, 26) * k, rr, rr.chance(0.6) ? Species::Adelie : Species::Gentoo,
+                        penguin(camp, QPointF(x, y), rr.range(11, 15) * k, rr, rr.chance(0.6) ? Species::Adelie : Species::Gentoo,
                                 rr.chance(0.3) ? PenguinPose::FlipperUp : PenguinPose::Stand, f);
                     });
                 break;

@@ -181,7 +181,7 @@ void seal(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool rig
     QTransform t;
     t.translate(belly.x(), belly.y());
     t.scale(right ? 1 : -1, 1);
-    const QColor fur = Colours::jitter(QColor(118, 120, 126), rng, 0.04);
+    const QColor fur = Colours::jitter(QColor(92, 96, 106), rng, 0.04);
     const double th = len * 0.2;
     layer.contactShadow(belly + QPointF(len * 0.05, 0), len * 0.55, th * 0.35 + 1, 0.5);
     const bool headUp = rng.chance(0.6);
@@ -196,7 +196,8 @@ void seal(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool rig
     // Hind flippers, then the body.
     layer.fill(t.map(polygon({QPointF(-len * 0.42, -th * 0.2), QPointF(-len * 0.62, -th * 0.55), QPointF(-len * 0.58, th * 0.05)})),
                Colours::shade(fur, 0.85), Material::Plain, Relief::round(2, 1));
-    bandFill(layer, t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Fur,
+    // Wet, sleek skin: glossy, paler underneath.
+    bandFill(layer, t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Metal,
                Relief::round(std::min(th * 0.9, 10.0), th * 0.6));
     // Spots, eye, nose, the front flipper.
     for (int i = 0; i < int(len / 4); ++i)

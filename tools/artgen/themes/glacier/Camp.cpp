@@ -579,7 +579,9 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
         ski.lineTo(x + sl * 0.4, -0.6);
         ski.quadTo(QPointF(x + sl * 0.55, -0.8), QPointF(x + sl * 0.55, -2.2));
         layer.stroke(t.map(ski), 1.2, QColor(60, 60, 66), Material::Metal, 2);
-        layer.stroke(t.map(line(QPointF(x, -1), QPointF(x + len * 0.02, x > 0 ? -h * 0.4 : -h * 0.35))), 0.9, QColor(70, 70, 76), Material::Metal, 3);
+        // A V of struts from the ski up into the belly.
+        for (double lean : {-0.03, 0.03})
+            layer.stroke(t.map(line(QPointF(x, -1), QPointF(x + len * lean, x > 0 ? -h * 0.42 : -h * 0.48))), 1.3, QColor(70, 70, 76), Material::Metal, 3);
     }
     // The fuselage tapering to the tail, the fin and tailplane.
     QPainterPath body = smoothClosed({QPointF(len * 0.38, -h * 0.45), QPointF(len * 0.32, -h * 0.82), QPointF(len * 0.1, -h * 0.9),
@@ -599,14 +601,17 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
         layer.fill(t.map(rect(len * (0.06 - i * 0.09), -h * 0.82, len * 0.06, h * 0.14)), QColor(60, 84, 110), Material::Glass, Relief::flat(crest - 0.5));
     layer.carve(t.map(rect(-len * 0.05, -h * 0.84, 0.5, h * 0.42)), -0.6);
     // The high wing seen nearly edge-on, with its struts; the engine and propeller.
-    layer.stroke(t.map(line(QPointF(len * 0.05, -h * 0.5), QPointF(-len * 0.05, -h * 0.95))), 0.8, Colours::shade(c, 0.7), Material::Metal, crest + 1);
+    layer.stroke(t.map(line(QPointF(len * 0.1, -h * 0.42), QPointF(-len * 0.08, -h * 0.96))), 1.4, Colours::shade(c, 0.7), Material::Metal, crest + 1);
     layer.fill(t.map(smoothClosed({QPointF(len * 0.24, -h * 0.92), QPointF(len * 0.2, -h * 1.02), QPointF(-len * 0.2, -h * 1.0), QPointF(-len * 0.22, -h * 0.94)})),
                Colours::shade(c, 1.05), Material::Metal, Relief::round(crest + 2, 1.5, crest));
     layer.fill(t.map(smoothClosed({QPointF(len * 0.36, -h * 0.8), QPointF(len * 0.45, -h * 0.7), QPointF(len * 0.45, -h * 0.5), QPointF(len * 0.36, -h * 0.42)})),
                QColor(70, 70, 76), Material::Metal, Relief::round(crest, 2));
     layer.fill(t.map(ellipse(QPointF(len * 0.47, -h * 0.6), len * 0.02, h * 0.48)), QColor(150, 150, 156, 110), Material::Plain, Relief::flat(crest + 1));
     layer.stroke(t.map(line(QPointF(len * 0.47, -h * 0.95), QPointF(len * 0.47, -h * 0.25))), 0.9, QColor(40, 40, 44), Material::Metal, crest + 1.5);
-    layer.fill(t.map(ellipse(QPointF(len * 0.48, -h * 0.6), 1.2, 1.2)), QColor(220, 60, 40), Material::Metal, Relief::round(crest + 2, 1));
+    // The spinner: a cone pointing ahead, seen from the side.
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.45, -h * 0.68), QPointF(len * 0.5, -h * 0.63), QPointF(len * 0.52, -h * 0.6),
+                                   QPointF(len * 0.5, -h * 0.57), QPointF(len * 0.45, -h * 0.52)})),
+               QColor(220, 60, 40), Material::Metal, Relief::round(crest, 1.5));
     // Snow on the wing.
     layer.fill(t.map(smoothClosed({QPointF(len * 0.2, -h * 1.03), QPointF(0, -h * 1.07), QPointF(-len * 0.2, -h * 1.03), QPointF(0, -h * 1.0)})),
                QColor(248, 251, 255), Material::Snow, Relief::round(crest + 3, 0.8, crest + 2));
