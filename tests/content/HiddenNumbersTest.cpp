@@ -155,6 +155,10 @@ TEST(HiddenNumbers, EveryNumberLiesWithinTheRangesAboveTheBarAndClearOfTheOthers
                 EXPECT_GE(box.top(), 0);
                 EXPECT_LE(box.right(), 650);
                 EXPECT_LE(box.bottom(), bottom) << "under the bottom bar";
+                // The logo takes presses over its corner: a placed number there could not be
+                // clicked through the lens (the tabled scene keeps its 19 where the table has it).
+                if (!std::count(fixed.begin(), fixed.end(), scene.level))
+                    EXPECT_FALSE(box.intersects(SceneDifficulty::logoArea())) << "under the logo";
                 for (std::size_t i = 0; i < quads.size(); ++i)
                     EXPECT_FALSE(HitGeometry::overlaps(quad, quads[i])) << "hit area overlaps hit" << i + 1;
                 quads.push_back(quad);
