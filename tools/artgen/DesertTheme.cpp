@@ -4,6 +4,7 @@
 #include "themes/desert/Sky.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvik::art {
@@ -55,6 +56,18 @@ void pebbles(LitLayer& l, Rng r, const Depth& depth, QRectF area, int count, con
         const QPointF p(r.range(area.left(), area.right()), r.range(area.top(), area.bottom()));
         const double s = depth.at(p.y()) * r.range(2, 5);
         l.fill(blob(p, s, s * 0.6, r, 0.2, 6), vary(colour, r, 0.12), Material::Stone, Relief::round(s * 0.5, s * 0.5));
+    }
+}
+
+// A heap of `count` things round `centre`, each placed at random within the ellipse and painted
+// in depth order by `paint(base, index)`.
+template <class Paint>
+void heap(DepthSort& items, Rng r, QPointF centre, double rx, double ry, int count, Paint paint)
+{
+    for (int k = 0; k < count; ++k) {
+        const double a = r.range(0, 6.2832), d = std::sqrt(r.range(0, 1));
+        const QPointF b = centre + QPointF(std::cos(a) * d * rx, std::sin(a) * d * ry);
+        items.add(b.y(), [paint, b, k] { paint(b, k); });
     }
 }
 
@@ -371,31 +384,40 @@ private:
         // Sacks of spice in two ranks, open and heaped.
         const QColor spices[] = {QColor(226, 170, 30), QColor(196, 60, 30), QColor(130, 76, 44), QColor(236, 210, 140), QColor(120, 140, 50),
                                  QColor(210, 110, 40), QColor(150, 40, 40), QColor(90, 60, 50), QColor(230, 230, 220), QColor(200, 140, 60)};
-        for (int row = 0; row < 2; ++row)
-            for (int k = 0; k < 6; ++k) {
-                const QPointF b(w * 0.06 + k * 26 + row * 12 + r.spread(2), h * (0.72 + row * 0.07) + r.spread(2));
-                const QColor sp = spices[(k + row * 3) % 10];
-                items.add(b.y(), [&near, &r, b, sp, k, row] { sack(near, r.fork(200 + row * 10 + k), b, 30 + row * 4, sp); });
-            }
+        // Spice sellers' sacks crowded in two heaps, big ones at the back, with a scale between.
+        heap(items, r.fork(199), QPointF(w * 0.1, h * 0.74), w * 0.075, h * 0.05, 8, [&near, &r, &spices, &depth](QPointF b, int k) {
+            Rng o = r.fork(200 + k);
+            sack(near, o, b, o.range(26, 36) * depth.at(b.y()), spices[std::size_t(o.integer(0, 9))]);
+        });
+        heap(items, r.fork(198), QPointF(w * 0.25, h * 0.76), w * 0.05, h * 0.04, 5, [&near, &r, &spices, &depth](QPointF b, int k) {
+            Rng o = r.fork(220 + k);
+            sack(near, o, b, o.range(24, 34) * depth.at(b.y()), spices[std::size_t(o.integer(0, 9))]);
+        });
         // A potter's heap on a rug: big water jars behind, bowls and jugs in front.
         rug(near, r.fork(300), QPointF(w * 0.73, h * 0.8), 150, 46, 10);
-        for (int k = 0; k < 14; ++k) {
-            const int row = k < 5 ? 0 : (k < 10 ? 1 : 2);
-            const int inRow = row == 0 ? k : (row == 1 ? k - 5 : k - 10);
-            const QPointF b(w * 0.62 + inRow * (row == 2 ? 32 : 26) + row * 8 + r.spread(3), h * (0.74 + row * 0.065));
-            const double jh = row == 0 ? r.range(38, 46) : (row == 1 ? r.range(26, 34) : r.range(18, 24));
-            items.add(b.y(), [&near, &r, b, jh, k, row] { jar(near, r.fork(320 + k), b, jh, row == 0 ? (k % 2 ? 1 : 4) : -1); });
-        }
+        heap(items, r.fork(319), QPointF(w * 0.72, h * 0.79), w * 0.1, h * 0.06, 14, [&near, &r, h](QPointF b, int k) {
+            Rng o = r.fork(320 + k);
+            // Taller pieces at the back of the heap, small ones in front.
+            const double back = std::clamp((h * 0.85 - b.y()) / (h * 0.12), 0.0, 1.0);
+            jar(near, o, b, o.range(18, 26) + back * o.range(10, 22), back > 0.6 && o.chance(0.5) ? (o.chance(0.5) ? 1 : 4) : -1);
+        });
         // Rolled carpets leaning by the gate, baskets, a crate of lamps.
         for (int k = 0; k < 4; ++k) {
             const QPointF b(w * 0.375 + k * 9, street + 40 + (k % 2) * 3);
             items.add(b.y(), [&near, &r, b, k] { rolledCarpet(near, r.fork(400 + k), b, 56 + k * 3, true); });
         }
-        for (int k = 0; k < 5; ++k) {
-            const QPointF b(w * (0.33 + 0.075 * k) + r.spread(3), h * 0.985 + r.spread(2));
-            items.add(b.y(), [&near, &r, b, k] { basket(near, r.fork(450 + k), b, r.range(40, 48)); });
+        const QPointF baskets[] = {{0.35, 0.97}, {0.41, 0.995}, {0.47, 0.95}, {0.52, 0.985}, {0.6, 0.965}, {0.645, 1.0}};
+        for (int k = 0; k < 6; ++k) {
+            const QPointF b(w * baskets[k].x() + r.spread(6), h * baskets[k].y());
+            items.add(b.y(), [&near, &r, b, k] {
+                Rng o = r.fork(450 + k);
+                if (k == 3)
+                    sack(near, o, b, 42, QColor(200, 170, 100));
+                else
+                    basket(near, o, b, o.range(32, 48));
+            });
         }
-        items.add(h * 0.71, [&] { crate(near, r.fork(470), QPointF(w * 0.47, h * 0.71), 30, 20); });
+        items.add(h * 0.66, [&] { crate(near, r.fork(470), QPointF(w * 0.36, h * 0.66), 30, 20); });
         items.add(h * 0.66, [&] {
             // A stand of lamps: two posts and a bar.
             const QPointF foot(w * 0.665, h * 0.655);
@@ -453,7 +475,7 @@ private:
         items.add(h * 0.86, [&] { sack(near, r.fork(766), QPointF(w * 0.97, h * 0.86), 30, QColor(150, 40, 40)); });
         // Foreground: the nearest wares, large.
         for (int k = 0; k < 3; ++k) {
-            const QPointF b(w * (0.03 + k * 0.09) + r.spread(3), h * 0.99);
+            const QPointF b(w * (0.04 + k * 0.085) + r.spread(5), h * (k == 1 ? 0.955 : 0.995));
             items.add(b.y(), [&near, &r, b, k, &spices] { sack(near, r.fork(600 + k), b, 46, spices[(k * 3 + 1) % 10]); });
         }
         items.add(h * 0.995, [&] { jar(near, r.fork(610), QPointF(w * 0.94, h * 0.995), 64, 1); });

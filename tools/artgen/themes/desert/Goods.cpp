@@ -149,8 +149,9 @@ void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice)
         }
     } else if (r.chance(0.3)) {
         const QPointF m = at(r.spread(w * 0.2), -h * 0.45);
-        l.paint(thin(ellipse(m, w * 0.3, w * 0.3), std::max(0.6, w * 0.08)).intersected(body), QColor(70, 40, 30, 170));
-        l.paint(thin(line(m + QPointF(-w * 0.3, 0), m + QPointF(w * 0.3, 0)), std::max(0.6, w * 0.08)).intersected(body), QColor(70, 40, 30, 170));
+        const double d = w * r.range(0.22, 0.32);
+        l.paint(thin(polygon({m + QPointF(-d, 0), m + QPointF(0, -d * 1.2), m + QPointF(d, 0), m + QPointF(0, d * 1.2)}), std::max(0.6, w * 0.08)).intersected(body),
+                QColor(70, 40, 30, 150));
     }
     // A few creases running down from the rim or the neck.
     for (int k = 0; k < 3; ++k) {

@@ -14,24 +14,23 @@ void streetGround(LitLayer& l, Rng r, double w, double top, double h)
     l.fill(ground, earth, Material::Plaster, Relief::flat(0));
     bands(l, ground, top, h, {Colours::shade(earth, 1.04), Colours::shade(earth, 0.96)}, 6);
     const Depth depth{top, h, 0.3, 1.25};
-    const std::vector<QColor> palette{QColor(200, 174, 136), QColor(184, 158, 122), QColor(210, 186, 148), QColor(172, 148, 114), QColor(194, 164, 128),
-                                      QColor(206, 176, 134)};
+    const std::vector<QColor> palette{QColor(200, 172, 132), QColor(194, 166, 126), QColor(204, 178, 140), QColor(190, 162, 124), QColor(198, 168, 128)};
     // Courses grow taller and their stones wider towards the front; a stone is missing here
     // and there where the earth shows through, more often at the street's sides.
     for (double y = top + 1; y < h + 2;) {
         const double s = depth.at(y);
-        const double rh = 8.5 * s * r.range(0.9, 1.1);
-        const double gap = std::max(0.5, 0.8 * s);
+        const double rh = 7 * s * r.range(0.9, 1.15);
+        const double gap = std::max(0.4, 0.6 * s);
         for (double x = r.range(-20, 0) * s; x < w;) {
-            const double sw = r.range(14, 30) * s;
+            const double sw = r.range(20, 42) * s;
             const double side = std::abs(x / w - 0.5) * 2;
             if (!r.chance(0.06 + 0.12 * side * side)) {
                 const double j = rh * 0.12;
                 const QPointF a(x + gap * 0.5 + r.spread(j), y + gap * 0.5 + r.spread(j)), b(x + sw - gap * 0.5 + r.spread(j), y + gap * 0.5 + r.spread(j)),
                     c(x + sw - gap * 0.5 + r.spread(j), y + rh - gap * 0.5 + r.spread(j)), d(x + gap * 0.5 + r.spread(j), y + rh - gap * 0.5 + r.spread(j));
                 const QPainterPath stone = smoothClosed({a, (a + b) * 0.5, b, (b + c) * 0.5, c, (c + d) * 0.5, d, (d + a) * 0.5});
-                const QColor col = vary(Colours::pick(palette, r), r, 0.06, 0.01);
-                l.fill(stone, col, Material::Stone, Relief::round(0.6 + 0.9 * s, std::max(0.6, 1.4 * s), 0.1));
+                const QColor col = vary(Colours::pick(palette, r), r, 0.035, 0.006);
+                l.fill(stone, col, Material::Stone, Relief::round(0.3 + 0.5 * s, std::max(0.8, 2.0 * s), 0.1));
                 if (r.chance(0.14)) {
                     QPainterPath crack(QPointF(x + sw * r.range(0.2, 0.8), y + gap));
                     crack.lineTo(x + sw * r.range(0.2, 0.8), y + rh * 0.5);
@@ -41,7 +40,7 @@ void streetGround(LitLayer& l, Rng r, double w, double top, double h)
                     l.paint(g, Colours::alpha(Colours::shade(col, 0.55), 0.8));
                 }
                 if (r.chance(0.2))   // a worn, darker or dusty stone
-                    l.paint(stone, r.chance(0.5) ? QColor(120, 90, 60, 40) : QColor(240, 220, 180, 50));
+                    l.paint(stone, r.chance(0.5) ? QColor(120, 90, 60, 25) : QColor(240, 220, 180, 35));
             }
             x += sw;
         }

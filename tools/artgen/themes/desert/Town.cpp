@@ -77,20 +77,38 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
             l.fill(ellipse(QPointF(x, box.top() + 3.5), 1.1, 1.1), QColor(110, 80, 50), Material::Wood, bump(8, 6.5));
     // Windows: deep recesses with wooden shutters or a lattice, a few to a floor, each house its own.
     const int floors = std::max(1, int((box.height() - 16) / 30));
-    const int style = r.integer(0, 2);
-    const double ww0 = r.range(7, 11);
+    const int houseStyle = r.integer(0, 2);
+    const double ww0 = r.range(6, 12);
     std::vector<QPointF> sills;
     for (int f = 0; f < floors; ++f) {
         const int n = r.integer(std::max(1, int(box.width() / 45)), std::max(1, int(box.width() / 26)));
         for (int c = 0; c < n; ++c) {
-            const double ww = ww0 * r.range(0.85, 1.1), wh = ww * r.range(1.3, 1.7);
+            // Mostly the house's own kind of window, but not every one alike: a ground floor
+            // with a wide opening, a pair under one lintel, a small square vent.
+            const int style = r.chance(0.65) ? houseStyle : r.integer(0, 4);
+            const double ww = ww0 * r.range(0.8, 1.15) * (style == 4 ? 0.6 : 1.0), wh = ww * (style == 4 ? 1.0 : r.range(1.2, 1.8));
             const QPointF wb(box.left() + box.width() * (c + 0.5) / n + r.spread(box.width() * 0.08 / n), box.top() + 12 + f * 30 + wh + r.spread(2));
             if (wb.y() > box.bottom() - 16)
                 continue;
             sills.push_back(wb);
-            const QPainterPath hole = archOpening(wb, ww, wh, style == 1);
+            QPainterPath hole;
+            if (style == 3) {   // a pair of lights under one lintel
+                hole = archOpening(wb + QPointF(-ww * 0.35, 0), ww * 0.6, wh, false).united(archOpening(wb + QPointF(ww * 0.35, 0), ww * 0.6, wh, false));
+            } else if (style == 4) {
+                hole.addRect(QRectF(wb.x() - ww * 0.5, wb.y() - wh, ww, wh));
+            } else {
+                hole = archOpening(wb, ww, wh, style == 1);
+            }
             l.carve(hole, -2.5);
             l.paint(hole, QColor(44, 30, 26));
+            // The reveal: the sunlit inner side on the right, the shadowed one on the left.
+            l.paint(hole.intersected(hole.translated(-std::max(0.8, ww * 0.18), 0)).subtracted(hole.translated(std::max(0.8, ww * 0.18), 0)),
+                    Colours::alpha(Colours::shade(wall, 0.7), 0.9));
+            if (style == 3 || style == 4) {   // a wooden lintel
+                QPainterPath lintel;
+                lintel.addRect(QRectF(wb.x() - ww * (style == 3 ? 0.8 : 0.7), wb.y() - wh - 2.2, ww * (style == 3 ? 1.6 : 1.4), 2));
+                l.fill(lintel, vary(QColor(112, 78, 50), r, 0.08), Material::Wood, Relief::round(5, 0.6, 4));
+            }
             if (style == 0) {   // shutters, one open
                 QPainterPath sh;
                 sh.addRect(QRectF(wb.x() - ww * 0.5, wb.y() - wh + ww * 0.4, ww * 0.5, wh - ww * 0.4));
@@ -120,11 +138,28 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
             for (int k = 3; k-- > 0;)
                 awning.quadTo(QPointF(at.x() - aw * 0.55 + aw * 1.1 * (k + 0.5) / 3, top + ww0 * 0.95), QPointF(at.x() - aw * 0.55 + aw * 1.1 * k / 3, top + ww0 * 0.6));
             awning.closeSubpath();
+            const int kind = r.integer(0, 2);
+            if (kind == 2) {   // a little wooden hood on brackets
+                QPainterPath hood = polygon({QPointF(at.x() - aw * 0.55, top + ww0 * 0.5), QPointF(at.x() + aw * 0.55, top + ww0 * 0.5),
+                                             QPointF(at.x() + aw * 0.45, top), QPointF(at.x() - aw * 0.45, top)});
+                const QColor wood = vary(QColor(120, 82, 52), r, 0.1);
+                l.fill(hood, wood, Material::Wood, Relief::round(9, 0.8, 7));
+                for (double x = at.x() - aw * 0.4; x < at.x() + aw * 0.45; x += aw * 0.2)
+                    l.carve(thin(line(QPointF(x, top + 0.5), QPointF(x + aw * 0.02, top + ww0 * 0.5)), 0.4), -0.6);
+                continue;
+            }
             l.fill(awning, a, Material::Cloth, Relief::round(9, 1.2, 7));
-            QPainterPath stripes;
-            for (int k = 0; k < 6; k += 2)
-                stripes.addRect(QRectF(at.x() - aw * 0.55 + aw * 1.1 * k / 6, top - 1, aw * 1.1 / 6, ww0));
-            l.paint(stripes.intersected(awning), QColor(236, 226, 200));
+            if (kind == 0) {
+                QPainterPath stripes;
+                const int n = r.chance(0.5) ? 6 : 8;
+                for (int k = 0; k < n; k += 2)
+                    stripes.addRect(QRectF(at.x() - aw * 0.55 + aw * 1.1 * k / n, top - 1, aw * 1.1 / n, ww0));
+                l.paint(stripes.intersected(awning), Colours::pick({QColor(236, 226, 200), QColor(240, 210, 120), QColor(30, 30, 40)}, r));
+            } else {   // plain cloth with a hem
+                QPainterPath hem;
+                hem.addRect(QRectF(at.x() - aw, top + ww0 * 0.45, aw * 2, ww0 * 0.15));
+                l.paint(hem.intersected(awning), Colours::shade(a, 0.7));
+            }
         }
     // Spouts that carry rain off the roof.
     for (int k = 0; k < r.integer(0, 2); ++k) {
@@ -183,6 +218,39 @@ void houseFront(LitLayer& l, Rng r, QRectF box, const QColor& wallColour, bool d
     }
     for (int k = 0; k < r.integer(2, 4); ++k)
         flaking(l, r, body, QPointF(r.range(box.left() + 4, box.right() - 4), r.range(box.top() + 8, box.bottom() - 6)), r.range(4, 8), wall);
+    // Settlement cracks running up from the foot or out from a window's corner.
+    for (int k = 0; k < r.integer(1, 3); ++k) {
+        QPointF p(r.range(box.left() + 6, box.right() - 6), r.chance(0.5) ? box.bottom() : r.range(box.top() + 15, box.bottom() - 10));
+        QPainterPath crack(p);
+        for (int j = 0; j < 4; ++j) {
+            p += QPointF(r.spread(3), -r.range(3, 7));
+            crack.lineTo(p);
+        }
+        const QPainterPath g = thin(crack, 0.5).intersected(body);
+        l.carve(g, -0.8);
+        l.paint(g, Colours::alpha(Colours::shade(wall, 0.55), 0.8));
+    }
+    // A trader's painted sign board over the ground floor now and then.
+    if (box.height() > 60 && r.chance(0.4)) {
+        const double sw = std::min(box.width() * 0.6, r.range(22, 34)), sh = r.range(7, 10);
+        const QRectF sb(box.left() + r.range(4, std::max(5.0, box.width() - sw - 4)), box.bottom() - r.range(34, 44), sw, sh);
+        QPainterPath board;
+        board.addRect(sb);
+        const QColor bc = vary(Colours::pick({QColor(40, 80, 120), QColor(130, 40, 36), QColor(40, 100, 70), QColor(200, 160, 70)}, r), r, 0.05);
+        l.contactShadow(sb.center() + QPointF(2, sh * 0.6), sw * 0.55, 2, 0.4);
+        l.fill(board, bc, Material::Wood, Relief::round(6, 0.8, 5));
+        l.paint(thin(board, 0.7), QColor(236, 210, 140));
+        QPainterPath glyph;
+        for (int k = 0; k < 3; ++k)
+            glyph.addPath(thin(curve(QPointF(sb.left() + sw * (0.2 + 0.22 * k), sb.center().y() + 1.5), QPointF(sb.left() + sw * (0.3 + 0.22 * k), sb.top() + 1),
+                                     QPointF(sb.left() + sw * (0.38 + 0.22 * k), sb.center().y() + 1)),
+                               0.7));
+        l.paint(glyph, QColor(240, 226, 190));
+    }
+    // The house front's corner turned from the sun.
+    QPainterPath corner;
+    corner.addRect(QRectF(box.right() - 3, box.top(), 4, box.height()));
+    l.paint(corner.intersected(body), Colours::alpha(Colours::shade(wall, 0.72), 0.5));
 }
 
 void archway(LitLayer& l, Rng r, QPointF base, double w, double h, const QColor& wallColour)
