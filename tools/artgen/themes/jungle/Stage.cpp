@@ -229,7 +229,7 @@ void ground(LitLayer& l, Rng& rng, double w, double top, double bottom, const QC
         bare.push_back(QRectF(c.x() - rx * 0.8, c.y() - ry * 0.7, rx * 1.6, ry * 1.4));
     }
     // Tufts of grass, small and cool far back, large and warm in front; none in the middle of the bare earth.
-    const int count = int(w * (bottom - top) / 420);
+    const int count = int(w * (bottom - top) / 480);
     const QColor greens[] = {QColor(88, 138, 52), QColor(108, 150, 58), QColor(76, 124, 60), QColor(120, 148, 64)};
     std::vector<std::pair<QPointF, double>> tufts;
     for (int i = 0; i < count; ++i) {
