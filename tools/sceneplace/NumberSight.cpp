@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,28 +37,29 @@ double delta94(const Lab& a, const Lab& b)
 std::vector<float> blurred(const std::vector<float>& in, int w, int h, double sigmaL, double sigmaC)
 {
     std::vector<float> mid(in.size()), out(in.size());
+    auto at = [w](int x, int y, int c) { return (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3 + std::size_t(c); };
     for (int c = 0; c < 3; ++c) {
-    const double sigma = c == 0 ? sigmaL : sigmaC;
-    const int r = int(std::ceil(3 * sigma));
-    std::vector<float> kernel(std::size_t(2 * r + 1));
-    double total = 0;
-    for (int i = -r; i <= r; ++i)
-        total += kernel[std::size_t(i + r)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
-    for (float& k : kernel)
-        k = float(k / total);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        const double sigma = c == 0 ? sigmaL : sigmaC;
+        const int r = int(std::ceil(3 * sigma));
+        std::vector<float> kernel(std::size_t(2 * r + 1));
+        double total = 0;
+        for (int i = -r; i <= r; ++i)
+            total += kernel[std::size_t(i + r)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
+        for (float& k : kernel)
+            k = float(k / total);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
                 float s = 0;
                 for (int i = -r; i <= r; ++i)
-                    s += kernel[std::size_t(i + r)] * in[(std::size_t(y) * w + std::size_t(std::clamp(x + i, 0, w - 1))) * 3 + c];
-                mid[(std::size_t(y) * w + x) * 3 + c] = s;
+                    s += kernel[std::size_t(i + r)] * in[at(std::clamp(x + i, 0, w - 1), y, c)];
+                mid[at(x, y, c)] = s;
             }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
                 float s = 0;
                 for (int i = -r; i <= r; ++i)
-                    s += kernel[std::size_t(i + r)] * mid[(std::size_t(std::clamp(y + i, 0, h - 1)) * w + x) * 3 + c];
-                out[(std::size_t(y) * w + x) * 3 + c] = s;
+                    s += kernel[std::size_t(i + r)] * mid[at(x, std::clamp(y + i, 0, h - 1), c)];
+                out[at(x, y, c)] = s;
             }
     }
     return out;
