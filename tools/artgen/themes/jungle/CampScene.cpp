@@ -206,6 +206,8 @@ void campScene(LitCanvas& c, Rng& rng)
             lantern(top, r, QPointF(w * 0.3, h * 0.085), 14);
             bananas(top, r, QPointF(w * 0.14, h * 0.1), 30);
             toucan(top, r, QPointF(w * 0.24, h * 0.094), 30, false);
+            Rng fr = rng.fork(6);
+            canopyFringe(top, fr, w, 0.1, 0.7);
         }
     }
 }

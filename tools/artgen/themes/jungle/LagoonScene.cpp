@@ -237,6 +237,8 @@ void lagoonScene(LitCanvas& c, Rng& rng)
             parrot(top, r, QPointF(w * 0.8, h * 0.1), 36, true);
             parrot(top, r, QPointF(w * 0.7, h * 0.08), 32, false);
             bananas(top, r, QPointF(w * 0.9, h * 0.13), 28);
+            Rng fr = rng.fork(6);
+            canopyFringe(top, fr, w, 0.25, 0.6);
         }
     }
 }

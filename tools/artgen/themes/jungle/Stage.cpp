@@ -331,6 +331,39 @@ void canopyShade(LitLayer& l, double w, double h)
     l.pool(QPointF(-w * 0.05, -h * 0.05), w * 0.25, h * 0.3, QColor(16, 36, 24, 60));
 }
 
+// The canopy's edge hanging into the top of the picture: clusters of leaves and short vines,
+// deep at the corners, thin between `clearFrom` and `clearTo` (shares of the width).
+void canopyFringe(LitLayer& l, Rng& rng, double w, double clearFrom, double clearTo)
+{
+    const QColor greens[] = {QColor(64, 118, 52), QColor(82, 134, 54), QColor(56, 106, 62), QColor(96, 140, 60)};
+    for (double x = -10; x < w + 10; x += rng.range(18, 30)) {
+        const double u = x / w;
+        const double depthT = std::clamp(std::max(1 - u / std::max(0.05, clearFrom), (u - clearTo) / std::max(0.05, 1 - clearTo)), 0.0, 1.0);
+        if (depthT <= 0.05 && rng.chance(0.6))
+            continue;
+        const QPointF at(x, rng.range(-6, 4));
+        const QColor green = vary(greens[rng.integer(0, 3)], rng, 0.04);
+        const int n = rng.integer(5, 9);
+        const double reach = 14 + 40 * depthT;
+        for (int k = 0; k < n; ++k) {
+            const QPointF from = at + QPointF(rng.spread(12), rng.range(0, reach * 0.6));
+            const double a = kPi / 2 + rng.spread(1.1);
+            const double len = rng.range(10, 20) * (0.8 + 0.5 * depthT);
+            l.fill(leaf(from, a, len, len * 0.38, rng.spread(len * 0.2)), shade(green, rng.range(0.8, 1.15)), Material::Plain, Relief::round(9, 2, 7));
+            QPainterPath rib;
+            rib.moveTo(from);
+            rib.lineTo(polar(from, len * 0.85, a));
+            QPainterPathStroker st;
+            st.setWidth(0.5);
+            l.paint(st.createStroke(rib), Colours::alpha(shade(green, 0.7), 0.7));
+        }
+        if (rng.chance(0.35)) {
+            Rng r = rng.fork(std::uint64_t(x * 10) + 5);
+            liana(l, r, at + QPointF(0, reach * 0.4), at + QPointF(r.spread(10), reach + r.range(30, 90) * (0.4 + depthT)), 6);
+        }
+    }
+}
+
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size)
 {
     switch (rng.integer(0, 5)) {

@@ -48,6 +48,9 @@ void footprints(LitLayer& l, Rng& rng, QPointF from, QPointF to);
 void tuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green);
 // Rings spreading on water round something standing in it (colour only).
 void ripples(LitLayer& l, Rng& rng, QPointF centre, double rx, int rings = 3);
+// The canopy's edge hanging into the top of the picture: leaf clusters and short vines, deep at
+// the sides, thin between `clearFrom` and `clearTo` (shares of the width).
+void canopyFringe(LitLayer& l, Rng& rng, double w, double clearFrom, double clearTo);
 // A plant of the undergrowth, chosen at random.
 void undergrowth(LitLayer& l, Rng& rng, QPointF base, double size);
 
