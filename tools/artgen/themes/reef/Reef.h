@@ -79,6 +79,8 @@ void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double 
 void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt);
 void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
 void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count);
+// A torn-off tuft of gulfweed drifting in the water: a forking stem, small leaves and air bladders.
+void driftWeed(LitLayer& layer, SeededRandom rng, QPointF centre, double size);
 void diver(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft);
 void octopus(LitLayer& layer, SeededRandom rng, QPointF base, double size, const QColor& colour);
 void seahorse(LitLayer& layer, SeededRandom rng, QPointF at, double height, const QColor& colour, bool facingLeft);

@@ -75,7 +75,7 @@ void paintItem(LitLayer& layer, const Item& item)
     const QColor c = colourOf(item.kind, rng);
     const double z = item.size;
     switch (item.kind) {
-    case Kind::Staghorn: staghorn(layer, rng, item.base, z, c); return;
+    case Kind::Staghorn: staghorn(layer, rng, item.base, z, Colours::mix(c, colourOf(Kind::Tubes, rng), rng.range(0, 0.35))); return;
     case Kind::Table: tableCoral(layer, rng, item.base, z * 1.3, c); return;
     case Kind::Brain: brainCoral(layer, rng, item.base, z * 0.9, c); return;
     case Kind::Fan: seaFan(layer, rng, item.base, z * 1.1, c); return;
@@ -226,6 +226,10 @@ void coralGarden(Scenery& s)
         SeededRandom f = rng.fork(1);
         shoal(far, f.fork(1), QPointF(w * 0.72, h * 0.22), 90, 30, 40, 9, Species::Damsel, true);
         shoal(far, f.fork(2), QPointF(w * 0.2, h * 0.3), 70, 22, 24, 11, Species::Wrasse, false);
+        shoal(far, f.fork(3), QPointF(w * 0.12, h * 0.1), 80, 24, 30, 9, Species::Damsel, false);
+        // A far row of real corals, small and blue with distance.
+        paintAll(far, plant(f, -20, w + 20, bed - 4, bed + 4, 1, 26, 30,
+                            {{Kind::Staghorn, 2}, {Kind::Table, 2}, {Kind::Fan, 1.5}, {Kind::Brain, 1}, {Kind::Soft, 1}}, {}, 0.9));
     }
     // Middle: the sand and a back row of tall corals.
     std::vector<Item> back, crown;
@@ -240,20 +244,42 @@ void coralGarden(Scenery& s)
                      {{Kind::Staghorn, 3}, {Kind::Table, 2}, {Kind::Fan, 2}, {Kind::Brain, 1.5}, {Kind::Rock, 1.2}, {Kind::Soft, 1.2}, {Kind::Weed, 1},
                       {Kind::Tubes, 1}},
                      {}, 0.7);
-        // A coral head of old reef rock rising from the garden, its crown alive.
-        const QPointF foot(w * sr.range(0.62, 0.72), bed + 44);
+        // Two coral heads of old reef rock rising from the garden, a big one near the middle
+        // and a smaller one to the left, their crowns grown over with the largest corals.
+        const QPointF foot(w * sr.range(0.52, 0.6), bed + 48);
+        const QPointF foot2(w * sr.range(0.14, 0.2), bed + 40);
         std::size_t k = 0;
-        for (; k < back.size() && back[k].base.y() < foot.y() - 6; ++k)
+        for (; k < back.size() && back[k].base.y() < foot2.y() - 6; ++k)
             paintItem(mid, back[k]);
-        bommie = pinnacle(mid, sr.fork(5), foot, 170, 84, QColor(136, 128, 114));
-        const QRectF box = bommie.boundingRect();
-        for (double x = box.left() + 10; x < box.right() - 8; x += sr.range(14, 22)) {
-            const double y = surfaceY(bommie, x, box.top() - 2, box.bottom());
-            if (y < foot.y() - 24) {
-                const Kind kinds[] = {Kind::Staghorn, Kind::Fan, Kind::Soft, Kind::Tubes, Kind::Anemone, Kind::Brain, Kind::Table, Kind::Barrel};
-                crown.push_back({kinds[sr.integer(0, 7)], QPointF(x, y + 3), sr.range(26, 40), sr.next()});
+        const auto head = [&](QPointF at, double width, double tall, std::uint64_t salt, double big) {
+            const QPainterPath rockHead = pinnacle(mid, sr.fork(salt), at, width, tall, QColor(136, 128, 114));
+            const QRectF box = rockHead.boundingRect();
+            for (double x = box.left() + 8; x < box.right() - 8; x += sr.range(12, 18) * big) {
+                const double y = surfaceY(rockHead, x, box.top() - 2, box.bottom());
+                if (y < at.y() - 24) {
+                    const Kind kinds[] = {Kind::Staghorn, Kind::Fan, Kind::Soft, Kind::Table, Kind::Anemone, Kind::Brain, Kind::Table, Kind::Barrel};
+                    const double middle = 1 - std::abs(x - at.x()) / (width * 0.6);
+                    crown.push_back({kinds[sr.integer(0, 7)], QPointF(x, y + 3), sr.range(28, 40) * big * (0.8 + 0.4 * middle), sr.next()});
+                }
             }
-        }
+            // Colonies grown over its face, thickest towards the crown.
+            for (int tries = 0, placed = 0; tries < 60 && placed < int(width / 22); ++tries) {
+                const QPointF p(sr.range(box.left() + 12, box.right() - 12), sr.range(box.top() + 16, at.y() - 14));
+                if (!rockHead.contains(p) || !rockHead.contains(p + QPointF(-10, -6)) || !rockHead.contains(p + QPointF(10, -6)))
+                    continue;
+                if (sr.unit() > 1.2 - (p.y() - box.top()) / tall)
+                    continue;
+                const Kind kinds[] = {Kind::Brain, Kind::Table, Kind::Soft, Kind::Fan, Kind::Anemone, Kind::Brain, Kind::Staghorn, Kind::Tubes};
+                crown.push_back({kinds[sr.integer(0, 7)], p, sr.range(26, 38) * big, sr.next()});
+                ++placed;
+            }
+            return rockHead;
+        };
+        const QPainterPath small = head(foot2, 130, 64, 6, 1.0);
+        for (; k < back.size() && back[k].base.y() < foot.y() - 6; ++k)
+            if (!small.contains(back[k].base + QPointF(0, -4)))
+                paintItem(mid, back[k]);
+        bommie = head(foot, 250, 118, 5, 1.3).united(small);
         for (; k < back.size(); ++k)
             if (!bommie.contains(back[k].base + QPointF(0, -4)))
                 paintItem(mid, back[k]);
@@ -263,13 +289,26 @@ void coralGarden(Scenery& s)
     {
         auto& near = canvas.layer({.haze = 0.05, .dropShadow = 0.35, .dropOffset = 5});
         SeededRandom nr = rng.fork(3);
+        SeededRandom thin = rng.fork(8);
         std::stable_sort(crown.begin(), crown.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
         paintAll(near, crown);
         front = plant(nr, -20, w + 20, bed + 62, h + 6, 5, 46, 74,
                       {{Kind::Brain, 2}, {Kind::Tubes, 2}, {Kind::Barrel, 1.2}, {Kind::Anemone, 2}, {Kind::Staghorn, 1.6}, {Kind::Soft, 1.3},
                        {Kind::Fan, 1}, {Kind::Rock, 1.3}, {Kind::Star, 1.3}, {Kind::Shell, 1.3}, {Kind::Urchin, 1.1}, {Kind::Crab, 0.7},
                        {Kind::Clam, 0.8}, {Kind::Weed, 0.8}, {Kind::Table, 0.6}},
-                      {}, 0.62);
+                      [&](QPointF p) {
+                          // The garden thins out towards the sides and leaves a sandy clearing in front.
+                          const double edge = std::min(p.x(), w - p.x()) / (w * 0.16);
+                          const double dx = (p.x() - w * 0.32) / 70, dy = (p.y() - h * 0.86) / 26;
+                          return (edge < 1 && thin.unit() > edge * 0.8 + 0.1) || dx * dx + dy * dy < 1;
+                      },
+                      0.62);
+        // Small things lying in the clearing.
+        for (int i = 0; i < 5; ++i) {
+            const Kind kinds[] = {Kind::Shell, Kind::Star, Kind::Urchin, Kind::Shell, Kind::Crab};
+            front.push_back({kinds[i], QPointF(w * 0.32 + (i - 2) * 26 + nr.spread(6), h * 0.86 + nr.spread(12)), nr.range(22, 30), nr.next()});
+        }
+        std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.base.y() < b.base.y(); });
         paintAll(near, front);
         clownfish(near, nr, front);
         // Seahorses hanging in the water by the weed.
@@ -285,13 +324,18 @@ void coralGarden(Scenery& s)
     {
         auto& swim = canvas.layer({.haze = 0.08});
         SeededRandom fr = rng.fork(4);
-        shoal(swim, fr.fork(1), QPointF(w * 0.62, h * 0.3), 110, 36, 26, 15, Species::Damsel, false);
+        shoal(swim, fr.fork(1), QPointF(w * 0.6, h * 0.13), 110, 30, 26, 15, Species::Damsel, false);
         shoal(swim, fr.fork(2), QPointF(w * 0.2, h * 0.5), 80, 22, 12, 18, Species::Butterfly, true);
         turtle(swim, fr.fork(3), QPointF(w * 0.32, h * 0.22), 90, false, -8);
         swimmers(swim, fr, QRectF(20, h * 0.14, w - 40, h * 0.46), 16, 18, 32, {QRectF(w * 0.32 - 60, h * 0.22 - 55, 120, 110)});
         jellyfish(swim, fr.fork(5), QPointF(w * 0.9, h * 0.16), 12, QColor(240, 180, 220));
         for (int i = 0; i < 5; ++i)
             bubbles(swim, fr.fork(10 + std::uint64_t(i)), QPointF(fr.range(0, w), h * fr.range(0.6, 0.95)), h * 0.3, 8);
+        shoal(swim, fr.fork(20), QPointF(w * 0.86, h * 0.34), 50, 26, 9, 16, Species::Tang, true);
+        // Gulfweed adrift in the open water.
+        const double drift[4][3] = {{0.08, 0.2, 40}, {0.5, 0.1, 34}, {0.9, 0.08, 30}, {0.46, 0.42, 26}};
+        for (const auto& d : drift)
+            driftWeed(swim, fr.fork(30 + std::uint64_t(d[0] * 100)), QPointF(w * d[0], h * d[1]), d[2]);
     }
     // The shafts carry on, faintly, over all that stands in the water.
     lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
