@@ -29,7 +29,7 @@ public:
     // lighter or darker so that a searching eye can read it: kCodeContrast ΔE on ground of
     // middling texture, down to kCodeContrastLeast on plain ground and up to kCodeContrastMost
     // on busy ground.
-    static constexpr double kCodeContrast = 7.0, kCodeContrastLeast = 5.0, kCodeContrastMost = 9.5;
+    static constexpr double kCodeContrast = 7.0, kCodeContrastLeast = 5.5, kCodeContrastMost = 9.5;
     static QColor letteringColour(const QImage& picture, const QRectF& stageArea);
     // The ground's own texture in a device rectangle: the mean ΔE of pixels two apart.
     static double edgeContrast(const QImage& picture, const QRect& device);
