@@ -465,6 +465,21 @@ private:
                 items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(740 + k), b, r.range(13, 18), k % 2 ? 3 : 2); });
             }
         }
+        // A coppersmith's pitch: brass pots, ewers and trays heaped on a mat, crates of stock.
+        {
+            const QPointF c(w * 0.34, h * 0.72);
+            rug(near, r.fork(790), c, 70, 24, 5);
+            heap(items, r.fork(791), c, 26, 7, 7, [&near, &r](QPointF b, int k) {
+                Rng o = r.fork(792 + k);
+                if (k % 3 == 0)
+                    teapot(near, o, b, o.range(11, 16));
+                else if (k % 3 == 1)
+                    jar(near, o, b, o.range(14, 22), 2);
+                else
+                    lantern(near, o, b - QPointF(0, o.range(10, 14)), o.range(12, 16));
+            });
+            items.add(c.y() - 14, [&, c] { crate(near, r.fork(799), c + QPointF(-40, -12), 26, 16); });
+        }
         // Odd lots between the ranks: a carpet rolled on the ground, baskets, a stack of crates.
         items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(760), QPointF(w * 0.05, h * 0.86), 60, false); });
         items.add(h * 0.87, [&] { basket(near, r.fork(761), QPointF(w * 0.24, h * 0.87), 32, 2); });

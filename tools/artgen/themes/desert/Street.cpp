@@ -30,7 +30,7 @@ void streetGround(LitLayer& l, Rng r, double w, double top, double h)
                     c(x + sw - gap * 0.5 + r.spread(j), y + rh - gap * 0.5 + r.spread(j)), d(x + gap * 0.5 + r.spread(j), y + rh - gap * 0.5 + r.spread(j));
                 const QPainterPath stone = smoothClosed({a, (a + b) * 0.5, b, (b + c) * 0.5, c, (c + d) * 0.5, d, (d + a) * 0.5});
                 const QColor col = vary(Colours::pick(palette, r), r, 0.035, 0.006);
-                l.fill(stone, col, Material::Stone, Relief::round(0.3 + 0.5 * s, std::max(0.8, 2.0 * s), 0.1));
+                l.fill(stone, col, Material::Plaster, Relief::round(0.3 + 0.5 * s, std::max(0.8, 2.0 * s), 0.1));
                 if (r.chance(0.14)) {
                     QPainterPath crack(QPointF(x + sw * r.range(0.2, 0.8), y + gap));
                     crack.lineTo(x + sw * r.range(0.2, 0.8), y + rh * 0.5);

@@ -114,11 +114,14 @@ void strata(LitLayer& l, Rng& r, const QPainterPath& body, double top, double bo
     while (y < bottom) {
         const double t = r.range(5, 20);
         const bool soft = r.chance(0.4);
+        // Beds swell and thin along the face.
+        const double ph = r.range(0, 6.28), ph2 = r.range(0, 6.28), amp = r.range(0.5, 2.5);
+        auto edge = [&](double x, double p) { return amp * std::sin(x * 0.021 + p) + 0.8 * std::sin(x * 0.067 + p * 1.7); };
         QPainterPath bed(QPointF(box.left() - 5, y));
-        for (double x = box.left(); x <= box.right() + 12; x += 12)
-            bed.lineTo(x, y + tilt * (x - box.left()) + r.spread(0.5));
-        for (double x = box.right() + 12; x >= box.left() - 12; x -= 12)
-            bed.lineTo(x, y + t + tilt * (x - box.left()) + r.spread(0.5));
+        for (double x = box.left(); x <= box.right() + 12; x += 8)
+            bed.lineTo(x, y + tilt * (x - box.left()) + edge(x, ph));
+        for (double x = box.right() + 12; x >= box.left() - 12; x -= 8)
+            bed.lineTo(x, y + t + tilt * (x - box.left()) + edge(x, ph2));
         bed.closeSubpath();
         const QPainterPath clipped = bed.intersected(body);
         l.paint(clipped, Colours::alpha(vary(tints[std::size_t(r.integer(0, int(tints.size()) - 1))], r, 0.04, 0.01), 0.85));
@@ -144,9 +147,8 @@ void strata(LitLayer& l, Rng& r, const QPainterPath& body, double top, double bo
     // Desert varnish: dark streaks running down from the rim.
     for (int k = 0; k < int(box.width() / 40); ++k) {
         const double x = r.range(box.left(), box.right());
-        QPainterPath streak;
-        streak.addRect(QRectF(x, top, r.range(3, 9), (bottom - top) * r.range(0.15, 0.5)));
-        l.paint(streak.intersected(body), QColor(90, 50, 40, 40));
+        const double len = (bottom - top) * r.range(0.1, 0.35);
+        l.pool(QPointF(x, std::max(top, box.top()) + len * r.range(0.3, 1.5)), r.range(2, 6), len, QColor(90, 50, 40, 45));
     }
 }
 
@@ -168,7 +170,7 @@ void rockArch(LitLayer& l, Rng r, QPointF base, double w, double h, const QColor
     hole.cubicTo(base + QPointF(w * 0.15, -h * 0.72), base + QPointF(w * 0.3, -h * 0.55), base + QPointF(w * 0.3, 1));
     hole.closeSubpath();
     const QPainterPath arch = body.subtracted(hole);
-    l.fill(arch, colour, Material::Stone, Relief::round(14, w * 0.1));
+    l.fill(arch, colour, Material::Sand, Relief::round(14, w * 0.1));
     strata(l, r, arch, base.y() - h, base.y(), colour);
 }
 
@@ -202,7 +204,7 @@ void canyonWall(LitLayer& l, Rng r, bool leftSide, double edgeX, double width, d
     pts.emplace_back(x, topY - 30);
     pts.emplace_back(outer, topY - 30);
     const QPainterPath body = polygon(pts);
-    l.fill(body, colour, Material::Stone, Relief::round(18, 10, 6));
+    l.fill(body, colour, Material::Sand, Relief::round(18, 10, 6));
     bands(l, body, topY, footY, {Colours::shade(colour, 1.08), Colours::shade(colour, 0.86)}, 10);
     strata(l, r, body, topY - 30, footY + 30, colour);
     // The face turned to the canyon's middle: in shade on the left wall, catching the sun on the
