@@ -133,7 +133,7 @@ void barrel(LitLayer& layer, QPointF base, double w, const QColor& paint, Seeded
         const QRectF box(base.x() - w / 2, base.y() - h, w, h);
         QPainterPath body;
         body.addRoundedRect(box, w * 0.12, w * 0.12);
-        layer.fill(body, hgrad(box.left(), box.right(), Colours::shade(c, 1.15), Colours::shade(c, 0.75)), Material::Metal,
+        bandFill(layer, body, hgrad(box.left(), box.right(), Colours::shade(c, 1.15), Colours::shade(c, 0.75)), Material::Metal,
                    Relief::round(crest, w * 0.5));
         for (double f : {0.22, 0.78})
             layer.carve(rect(box.left(), box.top() + h * f - 0.4, w, 0.8), 0.7);
@@ -581,8 +581,10 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
         layer.stroke(t.map(ski), 1.2, QColor(60, 60, 66), Material::Metal, 2);
         // A V of struts from the ski up into the belly.
         for (double lean : {-0.03, 0.03})
-            layer.stroke(t.map(line(QPointF(x, -1), QPointF(x + len * lean, x > 0 ? -h * 0.42 : -h * 0.48))), 1.3, QColor(70, 70, 76), Material::Metal, 3);
+            layer.stroke(t.map(line(QPointF(x, -1), QPointF(x + len * lean, x > 0 ? -h * 0.3 : -h * 0.36))), 1.3, QColor(70, 70, 76), Material::Metal, 3);
     }
+    // The body sits low over its skis.
+    t.translate(0, h * 0.13);
     // The fuselage tapering to the tail, the fin and tailplane.
     QPainterPath body = smoothClosed({QPointF(len * 0.38, -h * 0.45), QPointF(len * 0.32, -h * 0.82), QPointF(len * 0.1, -h * 0.9),
                                       QPointF(-len * 0.3, -h * 0.72), QPointF(-len * 0.5, -h * 0.62), QPointF(-len * 0.48, -h * 0.5),
@@ -602,7 +604,7 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
     layer.carve(t.map(rect(-len * 0.05, -h * 0.84, 0.5, h * 0.42)), -0.6);
     // The high wing seen nearly edge-on, with its struts; the engine and propeller.
     layer.stroke(t.map(line(QPointF(len * 0.1, -h * 0.42), QPointF(-len * 0.08, -h * 0.96))), 1.4, Colours::shade(c, 0.7), Material::Metal, crest + 1);
-    layer.fill(t.map(smoothClosed({QPointF(len * 0.24, -h * 0.92), QPointF(len * 0.2, -h * 1.02), QPointF(-len * 0.2, -h * 1.0), QPointF(-len * 0.22, -h * 0.94)})),
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.25, -h * 0.86), QPointF(len * 0.2, -h * 0.99), QPointF(-len * 0.2, -h * 0.97), QPointF(-len * 0.23, -h * 0.86)})),
                Colours::shade(c, 1.05), Material::Metal, Relief::round(crest + 2, 1.5, crest));
     layer.fill(t.map(smoothClosed({QPointF(len * 0.36, -h * 0.8), QPointF(len * 0.45, -h * 0.7), QPointF(len * 0.45, -h * 0.5), QPointF(len * 0.36, -h * 0.42)})),
                QColor(70, 70, 76), Material::Metal, Relief::round(crest, 2));
@@ -613,7 +615,7 @@ void skiPlane(LitLayer& layer, QPointF base, double len, const QColor& paint, Se
                                    QPointF(len * 0.5, -h * 0.57), QPointF(len * 0.45, -h * 0.52)})),
                QColor(220, 60, 40), Material::Metal, Relief::round(crest, 1.5));
     // Snow on the wing.
-    layer.fill(t.map(smoothClosed({QPointF(len * 0.2, -h * 1.03), QPointF(0, -h * 1.07), QPointF(-len * 0.2, -h * 1.03), QPointF(0, -h * 1.0)})),
+    layer.fill(t.map(smoothClosed({QPointF(len * 0.2, -h * 1.0), QPointF(0, -h * 1.04), QPointF(-len * 0.2, -h * 1.0), QPointF(0, -h * 0.97)})),
                QColor(248, 251, 255), Material::Snow, Relief::round(crest + 3, 0.8, crest + 2));
 }
 

@@ -45,8 +45,9 @@ inline void tilted(LitLayer& layer, const QPainterPath& path, const QBrush& colo
 // A vertical shading from `a` at y0 to `b` at y1, laid as flat bands (a gradient brush in a
 // layer would not come out the same from run to run).
 struct Band {
-    double y0, y1;
+    double y0, y1;   // x0, x1 when across
     QColor a, b;
+    bool across = false;   // shades left to right
     QColor at(double t) const { return Colours::mix(a, b, std::clamp(t, 0.0, 1.0)); }
 };
 
@@ -57,19 +58,28 @@ inline Band vgrad(double y0, double y1, const QColor& a, const QColor& b) { retu
 inline void bandPaint(LitLayer& layer, const QPainterPath& path, const Band& band, int count = 0)
 {
     const QRectF box = path.boundingRect();
-    const double span = band.y1 - band.y0;
+    double lo = band.y0, hi = band.y1;
+    QColor a = band.a, b = band.b;
+    if (hi < lo) {
+        std::swap(lo, hi);
+        std::swap(a, b);
+    }
+    const double span = hi - lo;
     if (count <= 0)
-        count = std::clamp(int(std::abs(span) / 1.5), 2, 24);
-    const bool opaque = band.a.alpha() == 255 && band.b.alpha() == 255;
-    const double left = box.left() - 2, width = box.width() + 4, bottom = box.bottom() + 2;
+        count = std::clamp(int(span / 1.5), 2, 24);
+    const bool opaque = a.alpha() == 255 && b.alpha() == 255;
+    const double start = band.across ? box.left() : box.top(), end = (band.across ? box.right() : box.bottom()) + 2;
     for (int i = 0; i < count; ++i) {
-        double y = i == 0 ? box.top() - 2 : std::round((band.y0 + span * i / count) * 2) / 2;
-        double yEnd = i == count - 1 || opaque ? bottom : std::round((band.y0 + span * (i + 1) / count) * 2) / 2;
-        if (yEnd <= y || y > bottom)
+        double u = i == 0 ? start - 2 : std::round((lo + span * i / count) * 2) / 2;
+        double uEnd = i == count - 1 || opaque ? end : std::round((lo + span * (i + 1) / count) * 2) / 2;
+        if (uEnd <= u || u > end)
             continue;
         QPainterPath strip;
-        strip.addRect(QRectF(left, y, width, yEnd - y));
-        layer.paint(path.intersected(strip), band.at((i + 0.5) / count));
+        if (band.across)
+            strip.addRect(QRectF(u, box.top() - 2, uEnd - u, box.height() + 4));
+        else
+            strip.addRect(QRectF(box.left() - 2, u, box.width() + 4, uEnd - u));
+        layer.paint(path.intersected(strip), Colours::mix(a, b, (i + 0.5) / count));
     }
 }
 
@@ -80,13 +90,7 @@ inline void bandFill(LitLayer& layer, const QPainterPath& path, const Band& band
     bandPaint(layer, path, band);
 }
 
-inline QLinearGradient hgrad(double x0, double x1, const QColor& a, const QColor& b)
-{
-    QLinearGradient g(x0, 0, x1, 0);
-    g.setColorAt(0, a);
-    g.setColorAt(1, b);
-    return g;
-}
+inline Band hgrad(double x0, double x1, const QColor& a, const QColor& b) { return {x0, x1, a, b, true}; }
 
 inline QPainterPath line(QPointF a, QPointF b)
 {

@@ -179,7 +179,7 @@ void snowyRock(LitLayer& layer, QPointF base, double width, double height, Seede
     pts.emplace_back(base.x() + width / 2, base.y());
     const QPainterPath body = polygon(pts);
     const QColor c = Colours::jitter(rock, rng, 0.04);
-    layer.fill(body, hgrad(base.x() - width / 2, base.x() + width / 2, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Stone,
+    bandFill(layer, body, hgrad(base.x() - width / 2, base.x() + width / 2, Colours::shade(c, 1.12), Colours::shade(c, 0.8)), Material::Stone,
                Relief::round(std::min(height * 0.7, 14.0), std::min(width, height) * 0.4));
     // Snow on its top, thicker on the flatter crest.
     QPainterPath cap;
@@ -282,7 +282,7 @@ void fir(LitLayer& layer, QPointF base, double height, SeededRandom rng, bool fa
         }
         tier.quadTo(apex + QPointF(tw * 0.4, th * 0.6), apex);
         tier.closeSubpath();
-        layer.fill(tier, hgrad(apex.x() - tw, apex.x() + tw, Colours::shade(needles, 1.15), Colours::shade(needles, 0.75)),
+        bandFill(layer, tier, hgrad(apex.x() - tw, apex.x() + tw, Colours::shade(needles, 1.15), Colours::shade(needles, 0.75)),
                    Material::Foliage, Relief::round(crest * (0.6 + 0.4 * u), tw * 0.6, crest * 0.2));
         // Snow along the tier's upper slope, heavier on some trees than others.
         const double load = rng.range(0.25, 0.6);
