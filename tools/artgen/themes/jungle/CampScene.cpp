@@ -162,6 +162,8 @@ void campScene(LitCanvas& c, Rng& rng)
             tool(near, q, QPointF(w * 0.6 + 2, h * 0.775), QPointF(w * 0.6 - 12, h * 0.775 - 48), true);
         });
         add(h * 0.94, [&](Rng& q) { bucket(near, q, QPointF(w * 0.09, h * 0.95), 20); });
+        add(h * 0.76, [&](Rng& q) { stump(near, q, QPointF(w * 0.88, h * 0.76), 30, true); });
+        add(h * 0.955, [&](Rng& q) { stump(near, q, QPointF(w * 0.33, h * 0.975), 26, false); });
         add(h * 0.7, [&](Rng& q) { chest(near, q, QPointF(w * 0.3, h * 0.69), 30); });
         // The undergrowth framing the bottom and the sides.
         for (int i = 0; i < 24; ++i) {

@@ -1,4 +1,5 @@
 #include "Painters.h"
+#include "Stage.h"
 
 #include <QPainterPathStroker>
 
@@ -377,6 +378,50 @@ void stiltHut(LitLayer& l, Rng& rng, QPointF base, double width, double height)
     for (int k = 1; k < 5; ++k) {
         const QPointF at = lt + (lb - lt) * (k / 5.0);
         l.stroke(line(at - QPointF(4, 0), at + QPointF(4, 0)), 1.3, shade(wood, 1.1), Material::Wood, 10.5);
+    }
+}
+
+} // namespace zorvik::art::jungle
+
+namespace zorvik::art::jungle {
+
+void stump(LitLayer& l, Rng& rng, QPointF base, double width, bool axe)
+{
+    const QColor bark = vary(QColor(118, 92, 66), rng, 0.05);
+    const double h = width * rng.range(0.55, 0.8), ry = width * 0.16;
+    l.contactShadow(base + QPointF(width * 0.4, -ry * 0.3), width * 0.8, width * 0.2, 0.65);
+    // Roots flaring into the ground.
+    for (int s = -1; s <= 1; s += 2) {
+        QPainterPath root;
+        root.moveTo(base + QPointF(s * width * 0.35, -h * 0.35));
+        root.quadTo(base + QPointF(s * width * 0.5, -ry * 0.2), base + QPointF(s * width * 0.72, ry * 0.3));
+        l.stroke(root, width * 0.16, shade(bark, 0.95), Material::Bark, 4, Qt::RoundCap, 0.5);
+    }
+    QPainterPath body;
+    body.moveTo(base.x() - width / 2, base.y() - h);
+    body.lineTo(base.x() - width * 0.52, base.y() - ry);
+    body.arcTo(QRectF(base.x() - width * 0.52, base.y() - 2 * ry, width * 1.04, 2 * ry), 180, 180);
+    body.lineTo(base.x() + width / 2, base.y() - h);
+    body.closeSubpath();
+    l.fill(body, bark, Material::Bark, Relief::round(9, width * 0.45, 1));
+    // The cut face: pale wood with its rings and a split.
+    const QPointF top(base.x(), base.y() - h);
+    const QColor wood = vary(QColor(206, 172, 120), rng, 0.04);
+    l.fill(ellipse(top, width / 2, ry), wood, Material::Wood, Relief::round(10, 1, 9.5));
+    for (int k = 1; k < 4; ++k)
+        l.paint(ellipse(top, width / 2 * k / 4.0, ry * k / 4.0).subtracted(ellipse(top, width / 2 * k / 4.0 - 0.5, ry * k / 4.0 - 0.4)),
+            Colours::alpha(shade(wood, 0.72), 0.8));
+    l.carve(band(top, top + QPointF(width * 0.42, ry * 0.3), 0.7), -1);
+    if (axe) {
+        // An axe bitten into the cut face, its haft slanting up to the right.
+        const QPointF bite = top + QPointF(-width * 0.12, -ry * 0.1);
+        QPainterPath haft;
+        haft.moveTo(bite);
+        haft.lineTo(bite + QPointF(width * 0.55, -width * 0.75));
+        l.stroke(haft, std::max(1.6, width * 0.07), vary(QColor(160, 120, 78), rng, 0.04), Material::Wood, 13, Qt::RoundCap, 10);
+        l.fill(polygon({bite + QPointF(-width * 0.16, -width * 0.02), bite + QPointF(width * 0.06, -width * 0.1), bite + QPointF(width * 0.08, ry * 0.2),
+                   bite + QPointF(-width * 0.2, ry * 0.45)}),
+            QColor(120, 124, 128), Material::Metal, Relief::round(12, 1, 10));
     }
 }
 

@@ -48,6 +48,8 @@ void footprints(LitLayer& l, Rng& rng, QPointF from, QPointF to);
 void tuft(LitLayer& l, Rng& rng, QPointF base, double size, const QColor& green);
 // Rings spreading on water round something standing in it (colour only).
 void ripples(LitLayer& l, Rng& rng, QPointF centre, double rx, int rings = 3);
+// A tree stump with its cut face up, an axe bitten into it if `axe`.
+void stump(LitLayer& l, Rng& rng, QPointF base, double width, bool axe);
 // The canopy's edge hanging into the top of the picture: leaf clusters and short vines, deep at
 // the sides, thin between `clearFrom` and `clearTo` (shares of the width).
 void canopyFringe(LitLayer& l, Rng& rng, double w, double clearFrom, double clearTo);
