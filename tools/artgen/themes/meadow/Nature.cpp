@@ -25,14 +25,13 @@ void cloud(LitLayer& layer, QPointF base, double size, Rng rng)
         const double r = size * rng.range(0.18, 0.3) * (1 - std::abs(t));
         lobes.push_back({base + QPointF(t * len, -size * (0.42 + 0.35 * (1 - 2 * std::abs(t))) * rng.range(0.8, 1.1)), r, r * 0.9});
     }
-    // Small billows round the rims.
+    // A few soft billows on the towers' tops, not all round: the cloud stays one soft mass.
     const std::size_t big = lobes.size();
-    for (std::size_t i = 0; i < big; ++i)
-        for (int k = 0; k < 2; ++k) {
-            const double a = rng.range(kTau * 0.5, kTau);
-            const Lobe& l = lobes[i];
-            lobes.push_back({l.centre + QPointF(std::cos(a) * l.rx * 0.8, std::sin(a) * l.ry * 0.8), l.rx * 0.35, l.ry * 0.35});
-        }
+    for (std::size_t i = big - std::size_t(towers); i < big; ++i) {
+        const double a = rng.range(kTau * 0.6, kTau * 0.9);
+        const Lobe& l = lobes[i];
+        lobes.push_back({l.centre + QPointF(std::cos(a) * l.rx * 0.6, std::sin(a) * l.ry * 0.6), l.rx * 0.55, l.ry * 0.5});
+    }
     QPainterPath heap;
     heap.setFillRule(Qt::WindingFill);
     for (const Lobe& l : lobes)
@@ -47,18 +46,16 @@ void cloud(LitLayer& layer, QPointF base, double size, Rng rng)
     // Each billow a dome of its own (unclipped: beyond the cloud's outline the relief is not seen).
     auto& r = layer.reliefPainter();
     r.save();
+    // Laid as flat rings from the rim inwards, each a little higher.
+    r.setPen(Qt::NoPen);
     for (const Lobe& l : lobes) {
-        QRadialGradient dome(QPointF(0, 0), 1);
-        for (int k = 0; k <= 5; ++k) {
-            const double t = k / 5.0;
-            dome.setColorAt(t, LitLayer::reliefColour(1 + std::min(8.0, l.rx * 0.5) * std::sqrt(std::max(0.0, 1 - t * t))));
+        const double top = std::min(5.0, l.rx * 0.3);
+        for (int k = 0; k < 8; ++k) {
+            const double rr = 1 - k / 8.0;
+            const double at = 1 - (k + 0.5) / 8.0;
+            r.setBrush(LitLayer::reliefColour(1 + top * std::pow(std::max(0.0, 1 - at * at), 0.75)));
+            r.drawEllipse(l.centre, l.rx * rr, l.ry * rr);
         }
-        r.save();
-        r.translate(l.centre);
-        r.scale(l.rx, l.ry);
-        r.setBrush(dome);
-        r.drawEllipse(QPointF(0, 0), 1, 1);
-        r.restore();
     }
     r.restore();
 }
@@ -236,6 +233,13 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
     g.setColorAt(0, Colours::shade(colour, 1 + 0.02 * variation));
     g.setColorAt(1, Colours::shade(colour, 1 - 0.2 * variation));
     lumps(layer, lobes, g, Material::Foliage, base, rise * 0.55);
+    // The bunch's underside away from the light sinks into the shade inside the tree, so that
+    // bunches stand apart with dark between them.
+    QPainterPath mass;
+    mass.setFillRule(Qt::WindingFill);
+    for (const Lobe& l : lobes)
+        mass.addEllipse(l.centre, l.rx, l.ry);
+    layer.paint(mass.subtracted(mass.translated(-radius * 0.22, -radius * 0.3)), QColor(15, 35, 20, int(60 + 50 * variation)));
     if (radius < 5)
         return;
     // Single leaves over the bunch, pointing outwards; those at the rim make its edge ragged.

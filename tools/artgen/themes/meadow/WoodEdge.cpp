@@ -37,7 +37,7 @@ std::map<int, Place> places(const Scene* fixed)
         {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11, 0, 0.22}},
         {BeechBough, {{123, 82}, QColor(110, 115, 110), 11}},  {DarkBush, {{498, 455}, QColor(50, 85, 40), 11}},
         {Meadow, {{220, 368}, QColor(120, 165, 65), 11}},      {OakLimb, {{292, 98}, QColor(100, 70, 50), 11}},
-        {Molehill, {{257, 432}, QColor(95, 70, 55), 11, -6}},      {PaleLeaves, {{221, 98}, QColor(160, 175, 80), 11, 12}},
+        {Molehill, {{257, 432}, QColor(95, 70, 55), 11, -6}},      {PaleLeaves, {{221, 98}, QColor(160, 175, 80), 11, 5}},
         {Pond, {{490, 293}, QColor(140, 195, 225), 11}},       {Docks, {{39, 437}, QColor(100, 145, 40), 11, -10}},
         {MainBough, {{512, 70}, QColor(90, 72, 62), 11}},      {ShedInside, {{516, 351}, QColor(60, 50, 42), 11}},
         {UpperTrunk, {{628, 12}, QColor(135, 90, 45), 11}},    {FarHill, {{220, 236}, QColor(160, 185, 140), 11, 0, 0.22}},
@@ -136,7 +136,9 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
                 row.quadTo(rc + QPointF(0, t - 10 - t * 0.2), rc + QPointF(80, t + 12));
                 QPainterPathStroker st;
                 st.setWidth(1.0 + (t + 30) / 45);
-                far.paint(st.createStroke(row).intersected(field), Colours::alpha(Colours::mix(rape, QColor(120, 150, 40), rows.range(0.25, 0.35)), 0.6));
+                const QPainterPath furrow = st.createStroke(row).intersected(field);
+                far.carve(furrow, -0.8);
+                far.paint(furrow, Colours::alpha(Colours::mix(rape, QColor(120, 150, 40), rows.range(0.25, 0.35)), 0.7));
             }
             // Hedgerows round it, a few trees standing in them.
             QPainterPath hedge;
@@ -185,6 +187,17 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         {
             const QPainterPath water = blob(pc, 84, 31, pr, 0.05, 14);
             pond(mid, water, Colours::shade(colour(Pond), 1.02), Colours::shade(colour(Pond), 0.96), QColor(120, 110, 80), part(13));
+            // Rings spreading where a fish rose, and the far bank's trees mirrored at the back.
+            const QPointF rise = at(Pond) + QPointF(2, 2);
+            for (int k = 0; k < 6; ++k) {
+                const double rx = 5 + k * 5.5, ry = rx * 0.32;
+                const QPainterPath ring = ellipse(rise, rx, ry).subtracted(ellipse(rise + QPointF(0, 0.3), rx - 1.1, ry - 0.5));
+                mid.paint(ring.intersected(water), k % 2 ? Colours::alpha(Colours::shade(colour(Pond), 0.86), 0.7) : Colours::alpha(Colours::shade(colour(Pond), 1.1), 0.8));
+            }
+            for (int k = 0; k < 14; ++k) {
+                const double x = pc.x() - 76 + k * 11 + pr.spread(3);
+                mid.paint(ellipse(QPointF(x, pc.y() - 26 + pr.spread(1)), pr.range(4, 8), pr.range(1, 2)).intersected(water), QColor(60, 100, 70, 70));
+            }
         }
     }
     {
@@ -204,6 +217,19 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             reeds(mid, pc + QPointF(60 + i * 5 + pr.spread(3), 26 - i * 2.5), pr.range(14, 22), pr.fork(std::uint64_t(i)));
         duck(mid, pc + QPointF(-30, 20), 9, true, true, true, part(14));
         duck(mid, pc + QPointF(-48, 24), 8, false, false, true, part(15));
+        // A grey-olive boulder half sunk in the meadow's grass, lichen on it.
+        {
+            const QColor rock = LabColour::shiftLightness(colour(Meadow), 3);
+            Rng st = part(60);
+            const QPointF foot = at(Meadow) + QPointF(1, 15);
+            mid.contactShadow(foot + QPointF(6, 0), 22, 4, 0.6);
+            mid.fill(flatBlob(foot + QPointF(0, -13), 21, 15, st, 0.12, 0.85), Colours::mix(rock, QColor(130, 135, 120), 0.45), Material::Stone, Relief::round(9, 9, 1));
+            for (int k = 0; k < 6; ++k)
+                mid.paint(blob(foot + QPointF(st.spread(14), -13 + st.spread(9)), st.range(2, 4), st.range(1.5, 3), st, 0.3), Colours::alpha(QColor(150, 160, 90), 0.6));
+            for (int k = 0; k < 5; ++k)
+                tuft(mid, foot + QPointF(-18 + k * 9 + st.spread(2), 1), st.range(5, 8), QColor(95, 145, 50), st, 6);
+        }
+        tree(mid, QPointF(352, 266), 46, 18, QColor(72, 112, 52), QColor(95, 75, 55), part(61));
         // Haystacks in the field behind the fence.
         haystack(mid, QPointF(340, 300), 36, 30, QColor(215, 180, 95), part(16));
         haystack(mid, QPointF(298, 292), 26, 22, QColor(205, 170, 90), part(17));
@@ -310,7 +336,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
             c = canopyTone.apply(b.at, c, cr.spread(5));
             const double calm = canopyTone.weight(b.at);
-            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.9 * calm);
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.75 * calm);
         };
         for (const Bunch& b : bunches)
             if (b.z < 0.62)
