@@ -325,7 +325,7 @@ void driftWeed(LitLayer& layer, SeededRandom rng, QPointF centre, double size)
     const QColor stem = vary(QColor(150, 122, 52), rng, 0.06);
     const QColor leaf = vary(QColor(176, 150, 60), rng, 0.07);
     const double turn = rng.range(0, 2 * std::numbers::pi);
-    const int arms = rng.integer(3, 5);
+    const int arms = rng.integer(5, 7);
     for (int a = 0; a < arms; ++a) {
         const double ang = turn + 2 * std::numbers::pi * a / arms + rng.spread(0.4);
         const double len = size * rng.range(0.35, 0.55);
@@ -336,11 +336,11 @@ void driftWeed(LitLayer& layer, SeededRandom rng, QPointF centre, double size)
         s.quadTo(bend, tip);
         layer.stroke(s, std::max(0.9, size * 0.035), stem, Material::Plain, 3);
         // Leaves along the arm, each turned its own way, and round bladders between them.
-        for (int k = 1; k <= 4; ++k) {
-            const double u = k / 4.5;
+        for (int k = 1; k <= 6; ++k) {
+            const double u = k / 6.5;
             const QPointF at = centre * (1 - u) * (1 - u) + bend * 2 * u * (1 - u) + tip * u * u;
             const double la = ang + (k % 2 ? 1 : -1) * rng.range(0.6, 1.2);
-            const double ll = size * rng.range(0.1, 0.16);
+            const double ll = size * rng.range(0.13, 0.2);
             QPainterPath l;
             const QPointF end = at + QPointF(std::cos(la), std::sin(la)) * ll;
             const QPointF n(-std::sin(la) * ll * 0.25, std::cos(la) * ll * 0.25);

@@ -417,6 +417,13 @@ void shipwreck(Scenery& s)
         shoal(swim, fr.fork(2), QPointF(w * 0.8, h * 0.46), 70, 30, 14, 12, Species::Wrasse, false);
         swimmers(swim, fr, QRectF(20, h * 0.12, w - 40, h * 0.4), 10, 18, 32);
         diver(swim, fr.fork(3), QPointF(w * 0.74, h * 0.24), 120, true);
+        // Things adrift over the wreck: gulfweed, jellies, a drifting plank.
+        const double drift[3][3] = {{0.55, 0.12, 36}, {0.08, 0.42, 30}, {0.95, 0.55, 28}};
+        for (const auto& d : drift)
+            driftWeed(swim, fr.fork(40 + std::uint64_t(d[0] * 100)), QPointF(w * d[0], h * d[1]), d[2]);
+        jellyfish(swim, fr.fork(50), QPointF(w * 0.06, h * 0.12), 11, QColor(230, 190, 240));
+        jellyfish(swim, fr.fork(51), QPointF(w * 0.47, h * 0.36), 8, QColor(250, 210, 190));
+        shoal(swim, fr.fork(52), QPointF(w * 0.58, h * 0.5), 46, 16, 8, 13, Species::Butterfly, false);
         // Growth on the hull's side, standing out from the planks.
         const QRectF hb = hullBody.boundingRect();
         for (int i = 0; i < 14; ++i) {
@@ -539,6 +546,8 @@ void rockyPinnacles(Scenery& s)
         swimmers(swim, fr, QRectF(20, h * 0.1, w - 40, h * 0.5), 12, 18, 30, turtleBox);
         jellyfish(swim, fr.fork(5), QPointF(w * 0.08, h * 0.14), 14, QColor(200, 170, 255));
         jellyfish(swim, fr.fork(6), QPointF(w * 0.62, h * 0.1), 9, QColor(255, 200, 180));
+        driftWeed(swim, fr.fork(60), QPointF(w * 0.24, h * 0.08), 34);
+        driftWeed(swim, fr.fork(61), QPointF(w * 0.7, h * 0.42), 28);
     }
     // The shafts carry on, faintly, over all that stands in the water.
     lightShafts(canvas.backdrop(), w, h, SeededRandom(shafts), 0.35);
