@@ -62,7 +62,7 @@ void pebbles(LitLayer& l, Rng r, const Depth& depth, QRectF area, int count, con
 // A heap of `count` things round `centre`, each placed at random within the ellipse and painted
 // in depth order by `paint(base, index)`.
 template <class Paint>
-void heap(DepthSort& items, Rng r, QPointF centre, double rx, double ry, int count, Paint paint)
+void pile(DepthSort& items, Rng r, QPointF centre, double rx, double ry, int count, Paint paint)
 {
     for (int k = 0; k < count; ++k) {
         const double a = r.range(0, 6.2832), d = std::sqrt(r.range(0, 1));
@@ -385,17 +385,17 @@ private:
         const QColor spices[] = {QColor(226, 170, 30), QColor(196, 60, 30), QColor(130, 76, 44), QColor(236, 210, 140), QColor(120, 140, 50),
                                  QColor(210, 110, 40), QColor(150, 40, 40), QColor(90, 60, 50), QColor(230, 230, 220), QColor(200, 140, 60)};
         // Spice sellers' sacks crowded in two heaps, big ones at the back, with a scale between.
-        heap(items, r.fork(199), QPointF(w * 0.1, h * 0.74), w * 0.075, h * 0.05, 8, [&near, &r, &spices, &depth](QPointF b, int k) {
+        pile(items, r.fork(199), QPointF(w * 0.1, h * 0.74), w * 0.075, h * 0.05, 8, [&near, &r, &spices, &depth](QPointF b, int k) {
             Rng o = r.fork(200 + k);
             sack(near, o, b, o.range(26, 36) * depth.at(b.y()), spices[std::size_t(o.integer(0, 9))]);
         });
-        heap(items, r.fork(198), QPointF(w * 0.25, h * 0.76), w * 0.05, h * 0.04, 5, [&near, &r, &spices, &depth](QPointF b, int k) {
+        pile(items, r.fork(198), QPointF(w * 0.25, h * 0.76), w * 0.05, h * 0.04, 5, [&near, &r, &spices, &depth](QPointF b, int k) {
             Rng o = r.fork(220 + k);
             sack(near, o, b, o.range(24, 34) * depth.at(b.y()), spices[std::size_t(o.integer(0, 9))]);
         });
         // A potter's heap on a rug: big water jars behind, bowls and jugs in front.
         rug(near, r.fork(300), QPointF(w * 0.73, h * 0.8), 150, 46, 10);
-        heap(items, r.fork(319), QPointF(w * 0.72, h * 0.79), w * 0.1, h * 0.06, 14, [&near, &r, h](QPointF b, int k) {
+        pile(items, r.fork(319), QPointF(w * 0.72, h * 0.79), w * 0.1, h * 0.06, 14, [&near, &r, h](QPointF b, int k) {
             Rng o = r.fork(320 + k);
             // Taller pieces at the back of the heap, small ones in front.
             const double back = std::clamp((h * 0.85 - b.y()) / (h * 0.12), 0.0, 1.0);
@@ -469,7 +469,7 @@ private:
         {
             const QPointF c(w * 0.34, h * 0.72);
             rug(near, r.fork(790), c, 70, 24, 5);
-            heap(items, r.fork(791), c, 26, 7, 7, [&near, &r](QPointF b, int k) {
+            pile(items, r.fork(791), c, 26, 7, 7, [&near, &r](QPointF b, int k) {
                 Rng o = r.fork(792 + k);
                 if (k % 3 == 0)
                     teapot(near, o, b, o.range(11, 16));
@@ -683,6 +683,14 @@ private:
         scatter(QPointF(w * 0.12, h * 0.86), w * 0.12, h * 0.1, 14, 400);
         scatter(QPointF(w * 0.88, h * 0.85), w * 0.12, h * 0.1, 14, 450);
         scatter(QPointF(w * 0.5, h * 0.66), w * 0.2, h * 0.03, 8, 500);
+        // Rubble spilled from the platform: broken blocks and a capital among agaves.
+        pile(items, r.fork(540), QPointF(w * 0.47, h * 0.635), w * 0.12, h * 0.02, 7, [&near, &r, stone](QPointF b, int k) {
+            Rng o = r.fork(541 + k);
+            if (k % 3 == 2)
+                agave(near, o, b, o.range(14, 20));
+            else
+                block(near, o, b, o.range(9, 16), o.range(5, 9), o.range(4, 8), stone);
+        });
         items.add(h * 0.86, [&] { deadTree(near, r.fork(600), QPointF(w * 0.68, h * 0.86), 96); });
         items.add(h * 0.99, [&] { block(near, r.fork(602), QPointF(w * 0.56, h * 0.99), 56, 24, 18, stone); });
         items.add(h * 1.0, [&] { boulder(near, r.fork(603), QPointF(w * 0.3, h * 1.0), 54, QColor(184, 106, 70)); });

@@ -148,7 +148,9 @@ void strata(LitLayer& l, Rng& r, const QPainterPath& body, double top, double bo
     for (int k = 0; k < int(box.width() / 40); ++k) {
         const double x = r.range(box.left(), box.right());
         const double len = (bottom - top) * r.range(0.1, 0.35);
-        l.pool(QPointF(x, std::max(top, box.top()) + len * r.range(0.3, 1.5)), r.range(2, 6), len, QColor(90, 50, 40, 45));
+        const QPainterPath streak = ellipse(QPointF(x, std::max(top, box.top()) + len * r.range(0.3, 1.5)), r.range(2, 6), len).intersected(body);
+        l.paint(streak, QColor(90, 50, 40, 30));
+        l.paint(streak.intersected(ellipse(streak.boundingRect().center(), 1.5, len * 0.7)), QColor(90, 50, 40, 30));
     }
 }
 
