@@ -15,7 +15,7 @@ namespace rt {
 // movie's handlers never overlap.
 class Scheduler {
 public:
-    using TimerId = int;  // ids start at 1; 0 means "no timer"
+    using TimerId = std::int64_t;  // ids start at 1 and are never used again; 0 means "no timer"
 
     Scheduler();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace rt {
@@ -9,7 +10,7 @@ namespace rt {
 // between handlers, at the next advance of virtual time.
 class TaskPoster {
 public:
-    using TimerId = int;  // ids start at 1; 0 means "no timer"
+    using TimerId = std::int64_t;  // ids start at 1 and are never used again; 0 means "no timer"
 
     virtual ~TaskPoster() = default;
 
