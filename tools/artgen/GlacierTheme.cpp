@@ -595,7 +595,7 @@ void nightHarbour(Scenery& s)
     const double horizon = 206;
     auto& sky = canvas.backdrop();
     nightSky(sky, w, horizon, rng.fork(1));
-    moon(sky, QPointF(w * 0.12, 42), 13);
+    moon(sky, QPointF(w * 0.84, 40), 13);   // where the night's light comes from
     aurora(sky, w, 96, 26, 90, rng.fork(2), QColor(90, 255, 170), QColor(180, 90, 220));
     aurora(sky, w, 130, 18, 60, rng.fork(3), QColor(60, 220, 150), QColor(80, 160, 255));
     {
@@ -618,9 +618,38 @@ void nightHarbour(Scenery& s)
             const double y = r.range(horizon + 2, quay);
             bay.pool(QPointF(r.range(0, w), y), r.range(10, 40), r.range(0.6, 1.4), QColor(90, 240, 170, 50));
         }
+        // The moon's glitter path: broken dashes that widen towards us.
+        {
+            SeededRandom g = r.fork(90);
+            for (double y = horizon + 2; y < quay + 20; y += g.range(1.2, 2.4)) {
+                const double spread = 5 + (y - horizon) * 0.22;
+                const int n = 2 + int(spread / 6);
+                for (int k = 0; k < n; ++k) {
+                    const double off = g.spread(spread);
+                    const double len = g.range(1.5, 6) * (1 - 0.6 * std::abs(off) / spread);
+                    const int a = int(200 * (1 - 0.7 * std::abs(off) / spread));
+                    bay.paint(ellipse(QPointF(w * 0.84 + off + std::sin(y * 0.7) * 1.5, y), len, 0.45), QColor(250, 250, 255, a));
+                }
+            }
+        }
         Crowd crowd;
         crowd.add(horizon + 12, [&, rr = r.fork(1)]() mutable { icebergLit(bay, light, QPointF(w * 0.1, horizon + 12), 80, 30, rr, true); });
-        crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable { icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true, &glows); });
+        crowd.add(horizon + 70, [&, rr = r.fork(2)]() mutable {
+            const std::size_t first = glows.size();
+            icebreaker(bay, QPointF(w * 0.6, horizon + 70), 240, rr, true, &glows);
+            // Its lit windows shine down into the water in wavering streaks.
+            SeededRandom g = rr.fork(5);
+            const double wl = horizon + 71;
+            for (std::size_t i = first; i < glows.size(); ++i) {
+                const QRectF pane = glows[i];
+                const double reach = std::min(26.0, (wl - pane.center().y()) * 0.9);
+                for (double y = wl + 1 + g.range(0, 1.5); y < wl + reach; y += g.range(1.3, 2.2)) {
+                    const double fade = 1 - (y - wl) / reach;
+                    bay.paint(ellipse(QPointF(pane.center().x() + g.spread(1.5), y), pane.width() * g.range(0.5, 1.1), 0.4),
+                              QColor(255, 210, 120, int(220 * fade)));
+                }
+            }
+        });
         const std::vector<QColor> hulls{QColor(40, 90, 150), QColor(46, 120, 90), QColor(200, 180, 60), QColor(150, 50, 40)};
         const std::vector<QPointF> boats{{w * 0.16, horizon + 56}, {w * 0.36, horizon + 40}, {w * 0.9, horizon + 104}, {w * 0.3, quay - 6}};
         for (std::size_t i = 0; i < boats.size(); ++i) {
@@ -646,7 +675,20 @@ void nightHarbour(Scenery& s)
             const QPointF p(r.range(w * 0.1, w * 0.9), r.range(horizon + 90, quay - 4));
             crowd.add(p.y(), [&, p, c = i % 2 ? QColor(220, 50, 40) : QColor(240, 180, 40)]() { buoy(bay, p, 6, c); });
         }
-        crowd.add(horizon + 96, [&, rr = r.fork(70)]() mutable { dinghy(bay, QPointF(w * 0.47, horizon + 96), 34, QColor(220, 200, 60), rr, true); });
+        // A wake spreading behind the rowing boat.
+        auto wake = [&](QPointF stern, double dir, double size) {
+            for (double side : {-1.0, 1.0}) {
+                QPainterPath v;
+                v.moveTo(stern);
+                v.quadTo(stern + QPointF(-dir * size * 0.6, side * size * 0.05), stern + QPointF(-dir * size * 1.4, side * size * 0.16));
+                bay.stroke(v, 0.8, QColor(170, 200, 220, 150), Material::Water, 0.3);
+            }
+            bay.stroke(line(stern, stern + QPointF(-dir * size * 0.9, 0)), 1.4, QColor(150, 185, 210, 110), Material::Water, 0.3);
+        };
+        crowd.add(horizon + 96, [&, rr = r.fork(70)]() mutable {
+            wake(QPointF(w * 0.47 - 15, horizon + 96), 1, 40);
+            dinghy(bay, QPointF(w * 0.47, horizon + 96), 34, QColor(220, 200, 60), rr, true);
+        });
         crowd.add(horizon + 30, [&, rr = r.fork(71)]() mutable { boat(bay, QPointF(w * 0.93, horizon + 30), 44, QColor(170, 60, 50), rr, false); });
         crowd.paint();
     }
@@ -684,7 +726,19 @@ void nightHarbour(Scenery& s)
         // Warm light from windows and lamps on the snow.
         for (const QPointF& p : {QPointF(w * 0.12, quay + 66), QPointF(w * 0.31, quay + 62), QPointF(w * 0.04, quay + 100), QPointF(w * 0.21, quay + 130),
                                  QPointF(w * 0.38, quay + 100), QPointF(w * 0.55, quay + 130)})
-            shoreGround.pool(p, 40, 12, QColor(255, 190, 110, 70));
+        {
+            shoreGround.pool(p, 46, 14, QColor(255, 190, 110, 60));
+            shoreGround.pool(p, 24, 7, QColor(255, 210, 140, 80));
+        }
+        // Trodden paths between the huts, the lamps and the pier.
+        footTrail(shoreGround, curve(QPointF(w * 0.1, quay + 66), QPointF(w * 0.2, quay + 110), QPointF(w * 0.36, quay + 150)), 1.6);
+        footTrail(shoreGround, curve(QPointF(w * 0.3, quay + 62), QPointF(w * 0.42, quay + 80), QPointF(w * 0.56, quay + 70)), 1.4);
+        footTrail(shoreGround, curve(QPointF(w * 0.02, h), QPointF(w * 0.1, quay + 120), QPointF(w * 0.1, quay + 68)), 1.8);
+        tracks(shoreGround, curve(QPointF(w * 0.5, h + 2), QPointF(w * 0.45, quay + 110), QPointF(w * 0.55, quay + 74)), 2.4);
+        // Ice hanging from the pier's deck and rime along the quay's edge.
+        icicles(shoreGround, w * 0.61, w + 2, quay + 58, 7, r.fork(300));
+        shoreGround.fill(polygon({corner + QPointF(-1, -1.5), corner + QPointF(8, -2.5), corner + QPointF(9, 1), corner + QPointF(0, 2)}), QColor(200, 226, 244),
+                         Material::Ice, Relief::round(4.5, 1));
         auto& shore = canvas.layer({.haze = 0.22, .dropShadow = 0.42, .dropOffset = 4.5, .dropSoftness = 2.5});
         Crowd crowd;
         auto at = [&](double x, double y, auto&& paint) { crowd.add(y, [=]() mutable { paint(x, y); }); };
@@ -702,9 +756,11 @@ void nightHarbour(Scenery& s)
             const double k = 0.8 + (p.y() - quay) / 200;
             SeededRandom own = r.fork(10 + i);
             at(p.x(), p.y(), [&, kind, k, own, woods, drums](double x, double y) mutable {
-                if (kind == 0)
+                if (kind == 0) {
                     crate(shore, QPointF(x, y), 20 * k, 14 * k, own, Colours::pick(woods, own));
-                else if (kind == 1)
+                    // Snow drifted against the crate's windward side.
+                    drift(shore, QPointF(x - 8 * k, y + 1.5), 16 * k, 6 * k, own.fork(7));
+                } else if (kind == 1)
                     barrel(shore, QPointF(x, y), 11 * k, Colours::pick(drums, own), own, own.chance(0.3));
                 else if (kind == 2) {
                     crate(shore, QPointF(x, y), 18 * k, 9 * k, own, Colours::pick(woods, own));
@@ -716,8 +772,24 @@ void nightHarbour(Scenery& s)
             });
         }
         // Boats tied up in front of the pier, a rowing boat by the quay wall.
-        at(w * 0.84, quay + 104, [&, rr = r.fork(60)](double x, double y) mutable { boat(shore, QPointF(x, y), 96, QColor(46, 96, 120), rr, false); });
-        at(w * 0.7, quay + 128, [&, rr = r.fork(61)](double x, double y) mutable { dinghy(shore, QPointF(x, y), 36, QColor(200, 70, 40), rr, true); });
+        at(w * 0.84, quay + 104, [&, rr = r.fork(60)](double x, double y) mutable {
+            boat(shore, QPointF(x, y), 96, QColor(46, 96, 120), rr, false);
+            // Mooring lines from bow and stern up to the pier's edge.
+            for (double end : {-1.0, 1.0}) {
+                const QPointF from(x + end * 42, y - 22), to(x + end * 56, quay + 57);
+                QPainterPath rope;
+                rope.moveTo(from);
+                rope.quadTo((from + to) * 0.5 + QPointF(0, 6), to);
+                shore.stroke(rope, 0.6, QColor(190, 170, 130), Material::Cloth, 6);
+            }
+        });
+        at(w * 0.7, quay + 128, [&, rr = r.fork(61)](double x, double y) mutable {
+            dinghy(shore, QPointF(x, y), 36, QColor(200, 70, 40), rr, true);
+            QPainterPath rope;
+            rope.moveTo(x + 16, y - 6);
+            rope.quadTo(QPointF(x + 24, y - 10), QPointF(x + 30, quay + 58));
+            shore.stroke(rope, 0.5, QColor(190, 170, 130), Material::Cloth, 4);
+        });
         at(w * 0.95, quay + 136, [&, rr = r.fork(62)](double x, double y) mutable { dinghy(shore, QPointF(x, y), 30, QColor(60, 130, 90), rr, false); });
         at(w * 0.72, quay + 90, [&](double x, double y) { buoy(shore, QPointF(x, y), 5, QColor(230, 60, 40)); });
         for (int i = 0; i < 6; ++i) {
