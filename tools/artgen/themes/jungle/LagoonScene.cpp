@@ -8,6 +8,28 @@ namespace zorvik::art::jungle {
 
 namespace {
 
+// A broken, angular block of the cliff: flat faces and sharp edges among the rounded boulders.
+void slab(LitLayer& l, Rng& rng, QPointF c, double rx, double ry)
+{
+    const QColor stone = mix(QColor(128, 126, 112), QColor(104, 98, 86), rng.unit());
+    l.contactShadow(c + QPointF(rx * 0.3, ry * 0.7), rx * 1.2, ry * 0.45, 0.6);
+    std::vector<QPointF> corners;
+    const int n = rng.integer(5, 7);
+    const double turn = rng.range(0, 1);
+    for (int k = 0; k < n; ++k) {
+        const double a = (k + turn + rng.spread(0.25)) * 2 * 3.14159265 / n;
+        corners.push_back(c + QPointF(std::cos(a) * rx * rng.range(0.85, 1.05), std::sin(a) * ry * rng.range(0.85, 1.05)));
+    }
+    const QPainterPath shape = chipped(corners, rng, std::min(rx, ry) * 0.08);
+    l.fill(shape, stone, Material::Stone, Relief::round(std::min(ry * 0.7, 10.0), std::min(rx, ry) * 0.35, 0.5));
+    // The lit top face, a flat plane catching the sun.
+    l.paint(shape.intersected(rect(QRectF(c.x() - rx * 1.2, c.y() - ry * 1.2, rx * 2.4, ry * rng.range(0.5, 0.8)))), Colours::alpha(shade(stone, 1.15), 0.5));
+    if (rng.chance(0.7)) {
+        const QPainterPath cap = shape.intersected(blob(c + QPointF(-rx * 0.2, -ry * 0.9), rx * rng.range(0.5, 0.9), ry * 0.4, rng, 0.3, 10));
+        l.fill(cap, Colours::alpha(vary(QColor(104, 134, 58), rng, 0.05), 0.92), Material::Foliage, Relief::keep());
+    }
+}
+
 // A cliff of stacked, mossy boulders between `left` and `right`, from `top` down to `foot`.
 void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, double foot, double gapX, double gapW)
 {
@@ -20,7 +42,13 @@ void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, 
     for (double x = left; x <= right; x += 14)
         outline.push_back(QPointF(x, edgeAt(x) - 6));
     outline.push_back(QPointF(right, foot));
-    l.fill(polygon(outline), QColor(74, 80, 66), Material::Stone, Relief::round(5, 16, 1));
+    l.fill(polygon(outline), QColor(88, 94, 78), Material::Stone, Relief::round(5, 16, 1));
+    // The cliff's crest grown over with moss and low plants.
+    for (double x = left; x <= right; x += rng.range(10, 18)) {
+        const QPointF at(x, edgeAt(x) - 4);
+        l.fill(blob(at, rng.range(8, 16), rng.range(3, 6), rng, 0.3, 10).intersected(polygon(outline)), vary(QColor(98, 130, 60), rng, 0.06), Material::Foliage,
+            Relief::round(6, 2, 5));
+    }
     Depth d;
     double y = top;
     int row = 0;
@@ -39,7 +67,10 @@ void boulderCliff(LitLayer& l, Rng& rng, double left, double right, double top, 
                 // Spray darkens the rock beside the fall.
                 const double wet = std::clamp(1 - (std::abs(x - gapX) - gapW * 0.5) / 70, 0.0, 1.0);
                 d.add(cy, [&l, r, at, rx, ry, wet]() mutable {
-                    mossyRock(l, r, at, rx, ry);
+                    if (r.chance(0.35))
+                        slab(l, r, at, rx, ry);
+                    else
+                        mossyRock(l, r, at, rx, ry);
                     const QPainterPath body = ellipse(at, rx * 0.95, ry * 0.9);
                     if (wet > 0) {
                         l.paint(body, QColor(30, 40, 38, int(150 * wet)));

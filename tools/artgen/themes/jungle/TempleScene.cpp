@@ -194,7 +194,7 @@ void templeScene(LitCanvas& c, Rng& rng)
             giantTree(top, r, QPointF(w * 0.97, h * 0.86), 56);
             bough(top, r, QPointF(w * 0.97, h * 0.2), QPointF(w * 0.6, h * 0.1), 16);
             bough(top, r, QPointF(-10, h * 0.05), QPointF(w * 0.3, h * 0.02), 14);
-            canopyFringe(top, r, w, 0.35, 0.65);
+            canopyFringe(top, r, w, 0.4, 0.58);
         }
     }
 }
