@@ -219,6 +219,11 @@ private:
         loads(QPointF(w * 0.12, h * 0.935), w * 0.075, h * 0.045, 11, 900);
         loads(QPointF(w * 0.37, h * 0.95), w * 0.06, h * 0.04, 8, 920);
         loads(QPointF(w * 0.26, h * 0.985), w * 0.035, h * 0.015, 3, 940);
+        // More loads set down about the camp: by the grove, by the well, behind the couched camel.
+        loads(QPointF(w * 0.09, h * 0.79), w * 0.04, h * 0.025, 5, 1300);
+        loads(QPointF(w * 0.47, h * 0.71), w * 0.035, h * 0.02, 4, 1320);
+        loads(QPointF(w * 0.965, h * 0.87), w * 0.025, h * 0.02, 3, 1340);
+        loads(QPointF(w * 0.93, h * 0.73), w * 0.03, h * 0.02, 3, 1360);
         items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(951), QPointF(w * 0.22, h * 0.875), 54, false); });
         items.add(h * 0.86, [&] { rolledCarpet(near, r.fork(952), QPointF(w * 0.2, h * 0.855), 44, true); });
         loads(QPointF(w * 0.655, h * 0.675), w * 0.055, h * 0.035, 10, 1100, 0);
@@ -815,8 +820,9 @@ private:
         items.add(h * 0.56, [&] { bedouinTent(near, r.fork(300), QPointF(w * 0.4, h * 0.56), 110, 42); });
         items.add(h * 0.58, [&] { camel(near, r.fork(301), QPointF(w * 0.68, h * 0.585), 36, true, true); });
         for (int k = 0; k < 4; ++k) {
-            const QPointF b(w * (0.3 + 0.05 * k), h * 0.88 + (k % 2) * 6);
-            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(400 + k), b, r.range(26, 34)); });
+            const double jx[] = {0.29, 0.325, 0.345, 0.39}, jy[] = {0.87, 0.9, 0.865, 0.885};
+            const QPointF b(w * jx[k] + r.spread(4), h * jy[k]);
+            items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(400 + k), b, r.range(22, 36)); });
         }
         // A rug at the water with cushions and tea; goats drinking on the far shore.
         rug(near, r.fork(410), QPointF(w * 0.66, h * 0.9), 110, 34, -6);

@@ -86,7 +86,7 @@ void pool(LitLayer& l, Rng r, QPointF c, double rx, double ry)
     l.pool(c, rx * 1.06, ry * 1.18, QColor(110, 88, 58, 110));
     const QPainterPath water = blob(c, rx, ry, r, 0.05, 12);
     l.fill(water, QColor(120, 170, 150), Material::Water, Relief::flat(-0.6));
-    rings(l, water, c, rx, ry, {QColor(40, 110, 120), QColor(50, 125, 130), QColor(60, 140, 140), QColor(120, 170, 150)}, 10);
+    rings(l, water, c, rx, ry, {QColor(40, 110, 120), QColor(50, 125, 130), QColor(60, 140, 140), QColor(120, 170, 150)}, 22);
     for (int k = 0; k < int(rx / 5); ++k) {
         const QPointF p = c + QPointF(r.spread(rx * 0.9), r.spread(ry * 0.8));
         QPainterPath glint;
