@@ -765,10 +765,13 @@ void nightHarbour(Scenery& s)
                 else if (kind == 2) {
                     crate(shore, QPointF(x, y), 18 * k, 9 * k, own, Colours::pick(woods, own));
                     fishPile(shore, QPointF(x, y - 9 * k), 12 * k, own.fork(3));
-                } else if (own.chance(0.3))
+                } else if (own.chance(0.5))
                     sledge(shore, QPointF(x, y), 40 * k, own, true);
-                else
-                    netPile(shore, QPointF(x, y), 30 * k, own);
+                else {
+                    // Sacks of salt and a drum by the fish sheds.
+                    sack(shore, QPointF(x, y), 12 * k, QColor(196, 180, 140), own, true);
+                    barrel(shore, QPointF(x + 12 * k, y + 2), 10 * k, Colours::pick(drums, own), own.fork(2), false);
+                }
             });
         }
         // Boats tied up in front of the pier, a rowing boat by the quay wall.
@@ -807,6 +810,31 @@ void nightHarbour(Scenery& s)
         crowd.paint();
     }
     glowLights(canvas.backdrop(), glows, QColor(255, 208, 120));
+    // Lamp and window light thrown on the snow, added over the night's blue.
+    {
+        QPainter& p = canvas.backdrop();
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Plus);
+        p.setPen(Qt::NoPen);
+        auto spill = [&](QPointF c, double rx, double ry, double strength) {
+            QRadialGradient g(QPointF(0, 0), 1);
+            g.setColorAt(0, QColor(255, 190, 110, int(110 * strength)));
+            g.setColorAt(0.5, QColor(255, 170, 90, int(45 * strength)));
+            g.setColorAt(1, QColor(255, 160, 80, 0));
+            p.save();
+            p.translate(c);
+            p.scale(rx, ry);
+            p.setBrush(g);
+            p.drawEllipse(QPointF(0, 0), 1, 1);
+            p.restore();
+        };
+        spill(QPointF(w * 0.1 + 4, quay + 70), 44, 14, 1);
+        spill(QPointF(w * 0.3 + 4, quay + 66), 38, 12, 1);
+        for (int i = 0; i < 4; ++i)
+            spill(QPointF(w * (0.04 + i * 0.17), quay + 100 + (i % 2) * 30), 34, 11, 0.9);
+        spill(QPointF(w * 0.75, quay + 52), 30, 8, 0.8);
+        p.restore();
+    }
 }
 
 // The start page: an evening bay of great tabular bergs, a floe of penguins in front.
