@@ -177,7 +177,12 @@ void saguaro(LitLayer& l, Rng r, QPointF base, double height)
 
 void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
 {
-    const QColor skin = vary(Colours::pick({QColor(110, 140, 70), QColor(92, 128, 80), QColor(124, 146, 72)}, r), r, 0.06);
+    // Green, blue-green or, in the drought, flushed purple at the rims.
+    const QColor skin = vary(Colours::pick({QColor(110, 140, 70), QColor(92, 128, 80), QColor(124, 146, 72), QColor(100, 132, 110), QColor(120, 118, 96)}, r), r,
+                             0.07, 0.015);
+    const bool flushed = r.chance(0.25);
+    const double roundness = r.range(0.62, 0.85);
+    const int maxPads = r.integer(4, 10);
     l.contactShadow(base + QPointF(size * 0.3, 0.5), size * 0.8, size * 0.2, 0.6);
     struct Pad {
         QPointF c;
@@ -185,7 +190,7 @@ void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
         int depth;
     };
     std::vector<Pad> pads{{base + QPointF(0, -size * 0.25), r.spread(0.3), size * 0.28, 0}};
-    for (std::size_t i = 0; i < pads.size() && pads.size() < 9; ++i) {
+    for (std::size_t i = 0; i < pads.size() && int(pads.size()) < maxPads; ++i) {
         if (pads[i].depth >= 2)
             continue;
         const int kids = i == 0 ? 2 : r.integer(1, 2);
@@ -201,9 +206,11 @@ void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
         QTransform t;
         t.translate(p.c.x(), p.c.y());
         t.rotateRadians(p.a);
-        const QPainterPath pad = t.map(ellipse(QPointF(0, 0), p.s * 0.72, p.s));
+        const QPainterPath pad = t.map(ellipse(QPointF(0, 0), p.s * roundness, p.s));
         const QColor c = Colours::shade(skin, r.range(0.9, 1.08) - 0.05 * p.depth);
         l.fill(pad, c, Material::Plain, Relief::round(3 + p.depth * 1.5 + p.s * 0.2, p.s * 0.5, 1 + p.depth * 1.5));
+        if (flushed)
+            l.paint(pad.subtracted(t.map(ellipse(QPointF(0, 0), p.s * roundness * 0.75, p.s * 0.8))), QColor(150, 70, 110, 110));
         // Areoles: small pale tufts in a loose grid.
         QPainterPath dots;
         for (int y = -2; y <= 2; ++y)
@@ -221,8 +228,8 @@ void pricklyPear(LitLayer& l, Rng r, QPointF base, double size)
 
 void barrelCactus(LitLayer& l, Rng r, QPointF base, double size)
 {
-    const QColor skin = vary(QColor(92, 126, 70), r, 0.07);
-    const double w = size * r.range(0.45, 0.55), h = size * r.range(0.7, 0.95);
+    const QColor skin = vary(Colours::pick({QColor(92, 126, 70), QColor(80, 116, 84), QColor(104, 130, 64), QColor(86, 110, 96)}, r), r, 0.07, 0.01);
+    const double w = size * r.range(0.4, 0.6), h = size * r.range(0.6, 1.15);
     l.contactShadow(base + QPointF(w * 0.4, 0.5), w * 1.5, w * 0.4, 0.65);
     const QPainterPath body = smoothClosed({base + QPointF(-w * 0.8, 0), base + QPointF(-w * 1.02, -h * 0.5), base + QPointF(-w * 0.6, -h),
                                             base + QPointF(0, -h * 1.06), base + QPointF(w * 0.6, -h), base + QPointF(w * 1.02, -h * 0.5),
