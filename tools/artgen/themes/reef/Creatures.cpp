@@ -327,10 +327,11 @@ void driftWeed(LitLayer& layer, SeededRandom rng, QPointF centre, double size)
     const double turn = rng.range(0, 2 * std::numbers::pi);
     const int arms = rng.integer(5, 7);
     for (int a = 0; a < arms; ++a) {
-        const double ang = turn + 2 * std::numbers::pi * a / arms + rng.spread(0.4);
-        const double len = size * rng.range(0.35, 0.55);
+        // The arms fan out to one side of the knot and curl, not a star.
+        const double ang = turn + (a - (arms - 1) * 0.5) * 0.5 + rng.spread(0.3);
+        const double len = size * rng.range(0.3, 0.65);
         const QPointF tip = centre + QPointF(std::cos(ang), std::sin(ang) * 0.8) * len;
-        const QPointF bend = (centre + tip) * 0.5 + QPointF(rng.spread(size * 0.12), rng.spread(size * 0.12));
+        const QPointF bend = (centre + tip) * 0.5 + QPointF(-std::sin(ang), std::cos(ang)) * len * rng.range(0.15, 0.35) * (a % 2 ? 1 : -1);
         QPainterPath s;
         s.moveTo(centre);
         s.quadTo(bend, tip);
