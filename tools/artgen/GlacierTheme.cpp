@@ -170,8 +170,8 @@ void snowMarks(LitLayer& layer, double w, double top, double bottom, SeededRando
         const double d = 0.45 + depthAt(at.y());
         // A low swell of wind-packed snow, its lee in blue shadow.
         const double rx = rng.range(22, 46) * d, ry = rng.range(4, 8) * d;
-        layer.fill(blob(at, rx, ry, rng, 0.25, 9), QColor(244, 247, 252), Material::Snow, Relief::dome(rng.range(2.5, 4.5) * d));
-        layer.pool(at + QPointF(rx * 0.35, ry * 0.7), rx * 0.7, ry * 0.5, QColor(110, 140, 205, 50));
+        layer.pool(at + QPointF(-rx * 0.2, -ry * 0.3), rx * 0.8, ry * 0.55, QColor(255, 255, 255, 90));
+        layer.pool(at + QPointF(rx * 0.3, ry * 0.6), rx * 0.75, ry * 0.45, QColor(105, 135, 200, 60));
     }
     QPainterPathStroker groove;
     groove.setCapStyle(Qt::RoundCap);

@@ -1,5 +1,6 @@
 #include "Facet.h"
 
+#include <QPainterPathStroker>
 #include <QTransform>
 
 #include <cmath>
@@ -182,7 +183,7 @@ void seal(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool rig
     t.translate(belly.x(), belly.y());
     t.scale(right ? 1 : -1, 1);
     const QColor fur = Colours::jitter(QColor(92, 96, 106), rng, 0.04);
-    const double th = len * 0.2;
+    const double th = len * 0.24;
     layer.contactShadow(belly + QPointF(len * 0.05, 0), len * 0.55, th * 0.35 + 1, 0.5);
     const bool headUp = rng.chance(0.6);
     const QPointF head(len * 0.44, headUp ? -th * 1.35 : -th * 0.55);
@@ -196,9 +197,19 @@ void seal(LitLayer& layer, QPointF belly, double len, SeededRandom rng, bool rig
     // Hind flippers, then the body.
     layer.fill(t.map(polygon({QPointF(-len * 0.42, -th * 0.2), QPointF(-len * 0.62, -th * 0.55), QPointF(-len * 0.58, th * 0.05)})),
                Colours::shade(fur, 0.85), Material::Plain, Relief::round(2, 1));
-    // Wet, sleek skin: glossy, paler underneath.
-    bandFill(layer, t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Metal,
+    // Sleek skin, paler underneath.
+    bandFill(layer, t.map(body), vgrad(belly.y() - th * 1.4, belly.y(), fur, Colours::shade(fur, 1.25)), Material::Fur,
                Relief::round(std::min(th * 0.9, 10.0), th * 0.6));
+    // A wet sheen along the back.
+    {
+        QPainterPath sheen;
+        sheen.moveTo(-len * 0.3, -th * 0.62);
+        sheen.cubicTo(QPointF(-len * 0.1, -th * 1.0), QPointF(len * 0.15, -th * 1.12), head + QPointF(-th * 0.3, -th * 0.3));
+        QPainterPathStroker st;
+        st.setWidth(th * 0.16);
+        st.setCapStyle(Qt::RoundCap);
+        layer.paint(t.map(st.createStroke(sheen)).intersected(t.map(body)), QColor(200, 210, 225, 120));
+    }
     // Spots, eye, nose, the front flipper.
     for (int i = 0; i < int(len / 4); ++i)
         layer.paint(t.map(ellipse(QPointF(rng.range(-len * 0.4, len * 0.3), -th * rng.range(0.3, 0.8)), rng.range(0.5, 1.3), rng.range(0.4, 0.9))),
