@@ -79,7 +79,7 @@ void campScene(LitCanvas& c, Rng& rng)
             const QColor earth(150, 124, 88);
             dirtPatch(near, pr, QPointF(w * 0.3, h * 0.9), 78, 20, earth);
             dirtPatch(near, pr, QPointF(w * 0.5, h * 0.8), 70, 14, shade(earth, 0.97));
-            footprints(near, pr, QPointF(w * 0.2, h * 0.83), QPointF(w * 0.27, h * 0.92));
+            footprints(near, pr, QPointF(w * 0.22, h * 0.875), QPointF(w * 0.27, h * 0.93));
             footprints(near, pr, QPointF(w * 0.35, h * 0.9), QPointF(w * 0.46, h * 0.82));
             footprints(near, pr, QPointF(w * 0.5, h * 0.79), QPointF(w * 0.62, h * 0.8));
         }

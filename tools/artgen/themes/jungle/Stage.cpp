@@ -121,7 +121,13 @@ void dirtPatch(LitLayer& l, Rng& rng, QPointF c, double rx, double ry, const QCo
     // A worn, darker rim where the moss gives way, the dry earth within.
     l.fill(blob(c, rx * 1.06, ry * 1.12, rng, 0.2, 14), shade(earth, 0.8), Material::Plaster, Relief::flat(0.1));
     const QPainterPath inner = blob(c + QPointF(rng.spread(rx * 0.04), rng.spread(ry * 0.05)), rx * 0.92, ry * 0.84, rng, 0.16, 14);
-    l.fill(inner, earth, Material::Sand, Relief::flat(0.2));
+    l.fill(inner, earth, Material::Plaster, Relief::flat(0.2));
+    // Grit: dark and pale specks in the earth.
+    for (int i = 0; i < int(rx * ry / 30); ++i) {
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.9;
+        const QPointF at = c + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+        l.paint(ellipse(at, rng.range(0.4, 0.9), rng.range(0.3, 0.6)), rng.chance(0.5) ? QColor(70, 52, 36, 140) : QColor(210, 190, 150, 140));
+    }
     l.paint(blob(c + QPointF(-rx * 0.12, -ry * 0.1), rx * 0.55, ry * 0.45, rng, 0.25, 10).intersected(inner),
         Colours::alpha(shade(earth, 1.1), 0.55));
     // Pebbles lying about, each its own size and stone.
@@ -164,15 +170,16 @@ void footprints(LitLayer& l, Rng& rng, QPointF from, QPointF to)
     for (double t = 0; t < len; t += rng.range(7, 9), ++k) {
         const QPointF at = from + u * t + side * ((k % 2 ? 2.2 : -2.2) + rng.spread(0.4));
         QPainterPath print;
-        print.addEllipse(QPointF(1.2, 0), 2.0, 1.0);
-        print.addEllipse(QPointF(-1.6, 0), 1.1, 0.9);
+        print.addEllipse(QPointF(1.6, 0), 2.6, 1.35);
+        print.addEllipse(QPointF(-2.2, 0), 1.5, 1.2);
         QTransform tr;
         tr.translate(at.x(), at.y());
         tr.rotate(angle * 180 / kPi + rng.spread(8));
         tr.scale(1, 0.6);
         const QPainterPath p = tr.map(print);
-        l.carve(p, -0.5);
-        l.paint(p, QColor(60, 44, 30, 110));
+        l.carve(p, -0.8);
+        l.paint(p, QColor(62, 44, 28, 150));
+        l.paint(p.translated(0, 0.7).subtracted(p), QColor(225, 200, 160, 90));
     }
 }
 
