@@ -105,42 +105,44 @@ void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bo
     g.setColorAt(0, Colours::shade(shellBase, 1.2));
     g.setColorAt(1, Colours::shade(shellBase, 0.72));
     bandFill(layer, shellM, g, Material::Plain, Relief::round(crest, length * 0.12), 6);
-    // Scutes: a row of vertebral plates along the ridge, large costal plates below them and
-    // small marginal plates round the rim, each its own shade, hawksbills streaked amber.
+    // Scutes: a row of vertebral plates along the ridge over large costal plates reaching down
+    // to the rim, each its own shade, hawksbills streaked amber; the seams cut in.
     QPainterPath seams;
-    const double ridge[6][2] = {{0.2, -0.12}, {0.08, -0.2}, {-0.05, -0.215}, {-0.18, -0.19}, {-0.3, -0.12}, {-0.38, -0.03}};
+    const double ridge[6][2] = {{0.24, -0.06}, {0.12, -0.19}, {-0.03, -0.225}, {-0.18, -0.2}, {-0.31, -0.12}, {-0.41, 0.02}};
+    const auto rimY = [](double x) { return 0.085 - (x + 0.08) * (x + 0.08) * 0.35; };
     for (int k = 0; k < 5; ++k) {
-        const QPointF a(ridge[k][0], ridge[k][1] + 0.035), b(ridge[k + 1][0], ridge[k + 1][1] + 0.035);
-        const QPointF a2 = a + QPointF(-0.015, 0.13 - std::abs(k - 2) * 0.015), b2 = b + QPointF(0.015, 0.13 - std::abs(k - 1.5) * 0.015);
-        QPolygonF costal;
-        costal << a << b << b2 << a2 << a;
-        QPainterPath plate;
-        plate.addPolygon(costal);
-        plate.closeSubpath();
-        QColor pc = vary(Colours::mix(shellBase, hawksbill ? QColor(210, 150, 70) : QColor(150, 140, 90), rng.range(0.1, 0.55)), rng, 0.05);
-        layer.paint(t.map(plate).intersected(shellM), Colours::alpha(pc, 0.85));
-        if (hawksbill)
-            for (int r = 0; r < 2; ++r) {
+        const double xa = ridge[k][0], xb = ridge[k + 1][0];
+        const QPointF a(xa, ridge[k][1]), b(xb, ridge[k + 1][1]);
+        const QPointF ma(xa - 0.01, ridge[k][1] + (rimY(xa) - ridge[k][1]) * 0.4), mb(xb + 0.01, ridge[k + 1][1] + (rimY(xb) - ridge[k + 1][1]) * 0.4);
+        const QPointF ra(xa - 0.02, rimY(xa)), rb(xb + 0.02, rimY(xb));
+        for (int row = 0; row < 2; ++row) {
+            QPolygonF poly;
+            if (row == 0)
+                poly << a << b << mb << ma << a;
+            else
+                poly << ma << mb << rb << ra << ma;
+            QPainterPath plate;
+            plate.addPolygon(poly);
+            plate.closeSubpath();
+            const QColor pc = vary(Colours::mix(shellBase, hawksbill ? QColor(214, 156, 74) : QColor(160, 150, 96), rng.range(0.05, 0.5)), rng, 0.05);
+            layer.paint(t.map(plate).intersected(shellM), Colours::alpha(Colours::shade(pc, row == 0 ? 1.06 : 0.94), 0.8));
+            if (hawksbill) {
                 QPainterPath streak;
-                const QPointF o = a + (b - a) * rng.range(0.2, 0.8);
-                streak.moveTo(t.map(o + QPointF(0, 0.01)));
-                streak.lineTo(t.map(o + QPointF(rng.spread(0.03), 0.08)));
+                const QPointF o = (poly[0] + poly[1]) * 0.5 + QPointF(rng.spread(0.02), 0.01);
+                streak.moveTo(t.map(o));
+                streak.lineTo(t.map((poly[2] + poly[3]) * 0.5 + QPointF(rng.spread(0.03), -0.01)));
                 QPainterPathStroker st;
-                st.setWidth(length * 0.01);
-                layer.paint(st.createStroke(streak).intersected(shellM), Colours::alpha(QColor(70, 40, 20), 0.35));
+                st.setWidth(length * 0.012);
+                layer.paint(st.createStroke(streak).intersected(shellM), Colours::alpha(QColor(70, 40, 20), 0.3));
             }
-        seams.addPolygon(costal);
+            seams.addPolygon(poly);
+        }
     }
-    // The marginal plates: a scalloped rim along the lower edge.
     QPainterPath rimLine;
-    rimLine.moveTo(0.25, 0.04);
-    rimLine.cubicTo(0.15, 0.1, -0.15, 0.11, -0.4, 0.04);
+    rimLine.moveTo(0.25, rimY(0.25));
+    for (double x = 0.2; x > -0.44; x -= 0.05)
+        rimLine.lineTo(x, rimY(x));
     seams.addPath(rimLine);
-    for (int k = 0; k < 10; ++k) {
-        const double x = 0.22 - k * 0.065;
-        seams.moveTo(x, 0.095 - std::abs(x + 0.05) * 0.12);
-        seams.lineTo(x - 0.01, 0.05 - std::abs(x + 0.05) * 0.12);
-    }
     QPainterPathStroker rim;
     rim.setWidth(std::max(0.8, length * 0.011));
     const QPainterPath edge = rim.createStroke(t.map(seams)).intersected(shellM);
