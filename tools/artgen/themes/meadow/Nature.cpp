@@ -239,7 +239,7 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
     mass.setFillRule(Qt::WindingFill);
     for (const Lobe& l : lobes)
         mass.addEllipse(l.centre, l.rx, l.ry);
-    layer.paint(mass.subtracted(mass.translated(-radius * 0.22, -radius * 0.3)), QColor(15, 35, 20, int(60 + 50 * variation)));
+    layer.paint(mass.subtracted(mass.translated(-radius * 0.22, -radius * 0.3)), QColor(15, 35, 20, int(110 * variation * variation)));
     if (radius < 5)
         return;
     // Single leaves over the bunch, pointing outwards; those at the rim make its edge ragged.

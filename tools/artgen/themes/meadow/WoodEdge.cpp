@@ -31,7 +31,7 @@ struct Place {
 std::map<int, Place> places(const Scene* fixed)
 {
     std::map<int, Place> p{
-        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 6, 6}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
+        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 6, 8}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
         {RapeField, {{450, 223}, QColor(225, 185, 40), 12, 0, 0.22}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
         {TrunkBark, {{601, 142}, QColor(110, 85, 65), 11}},    {Roof, {{421, 313}, QColor(180, 85, 45), 10}},
         {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11, 0, 0.22}},
@@ -336,7 +336,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
             c = canopyTone.apply(b.at, c, cr.spread(5));
             const double calm = canopyTone.weight(b.at);
-            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.75 * calm);
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.9 * calm);
         };
         for (const Bunch& b : bunches)
             if (b.z < 0.62)
@@ -352,7 +352,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         // The oak in the middle, its great limb leaning back over the meadow.
         const QColor oak(110, 82, 60);
         stem(near, QPointF(312, 420), QPointF(306, 170), 56, 52, {{0, oak}, {0.6, Colours::mix(oak, colour(OakLimb), 0.5)}, {1, colour(OakLimb)}},
-             {{QPointF(306, 236), QPointF(326, 122), QPointF(222, -36), 56, 16, colour(OakLimb), 2.6},
+             {{QPointF(304, 262), QPointF(328, 130), QPointF(222, -36), 50, 16, colour(OakLimb), 2.6},
               {QPointF(318, 190), QPointF(350, 136), QPointF(384, 96), 28, 6, Colours::shade(oak, 0.9), 1.5},
               {QPointF(282, 64), QPointF(305, 40), QPointF(352, 24), 12, 3, colour(OakLimb), 1.3}},
              10, part(32));
