@@ -436,7 +436,7 @@ void researchCamp(Scenery& s)
         // The back row: huts, the mast, the weather station and stores.
         SeededRandom hr = r.fork(3);
         at(w * 0.17, top + 38, [&, rr = hr.fork(1)](double x, double y) mutable { hut(camp, QPointF(x, y), 74, 36, rr, QColor(176, 52, 40), false); });
-        at(w * 0.43, top + 30, [&, rr = hr.fork(2)](double x, double y) mutable { quonset(camp, QPointF(x, y), 46, 26, rr, QColor(176, 180, 176)); });
+        at(w * 0.45, top + 34, [&, rr = hr.fork(2)](double x, double y) mutable { quonset(camp, QPointF(x, y), 104, 44, rr, QColor(176, 180, 176)); });
         at(w * 0.84, top + 42, [&, rr = hr.fork(3)](double x, double y) mutable { hut(camp, QPointF(x, y), 62, 32, rr, QColor(60, 104, 150), false); });
         at(w * 0.63, top + 24, [&, rr = hr.fork(4)](double x, double y) mutable { mast(camp, QPointF(x, y), 92, rr); });
         at(w * 0.71, top + 44, [&, rr = hr.fork(5)](double x, double y) mutable { weatherStation(camp, QPointF(x, y), 26, rr); });
@@ -475,13 +475,17 @@ void researchCamp(Scenery& s)
         }
         at(w * 0.68, top + 104, [&, rr = r.fork(59)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 46, QColor(40, 110, 200), rr, false); });
         sacks(QPointF(w * 0.12, top + 104), 4, r.fork(60));
-        stack(QPointF(w * 0.78, top + 130), 3, r.fork(32));
+        stack(QPointF(w * 0.8, top + 196), 2, r.fork(32));
         at(w * 0.09, top + 122, [&, rr = r.fork(61)](double x, double y) mutable { skis(camp, QPointF(x, y), 30, rr); });
         at(w * 0.6, top + 64, [&, rr = r.fork(62)](double x, double y) mutable { sledge(camp, QPointF(x, y), 40, rr, false); });
         // A workshop corner at the front left: stores under tarps, crates, a sledge being loaded.
         stack(QPointF(w * 0.02, top + 212), 3, r.fork(34));
         sacks(QPointF(w * 0.22, top + 196), 3, r.fork(65));
         at(w * 0.08, top + 256, [&, rr = r.fork(66)](double x, double y) mutable { sledge(camp, QPointF(x, y), 64, rr, true); });
+        // A survey team's gear at the front: a loaded sledge hitched to a snowmobile, boxes beside.
+        at(w * 0.5, top + 262, [&, rr = r.fork(67)](double x, double y) mutable { sledge(camp, QPointF(x, y), 60, rr, true); });
+        at(w * 0.62, top + 256, [&, rr = r.fork(68)](double x, double y) mutable { snowmobile(camp, QPointF(x, y), 54, QColor(200, 40, 40), rr, false); });
+        stack(QPointF(w * 0.36, top + 250), 2, r.fork(35));
         // Penguins wandering through the camp in a file.
         for (int i = 0; i < 7; ++i) {
             const QPointF p(w * 0.3 + i * 15 + r.spread(3), top + 168 + i * 3 + r.spread(2));
