@@ -264,10 +264,10 @@ void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double b
     // The far bank mirrored darkly just below it: a dark band with a wavering lower edge, then a fainter one.
     const double depth = bottom - top;
     for (int pass = 0; pass < 2; ++pass) {
-        const double reach = depth * (pass == 0 ? 0.16 : 0.34);
+        const double reach = std::min(depth * (pass == 0 ? 0.16 : 0.34), pass == 0 ? 14.0 : 30.0);
         std::vector<QPointF> lower;
-        for (double x = box.left() - 10; x <= box.right() + 20; x += rng.range(10, 22))
-            lower.push_back(QPointF(x, top + reach * rng.range(0.6, 1.15)));
+        for (double x = box.left() - 10; x <= box.right() + 20; x += rng.range(8, 16))
+            lower.push_back(QPointF(x, top + reach * rng.range(0.75, 1.1)));
         QPainterPath band = smoothOpen(lower);
         band.lineTo(box.right() + 20, top - 2);
         band.lineTo(box.left() - 10, top - 2);
