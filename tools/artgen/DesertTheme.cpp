@@ -101,6 +101,14 @@ private:
                  QPointF(w * 0.12, h * 0.1), 14, 11);
         paintBirds(canvas.backdrop(), rng.fork(2), QRectF(w * 0.4, h * 0.06, w * 0.3, h * 0.12), 5, QColor(70, 60, 60));
         paintBirds(canvas.backdrop(), rng.fork(7), QRectF(w * 0.72, h * 0.14, w * 0.18, h * 0.08), 3, QColor(90, 80, 80));
+        {
+            // Fair-weather clouds heaped up over the far dunes.
+            Rng cr = rng.fork(8);
+            const double cx[] = {0.3, 0.55, 0.83, 0.97};
+            for (int k = 0; k < 4; ++k)
+                paintCumulus(canvas.backdrop(), cr.fork(k), QPointF(w * cx[k] + cr.spread(20), h * (0.3 - 0.02 * (k % 2))), cr.range(50, 90) * (k == 1 ? 1.4 : 1.0),
+                             QColor(255, 250, 242), QColor(188, 196, 214));
+        }
         const double horizon = h * 0.36;
         {
             auto& far = canvas.layer({.haze = 0.5, .reliefScale = 0.6});
@@ -282,6 +290,9 @@ private:
         LitCanvas canvas(s, light);
         paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h), {QColor(90, 150, 210), QColor(170, 204, 230), QColor(236, 226, 210), QColor(255, 250, 236)},
                  QPointF(w * 0.08, h * 0.05), 12, 5);
+        paintCumulus(canvas.backdrop(), rng.fork(9), QPointF(w * 0.32, h * 0.16), 90, QColor(255, 252, 244), QColor(196, 200, 214));
+        paintCumulus(canvas.backdrop(), rng.fork(10), QPointF(w * 0.74, h * 0.12), 70, QColor(255, 252, 244), QColor(196, 200, 214));
+        paintBirds(canvas.backdrop(), rng.fork(11), QRectF(w * 0.5, h * 0.03, w * 0.15, h * 0.06), 4, QColor(70, 60, 60));
         const std::vector<QColor> plaster{QColor(214, 176, 128), QColor(200, 150, 106), QColor(226, 196, 156), QColor(190, 140, 100), QColor(222, 186, 150)};
         {
             // The far town: roofs, domes and a minaret in the haze.
@@ -521,6 +532,7 @@ private:
         paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.6), {QColor(70, 110, 180), QColor(200, 170, 170), QColor(250, 200, 150), QColor(255, 230, 180)},
                  QPointF(w * 0.25, h * 0.18), 12, 6);
         paintBirds(canvas.backdrop(), rng.fork(2), QRectF(w * 0.45, h * 0.05, w * 0.2, h * 0.1), 3, QColor(60, 40, 40));
+        paintCumulus(canvas.backdrop(), rng.fork(6), QPointF(w * 0.5, h * 0.33), 80, QColor(255, 236, 214), QColor(200, 160, 170));
         const double horizon = h * 0.42;
         const QColor wall(190, 104, 66), far(200, 124, 90);
         {
@@ -783,6 +795,8 @@ private:
         LitCanvas canvas(s, light);
         paintSky(canvas.backdrop(), rng.fork(1), QRectF(0, 0, w, h * 0.5), {QColor(80, 146, 210), QColor(160, 200, 230), QColor(244, 228, 200), QColor(255, 248, 226)},
                  QPointF(w * 0.85, h * 0.1), 12, 5);
+        paintCumulus(canvas.backdrop(), rng.fork(4), QPointF(w * 0.3, h * 0.36), 90, QColor(255, 250, 242), QColor(190, 198, 216));
+        paintCumulus(canvas.backdrop(), rng.fork(5), QPointF(w * 0.62, h * 0.33), 60, QColor(255, 250, 242), QColor(190, 198, 216));
         const double horizon = h * 0.4;
         {
             auto& far = canvas.layer({.haze = 0.5, .reliefScale = 0.6});

@@ -12,6 +12,8 @@ struct SkyColours {
 
 // The unlit sky: a gradient, the sun's glow and thin streaks of high cloud.
 void paintSky(QPainter& p, Rng r, QRectF area, const SkyColours& colours, QPointF sun, double sunRadius, int streaks);
+// A heaped fair-weather cloud standing on its flat floor at `base`.
+void paintCumulus(QPainter& p, Rng r, QPointF base, double width, const QColor& lit, const QColor& shade);
 // A flock of distant birds.
 void paintBirds(QPainter& p, Rng r, QRectF area, int count, const QColor& colour);
 
