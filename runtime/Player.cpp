@@ -149,6 +149,18 @@ void Player::load(std::shared_ptr<Library> library, const RootFactory& makeRoot)
     scheduler_.setFrameTick(stage_->frameRate(), [this] { tick(); });
 }
 
+void Player::unload()
+{
+    scheduler_.clear();
+    tweens_.killAll();
+    stage_->setFocus(nullptr);
+    while (stage_->numChildren() > 0)
+        stage_->removeChildAt(stage_->numChildren() - 1);
+    root_.reset();
+    // What the movie's going queued (a last handler's work) is dropped too.
+    scheduler_.clear();
+}
+
 void Player::load(std::shared_ptr<Library> library, const std::string& rootSymbol)
 {
     load(std::move(library), [rootSymbol](Player& player) {

@@ -76,6 +76,9 @@ public:
     void load(std::shared_ptr<Library> library, const RootFactory& makeRoot);
     // The root as a plain clip of a library symbol.
     void load(std::shared_ptr<Library> library, const std::string& rootSymbol);
+    // Ends the movie: its clips leave the stage and go, and its timers, queued work and
+    // tweens with them, so that nothing of it runs afterwards (its services may go next).
+    void unload();
 
     const MovieSettings& settings() const { return settings_; }
     Stage& stage() { return *stage_; }

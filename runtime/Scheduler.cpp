@@ -43,6 +43,16 @@ bool Scheduler::isPending(TimerId id) const
     return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
 }
 
+void Scheduler::clear()
+{
+    timers_.clear();
+    {
+        std::lock_guard lock(postLock_);
+        posted_.clear();
+    }
+    setFrameTick(0, {});
+}
+
 void Scheduler::post(std::function<void()> fn)
 {
     std::lock_guard lock(postLock_);

@@ -38,6 +38,10 @@ public:
     // function runs on the movie thread at the next advance, in the order posted.
     void post(std::function<void()> fn);
 
+    // Drops every timer, interval and queued completion, and stops the frame tick: the
+    // movie they belonged to is gone.
+    void clear();
+
     // The frame tick: fn runs every 1000 / rate ms of virtual time, the first tick
     // one frame after the call. A rate of 0 stops the tick.
     void setFrameTick(double framesPerSecond, std::function<void()> fn);

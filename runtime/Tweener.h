@@ -30,6 +30,8 @@ public:
 
     void to(DisplayObject* target, double seconds, TweenVars vars);
     void killTweensOf(const DisplayObject* target);
+    // Every tween ends at once, none completing.
+    void killAll() { tweens_.clear(); }
     bool isTweening(const DisplayObject* target) const;
     int activeCount() const { return int(tweens_.size()); }
 

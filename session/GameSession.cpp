@@ -45,7 +45,10 @@ GameSession::GameSession(rt::Player& player, std::shared_ptr<const PlayableEpiso
 
 GameSession::~GameSession()
 {
-    // The player may outlive the session: its sounds no longer have a mixer to play through.
+    // The player may outlive the session: the movie ends first, so that nothing it armed
+    // reaches the mixer, the network or the tracker that go with the session; then its sounds
+    // no longer have a mixer to play through.
+    player_.unload();
     player_.setMixer(nullptr);
 }
 

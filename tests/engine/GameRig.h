@@ -103,6 +103,12 @@ public:
     int started(const QString& sound) const;
     std::vector<QUrl> opened() const { return browser_.opened(); }
     bool cursorHidden() { return player_.stage().pointerHidden(); }
+    // Ends the session while the player lives on (as a program may at its end).
+    void endSession()
+    {
+        session_.reset();
+        game_ = nullptr;
+    }
 
 private:
     GameRig(int episode, Movie movie, const Outside& outside);
