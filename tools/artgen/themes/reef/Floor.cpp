@@ -127,18 +127,18 @@ QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double wi
         const double v = rng.range(0.1, 0.8);
         const double half = width * 0.5 * (1 - 0.55 * v);
         const QPointF at(foot.x() + rng.spread(half * 0.5), foot.y() - height * v);
-        QPainterPath hole = blob(at, rng.range(5, 10), rng.range(3, 7), rng, 8, 0.3).intersected(core);
+        QPainterPath hole = blob(at, rng.range(6, 12), rng.range(4, 7), rng, 10, 0.2).intersected(core);
         layer.carve(hole, -6);
         layer.paint(hole, Colours::alpha(QColor(16, 24, 32), 0.85));
         QPainterPath crevice;
-        crevice.moveTo(at);
-        QPointF p = at;
+        QPointF p = at + QPointF(rng.spread(width * 0.2), -height * rng.range(0.08, 0.15));
+        crevice.moveTo(p);
         for (int j = 0; j < 4; ++j) {
             p += QPointF(rng.spread(4), rng.range(6, 12));
             crevice.lineTo(p);
         }
         QPainterPathStroker cs;
-        cs.setWidth(2.2);
+        cs.setWidth(1.5);
         const QPainterPath cut = cs.createStroke(crevice).intersected(core);
         layer.carve(cut, -4);
         layer.paint(cut, Colours::alpha(QColor(20, 28, 36), 0.8));
@@ -157,36 +157,37 @@ QPainterPath pinnacle(LitLayer& layer, SeededRandom rng, QPointF foot, double wi
         layer.fill(shelf, Colours::shade(c, 1.2 - 0.3 * (1 - v)), Material::Stone, Relief::round(21, 4, 12));
         core = core.united(shelf);
     }
-    // Ledges: short shelves jutting from either side, dark beneath.
+    // Ledges: short broken steps in from either side, a dark cut under a lit lip.
     for (int k = 1; k < 8; ++k) {
-        const double y = foot.y() - height * (k / 8.0) + rng.spread(5);
+        const double v = k / 8.0;
+        const double y = foot.y() - height * v + rng.spread(5);
+        const double half = width * 0.5 * (1 - 0.55 * v);
         const double side = (k % 2 ? -1 : 1);
-        const double reach = width * rng.range(0.25, 0.45);
-        const double x0 = foot.x() + side * width * 0.7, x1 = x0 - side * (width * 0.7 + reach - width * 0.5);
+        const double reach = half * rng.range(0.45, 0.8);
         QPainterPath ledge;
-        ledge.moveTo(x0, y);
-        ledge.quadTo((x0 + x1) * 0.5, y + rng.spread(4), x1, y + rng.range(-3, 5));
-        QPainterPathStroker s;
-        s.setWidth(1.8);
-        s.setCapStyle(Qt::RoundCap);
-        const QPainterPath cut = s.createStroke(ledge).intersected(core);
-        layer.carve(cut, -3);
-        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.35), 0.85));
-    }
-    // Vertical fissures.
-    for (int k = 0; k < 3; ++k) {
-        QPainterPath crack;
-        QPointF at(foot.x() + rng.spread(width * 0.3), foot.y() - height * rng.range(0.2, 0.9));
-        crack.moveTo(at);
+        QPointF p(foot.x() + side * (half + 6), y);
+        ledge.moveTo(p);
         for (int j = 0; j < 4; ++j) {
-            at += QPointF(rng.spread(5), rng.range(5, 14));
-            crack.lineTo(at);
+            p += QPointF(-side * reach / 4 * rng.range(0.7, 1.3), rng.spread(2.5) + (j == 3 ? rng.range(1, 4) : 0));
+            ledge.lineTo(p);
         }
         QPainterPathStroker s;
-        s.setWidth(1.1);
-        const QPainterPath cut = s.createStroke(crack).intersected(core);
-        layer.carve(cut, -2);
-        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.4), 0.8));
+        s.setWidth(rng.range(2.0, 3.0));
+        s.setCapStyle(Qt::RoundCap);
+        s.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath cut = s.createStroke(ledge).intersected(core);
+        layer.carve(cut, -3.5);
+        layer.paint(cut, Colours::alpha(Colours::shade(c, 0.3), 0.85));
+        QPainterPathStroker ls;
+        ls.setWidth(1.4);
+        layer.paint(ls.createStroke(ledge.translated(0, -2.2)).intersected(core).subtracted(cut),
+                    Colours::alpha(Colours::shade(c, 1.35), 0.55));
+    }
+    // Crusts of coralline algae and weed tinting the rock in patches.
+    for (int k = 0; k < int(height / 30) + 3; ++k) {
+        const QPointF at(foot.x() + rng.spread(width * 0.3), foot.y() - height * rng.range(0.05, 0.95));
+        const QColor tint = Colours::pick({QColor(200, 120, 140), QColor(120, 150, 90), QColor(170, 150, 110), QColor(150, 120, 170)}, rng);
+        layer.paint(blob(at, rng.range(10, 22), rng.range(6, 12), rng, 9, 0.3).intersected(core), Colours::alpha(tint, 0.28));
     }
     encrust(layer, rng, core, foot, width * 0.7, height, int(height / 25));
     // Boulders at its foot.
