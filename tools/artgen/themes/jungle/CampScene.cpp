@@ -73,6 +73,26 @@ void campScene(LitCanvas& c, Rng& rng)
         auto& near = c.layer({.dropShadow = 0.3, .dropOffset = 5});
         Rng r = rng.fork(4);
         ground(near, r, w, shore - 4, h, QColor(150, 124, 88), QColor(100, 134, 62));
+        // A strip of wet mud and gravel where the bank meets the water.
+        {
+            Rng br = r.fork(62);
+            std::vector<QPointF> upper, lower;
+            for (double x = -10; x <= w + 20; x += 18) {
+                upper.push_back(QPointF(x, shore - 5 + br.spread(1.5)));
+                lower.push_back(QPointF(x, shore + br.range(2, 7)));
+            }
+            QPainterPath strip = smoothOpen(upper);
+            for (auto it = lower.rbegin(); it != lower.rend(); ++it)
+                strip.lineTo(*it);
+            strip.closeSubpath();
+            near.fill(strip, QColor(104, 90, 66), Material::Sand, Relief::flat(0.2));
+            near.paint(strip.intersected(rect(QRectF(-10, shore - 6, w + 30, 4))), QColor(60, 54, 40, 120));
+            for (int i = 0; i < 60; ++i) {
+                const QPointF at(br.range(0, w), shore + br.range(-2, 4));
+                const double pr = br.range(0.8, 2.2);
+                near.fill(blob(at, pr, pr * 0.7, br, 0.2, 7), vary(QColor(150, 142, 124), br, 0.08), Material::Stone, Relief::round(pr * 0.7, pr * 0.5, 0.2));
+            }
+        }
         // The earth worn bare before the tent and round the fire, with the camp's comings and goings in it.
         {
             Rng pr = r.fork(61);

@@ -280,6 +280,18 @@ void water(LitLayer& l, Rng& rng, const QPainterPath& area, double top, double b
         const double y = top + rng.range(0, depth * 0.25);
         l.paint(rect(QRectF(x, y, rng.range(1.5, 3.5), rng.range(3, 9))).intersected(area), QColor(70, 60, 40, 70));
     }
+    // The current's long, faint lines, bending round whatever stands in it.
+    for (int i = 0; i < 10; ++i) {
+        const double y = top + depth * rng.range(0.3, 0.95);
+        std::vector<QPointF> pts;
+        const double x0 = box.left() + box.width() * rng.range(-0.1, 0.8), len = box.width() * rng.range(0.15, 0.35);
+        for (int k = 0; k <= 6; ++k)
+            pts.push_back(QPointF(x0 + len * k / 6.0, y + std::sin(k * 1.3 + i) * 1.2));
+        QPainterPathStroker st;
+        st.setWidth(0.6 + 0.6 * (y - top) / std::max(1.0, depth));
+        st.setCapStyle(Qt::RoundCap);
+        l.paint(st.createStroke(smoothOpen(pts)).intersected(area), QColor(200, 228, 220, 55));
+    }
     // The sky's glints, long far away and short near.
     for (int i = 0; i < 60; ++i) {
         const double y = rng.range(top, bottom);
