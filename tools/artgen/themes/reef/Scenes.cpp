@@ -325,7 +325,7 @@ void coralGarden(Scenery& s)
         auto& swim = canvas.layer({.haze = 0.08});
         SeededRandom fr = rng.fork(4);
         shoal(swim, fr.fork(1), QPointF(w * 0.6, h * 0.13), 110, 30, 26, 15, Species::Damsel, false);
-        shoal(swim, fr.fork(2), QPointF(w * 0.2, h * 0.5), 80, 22, 12, 18, Species::Butterfly, true);
+        shoal(swim, fr.fork(2), QPointF(w * 0.11, h * 0.36), 60, 20, 10, 17, Species::Butterfly, true);
         turtle(swim, fr.fork(3), QPointF(w * 0.32, h * 0.22), 90, false, -8);
         swimmers(swim, fr, QRectF(20, h * 0.14, w - 40, h * 0.46), 16, 18, 32, {QRectF(w * 0.32 - 60, h * 0.22 - 55, 120, 110)});
         jellyfish(swim, fr.fork(5), QPointF(w * 0.9, h * 0.16), 12, QColor(240, 180, 220));
