@@ -734,6 +734,16 @@ void nightHarbour(Scenery& s)
             shoreGround.pool(p, 46, 14, QColor(255, 190, 110, 60));
             shoreGround.pool(p, 24, 7, QColor(255, 210, 140, 80));
         }
+        // Wind swells on the quay's snow, their lee sides in blue.
+        {
+            SeededRandom g = r.fork(310);
+            for (int i = 0; i < 14; ++i) {
+                const QPointF c(g.range(0, w * 0.56), g.range(quay + 40, h - 4));
+                const double rx = g.range(20, 44), ry = g.range(4, 8);
+                shoreGround.pool(c + QPointF(-rx * 0.2, -ry * 0.3), rx * 0.8, ry * 0.55, QColor(190, 215, 240, 60));
+                shoreGround.pool(c + QPointF(rx * 0.3, ry * 0.6), rx * 0.75, ry * 0.45, QColor(30, 50, 100, 60));
+            }
+        }
         // Trodden paths between the huts, the lamps and the pier.
         footTrail(shoreGround, curve(QPointF(w * 0.1, quay + 66), QPointF(w * 0.2, quay + 110), QPointF(w * 0.36, quay + 150)), 1.6);
         footTrail(shoreGround, curve(QPointF(w * 0.3, quay + 62), QPointF(w * 0.42, quay + 80), QPointF(w * 0.56, quay + 70)), 1.4);

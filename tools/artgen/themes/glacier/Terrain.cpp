@@ -430,8 +430,16 @@ void massif(LitLayer& layer, const Light& light, QPointF base, double width, dou
     layer.colourPainter().setClipping(false);
     layer.colourPainter().drawImage(QPointF(ix0, iy0), colour);
     layer.colourPainter().restore();
-    if (style.water)
+    if (style.water) {
+        // Its darker reflection, broken by the ripples, then the wash at the waterline.
+        for (double y = wl + 1.2; y < wl + height * 0.55 + 2; y += 1.6) {
+            const double t = (y - wl) / (height * 0.55 + 2);
+            const double half = width * 0.46 * (1 - 0.35 * t) * rng.range(0.85, 1.0);
+            const double sway = std::sin(y * 1.3) * 1.2;
+            layer.paint(rect(base.x() - half + sway, y, 2 * half, 0.9), QColor(16, 56, 96, int(120 * (1 - t))));
+        }
         layer.fill(ellipse(QPointF(base.x(), wl + 0.6), width * 0.5, 1.1), QColor(225, 240, 250, 170), Material::Water, Relief::flat(0.3));
+    }
 }
 
 } // namespace
