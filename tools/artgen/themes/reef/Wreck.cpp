@@ -56,7 +56,8 @@ QPainterPath hull(LitLayer& bed, SeededRandom rng, double left, double right, do
     // A wooden hull lying on its keel, half sunk in the sand: the bow (right) rises, the stern
     // (left) is square with a gallery; the deck edge leans by `list`.
     const double len = right - left;
-    const QColor wood = vary(QColor(112, 84, 58), rng, 0.03);
+    // Old waterlogged timber: grey-brown, greened low down.
+    const QColor wood = vary(QColor(104, 88, 68), rng, 0.03);
     const QPointF bow(right, bedY - tall * 1.05 - list * len * 0.5);
     const QPointF sternTop(left + len * 0.02, bedY - tall * 1.15 + list * len * 0.5);
     QPainterPath body;
@@ -194,6 +195,10 @@ QPainterPath hull(LitLayer& bed, SeededRandom rng, double left, double right, do
         pane.addRect(QRectF(left + len * 0.035 + k * len * 0.025, sternTop.y() + 9, len * 0.018, tall * 0.2));
         layer.fill(pane.intersected(body), QColor(25, 40, 45), Material::Glass, Relief::flat(15));
     }
+    QLinearGradient green(0, bedY - tall * 0.6, 0, bedY);
+    green.setColorAt(0, Colours::alpha(QColor(70, 100, 60), 0));
+    green.setColorAt(1, Colours::alpha(QColor(70, 100, 60), 0.5));
+    bandPaint(bed, tr.map(body), green, 6);
     // Rot: planks gone here and there, the dark inside and a frame rib showing through; green
     // slime and weed on the old wood.
     for (int k = 0, n = rng.integer(3, 5); k < n; ++k) {
