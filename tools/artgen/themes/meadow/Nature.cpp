@@ -243,7 +243,7 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
     if (radius < 5)
         return;
     // Single leaves over the bunch, pointing outwards; those at the rim make its edge ragged.
-    const int leaves = int(radius * 0.85);
+    const int leaves = int(radius * 0.65);
     const double len = std::clamp(radius * 0.45, 2.5, 8.0);
     for (int i = 0; i < leaves; ++i) {
         const double a = rng.range(0, kTau);
