@@ -771,14 +771,15 @@ void nightHarbour(Scenery& s)
             SeededRandom own = r.fork(10 + i);
             at(p.x(), p.y(), [&, kind, k, own, woods, drums](double x, double y) mutable {
                 if (kind == 0) {
-                    crate(shore, QPointF(x, y), 20 * k, 14 * k, own, Colours::pick(woods, own));
+                    crate(shore, QPointF(x, y), own.range(14, 24) * k, own.range(9, 16) * k, own, Colours::jitter(Colours::pick(woods, own), own, 0.05));
                     // Snow drifted against the crate's windward side.
                     drift(shore, QPointF(x - 8 * k, y + 1.5), 16 * k, 6 * k, own.fork(7));
                 } else if (kind == 1)
-                    barrel(shore, QPointF(x, y), 11 * k, Colours::pick(drums, own), own, own.chance(0.3));
+                    barrel(shore, QPointF(x, y), own.range(9, 12) * k, Colours::jitter(Colours::pick(drums, own), own, 0.05), own, own.chance(0.3));
                 else if (kind == 2) {
-                    crate(shore, QPointF(x, y), 18 * k, 9 * k, own, Colours::pick(woods, own));
-                    fishPile(shore, QPointF(x, y - 9 * k), 12 * k, own.fork(3));
+                    const double bw = own.range(15, 22) * k, bh = own.range(7, 10) * k;
+                    crate(shore, QPointF(x, y), bw, bh, own, Colours::jitter(QColor(96, 120, 150), own, 0.06));
+                    fishPile(shore, QPointF(x, y - bh), bw * 0.65, own.fork(3));
                 } else if (own.chance(0.5))
                     sledge(shore, QPointF(x, y), 40 * k, own, true);
                 else {
