@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include <QPainterPathStroker>
+
 namespace zorvik::art::jungle {
 
 // Down the river towards the temple: the pyramid in the haze beyond the bend, palms on both
@@ -116,7 +118,22 @@ void trailView(LitCanvas& c, Rng& rng)
         path.cubicTo(w * 0.62, h * 0.9, w * 0.6, h * 0.85, w * 0.56, h * 0.75);
         path.cubicTo(w * 0.5, horizon + 80, w * 0.64, horizon + 30, w * 0.52, horizon);
         path.closeSubpath();
-        near.fill(path, QColor(160, 134, 96), Material::Plaster, Relief::flat(0.2));
+        {
+            // A worn, darker verge, grit and boot prints.
+            QPainterPathStroker verge;
+            verge.setWidth(6);
+            near.fill(path.united(verge.createStroke(path)), QColor(120, 100, 70), Material::Plaster, Relief::flat(0.1));
+            near.fill(path, QColor(160, 134, 96), Material::Plaster, Relief::flat(0.2));
+            bands(near, path, QPointF(0, horizon), QPointF(0, h), QColor(150, 132, 100), QColor(168, 138, 96), 8);
+            Rng pr = r.fork(31);
+            for (int i = 0; i < 500; ++i) {
+                const QPointF at(pr.range(w * 0.2, w * 0.75), pr.range(horizon, h));
+                if (path.contains(at))
+                    near.paint(ellipse(at, pr.range(0.4, 1.0), pr.range(0.3, 0.7)), pr.chance(0.5) ? QColor(80, 60, 40, 140) : QColor(215, 195, 155, 140));
+            }
+            footprints(near, pr, QPointF(w * 0.5, h * 0.62), QPointF(w * 0.46, h * 0.78));
+            footprints(near, pr, QPointF(w * 0.44, h * 0.8), QPointF(w * 0.47, h * 0.98));
+        }
         Depth d;
         auto add = [&](double y, auto paint) {
             Rng rr = r.fork(std::uint64_t(y * 100) + 17);
