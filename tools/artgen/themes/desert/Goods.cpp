@@ -181,7 +181,7 @@ void sack(LitLayer& l, Rng r, QPointF base, double size, const QColor& spice)
     heap.quadTo(top + QPointF(px + w * 0.35, -w * peak * 1.05), top + QPointF(w * 0.85, 0));
     heap.quadTo(top + QPointF(0, w * 0.3), top + QPointF(-w * 0.85, 0));
     l.fill(heap, vary(spice, r, 0.08, 0.015), Material::Sand, Relief::round(w * 0.9 + 1.5, w * 0.45, w * 0.65));
-    if (r.chance(0.35)) {
+    if (r.chance(0.2)) {
         const QPointF s = top + QPointF(r.spread(w * 0.4), -w * 0.5);
         l.stroke(line(s, s + QPointF(w * 0.5, -w * 0.9)), std::max(0.8, w * 0.12), QColor(150, 110, 70), Material::Wood, w + 2);
         l.fill(ellipse(s, w * 0.22, w * 0.14), QColor(180, 170, 160), Material::Metal, Relief::flat(w * 0.9 + 2.5));

@@ -58,11 +58,40 @@ void column(LitLayer& l, Rng r, QPointF base, double w, double h, bool broken)
     } else {
         shaft.addRect(QRectF(base.x() - w * 0.45, top + w * 0.5, w * 0.9, h - w * 0.85));
     }
-    l.fill(shaft, stone, Material::Stone, Relief::round(std::min(14.0, w * 0.5 + 3), w * 0.5, 2));
-    for (int k = -2; k <= 2; ++k) {
-        const double x = base.x() + k * w * 0.18;
-        const QPainterPath g = thin(line(QPointF(x, top), QPointF(x, base.y() - w * 0.4)), std::max(0.5, w * 0.05)).intersected(shaft);
+    l.fill(shaft, stone, Material::Plaster, Relief::round(std::min(14.0, w * 0.5 + 3), w * 0.5, 2));
+    // Round in the sun: lit on the left, turning into shade on the right, in flat strips.
+    {
+        const std::vector<QColor> across{Colours::shade(stone, 1.02), Colours::shade(stone, 1.1), Colours::shade(stone, 1.04), Colours::shade(stone, 0.9),
+                                         Colours::shade(stone, 0.74)};
+        const int n = 10;
+        for (int k = 0; k < n; ++k) {
+            QPainterPath strip;
+            const double x = base.x() - w * 0.5 + w * k / n;
+            strip.addRect(QRectF(x, top - h * 0.2, base.x() + w - x, h * 1.4));
+            l.paint(shaft.intersected(strip), along(across, double(k) / (n - 1)));
+        }
+    }
+    for (int k = -3; k <= 3; ++k) {
+        // Flutes crowd towards the shaft's sides.
+        const double x = base.x() + std::sin(k * 0.42) * w * 0.47;
+        const QPainterPath g = thin(line(QPointF(x, top), QPointF(x, base.y() - w * 0.4)), std::max(0.5, w * 0.05 * std::cos(k * 0.42))).intersected(shaft);
         l.carve(g, -0.9);
+        l.paint(g, Colours::alpha(Colours::shade(stone, 0.6), 0.45));
+    }
+    {
+        // Weathering: a few cracks and spalls on the shaft.
+        Rng wr = r.fork(1);
+        for (int k = 0; k < 2; ++k) {
+            QPointF p(base.x() + wr.spread(w * 0.35), base.y() - h * wr.range(0.2, 0.8));
+            QPainterPath crack(p);
+            for (int j = 0; j < 3; ++j) {
+                p += QPointF(wr.spread(w * 0.25), wr.range(2, 5));
+                crack.lineTo(p);
+            }
+            const QPainterPath g = thin(crack, 0.5).intersected(shaft);
+            l.carve(g, -1.2);
+            l.paint(g, Colours::alpha(Colours::shade(stone, 0.5), 0.7));
+        }
     }
     // Drum joints.
     for (double y = base.y() - w * 0.35 - w * 1.1; y > top + w * 0.6; y -= w * r.range(1.0, 1.3))
