@@ -113,6 +113,9 @@ std::vector<double> mountainRange(LitLayer& layer, const Light& light, double w,
                 c = Colours::mix(style.rockShade, style.rockLit, std::clamp((t - 0.28) * 2.3, 0.0, 1.0));
                 c = Colours::shade(c, 0.88 + 0.24 * speck);
             }
+            // Low-lying air: the range's foot fades into a blue mist, its summits stand clear.
+            const double low = std::clamp((y - topY) / (baseY - topY), 0.0, 1.0);
+            c = Colours::mix(c, light.haze, 0.38 * low * low);
             const double edge = std::clamp(inside * d * 0.7, 0.0, 1.0);   // antialias the skyline
             const int a = int(255 * edge);
             colour.setPixel(px, py, qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a));
