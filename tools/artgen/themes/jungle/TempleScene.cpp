@@ -133,7 +133,15 @@ void templeScene(LitCanvas& c, Rng& rng)
             const QPointF at(r.range(w * 0.05, w * 0.95), r.range(plaza + 40, h * 0.95));
             add(at.y(), [&, at](Rng& q) { urn(near, q, at, q.range(18, 30)); });
         }
-        for (int i = 0; i < 7; ++i) {
+        // Drums of fallen columns standing in the grass, off the causeway.
+        for (int i = 0; i < 4; ++i) {
+            const double t = r.range(0.3, 0.9);
+            const double y = plaza + (h - plaza) * t;
+            const double half = 35 + 115 * t + 25;
+            const double x = r.chance(0.5) ? r.range(w * 0.04, w * 0.52 - half) : r.range(w * 0.52 + half, w * 0.85);
+            add(y, [&, x, y, t](Rng& q) { column(near, q, QPointF(x, y), q.range(18, 30) * (0.8 + 0.4 * t), q.range(16, 22) * (0.8 + 0.4 * t), true); });
+        }
+        for (int i = 0; i < 10; ++i) {
             const QPointF at(r.range(w * 0.05, w * 0.95), r.range(plaza + 20, h * 0.9));
             add(at.y(), [&, at](Rng& q) {
                 const double bw = q.range(24, 40), bh = q.range(16, 24);
