@@ -397,7 +397,7 @@ void massif(LitLayer& layer, const Light& light, QPointF base, double width, dou
             c = Colours::mix(c, deep, crevasse * 0.5 * std::clamp(v / 4, 0.0, 1.0));
             if (style.cap.isValid()) {   // snow lies where the surface turns up to the sky
                 const double up = -nrm.y() + 0.25 * (fbm(x * 0.3, y * 0.3, salt + 9, 2) - 0.5) - 0.1 * (wl - y) / height;
-                if (up > 0.3)
+                if (up > 0.4)
                     c = Colours::mix(Colours::shade(style.cap, 0.82), style.cap, std::clamp((l - 0.2) * 2.0, 0.0, 1.0));
             }
             c = Colours::mix(c, wet, std::clamp(1 - (wl - y) / 2.0, 0.0, 1.0) * (style.water ? 0.7 : 0.35));
@@ -408,9 +408,9 @@ void massif(LitLayer& layer, const Light& light, QPointF base, double width, dou
     // Outline for the relief and material: columns of the covered span.
     std::vector<QPointF> rim;
     rim.emplace_back(x0, wl);
-    for (double x = x0; x <= x1; x += 1) {
+    for (double x = x0; x <= x1; x += 0.5) {
         double yTop = wl;
-        for (double y = wl - height * 1.1 - 3; y < wl; y += 0.5)
+        for (double y = wl - height * 1.1 - 3; y < wl; y += 0.25)
             if (inside(x, y) > 0) {
                 yTop = y;
                 break;
