@@ -105,16 +105,7 @@ void paintFarmyard(Scenery& s)
                     far.paint(ellipse(q + QPointF(1.2 * f, -1.2), 0.9, 0.7), QColor(200, 110, 70));
                 }
             }
-        for (int i = 0; i < 9; ++i) {
-            const QPointF q(fr.range(60, 620), fr.range(28, 120));
-            const double span = fr.range(5, 9) * (1 - q.y() / 300), flap = fr.range(-0.5, 0.6);
-            QPainterPath wing;
-            wing.moveTo(q + QPointF(-span, -span * flap));
-            wing.quadTo(q + QPointF(-span * 0.4, -span * 0.5), q);
-            wing.quadTo(q + QPointF(span * 0.4, -span * 0.5), q + QPointF(span, -span * flap));
-            far.stroke(wing, std::max(0.8, span * 0.18), i % 3 ? QColor(50, 50, 58) : QColor(235, 235, 235), Material::Plain, 3);
-            far.fill(ellipse(q + QPointF(0, 0.3), span * 0.2, span * 0.12), i % 3 ? QColor(45, 45, 52) : QColor(230, 230, 230), Material::Plain, Relief::round(3.5, 0.5, 3));
-        }
+        birds(far, QRectF(60, 28, 560, 92), 9, fr.fork(90));
     }
 
     // The farm: the ground and the yard, then trees behind, the barn, the house, the fences and the stacks.

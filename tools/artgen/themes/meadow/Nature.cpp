@@ -8,6 +8,21 @@
 
 namespace zorvik::art::meadow {
 
+void birds(LitLayer& layer, const QRectF& area, int count, Rng rng)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPointF q(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const double span = rng.range(5, 9) * (1 - q.y() / 300), flap = rng.range(-0.5, 0.6);
+        const bool gull = i % 3 == 0;
+        QPainterPath wing;
+        wing.moveTo(q + QPointF(-span, -span * flap));
+        wing.quadTo(q + QPointF(-span * 0.4, -span * 0.5), q);
+        wing.quadTo(q + QPointF(span * 0.4, -span * 0.5), q + QPointF(span, -span * flap));
+        layer.stroke(wing, std::max(0.8, span * 0.18), gull ? QColor(235, 235, 235) : QColor(50, 50, 58), Material::Plain, 3);
+        layer.fill(ellipse(q + QPointF(0, 0.3), span * 0.2, span * 0.12), gull ? QColor(230, 230, 230) : QColor(45, 45, 52), Material::Plain, Relief::round(3.5, 0.5, 3));
+    }
+}
+
 void cloud(LitLayer& layer, QPointF base, double size, Rng rng)
 {
     // Heaps of billows on a flat base: a broad row along the bottom, smaller towers above.

@@ -8,6 +8,8 @@ namespace zorvik::art::meadow {
 // A heaped summer cloud with a flat, shaded base.
 void cloud(LitLayer& layer, QPointF base, double size, Rng rng);
 
+// Birds on the wing, rooks dark and gulls white, smaller the higher (further) they fly.
+void birds(LitLayer& layer, const QRectF& area, int count, Rng rng);
 // A hill line across the picture: its height at each stage x.
 struct Ridge {
     std::vector<double> y;

@@ -29,7 +29,7 @@ void paintOrchard(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 200, 250, part(1), 4);
+    birds(skyAndHillsFor(canvas, 200, 250, part(1), 6), QRectF(40, 20, 560, 120), 9, part(90));
     LitLayer* stand = nullptr;
     {
         auto& ground = canvas.layer({.haze = 0.03});
@@ -112,7 +112,7 @@ void paintWindmillHill(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    skyAndHillsFor(canvas, 280, 330, part(1), 5);
+    birds(skyAndHillsFor(canvas, 280, 330, part(1), 6), QRectF(40, 30, 380, 160), 10, part(90));
     {
         auto& ground = canvas.layer({});
         // The hill the mill stands on, rising from the right.

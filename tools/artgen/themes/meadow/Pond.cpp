@@ -102,7 +102,8 @@ void paintPond(Scenery& s)
     auto part = [&](std::uint64_t salt) { return Rng(root).fork(salt); };
     Light light;
     LitCanvas canvas(s, light);
-    LitLayer& far = skyAndHillsFor(canvas, 150, 200, part(1), 5);
+    LitLayer& far = skyAndHillsFor(canvas, 150, 200, part(1), 7);
+    birds(far, QRectF(40, 18, 580, 90), 10, part(40));
     // The far bank's meadow, greener than the hills beyond so that it comes through their haze.
     groundFor(far, 188, w, 270, QColor(125, 170, 60), QColor(100, 155, 45), part(2));
 
@@ -233,6 +234,14 @@ void paintPond(Scenery& s)
         // Lily pads in a bay, reeds and bulrushes along the shore.
         for (int i = 0; i < 16; ++i)
             lilyPad(near, QPointF(pr.range(430, 620), pr.range(300, 370)), pr.range(5, 9), pr, pr.chance(0.3));
+        // More pads in the bay by the jetty and under the far bank's trees, a swan with her cygnets.
+        for (int i = 0; i < 12; ++i)
+            lilyPad(near, QPointF(pr.range(20, 150), pr.range(292, 345)), pr.range(4.5, 8), pr, pr.chance(0.3));
+        for (int i = 0; i < 7; ++i)
+            lilyPad(near, QPointF(pr.range(60, 250), pr.range(266, 282)), pr.range(3, 5), pr, pr.chance(0.25));
+        duck(near, QPointF(150, 300), 26, false, false, true, part(41));
+        for (int i = 0; i < 3; ++i)
+            duck(near, QPointF(176 + i * 11, 304 + i * 1.5), 10, false, false, true, part(42 + std::uint64_t(i)));
         for (int i = 0; i < 9; ++i)
             reeds(near, QPointF(pr.range(0, 90), pr.range(380, 410)), pr.range(30, 48), pr.fork(std::uint64_t(i)));
         for (int i = 0; i < 7; ++i)

@@ -267,6 +267,18 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             hen(mid, QPointF(470 + i * 14 + hr.spread(4), 392 + hr.spread(6)), hr.range(9, 12), hr.chance(0.5),
                 Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45)}, hr), hr.fork(std::uint64_t(i)));
         cart(mid, QPointF(572, 392), 44, QColor(140, 100, 60), 1, false, part(26));
+        // Tussocks and tufts over the middle meadow, smaller with distance, keeping off the farm.
+        {
+            Rng tr = part(62);
+            for (int i = 0; i < 22; ++i) {
+                const QPointF q(tr.range(0, w), tr.range(290, 390));
+                bool clear = q.x() > 360 ? q.y() > 380 : true;
+                for (int c : {Meadow, Hedge, Molehill})
+                    clear = clear && QLineF(q, at(c)).length() > 40;
+                if (clear)
+                    tussock(mid, q, 5 + (q.y() - 290) / 100 * 7, tr.fork(std::uint64_t(i)));
+            }
+        }
         // Patches of wild flowers across the meadow, each of one kind.
         Rng fr = part(27);
         const Flower kinds[] = {Flower::Daisy, Flower::Buttercup, Flower::Clover, Flower::Poppy, Flower::Cornflower};
