@@ -380,9 +380,10 @@ private:
             const double sh = r.range(92, 104);
             const int g = goods[k];
             items.add(b.y(), [&near, &r, b, sw, sh, g, k] { stall(near, r.fork(100 + k), b, sw, sh, g); });
-            // Overflow of each stall's wares at its foot.
-            for (int j = 0; j < 3; ++j) {
-                const QPointF f = b + QPointF(-sw * 0.4 + j * sw * 0.4 + r.spread(5), 8 + r.range(0, 6));
+            // Overflow of each stall's wares at its foot, set down anyhow.
+            const int spill = r.integer(2, 4);
+            for (int j = 0; j < spill; ++j) {
+                const QPointF f = b + QPointF(r.range(-0.48, 0.48) * sw, 6 + r.range(0, 12));
                 items.add(f.y(), [&near, &r, f, g, j, k] {
                     Rng o = r.fork(150 + k * 5 + j);
                     if (g == 0 || g == 2)
@@ -481,6 +482,8 @@ private:
                 items.add(b.y(), [&near, &r, b, k] { jar(near, r.fork(740 + k), b, r.range(13, 18), k % 2 ? 3 : 2); });
             }
         }
+        // A melon seller's barrow left in the square.
+        items.add(h * 0.845, [&] { handcart(near, r.fork(780), QPointF(w * 0.385, h * 0.845), 70, false); });
         // A coppersmith's pitch: brass pots, ewers and trays heaped on a mat, crates of stock.
         {
             const QPointF c(w * 0.34, h * 0.72);

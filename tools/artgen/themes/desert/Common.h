@@ -64,6 +64,7 @@ void teapot(LitLayer& l, Rng r, QPointF base, double size);
 void campfire(LitLayer& l, Rng r, QPointF centre, double size);
 void saddle(LitLayer& l, Rng r, QPointF base, double size);
 void cushion(LitLayer& l, Rng r, QPointF centre, double size);
+void handcart(LitLayer& l, Rng r, QPointF base, double width, bool facingLeft);
 // Dwellings.
 void bedouinTent(LitLayer& l, Rng r, QPointF base, double width, double height);
 void ridgeTent(LitLayer& l, Rng r, QPointF base, double width, double height);

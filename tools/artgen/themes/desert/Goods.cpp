@@ -511,3 +511,55 @@ void cushion(LitLayer& l, Rng r, QPointF c, double size)
 }
 
 } // namespace zorvik::art::desert
+
+namespace zorvik::art::desert {
+
+void handcart(LitLayer& l, Rng r, QPointF base, double width, bool facingLeft)
+{
+    // A two-wheeled barrow: a plank bed with low sides on an axle, spoked wheels, shafts resting
+    // on the ground, heaped with melons or sacks.
+    const QColor wood = vary(QColor(140, 98, 60), r, 0.1);
+    const double dir = facingLeft ? -1 : 1;
+    const double wheelR = width * 0.2;
+    const QPointF axle = base + QPointF(-dir * width * 0.1, -wheelR);
+    l.contactShadow(base + QPointF(width * 0.1, 0.5), width * 0.7, width * 0.1, 0.6);
+    // The shafts slope down to the ground ahead.
+    for (double off : {-1.5, 1.5})
+        l.stroke(line(axle + QPointF(dir * width * 0.1, -wheelR * 0.5 + off), base + QPointF(dir * width * 0.65, off * 0.5)), std::max(1.2, width * 0.03), wood,
+                 Material::Wood, 5, Qt::RoundCap);
+    // The bed with its sides.
+    const QRectF bed(axle.x() - width * 0.4, axle.y() - wheelR * 0.9, width * 0.8, wheelR * 0.75);
+    QPainterPath box;
+    box.addRect(bed);
+    l.fill(box, wood, Material::Wood, Relief::round(8, 0.8, 6));
+    for (int k = 1; k < 3; ++k)
+        l.carve(thin(line(QPointF(bed.left(), bed.top() + bed.height() * k / 3), QPointF(bed.right(), bed.top() + bed.height() * k / 3)), 0.5), -0.8);
+    for (double x : {bed.left() + 1.5, bed.center().x(), bed.right() - 1.5})
+        l.stroke(line(QPointF(x, bed.top() - 1), QPointF(x, bed.bottom())), 1.4, Colours::shade(wood, 0.8), Material::Wood, 9, Qt::FlatCap);
+    // Its load.
+    const bool melons = r.chance(0.5);
+    for (int k = 0; k < 7; ++k) {
+        const QPointF c(bed.left() + bed.width() * (0.12 + 0.76 * k / 6.0) + r.spread(1), bed.top() - (k % 2 ? 1.5 : 0.2) * width * 0.05);
+        if (melons) {
+            const double s = width * r.range(0.07, 0.09);
+            l.fill(ellipse(c, s * 1.2, s), vary(QColor(90, 130, 60), r, 0.08), Material::Plain, Relief::round(12, s * 0.9, 8));
+            l.paint(thin(curve(c + QPointF(-s, 0), c + QPointF(0, -s * 0.5), c + QPointF(s, 0)), 0.5), QColor(200, 220, 150, 150));
+        } else if (k % 2 == 0) {
+            const double s = width * r.range(0.1, 0.13);
+            l.fill(blob(c + QPointF(0, -s * 0.3), s, s * 0.7, r, 0.12, 8), vary(QColor(170, 140, 100), r, 0.08), Material::Cloth, Relief::round(13, s * 0.6, 8));
+        }
+    }
+    // The near wheel, spoked, with an iron tyre.
+    const QPointF hub = axle + QPointF(0, wheelR * 0.05);
+    l.contactShadow(hub + QPointF(wheelR * 0.3, wheelR), wheelR * 0.8, wheelR * 0.2, 0.6);
+    const QPainterPath rim = thin(ellipse(hub, wheelR, wheelR), std::max(1.2, wheelR * 0.16));
+    l.fill(rim, Colours::shade(wood, 0.85), Material::Wood, Relief::round(10, wheelR * 0.08, 8));
+    l.paint(thin(ellipse(hub, wheelR * 1.02, wheelR * 1.02), std::max(0.6, wheelR * 0.07)), QColor(70, 64, 60));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * 3.1416 / 4 + r.spread(0.05);
+        l.stroke(line(hub, hub + QPointF(std::cos(a), std::sin(a)) * wheelR * 0.92), std::max(0.8, wheelR * 0.09), Colours::shade(wood, 0.9), Material::Wood, 10);
+    }
+    l.fill(ellipse(hub, wheelR * 0.18, wheelR * 0.18), QColor(90, 80, 70), Material::Metal, Relief::round(12, wheelR * 0.1, 10));
+}
+
+} // namespace zorvik::art::desert
