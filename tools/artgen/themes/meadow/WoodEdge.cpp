@@ -366,7 +366,7 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         stem(near, QPointF(312, 420), QPointF(306, 170), 56, 52, {{0, oak}, {0.6, Colours::mix(oak, colour(OakLimb), 0.5)}, {1, colour(OakLimb)}},
              {{QPointF(304, 262), QPointF(328, 130), QPointF(222, -36), 50, 16, colour(OakLimb), 2.6},
               {QPointF(318, 190), QPointF(350, 136), QPointF(384, 96), 28, 6, Colours::shade(oak, 0.9), 1.5},
-              {QPointF(282, 64), QPointF(305, 40), QPointF(352, 24), 12, 3, colour(OakLimb), 1.3}},
+              {QPointF(282, 64), QPointF(318, 26), QPointF(400, 6), 11, 2.2, colour(OakLimb), 1.2}},
              10, part(32));
         // The big oak on the right, lit higher up where the sun reaches it; its main bough reaches
         // out over the farm and a thin one carries the birdhouse.
@@ -378,6 +378,9 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
               {QPointF(596, 204), QPointF(530, 152), QPointF(432, 156), 20, 5, Colours::shade(colour(TrunkBark), 1.05), 1.4}},
              11, part(33));
         birdhouse(near, at(Birdhouse) + QPointF(0, -8), 58, colour(Birdhouse), QColor(90, 100, 80), part(35));
+        // Leaves at the tip of the twig reaching out over the gap in the canopy.
+        for (QPointF q : {QPointF(402, 4), QPointF(392, -2), QPointF(410, 12)})
+            leafClump(near, q, cr.range(6, 8), QColor(95, 150, 50), 9, 3, cr, 1);
         // Sprays of leaves hide where the boughs leave the trunks.
         for (QPointF fork : {QPointF(62, 196), QPointF(48, 182), QPointF(306, 190), QPointF(324, 176), QPointF(604, 196), QPointF(586, 180)})
             paintBunch({fork + QPointF(cr.spread(3), cr.spread(3)), cr.range(13, 17), 0.9});
