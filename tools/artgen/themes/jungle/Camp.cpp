@@ -40,7 +40,15 @@ void tent(LitLayer& l, Rng& rng, QPointF base, double width, double height, cons
     const QPointF back(depth, -depth * 0.35);
     l.contactShadow(base + QPointF(depth * 0.6, 2), width * 0.9 + depth * 0.5, height * 0.18, 0.6);
     // The roof running back, in its own light; then the front with the open flap.
-    l.fill(polygon({apex, apex + back, right + back, right}), shade(cloth, 0.88), Material::Cloth, Relief::round(6, 3, 1));
+    // The ridge sags between its poles, and so does the eave between its pegs.
+    QPainterPath roof;
+    roof.moveTo(apex);
+    roof.quadTo((apex * 2 + back) / 2 + QPointF(0, height * 0.06), apex + back);
+    roof.lineTo(right + back);
+    roof.quadTo((right * 2 + back) / 2 + QPointF(0, -height * 0.025), right);
+    roof.closeSubpath();
+    l.fill(roof, shade(cloth, 0.88), Material::Cloth, Relief::round(6, 3, 1));
+    l.paint(roof.intersected(polygon({apex + back * 0.25, apex + back * 0.75, right + back * 0.75, right + back * 0.25})), Colours::alpha(shade(cloth, 0.7), 0.18));
     for (int k = 1; k < 3; ++k) {
         const QPointF a = apex + back * (k / 3.0), b = right + back * (k / 3.0);
         l.carve(line(a, b, 0.8), -0.6);
