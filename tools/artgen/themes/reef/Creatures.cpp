@@ -361,4 +361,72 @@ void driftWeed(LitLayer& layer, SeededRandom rng, QPointF centre, double size)
     }
 }
 
+void eagleRay(LitLayer& layer, SeededRandom rng, QPointF centre, double span, bool facingLeft, double tilt)
+{
+    // Unit coordinates: one is the wingspan, x forward; the far (upper) wing is seen broad, the
+    // near one foreshortened below the body.
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(tilt);
+    t.scale(facingLeft ? -span : span, span);
+    const QColor back = vary(QColor(52, 62, 78), rng, 0.05);
+    const QColor belly = vary(QColor(226, 230, 232), rng, 0.03);
+    const double crest = std::min(9.0, span * 0.06);
+    const double beat = rng.range(-0.06, 0.06);   // the wings' place in their slow flap
+    // The tail first, a long thin whip trailing behind.
+    QPainterPath tail;
+    tail.moveTo(-0.16, 0.0);
+    tail.cubicTo(-0.4, 0.02, -0.6, -0.05 + beat, -0.95, 0.02);
+    layer.stroke(t.map(tail), std::max(1.0, span * 0.012), Colours::shade(back, 0.8), Material::Plain, crest * 0.4);
+    const auto wing = [&](double side, double reach, const QColor& top, const QColor& edge, double h) {
+        QPainterPath p;
+        p.moveTo(0.2, -0.02 * side);
+        p.cubicTo(0.16, (-0.2 - beat) * side * reach, 0.02, (-0.42 - beat) * side * reach, -0.1, (-0.5 - beat) * side * reach);
+        p.cubicTo(-0.1, (-0.32) * side * reach, -0.14, -0.12 * side * reach, -0.2, 0.0);
+        p.lineTo(0.2, 0.0);
+        p.closeSubpath();
+        const QPainterPath m = t.map(p);
+        layer.fill(m, top, Material::Plain, Relief::round(h, span * 0.06));
+        // The pale underside showing along the leading edge.
+        QPainterPath lead;
+        lead.moveTo(0.19, -0.03 * side);
+        lead.cubicTo(0.15, (-0.2 - beat) * side * reach, 0.02, (-0.42 - beat) * side * reach, -0.1, (-0.5 - beat) * side * reach);
+        QPainterPathStroker st;
+        st.setWidth(span * 0.014);
+        layer.paint(st.createStroke(t.map(lead)).intersected(m), Colours::alpha(edge, 0.7));
+        // White spots and rings over the back.
+        for (int k = 0; k < 26; ++k) {
+            const QPointF at(rng.range(-0.14, 0.16), rng.range(0.02, 0.42) * -side * reach);
+            QPainterPath spot;
+            const double r = span * rng.range(0.008, 0.016);
+            spot.addEllipse(t.map(at), r, r * 0.8);
+            layer.paint(spot.intersected(m), Colours::alpha(QColor(236, 240, 244), 0.85));
+        }
+        return m;
+    };
+    wing(-1, 0.45, Colours::shade(back, 0.8), belly, crest * 0.6);   // the near wing, below and foreshortened
+    wing(1, 1.0, back, belly, crest);
+    // The body down the middle and the rounded, duck-billed head.
+    QPainterPath body;
+    body.moveTo(0.3, 0.0);
+    body.cubicTo(0.3, -0.05, 0.2, -0.07, 0.1, -0.06);
+    body.cubicTo(-0.05, -0.05, -0.15, -0.02, -0.2, 0.0);
+    body.cubicTo(-0.15, 0.03, -0.05, 0.04, 0.1, 0.04);
+    body.cubicTo(0.2, 0.04, 0.3, 0.03, 0.3, 0.0);
+    body.closeSubpath();
+    const QPainterPath bodyM = t.map(body);
+    layer.fill(bodyM, Colours::shade(back, 1.08), Material::Plain, Relief::round(crest * 1.2, span * 0.03));
+    QPainterPath snout;
+    snout.addEllipse(QPointF(0.31, 0.005), 0.05, 0.03);
+    layer.fill(t.map(snout), Colours::shade(back, 1.0), Material::Plain, Relief::round(crest * 1.1, span * 0.02));
+    QPainterPath eye;
+    eye.addEllipse(t.map(QPointF(0.25, -0.035)), span * 0.01, span * 0.01);
+    layer.fill(eye, QColor(20, 20, 24), Material::Glass, Relief::round(crest * 1.3, 0.5, crest * 1.2));
+    for (int k = 0; k < 8; ++k) {
+        QPainterPath spot;
+        spot.addEllipse(t.map(QPointF(rng.range(-0.12, 0.22), rng.range(-0.04, 0.02))), span * 0.009, span * 0.008);
+        layer.paint(spot.intersected(bodyM), Colours::alpha(QColor(236, 240, 244), 0.85));
+    }
+}
+
 } // namespace zorvik::art::reef

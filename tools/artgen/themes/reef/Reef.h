@@ -77,6 +77,8 @@ void shoal(LitLayer& layer, SeededRandom rng, QPointF centre, double rx, double 
            Species species, bool facingLeft);
 // Other creatures (Creatures.cpp) and a diver (Diver.cpp).
 void turtle(LitLayer& layer, SeededRandom rng, QPointF centre, double length, bool facingLeft, double tilt);
+// A spotted eagle ray gliding, seen a little from above: wide pointed wings, a whip of a tail.
+void eagleRay(LitLayer& layer, SeededRandom rng, QPointF centre, double span, bool facingLeft, double tilt);
 void jellyfish(LitLayer& layer, SeededRandom rng, QPointF centre, double size, const QColor& colour);
 void bubbles(LitLayer& layer, SeededRandom rng, QPointF from, double rise, int count);
 // A torn-off tuft of gulfweed drifting in the water: a forking stem, small leaves and air bladders.

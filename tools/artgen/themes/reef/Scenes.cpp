@@ -539,8 +539,9 @@ void rockyPinnacles(Scenery& s)
     {
         auto& swim = canvas.layer({.haze = 0.08});
         SeededRandom fr = rng.fork(4);
-        turtle(swim, fr.fork(1), QPointF(w * 0.4, h * 0.3), 130, true, 6);
-        const std::vector<QRectF> turtleBox{QRectF(w * 0.4 - 85, h * 0.3 - 80, 170, 160)};
+        // A spotted eagle ray glides between the towers.
+        eagleRay(swim, fr.fork(1), QPointF(w * 0.4, h * 0.3), 150, true, -8);
+        const std::vector<QRectF> turtleBox{QRectF(w * 0.4 - 90, h * 0.3 - 80, 180, 130)};
         shoal(swim, fr.fork(2), QPointF(w * 0.76, h * 0.2), 90, 36, 22, 14, Species::Butterfly, true);
         shoal(swim, fr.fork(3), QPointF(w * 0.3, h * 0.56), 80, 20, 12, 16, Species::Angel, false);
         swimmers(swim, fr, QRectF(20, h * 0.1, w - 40, h * 0.5), 12, 18, 30, turtleBox);
