@@ -278,6 +278,30 @@ void husky(LitLayer& layer, QPointF foot, double len, SeededRandom rng, bool rig
     const QColor pale(238, 236, 232);
     const double h = len * 0.62;   // height at the withers
     const double crest = std::min(len * 0.3, 7.0);
+    if (rng.chance(0.4)) {
+        // Lying curled on the snow: a low round back, the head on the forepaws, the tail round the nose.
+        layer.contactShadow(foot + QPointF(len * 0.1, 0), len * 0.5, len * 0.12 + 0.8, 0.55);
+        const double lh = len * 0.34;
+        layer.fill(t.map(blob(QPointF(-len * 0.05, -lh * 0.5), len * 0.36, lh * 0.52, rng, 0.05, 9)), coat, Material::Fur, Relief::round(crest, lh * 0.45));
+        layer.paint(t.map(ellipse(QPointF(len * 0.0, -lh * 0.16), len * 0.28, lh * 0.16)), pale);
+        layer.fill(t.map(ellipse(QPointF(-len * 0.22, -lh * 0.38), len * 0.14, lh * 0.34)), Colours::shade(coat, 1.06), Material::Fur,
+                   Relief::round(crest + 0.8, len * 0.08, crest * 0.6));
+        layer.stroke(t.map(line(QPointF(len * 0.18, -lh * 0.12), QPointF(len * 0.44, -lh * 0.1))), len * 0.08, pale, Material::Fur, crest * 0.5);
+        const QPointF head(len * 0.36, -lh * 0.5);
+        layer.fill(t.map(blob(head, len * 0.14, lh * 0.32, rng, 0.03, 8)), coat, Material::Fur, Relief::round(crest + 1, len * 0.08, crest * 0.5));
+        layer.fill(t.map(smoothClosed({head + QPointF(len * 0.05, -lh * 0.02), head + QPointF(len * 0.22, lh * 0.1), head + QPointF(len * 0.21, lh * 0.26),
+                                       head + QPointF(len * 0.05, lh * 0.28)})),
+                   Colours::mix(coat, pale, 0.55), Material::Fur, Relief::round(crest + 1.5, 1, crest));
+        for (double ex : {-0.09, 0.01})
+            layer.fill(t.map(polygon({head + QPointF(len * ex, -lh * 0.2), head + QPointF(len * (ex + 0.08), -lh * 0.22), head + QPointF(len * (ex + 0.02), -lh * 0.55)})),
+                       coat, Material::Fur, Relief::round(crest + 2, 1, crest));
+        layer.paint(t.map(ellipse(head + QPointF(len * 0.2, lh * 0.13), len * 0.025, len * 0.022)), QColor(20, 18, 18));
+        QPainterPath tail;
+        tail.moveTo(-len * 0.38, -lh * 0.3);
+        tail.cubicTo(QPointF(-len * 0.5, -lh * 0.05), QPointF(-len * 0.1, lh * 0.02), QPointF(len * 0.2, -lh * 0.04));
+        layer.stroke(t.map(tail), len * 0.11, coat, Material::Fur, crest * 0.7);
+        return;
+    }
     layer.contactShadow(foot + QPointF(len * 0.1, 0), len * 0.55, len * 0.1 + 0.8, 0.5);
     // Far legs, then body, near legs, each leg a little bent.
     auto leg = [&](double x, double lean, const QColor& c, double height) {
@@ -296,8 +320,12 @@ void husky(LitLayer& layer, QPointF foot, double len, SeededRandom rng, bool rig
     layer.paint(t.map(smoothClosed({QPointF(len * 0.12, -h * 0.56), QPointF(len * 0.36, -h * 0.5), QPointF(len * 0.44, -h * 0.78),
                                     QPointF(len * 0.3, -h * 0.72), QPointF(len * 0.14, -h * 0.64)})),
                 pale);
-    leg(-0.34, -0.06, pale, crest + 0.5);
-    leg(0.22, 0.04, pale, crest + 0.5);
+    // The near haunch, then the near legs.
+    layer.fill(t.map(ellipse(QPointF(-len * 0.3, -h * 0.72), len * 0.13, h * 0.24)), Colours::shade(coat, 1.05), Material::Fur,
+               Relief::round(crest + 0.6, len * 0.08, crest * 0.7));
+    const QColor stocking = Colours::mix(coat, pale, 0.45);
+    leg(-0.34, -0.06, stocking, crest + 0.5);
+    leg(0.22, 0.04, stocking, crest + 0.5);
     // A tail curled over the back.
     QPainterPath tail;
     tail.moveTo(-len * 0.4, -h * 0.9);
@@ -310,13 +338,13 @@ void husky(LitLayer& layer, QPointF foot, double len, SeededRandom rng, bool rig
     layer.fill(t.map(blob(head, len * 0.16, h * 0.22, rng, 0.03, 8)), coat, Material::Fur, Relief::round(crest + 1.5, len * 0.1, crest * 0.5));
     layer.fill(t.map(smoothClosed({head + QPointF(len * 0.06, -h * 0.02), head + QPointF(len * 0.26, h * 0.04), head + QPointF(len * 0.27, h * 0.14),
                                    head + QPointF(len * 0.08, h * 0.2)})),
-               pale, Material::Fur, Relief::round(crest + 2, 1, crest));
+               Colours::mix(coat, pale, 0.55), Material::Fur, Relief::round(crest + 2, 1, crest));
     layer.paint(t.map(ellipse(head + QPointF(-len * 0.02, h * 0.02), len * 0.07, h * 0.1)), pale);
     for (double ex : {-0.11, 0.0})
         layer.fill(t.map(polygon({head + QPointF(len * ex, -h * 0.14), head + QPointF(len * (ex + 0.09), -h * 0.16),
                                   head + QPointF(len * (ex + 0.03), -h * 0.42)})),
                    coat, Material::Fur, Relief::round(crest + 2, 1, crest));
-    layer.paint(t.map(ellipse(head + QPointF(len * 0.27, h * 0.06), len * 0.03, len * 0.025)), QColor(20, 18, 18));
+    layer.paint(t.map(ellipse(head + QPointF(len * 0.245, h * 0.07), len * 0.03, len * 0.025)), QColor(20, 18, 18));
     layer.paint(t.map(ellipse(head + QPointF(len * 0.09, -h * 0.05), len * 0.022, len * 0.02)), QColor(40, 70, 110));
 }
 
