@@ -122,8 +122,8 @@ void cow(LitLayer& layer, QPointF foot, double length, bool faceLeft, Rng rng)
     layer.stroke(tail, std::max(0.8, L * 0.018), Colours::shade(hide, 0.85), Material::Fur, hgt + 1);
     layer.fill(ellipse(P(-0.54, -0.22), L * 0.022, L * 0.04), QColor(60, 50, 40), Material::Fur, Relief::round(hgt + 1, 0.8, hgt - 1));
     // The near legs, over the body.
-    legOf({P(-0.38, -0.46), P(-0.43 - sway, -0.17), P(-0.38, -0.01)}, L * 0.12, Colours::shade(hide, 0.95), hgt);
-    legOf({P(0.28, -0.38), P(0.29, -0.16), P(0.28 + sway, -0.01)}, L * 0.09, Colours::shade(hide, 0.95), hgt);
+    legOf({P(-0.38, -0.46), P(-0.43 - sway, -0.17), P(-0.38, -0.01)}, L * 0.12, Colours::shade(hide, 0.86), hgt);
+    legOf({P(0.28, -0.38), P(0.29, -0.16), P(0.28 + sway, -0.01)}, L * 0.09, Colours::shade(hide, 0.86), hgt);
     // Neck, head and muzzle, turned the way she faces; ears out sideways, short horns.
     const double down = rng.range(-0.04, 0.12);   // grazing cows hang their heads lower
     const QPainterPath neck = smoothClosed({P(0.3, -0.66), P(0.5, -0.64 + down), P(0.56, -0.5 + down), P(0.44, -0.38), P(0.36, -0.42)});

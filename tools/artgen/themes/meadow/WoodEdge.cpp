@@ -176,6 +176,24 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
         ground.lineTo(0, h);
         ground.closeSubpath();
         mid.fill(ground, vertical(meadowTop, h, QColor(140, 178, 80), QColor(98, 150, 50)), Material::Grass, Relief::flat(0));
+        // Swaths of long and short grass across the meadow, wider towards us, so the ground
+        // recedes; each swath a little lighter at its far edge where the blades catch the sun.
+        {
+            Rng sw = part(63);
+            double y = meadowTop + 4;
+            for (int k = 0; y < h; ++k) {
+                const double depth = 6 + (y - meadowTop) * 0.16;
+                QPainterPath band;
+                band.moveTo(-10, y);
+                for (double x = -10; x <= w + 10; x += 20)
+                    band.lineTo(x, y + 3 * std::sin(x * 0.013 + k) + 2 * std::sin(x * 0.041 + k * 2));
+                for (double x = w + 10; x >= -10; x -= 20)
+                    band.lineTo(x, y + depth + 3 * std::sin(x * 0.013 + k + 0.7) + 2 * std::sin(x * 0.037 + k));
+                band.closeSubpath();
+                mid.paint(band, k % 2 ? QColor(40, 80, 20, int(sw.range(22, 34))) : QColor(200, 220, 120, int(sw.range(16, 26))));
+                y += depth;
+            }
+        }
         patches(mid, QRectF(0, meadowTop + 10, w, h - meadowTop), {QColor(170, 190, 80, 70), QColor(60, 110, 30, 60), QColor(150, 175, 60, 60)}, 26, 60,
                 part(11));
         // The meadow round the middle of the picture keeps its own green.
