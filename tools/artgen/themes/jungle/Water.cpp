@@ -116,6 +116,29 @@ void waterfall(LitLayer& l, Rng& rng, double x, double top, double bottom, doubl
         else
             l.paint(o, QColor(80, 130, 150, 80));
     }
+    // Thin strands spilling apart from the main sheet over the rock at its sides, breaking into spray.
+    for (int side = -1; side <= 1; side += 2) {
+        const double ua = side * rng.range(0.56, 0.6), ub = ua + side * rng.range(0.05, 0.09);
+        const double tb = rng.range(0.55, 0.95);
+        std::vector<QPointF> a, b;
+        for (int k = 0; k <= 10; ++k) {
+            const double t = 0.04 + (tb - 0.04) * k / 10.0;
+            a.push_back(QPointF(xAt(ua, t), top + fall * t));
+            b.push_back(QPointF(xAt(ub, t) - side * t * 1.5, top + fall * t));
+        }
+        QPainterPath strand;
+        strand.moveTo(a.front());
+        for (const QPointF& q : a)
+            strand.lineTo(q);
+        for (auto it = b.rbegin(); it != b.rend(); ++it)
+            strand.lineTo(*it);
+        strand.closeSubpath();
+        l.fill(strand, QColor(215, 238, 242, 170), Material::Glass, Relief::round(6, 1.2, 4));
+        for (int k = 0; k < 5; ++k) {
+            const QPointF at(xAt((ua + ub) / 2, tb) + rng.spread(3), top + fall * tb + rng.range(0, 8));
+            l.fill(ellipse(at, rng.range(0.8, 1.8), rng.range(1.2, 2.5)), QColor(240, 248, 250, 200), Material::Snow, Relief::round(6, 0.8, 4));
+        }
+    }
     // The edges fray into lace lower down.
     for (int i = 0; i < 24; ++i) {
         const double t = rng.range(0.35, 1.0);
