@@ -464,6 +464,12 @@ void rockyPinnacles(Scenery& s)
         QPainterPath floor;
         seabed(mid, w, h, bed + 4, 4, sr, kNearSand, kFarSand, &floor);
         caustics(mid, floor, sr, 0.8);
+        // A back row of low corals and rocks along the foot of the towers.
+        SeededRandom br(shafts ^ 0x5eed7ULL);
+        paintAll(mid, plant(br, -20, w + 20, bed + 10, bed + 40, 2, 28, 36,
+                            {{Kind::Brain, 1.5}, {Kind::Rock, 1.5}, {Kind::Staghorn, 1}, {Kind::Fan, 1}, {Kind::Soft, 1}, {Kind::Tubes, 1},
+                             {Kind::Weed, 1}, {Kind::Anemone, 0.8}},
+                            {}, 0.85));
         // Rock towers, life on every ledge and on their crowns.
         const double towers[3][3] = {{0.14, 130, 250}, {0.56, 100, 170}, {0.9, 120, 215}};
         for (const auto& t : towers) {
