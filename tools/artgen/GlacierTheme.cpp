@@ -225,6 +225,8 @@ void penguinColony(Scenery& s)
         auto& far = canvas.layer({.haze = 0.38, .reliefScale = 0.5});
         RangeStyle style;
         style.snowLine = 0.62;
+        style.rockShade = QColor(60, 74, 112);   // faces turned from the sun take the sky's blue
+        style.snowShade = QColor(140, 168, 216);
         mountainRange(far, light, w, 62, 190, horizon + 6, rng.fork(3), style, 6);
     }
     const double shelf = 292;
@@ -659,7 +661,21 @@ void nightHarbour(Scenery& s)
         for (std::size_t i = 0; i < boats.size(); ++i) {
             const QPointF p = boats[i];
             const double len = 50 + (p.y() - horizon) * 0.5;
-            crowd.add(p.y(), [&, p, len, c = hulls[i], rr = r.fork(10 + i), right = i % 2 == 0]() mutable { boat(bay, p, len, c, rr, right); });
+            crowd.add(p.y(), [&, p, len, c = hulls[i], rr = r.fork(10 + i), right = i % 2 == 0, underWay = i == 1]() mutable {
+                if (underWay) {
+                    // Heading out: a wake spreads from its stern.
+                    const double dir = right ? 1 : -1;
+                    const QPointF stern = p + QPointF(-dir * len * 0.48, 0.5);
+                    for (double side : {-1.0, 1.0}) {
+                        QPainterPath v;
+                        v.moveTo(stern);
+                        v.quadTo(stern + QPointF(-dir * len * 0.5, side * len * 0.04), stern + QPointF(-dir * len * 1.1, side * len * 0.12));
+                        bay.stroke(v, 0.8, QColor(170, 200, 220, 140), Material::Water, 0.3);
+                    }
+                    bay.stroke(line(stern, stern + QPointF(-dir * len * 0.7, 0)), 1.6, QColor(150, 185, 210, 100), Material::Water, 0.3);
+                }
+                boat(bay, p, len, c, rr, right);
+            });
         }
         for (int i = 0; i < 12; ++i) {
             const QPointF c(r.range(0, w), r.range(horizon + 20, quay - 10));
