@@ -391,7 +391,7 @@ private:
                     else if (g == 3)
                         sack(near, o, f, 24, Colours::pick({QColor(226, 170, 30), QColor(196, 60, 30), QColor(130, 76, 44), QColor(120, 140, 50)}, o));
                     else if (g == 4)
-                        rolledCarpet(near, o, f, 30, false);
+                        cushion(near, o, f, o.range(14, 18));
                     else
                         basket(near, o, f, 26);
                 });

@@ -34,10 +34,15 @@ void camel(LitLayer& l, Rng r, QPointF base, double S, bool facingLeft, bool sit
         };
         if (hind)
             l.fill(map(ellipse(top + QPointF(0, -0.02 * S), S * 0.11, S * 0.14)), c, Material::Fur, Relief::round(z * 0.62, S * 0.06));
-        seg(top, joint, S * (hind ? 0.13 : 0.1), S * 0.05);
-        l.fill(map(ellipse(joint, S * 0.042, S * 0.045)), Colours::shade(c, 0.96), Material::Fur, Relief::round(z * 0.65, S * 0.02));
-        seg(joint, fetlock, S * 0.045, S * 0.038);
-        seg(fetlock, foot, S * 0.04, S * 0.036);
+        else   // the forearm's heavy muscle under the chest
+            l.fill(map(ellipse(top + QPointF(0.01 * S, -0.01 * S), S * 0.075, S * 0.11)), c, Material::Fur, Relief::round(z * 0.62, S * 0.05));
+        seg(top, joint, S * (hind ? 0.13 : 0.1), S * 0.055);
+        // The cannon and pastern in one sinewy stroke from the joint down to the pad.
+        QPainterPath lower(joint);
+        lower.lineTo(fetlock);
+        lower.lineTo(foot);
+        l.stroke(map(lower), S * 0.045, c, Material::Fur, z * 0.6, Qt::RoundCap, z * 0.3);
+        l.paint(map(ellipse(joint, S * 0.03, S * 0.035)), Colours::alpha(Colours::shade(c, 1.12), 0.6));
         l.fill(map(ellipse(foot + QPointF(0.01 * S, -0.008 * S), S * 0.055, S * 0.022)), Colours::shade(c, 0.7), Material::Plain, Relief::round(z * 0.4, S * 0.02));
     };
     if (!sitting) {
