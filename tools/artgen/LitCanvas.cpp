@@ -394,35 +394,8 @@ void LitCanvas::composite(LitLayer& layer)
         }
     }
     // Smooth the rim's steps away before taking slopes.
-    // Smooth the rim's steps away before taking slopes, but not across an object's outline:
-    // only heights near a point's own are averaged with it.
-    std::vector<float> smooth(n);
-    {
-        const int r = std::max(1, int(d));
-        const float near = float(1.2);   // stage pixels of height
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::size_t i = std::size_t(y) * w + x;
-                const float centre = height[i];
-                if (alpha[i] <= 0) {
-                    smooth[i] = centre;   // nothing of this layer is lit here
-                    continue;
-                }
-                float sum = 0, count = 0;
-                for (int dy = -r; dy <= r; ++dy) {
-                    const int yy = std::clamp(y + dy, 0, h - 1);
-                    const float* row = height.data() + std::size_t(yy) * w;
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const float v = row[std::clamp(x + dx, 0, w - 1)];
-                        if (std::abs(v - centre) <= near) {
-                            sum += v;
-                            count += 1;
-                        }
-                    }
-                }
-                smooth[i] = sum / count;
-            }
-    }
+    std::vector<float> smooth = height;
+    boxBlur(smooth, w, h, std::max(1, int(d)));
     // Occlusion: a point lower than its surroundings (a crease, the foot of a wall) gets less sky.
     std::vector<float> around = smooth;
     boxBlur(around, w, h, std::max(1, int(4 * d)));
