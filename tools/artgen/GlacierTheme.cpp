@@ -199,9 +199,11 @@ void rubble(Crowd& crowd, LitLayer& layer, const Light& light, SeededRandom rng,
 {
     for (int i = 0; i < count; ++i) {
         const QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
-        const double size = rng.range(8, 18);
+        const double size = rng.range(5, 20);
         SeededRandom own = rng.fork(std::uint64_t(i) + 7);
-        crowd.add(at.y(), [&layer, &light, at, size, own]() mutable { iceBlock(layer, light, at, size * own.range(1.0, 1.6), size * own.range(0.5, 0.8), own); });
+        // Slabs, lumps and a few upended blocks, no two alike.
+        const double wide = own.range(0.9, 2.2), tall = own.chance(0.2) ? own.range(0.8, 1.1) : own.range(0.3, 0.65);
+        crowd.add(at.y(), [&layer, &light, at, size, wide, tall, own]() mutable { iceBlock(layer, light, at, size * wide, size * tall, own); });
     }
 }
 
