@@ -156,10 +156,15 @@ QPainterPath hull(LitLayer& bed, SeededRandom rng, double left, double right, do
         const double r = tall * 0.09;
         QPainterPath ring;
         ring.addEllipse(c, r, r);
-        layer.fill(ring, QColor(176, 140, 70), Material::Metal, Relief::round(20, r * 0.35, 17));
+        // Tarnished brass gone green; some glasses broken out, dark holes behind.
+        layer.fill(ring, Colours::mix(QColor(150, 124, 70), QColor(96, 140, 116), rng.range(0.3, 0.6)), Material::Metal,
+                   Relief::round(20, r * 0.35, 17));
         QPainterPath glass;
         glass.addEllipse(c, r * 0.65, r * 0.65);
-        layer.fill(glass, QColor(30, 62, 72), Material::Glass, Relief::round(18.5, r * 0.5, 17));
+        if (rng.chance(0.35))
+            layer.fill(glass, QColor(18, 24, 26), Material::Plain, Relief::flat(12));
+        else
+            layer.fill(glass, QColor(30, 52, 58), Material::Glass, Relief::round(18.5, r * 0.5, 17));
         for (int b = 0; b < 6; ++b) {
             QPainterPath bolt;
             const double a = 2 * kPi * b / 6;
@@ -205,19 +210,22 @@ QPainterPath hull(LitLayer& bed, SeededRandom rng, double left, double right, do
         const double row = rng.integer(3, 7) / 9.0;
         const double x = left + len * rng.range(0.12, 0.8);
         const double y = bedY - tall * row + tall * 0.04;
+        // A ragged gap along the plank's run, its ends splintered.
         QPainterPath gap;
-        const double gw = rng.range(18, 40), gh = tall / 9.0 * rng.integer(1, 2);
-        gap.moveTo(x, y);
-        gap.lineTo(x + gw, y + rng.spread(1.5));
-        gap.lineTo(x + gw - rng.range(2, 6), y + gh);
-        gap.lineTo(x + rng.range(1, 5), y + gh + rng.spread(1.5));
+        const double gw = rng.range(30, 60), gh = tall / 9.0 * rng.integer(1, 2) - 1;
+        gap.moveTo(x, y + gh * 0.5);
+        for (int j = 1; j <= 6; ++j)
+            gap.lineTo(x + gw * j / 6.0 + rng.spread(2), y + (j % 2 ? rng.range(-1, 1) : rng.range(0.5, 2)));
+        gap.lineTo(x + gw + rng.range(2, 8), y + gh * 0.5);
+        for (int j = 5; j >= 0; --j)
+            gap.lineTo(x + gw * j / 6.0 + rng.spread(2), y + gh - (j % 2 ? rng.range(-1, 1) : rng.range(0.5, 2)));
         gap.closeSubpath();
         const QPainterPath hole = gap.intersected(body);
         layer.fill(hole, QColor(30, 34, 36), Material::Plain, Relief::flat(3));
         QPainterPath rib;
         rib.moveTo(x + gw * 0.5, y - 2);
         rib.lineTo(x + gw * 0.5 + 1, y + gh + 2);
-        layer.stroke(rib, 3.5, Colours::shade(wood, 0.6), Material::Wood, 7);
+        layer.stroke(rib, 2.5, Colours::shade(wood, 0.55), Material::Wood, 6);
         QPainterPath lip;
         lip.moveTo(x, y);
         lip.lineTo(x + gw, y);
