@@ -222,6 +222,22 @@ void paintFarmyard(Scenery& s)
             pig(near, QPointF(540, 392), 36, false, part(48));
             pig(near, QPointF(505, 374), 28, true, part(50));
             trough(near, QPointF(585, 368), 36, part(51));
+            // A wallow of wet mud the pigs have dug, and their straw.
+            {
+                Rng mr = part(72);
+                const QPainterPath mud = blob(QPointF(610, 392), 24, 6, mr, 0.2, 12);
+                near.fill(mud, QColor(95, 70, 48), Material::Sand, Relief::flat(-0.3));
+                near.fill(blob(QPointF(606, 392), 14, 3.5, mr, 0.25, 10), QColor(80, 66, 52), Material::Water, Relief::flat(-0.5));
+                near.paint(ellipse(QPointF(600, 391), 5, 0.8), QColor(220, 225, 235, 120));
+                for (int k = 0; k < 30; ++k) {
+                    const QPointF q(455 + mr.spread(14), 372 + mr.spread(4));
+                    const double a = mr.range(0, kTau), l = mr.range(3, 6);
+                    QPainterPath straw;
+                    straw.moveTo(q);
+                    straw.lineTo(q + QPointF(std::cos(a) * l, std::sin(a) * l * 0.35));
+                    near.stroke(straw, 0.7, vary(QColor(215, 185, 105), mr, 0.08), Material::Straw, 1.2);
+                }
+            }
             std::vector<QPointF> front;
             for (double x = 430; x <= 650; x += 27)
                 front.push_back(QPointF(x, 412 + (x - 430) * 0.02));
@@ -314,6 +330,49 @@ void paintFarmyard(Scenery& s)
             };
             tool(QPointF(352, 488), QPointF(404, 476), true);
             tool(QPointF(150, 398), QPointF(198, 418), false);
+            // The dog's kennel, the dog lying before it with its head up, watching the hens.
+            {
+                const QPointF k(505, 446);
+                near.contactShadow(k + QPointF(6, 0), 22, 4, 0.6);
+                const QColor wood(150, 105, 70);
+                near.fill(rect(k.x() - 15, k.y() - 20, 30, 20), wood, Material::Wood, Relief::round(8, 2, 2));
+                for (double y = k.y() - 16; y < k.y(); y += 4)
+                    near.carve(rect(k.x() - 15, y, 30, 0.5), -0.5);
+                near.paint(rect(k.x() + 5, k.y() - 20, 10, 20), QColor(40, 25, 15, 60));
+                QPainterPath door;
+                door.moveTo(k + QPointF(-6, 0));
+                door.lineTo(k + QPointF(-6, -9));
+                door.quadTo(k + QPointF(-6, -15), k + QPointF(0, -15));
+                door.quadTo(k + QPointF(6, -15), k + QPointF(6, -9));
+                door.lineTo(k + QPointF(6, 0));
+                door.closeSubpath();
+                near.carve(door, -3);
+                near.fill(door, QColor(30, 22, 16), Material::Plain, Relief::keep());
+                near.fill(polygon({k + QPointF(-19, -19), k + QPointF(0, -33), k + QPointF(19, -19), k + QPointF(17, -17), k + QPointF(0, -29), k + QPointF(-17, -17)}),
+                          QColor(140, 60, 45), Material::Wood, Relief::round(11, 2, 8));
+                near.fill(polygon({k + QPointF(-17, -18), k + QPointF(0, -30), k + QPointF(17, -18)}), Colours::shade(wood, 0.9), Material::Wood, Relief::round(8.5, 2, 6));
+                // The dog.
+                const QPointF d(462, 442);
+                const QColor coat(160, 110, 60), pale(235, 215, 185);
+                near.contactShadow(d + QPointF(4, 0), 16, 3, 0.6);
+                near.fill(smoothClosed({d + QPointF(-14, -1), d + QPointF(-12, -9), d + QPointF(0, -11), d + QPointF(9, -9), d + QPointF(11, -2), d + QPointF(0, 0)}), coat,
+                          Material::Fur, Relief::round(6, 4, 1));
+                QPainterPath tail;
+                tail.moveTo(d + QPointF(-13, -4));
+                tail.quadTo(d + QPointF(-20, -6), d + QPointF(-22, -1));
+                near.stroke(tail, 2, coat, Material::Fur, 4);
+                for (double dx : {10.0, 14.0})
+                    near.fill(ellipse(d + QPointF(dx, -1), 4, 1.6), pale, Material::Fur, Relief::round(4, 1.2, 1));
+                near.fill(ellipse(d + QPointF(8, -9), 4, 5), pale, Material::Fur, Relief::round(7, 2.5, 3));
+                const QPointF head = d + QPointF(11, -16);
+                near.fill(smoothClosed({head + QPointF(-5, -3), head + QPointF(1, -5), head + QPointF(5, -2), head + QPointF(9, 1), head + QPointF(8, 3.5), head + QPointF(2, 4),
+                                        head + QPointF(-4, 3)}),
+                          coat, Material::Fur, Relief::round(9, 2.5, 4));
+                near.fill(ellipse(head + QPointF(8.3, 1.2), 1.3, 1), QColor(25, 20, 18), Material::Plain, Relief::round(10, 0.5, 9));
+                near.fill(ellipse(head + QPointF(2.5, -1.5), 0.8, 0.8), QColor(20, 15, 12), Material::Glass, Relief::keep());
+                near.fill(smoothClosed({head + QPointF(-4, -3), head + QPointF(-1, -4), head + QPointF(-2, 4), head + QPointF(-5, 3)}), QColor(110, 70, 40), Material::Fur,
+                          Relief::round(10, 1, 8));
+            }
             // A pail by the trough.
             const QPointF pail(258, 380);
             near.contactShadow(pail + QPointF(3, 0), 7, 2, 0.6);
