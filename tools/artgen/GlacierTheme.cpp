@@ -340,6 +340,8 @@ void researchCamp(Scenery& s)
         auto& far = canvas.layer({.haze = 0.32, .reliefScale = 0.5});
         RangeStyle style;
         style.snowLine = 0.62;
+        style.rockShade = QColor(62, 74, 110);
+        style.snowShade = QColor(140, 168, 216);
         mountainRange(far, light, w, 40, 168, horizon + 10, rng.fork(3), style, 5);
     }
     {
