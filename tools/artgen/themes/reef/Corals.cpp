@@ -49,11 +49,16 @@ void staghorn(LitLayer& layer, SeededRandom rng, QPointF base, double height, co
     const QColor c = vary(colour, rng);
     const QColor tip = Colours::shade(Colours::mix(c, QColor(255, 240, 220), 0.45), 1.05);
     layer.contactShadow(base + QPointF(3, 1), height * 0.45, height * 0.1, 0.45);
-    const int stems = rng.integer(2, 4);
+    // Three growth forms: an upright fan of antlers, a low wide thicket, a few tall thin horns.
+    const int form = rng.integer(0, 2);
+    const int stems = form == 0 ? rng.integer(2, 4) : form == 1 ? rng.integer(5, 7) : rng.integer(1, 2);
+    const double splay = form == 0 ? rng.range(0.35, 0.6) : form == 1 ? rng.range(0.3, 0.4) : rng.range(0.2, 0.35);
+    const double reach = form == 0 ? rng.range(0.3, 0.4) : form == 1 ? rng.range(0.2, 0.26) : rng.range(0.42, 0.5);
+    const double thick = form == 2 ? rng.range(0.07, 0.09) : rng.range(0.1, 0.13);
     for (int i = 0; i < stems; ++i) {
-        const double a = -kPi / 2 + (i - (stems - 1) * 0.5) * rng.range(0.35, 0.6) + rng.spread(0.15);
-        branchOut(layer, rng, base + QPointF(rng.spread(height * 0.08), 0), a, height * rng.range(0.3, 0.4),
-                  std::max(3.0, height * rng.range(0.1, 0.13)), rng.integer(2, 3), c, tip);
+        const double a = -kPi / 2 + (i - (stems - 1) * 0.5) * splay + rng.spread(0.15);
+        branchOut(layer, rng, base + QPointF(rng.spread(height * (form == 1 ? 0.2 : 0.08)), 0), a, height * reach * rng.range(0.9, 1.1),
+                  std::max(3.0, height * thick), form == 2 ? 2 : rng.integer(2, 3), c, tip);
     }
 }
 
