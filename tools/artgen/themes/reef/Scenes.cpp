@@ -235,7 +235,7 @@ void coralGarden(Scenery& s)
     std::vector<Item> back, crown;
     QPainterPath bommie;
     {
-        auto& mid = canvas.layer({.haze = 0.16, .reliefScale = 0.85});
+        auto& mid = canvas.layer({.haze = 0.24, .reliefScale = 0.85});
         QPainterPath floor;
         SeededRandom sr = rng.fork(2);
         seabed(mid, w, h, bed + 6, 5, sr, kNearSand, kFarSand, &floor);
