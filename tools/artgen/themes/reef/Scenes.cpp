@@ -300,7 +300,7 @@ void coralGarden(Scenery& s)
                           // The garden thins out towards the sides and leaves a sandy clearing in front.
                           const double edge = std::min(p.x(), w - p.x()) / (w * 0.16);
                           const double dx = (p.x() - w * 0.32) / 70, dy = (p.y() - h * 0.86) / 26;
-                          return (edge < 1 && thin.unit() > edge * 0.8 + 0.1) || dx * dx + dy * dy < 1;
+                          return (edge < 1 && thin.unit() > edge * 0.8 + 0.1) || (p.y() > h - 26 && thin.unit() < 0.3) || dx * dx + dy * dy < 1;
                       },
                       0.62);
         // Small things lying in the clearing.
