@@ -270,7 +270,7 @@ void leafClump(LitLayer& layer, QPointF centre, double radius, const QColor& col
             c = Colours::mix(c, QColor(190, 205, 80), 0.18 * variation);
         const double h = base + rise * 0.55 * std::sqrt(std::max(0.0, 1 - d * d)) + 0.8;
         const double l = len * rng.range(0.8, 1.2), ang = a + rng.spread(0.6);
-        layer.fill(leafShape(q, l, ang, 0.3), c, Material::Plain, Relief::round(h + 0.8, l * 0.2, h));
+        layer.fill(leafShape(q, l, ang, 0.3), c, Material::Plain, variation < 0.999 ? Relief::round(h + 0.8, l * 0.2, h) : Relief::dome(h + 0.8, h));
         layer.paint(leafShape(q, l * 0.8, ang, 0.04), Colours::alpha(Colours::shade(c, 0.7), 0.6));
     }
 }

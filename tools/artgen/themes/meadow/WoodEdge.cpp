@@ -31,7 +31,7 @@ struct Place {
 std::map<int, Place> places(const Scene* fixed)
 {
     std::map<int, Place> p{
-        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 6, 8}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
+        {SunlitLeaves, {{43, 47}, QColor(150, 200, 40), 6, 6}},   {Birdhouse, {{467, 125}, QColor(190, 140, 80), 11}},
         {RapeField, {{450, 223}, QColor(225, 185, 40), 12, 0, 0.22}},   {SkyGap, {{356, 20}, QColor(60, 140, 230), 11}},
         {TrunkBark, {{601, 142}, QColor(110, 85, 65), 11}},    {Roof, {{421, 313}, QColor(180, 85, 45), 10}},
         {Hedge, {{14, 275}, QColor(60, 90, 40), 10}},          {FarWood, {{109, 238}, QColor(80, 110, 95), 11, 0, 0.22}},
@@ -366,7 +366,9 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             c = Colours::mix(Colours::shade(c, 1.06 - shade), QColor(35, 60, 48), shade * 0.5);
             c = canopyTone.apply(b.at, c, cr.spread(5));
             const double calm = canopyTone.weight(b.at);
-            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, 1 - 0.9 * calm);
+            // Round in the colours round a carrier, where the leaves must stay quiet.
+            const bool quiet = QLineF(b.at, at(SunlitLeaves)).length() < 80 || QLineF(b.at, at(PaleLeaves)).length() < 80;
+            leafClump(near, b.at, b.r, c, 4 + 10 * b.z, std::min(6.0, b.r * 0.45) * (1 - 0.6 * calm), cr, std::min(quiet ? 0.99 : 1.0, 1 - 0.9 * calm));
         };
         for (const Bunch& b : bunches)
             if (b.z < 0.62)
@@ -412,6 +414,9 @@ void paintWoodEdge(Scenery& s, const Scene* fixed)
             if (clear)
                 paintBunch(b);
         }
+        // The sunlit bunches at the top left close over the gap below them.
+        for (QPointF d : {QPointF(-9, 14), QPointF(6, 18)})
+            paintBunch({at(SunlitLeaves) + d, 12, 0.9});
 
         // The foreground: a molehill run, docks, a dark bush, clumps of flowers, a basket.
         molehill(near, at(Molehill) + QPointF(0, 26), 40, colour(Molehill), part(40));
