@@ -85,8 +85,10 @@ private:
             auto& L = canvas.layer({.dropShadow = 0.35, .dropOffset = 5, .dropSoftness = 4});
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
-            pavement(b, QRectF(0, street, w, 62), QColor(104, 100, 116));
-            cobbles(b, QRectF(0, street + 62, w, h - street - 62), QColor(84, 78, 90));
+            cobbles(b, QRectF(0, street, w, h - street), QColor(88, 82, 94));
+            // The stalls' backs keep the strip of street behind them in shadow.
+            for (int band = 0; band < 8; ++band)
+                L.paint(rect(QRectF(0, street + band * 9, w, 9)), QColor(8, 6, 20, band < 6 ? 60 + band * 12 : 70 - (band - 5) * 25));
             // Warm light spilt from the shops on the pavement.
             for (double x = 20; x < w; x += r.range(50, 80))
                 L.pool(QPointF(x, street + 8), r.range(24, 40), 7, QColor(255, 200, 130, 60));
@@ -212,6 +214,7 @@ private:
                                     cat(gb, QPointF(cx + 7, y + 3), gr.range(12, 16), pickOf({QColor(60, 56, 60), QColor(200, 140, 80), QColor(230, 230, 225)}, gr), gr.chance(0.5));
                                     cx += 14;
                                 }
+                                L.contactShadow(QPointF(cx + 26, y + 1), 30, 4.5, 0.7);
                                 used_w = marketPile(gb, QPointF(cx, y), kind);
                             }
                             cx += used_w - fr.range(0, 8);
@@ -230,6 +233,7 @@ private:
                     }
                     SeededRandom gr = nr.fork(int(nx) + 7);
                     Brush gb{L, glows, gr};
+                    L.contactShadow(QPointF(nx + 36, y + 1), 42, 6, 0.75);
                     nx += nearPile(gb, QPointF(nx, y), nk++, gr.range(1.25, 1.45)) + nr.range(4, 16);
                 }
             }

@@ -34,23 +34,45 @@ void pavement(Brush& b, const QRectF& r, const QColor& stone)
 
 void cobbles(Brush& b, const QRectF& r, const QColor& stone)
 {
-    // Seen from a little above: the rows at the back are thin and flat, the near ones tall,
-    // rounded and in the dark below the lamps' reach.
+    // Seen from a little above: the ground recedes to a vanishing point above the middle of
+    // the street, so the rows at the back are thin, flat and narrow and the joints between
+    // the stones converge; near the viewer the stones are big, rounded and set loosely.
     auto& L = b.layer;
-    L.fill(rect(r), Colours::shade(stone, 0.5), Material::Stone, Relief::flat(0));
+    L.fill(rect(r), Colours::shade(stone, 0.42), Material::Stone, Relief::flat(0));
     SeededRandom rng = b.rng.fork(22);
+    const double backScale = 0.24;
+    const double horizon = (r.top() - backScale * r.bottom()) / (1 - backScale);
+    const double vx = r.center().x() + rng.spread(r.width() * 0.1);
+    auto scaleAt = [&](double y) { return (y - horizon) / (r.bottom() - horizon); };
     double y = r.top();
     while (y < r.bottom()) {
-        const double t = std::clamp((y - r.top()) / std::max(1.0, r.height()), 0.0, 1.0);
-        const double ch = 1.6 + 6.4 * t, cw = ch * (2.5 - 0.9 * t);
-        const double near = std::clamp((t - 0.55) / 0.45, 0.0, 1.0);
-        const QColor rowStone = Colours::mix(Colours::shade(stone, 1.0 - 0.38 * near), QColor(120, 112, 140), 0.25 * (1 - t));
-        const double gap = 0.2 + 0.25 * t;
-        for (double x = r.left() - rng.range(0, cw); x < r.right();) {
-            const double sw = cw * rng.range(0.75, 1.25);
-            const QRectF c(x + gap, y + gap * 0.7, sw - gap * 2, ch - gap * 1.4);
-            L.fill(rounded(c, ch * 0.4), vary(rowStone, rng, 0.035), Material::Stone, Relief::round(0.3 + t * 1.5, ch * 0.4, 0.05));
-            x += sw;
+        const double f = scaleAt(y);
+        const double ch = 8.5 * std::pow(f, 1.45) * rng.range(0.9, 1.1);
+        const double yc = y + ch * 0.5;
+        const double fc = scaleAt(yc);
+        const double gap = 0.18 + 0.4 * f;
+        const double near = std::clamp((f - 0.6) / 0.4, 0.0, 1.0);
+        const QColor rowStone = Colours::mix(Colours::shade(stone, 1.0 - 0.3 * near), QColor(118, 112, 136), 0.3 * (1 - f));
+        // Stones are laid in the ground's own units, then projected: a stone u wide at the
+        // front is u * scale wide at this depth.
+        const double uLeft = vx + (r.left() - vx) / fc, uRight = vx + (r.right() - vx) / fc;
+        double u = uLeft - rng.range(0, 13);
+        while (u < uRight) {
+            const double su = 12.5 * rng.range(0.7, 1.3);
+            const double xa = vx + (u - vx) * fc, xb = vx + (u + su - vx) * fc;
+            // Each stone sits a little askew and not quite in its row.
+            const double dy = rng.spread(ch * 0.12), sh = ch * rng.range(0.82, 1.08);
+            QPainterPath st;
+            const double x0 = xa + gap, x1 = xb - gap, y0 = y + gap * 0.6 + dy, y1 = y + sh - gap * 0.6 + dy;
+            const double tilt = rng.spread((x1 - x0) * 0.06);
+            st.addRoundedRect(QRectF(x0, y0, x1 - x0, y1 - y0), (x1 - x0) * 0.3, (y1 - y0) * 0.42);
+            QTransform tr;
+            tr.translate((x0 + x1) * 0.5, (y0 + y1) * 0.5);
+            tr.shear(tilt / std::max(1.0, y1 - y0), 0);
+            tr.translate(-(x0 + x1) * 0.5, -(y0 + y1) * 0.5);
+            L.fill(tr.map(st), vary(rowStone, rng, 0.028), Material::Stone,
+                   Relief::round(0.25 + fc * 1.6, std::max(0.6, (y1 - y0) * 0.45), 0.05));
+            u += su;
         }
         y += ch;
     }
@@ -179,7 +201,9 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
                              rng);
     const QColor legs = vary(pickOf({QColor(40, 40, 50), QColor(50, 60, 90), QColor(80, 70, 60)}, rng), rng);
     const QColor skin = pickOf({QColor(230, 190, 160), QColor(200, 150, 110), QColor(140, 95, 70), QColor(240, 205, 175)}, rng);
-    L.contactShadow(base + QPointF(s * 0.1, 0), s * 0.22, s * 0.05, 0.6);
+    // A dark patch right under the feet and the moon's longer shadow falling to the lower right.
+    L.contactShadow(base + QPointF(s * 0.2, s * 0.02), s * 0.34, s * 0.06, 0.5);
+    L.contactShadow(base + QPointF(s * 0.04, 0), s * 0.16, s * 0.045, 0.85);
     const double step = rng.range(-0.07, 0.07);
     QPainterPath leg;
     leg.moveTo(base + QPointF(-s * 0.05, -s * 0.5));
