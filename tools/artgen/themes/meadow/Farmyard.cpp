@@ -167,6 +167,65 @@ void paintFarmyard(Scenery& s)
         barn.roofColour = QColor(95, 88, 84);
         barn.chimney = false;
         building(mid, barn, part(7));
+        // Against the barn's front: a ladder, a spare cart wheel, tools hung on nails, a lantern
+        // by the door and a bench with a pail on it.
+        {
+            const QColor wood(170, 130, 85);
+            for (double dx : {0.0, 12.0}) {
+                QPainterPath rail;
+                rail.moveTo(28 + dx, 300);
+                rail.lineTo(40 + dx, 236);
+                mid.stroke(rail, 2, wood, Material::Wood, 9);
+            }
+            for (int k = 1; k < 9; ++k) {
+                const double t = k / 9.0;
+                QPainterPath rung;
+                rung.moveTo(28 + 12 * t, 300 - 64 * t);
+                rung.lineTo(40 + 12 * t, 300 - 64 * t);
+                mid.stroke(rung, 1.4, Colours::shade(wood, 0.9), Material::Wood, 8);
+            }
+            // The wheel leaning on the wall.
+            const QPointF wc(150, 286);
+            mid.contactShadow(wc + QPointF(4, 13), 12, 2.5, 0.6);
+            QPainterPath rim;
+            rim.addEllipse(wc, 13, 14);
+            mid.stroke(rim, 2.6, QColor(120, 85, 55), Material::Wood, 8);
+            mid.stroke(rim, 0.9, QColor(70, 70, 75), Material::Metal, 8.5);
+            for (int k = 0; k < 8; ++k) {
+                const double a = kTau * k / 8 + 0.2;
+                QPainterPath spoke;
+                spoke.moveTo(wc);
+                spoke.lineTo(wc + QPointF(std::cos(a) * 12, std::sin(a) * 13));
+                mid.stroke(spoke, 1.4, QColor(135, 98, 62), Material::Wood, 7);
+            }
+            mid.fill(ellipse(wc, 3, 3.2), QColor(110, 80, 50), Material::Wood, Relief::round(9, 1.5, 7));
+            // A scythe and a rake on nails, a coil of rope.
+            QPainterPath snath;
+            snath.moveTo(132, 240);
+            snath.quadTo(140, 258, 136, 276);
+            mid.stroke(snath, 1.5, wood, Material::Wood, 6);
+            QPainterPath blade;
+            blade.moveTo(132, 240);
+            blade.quadTo(120, 236, 110, 244);
+            blade.quadTo(121, 239, 132, 243);
+            blade.closeSubpath();
+            mid.fill(blade, QColor(170, 175, 185), Material::Metal, Relief::round(6.5, 1, 5));
+            QPainterPath coil;
+            for (int k = 0; k < 4; ++k)
+                coil.addEllipse(QPointF(160, 248), 6 - k * 0.4, 8 - k * 0.5);
+            mid.stroke(coil, 1.2, QColor(200, 175, 120), Material::Straw, 6);
+            // The lantern on its bracket by the door.
+            mid.fill(rect(47, 244, 6, 1.4), QColor(40, 40, 42), Material::Metal, Relief::round(6, 0.5, 5));
+            mid.fill(rect(47.5, 246, 5, 8), QColor(250, 220, 140, 230), Material::Glass, Relief::round(7, 1.5, 5));
+            mid.fill(polygon({QPointF(46.5, 246.5), QPointF(50, 243.5), QPointF(53.5, 246.5)}), QColor(40, 40, 42), Material::Metal, Relief::round(7.5, 0.6, 6));
+            // The bench and the pail on it.
+            mid.contactShadow(QPointF(146, 302), 16, 2, 0.5);
+            mid.fill(rect(128, 292, 34, 3), Colours::shade(wood, 0.95), Material::Wood, Relief::round(8, 1, 6));
+            for (double x : {131.0, 157.0})
+                mid.fill(rect(x, 295, 2.4, 7), Colours::shade(wood, 0.8), Material::Wood, Relief::round(6, 1, 3));
+            mid.fill(polygon({QPointF(138, 281), QPointF(148, 281), QPointF(147, 292), QPointF(139, 292)}), QColor(165, 170, 178), Material::Metal,
+                     Relief::round(9, 2.5, 7));
+        }
         haystack(mid, QPointF(262, 292), 44, 40, QColor(220, 185, 100), part(8));
         bale(mid, QPointF(318, 298), 11, QColor(214, 182, 104), true, part(9));
         bale(mid, QPointF(350, 296), 10, QColor(205, 175, 98), false, part(10));
