@@ -455,6 +455,7 @@ private:
                         continue;
                     Brush pb{L, glows, pr};
                     const QPointF at(hp.x + pr.spread(6), hp.y + pr.spread(3));
+                    L.contactShadow(at + QPointF(30, 2), 38, 5, 0.75);
                     double used;
                     if (hp.first == 8) {   // nets heaped on barrels
                         barrel(pb, at + QPointF(9, 0), 16, 20, vary(QColor(130, 88, 52), pr));

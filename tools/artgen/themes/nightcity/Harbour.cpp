@@ -70,6 +70,33 @@ void boat(Brush& b, QPointF waterline, double length, const QColor& hull, int ki
     h.quadTo(x0 + l * 0.97, y - freeboard * 0.3, x0 + l, y - freeboard * 1.25);
     h.lineTo(x0, y - freeboard);
     h.closeSubpath();
+    {
+        // The hull's dark reflection under it, the hull mirrored and broken into strips by
+        // the ripples.
+        SeededRandom rr = b.rng.fork(57);
+        const double depth = freeboard * 2.0 + l * 0.05;
+        const QColor dark = Colours::mix(Colours::shade(hull, 0.45), QColor(6, 8, 22), 0.45);
+        {
+            QTransform mirror;
+            mirror.translate(0, y + l * 0.03);
+            mirror.scale(1, -1.3);
+            mirror.translate(0, -(y + l * 0.03));
+            L.paint(t.map(mirror.map(h)), Colours::alpha(dark, 0.7));
+        }
+        for (double ry = y + l * 0.03 + 1; ry < y + depth; ry += rr.range(1.4, 2.6)) {
+            const double k = (ry - y) / depth;
+            const double half = l * (0.5 - 0.1 * k) * rr.range(0.8, 1.1);
+            const double cx = waterline.x() + rr.spread(l * 0.06);
+            L.paint(rounded(QRectF(cx - half, ry, half * 2, rr.range(0.4, 0.7)), 0.3), QColor(120, 130, 190, int(70 * (1 - k) + 20)));
+        }
+        L.paint(ellipse(QPointF(waterline.x(), y + l * 0.04), l * 0.56, l * 0.035 + 0.8), QColor(4, 6, 16, 120));
+        // A small wake trailing off the stern.
+        for (int k = 0; k < 4; ++k) {
+            const double sx = x0 - k * l * 0.07 - rr.range(0, l * 0.04);
+            const QRectF streak(sx - l * 0.08, y + l * 0.03 + k * 0.9, l * 0.1, 0.5);
+            L.paint(t.map(rounded(streak, 0.25)), QColor(170, 180, 225, 90 - k * 18));
+        }
+    }
     shadedFill(L, t.map(h), h.boundingRect(), Colours::shade(hull, 1.12), Colours::shade(hull, 0.7), Material::Wood, Relief::round(l * 0.1, freeboard * 0.7, 1));
     // A stripe, the rubbing strake, planks.
     L.fill(t.map(rect(QRectF(x0, y - freeboard * 0.97, l * 0.995, freeboard * 0.18))), pickOf({QColor(240, 235, 220), QColor(220, 190, 80), QColor(40, 40, 50)}, b.rng),

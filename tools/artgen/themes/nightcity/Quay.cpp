@@ -21,17 +21,17 @@ void quayDeck(Brush& b, const QRectF& r, const QColor& stone, double vanishX)
     // between slabs run towards a point far out over the water.
     const QRectF deck(r.left(), r.top() + coping, r.width(), r.height() - coping);
     L.fill(rect(deck), Colours::shade(stone, 0.55), Material::Stone, Relief::flat(0));
-    const double vy = r.top() - 260;
+    const double vy = r.top() - 70;
     double y = deck.top();
     int row = 0;
     while (y < deck.bottom()) {
         const double t = (y - deck.top()) / std::max(1.0, deck.height());
-        const double rh = 4 + 10 * t;
+        const double rh = (1.6 + 11 * std::pow(t, 1.5)) * rng.range(0.9, 1.1);
         const double y1 = y + rh;
         const double sx = (y - vy), sx1 = (y1 - vy);
         // Slabs are laid in courses 26 stage px wide at the front edge of the picture.
-        const double course = 26.0 / (deck.bottom() - vy);
-        const double shift = (row % 2) * 0.5;
+        const double course = 30.0 / (deck.bottom() - vy);
+        const double shift = rng.range(0, 1);
         for (double k = -40 + shift; k < 40; k += rng.range(0.8, 1.3)) {
             const double u0 = k * course, u1 = (k + 1) * course;
             const QPointF a(vanishX + u0 * sx, y), bb(vanishX + u1 * sx, y), c(vanishX + u1 * sx1, y1), d(vanishX + u0 * sx1, y1);
