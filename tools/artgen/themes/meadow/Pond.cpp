@@ -4,6 +4,8 @@
 #include "Farm.h"
 #include "Nature.h"
 
+#include <tuple>
+
 namespace zorvik::art::meadow {
 
 namespace {
@@ -248,6 +250,11 @@ void paintPond(Scenery& s)
             reeds(near, QPointF(pr.range(600, 650), pr.range(380, 400)), pr.range(30, 44), pr.fork(std::uint64_t(20 + i)));
         // The jetty and a rowing boat tied to it.
         sideJetty(near, -6, 206, 360, 380, QColor(150, 120, 90), part(12));
+        // The boats' hulls mirrored under them, broken by the ripples.
+        for (auto [c, len, hull] : {std::tuple{QPointF(320, 322), 84.0, QColor(60, 110, 160)}, std::tuple{QPointF(470, 280), 50.0, QColor(190, 70, 50)}})
+            for (int k = 0; k < 5; ++k)
+                near.paint(ellipse(c + QPointF(std::sin(k * 1.9) * 2, 5 + k * 2.4), len * (0.4 - k * 0.055), 1.2),
+                           Colours::alpha(Colours::mix(hull, QColor(60, 110, 140), 0.4), 0.5 - k * 0.08));
         rowingBoat(near, QPointF(320, 322), 84, QColor(60, 110, 160), part(13));
         rowingBoat(near, QPointF(470, 280), 50, QColor(190, 70, 50), part(14));
         // Ducks and a family of ducklings.
