@@ -350,7 +350,7 @@ private:
             // each lies on its own broken reflection with a ripple along its waterline.
             struct Mooring { double x, y, len; int kind; };
             const Mooring moor[] = {{300, 262, 36, 1}, {385, 268, 30, 2}, {560, 262, 40, 0}, {470, 284, 46, 1}, {270, 300, 54, 0}, {610, 300, 40, 2},
-                                    {380, 330, 74, 0}, {560, 346, 86, 0}, {90, 386, 56, 2}, {200, 388, 66, 1}, {600, 386, 60, 2}};
+                                    {380, 330, 74, 0}, {560, 346, 86, 0}, {340, 302, 32, 2}, {505, 368, 40, 2}, {90, 386, 56, 2}, {200, 388, 66, 1}, {600, 386, 60, 2}};
             pontoon(b, -6, 250, 370);
             {
                 L.fill(polygon({QPointF(70, 352), QPointF(84, 352), QPointF(90, 368), QPointF(76, 368)}), QColor(110, 84, 58), Material::Wood, Relief::flat(2.5));

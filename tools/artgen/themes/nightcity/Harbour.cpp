@@ -15,13 +15,19 @@ void harbourWater(Brush& b, const QRectF& r)
     double y = r.top() + 0.6;
     while (y < r.bottom()) {
         const double t = (y - r.top()) / r.height();
-        const double gap = 0.7 + 4.2 * t * t + 1.2 * t;
+        const double gap = (0.6 + 3.4 * t * t + 1.4 * t) * rng.range(0.8, 1.25);
         for (double x = r.left() - rng.range(0, 30); x < r.right();) {
-            const double len = rng.range(3, 9) * (0.6 + 3.0 * t);
-            const bool crest = rng.chance(0.5);
-            L.paint(rounded(QRectF(x, y + rng.spread(gap * 0.2), len, 0.3 + 0.9 * t), 0.3),
-                    crest ? QColor(120, 130, 196, int(40 + 30 * (1 - t))) : QColor(6, 10, 26, int(50 + 50 * t)));
-            x += len + rng.range(2, 10) * (0.5 + 2.5 * t);
+            const double len = rng.range(2, 10) * (0.5 + 3.5 * t);
+            const double yy = y + rng.spread(gap * 0.25);
+            if (rng.chance(0.3 + 0.4 * (1 - t))) {
+                // A crest catching the sky: fine and pale far out, rarer and duller near.
+                L.paint(rounded(QRectF(x, yy, len, 0.25 + 0.5 * t), 0.2), QColor(150, 160, 215, int(30 + 60 * (1 - t))));
+            } else {
+                // A trough: hardly there far out, a broad dark swell near the viewer.
+                const double th = 0.3 + 2.2 * t * t;
+                L.paint(rounded(QRectF(x, yy, len * (1 + t), th), th * 0.5), QColor(4, 8, 22, int(20 + 110 * t)));
+            }
+            x += len + rng.range(1, 10) * (0.4 + 2.5 * t);
         }
         y += gap;
     }
