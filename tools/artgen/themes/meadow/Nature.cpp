@@ -439,7 +439,7 @@ void flowerClump(LitLayer& layer, QPointF foot, double size, Flower kind, Rng rn
         layer.fill(limb(b, (b + tip) / 2 + QPointF(rng.spread(2), 0), tip, std::max(1.2, size * 0.07), 0.3),
                    Colours::shade(leaf, rng.range(0.85, 1.15)), Material::Grass, Relief::round(2, 1, 0.5));
     }
-    const int heads = kind == Flower::Foxglove ? rng.integer(2, 4) : kind == Flower::Sunflower ? rng.integer(2, 4) : int(size * 0.45) + 3;
+    const int heads = kind == Flower::Foxglove ? rng.integer(2, 4) : kind == Flower::Sunflower ? rng.integer(2, 4) : int(size * rng.range(0.28, 0.62)) + 2;   // some clumps sparse, some crowded
     struct Head {
         QPointF at;
         double r;
@@ -453,7 +453,8 @@ void flowerClump(LitLayer& layer, QPointF foot, double size, Flower kind, Rng rn
         stem.moveTo(b);
         stem.quadTo(QPointF(b.x(), (b.y() + h.y()) / 2), h);
         layer.stroke(stem, kind == Flower::Sunflower ? 2.2 : 0.9, Colours::shade(leaf, 1.1), Material::Plain, 1.5);
-        const double r = size * rng.range(0.11, 0.16) * (kind == Flower::Sunflower ? 1.8 : 1);
+        // Now and then a head still in bud or going over: smaller.
+        const double r = size * rng.range(0.11, 0.16) * (kind == Flower::Sunflower ? 1.8 : 1) * (rng.chance(0.2) ? 0.6 : 1.0);
         hs.push_back({h, r});
     }
     std::sort(hs.begin(), hs.end(), [](const Head& a, const Head& b) { return a.at.y() < b.at.y(); });
