@@ -25,11 +25,37 @@ void waterTank(Brush& b, QPointF base, double height, const QColor& wood)
     L.stroke(frame, 1.1, metal, Material::Metal, 2.5, Qt::FlatCap, 1.5);
     // The staved barrel and its conical roof.
     const QRectF tub(base.x() - w * 0.5, base.y() - height * 0.82, w, height * 0.82 - legs);
-    L.fill(rect(tub), wood, Material::Wood, Relief::round(w * 0.35, w * 0.5, 2));
-    for (double x = tub.left() + 1.6; x < tub.right() - 0.5; x += 1.6)
-        L.carve(rect(QRectF(x, tub.top(), 0.3, tub.height())), -0.35);
-    for (int k = 1; k <= 3; ++k)
-        L.fill(rect(QRectF(tub.left() - 0.2, tub.top() + tub.height() * k / 4.0 - 0.4, w + 0.4, 0.8)), metal, Material::Metal, Relief::keep());
+    // Staves of weathered boards, each its own tone, round to the light from the upper left
+    // and falling into shade on the right; iron hoops standing proud of them.
+    QPainterPath body;
+    body.moveTo(tub.left() + w * 0.03, tub.top());
+    body.lineTo(tub.right() - w * 0.03, tub.top());
+    body.quadTo(tub.right() + w * 0.02, tub.center().y(), tub.right(), tub.bottom());
+    body.quadTo(base.x(), tub.bottom() + w * 0.06, tub.left(), tub.bottom());
+    body.quadTo(tub.left() - w * 0.02, tub.center().y(), tub.left() + w * 0.03, tub.top());
+    L.fill(body, wood, Material::Wood, Relief::round(w * 0.35, w * 0.5, 2));
+    const int staves = std::max(6, int(w / 3.2));
+    const double sw = w / staves;
+    for (int k = 0; k < staves; ++k) {
+        const double x = tub.left() + k * sw;
+        const double across = (k + 0.5) / staves;   // 0 at the lit edge, 1 in the shade
+        const double light = (1.1 - 0.6 * std::pow(across, 1.2) - (across < 0.1 ? 0.1 : 0.0)) * b.rng.range(0.9, 1.08);
+        const QPainterPath stave = rect(QRectF(x, tub.top(), sw, tub.height() + w * 0.05)).intersected(body);
+        L.paint(stave, Colours::alpha(Colours::shade(wood, light), 0.9));
+        if (k > 0)
+            L.carve(rect(QRectF(x - 0.2, tub.top(), 0.4, tub.height() + w * 0.05)).intersected(body), -0.5);
+        if (b.rng.chance(0.3))   // a darker streak where water has run down the board
+            L.paint(rect(QRectF(x + sw * 0.3, tub.top() + tub.height() * b.rng.range(0.2, 0.5), sw * 0.35, tub.height() * 0.5)).intersected(body), QColor(20, 14, 10, 50));
+    }
+    const int hoops = height > 52 ? 4 : 3;
+    for (int k = 1; k <= hoops; ++k) {
+        const double hy = tub.top() + tub.height() * (k - 0.35) / hoops;
+        QPainterPath hoop;
+        hoop.moveTo(tub.left() - 0.3, hy);
+        hoop.quadTo(base.x(), hy + w * 0.05, tub.right() + 0.3, hy);
+        L.stroke(hoop, 0.9, QColor(70, 66, 72), Material::Metal, w * 0.38, Qt::FlatCap, w * 0.35);
+        L.paint(rect(QRectF(tub.left(), hy + 0.5, w, 0.6)).intersected(body), QColor(10, 8, 16, 70));
+    }
     // Its roof: a cone, a low dome of tin or a flat lid.
     const int roof = b.rng.integer(0, 2);
     if (roof == 0)
