@@ -95,6 +95,18 @@ void paintOrchard(Scenery& s)
         }
         basket(near, QPointF(470, 400), 30, QColor(190, 195, 60), part(30));
         hen(near, QPointF(200, 480), 15, false, QColor(240, 235, 225), part(20));
+        // Geese grazing across the open grass between the rows, a few sacks waiting for the apples.
+        {
+            Rng gr = part(40);
+            const QPointF geese[] = {{330, 352}, {352, 360}, {300, 366}, {376, 348}, {240, 356}};
+            for (std::size_t i = 0; i < std::size(geese); ++i)
+                duck(near, geese[i] + QPointF(gr.spread(4), gr.spread(3)), gr.range(18, 24), gr.chance(0.5), false, false, gr.fork(i));
+            for (int i = 0; i < 3; ++i)
+                sack(near, QPointF(480 + i * 13 + gr.spread(2), 420 + i * 2), gr.range(17, 22), vary(QColor(200, 180, 140), gr, 0.05), gr.fork(std::uint64_t(10 + i)));
+            for (int i = 0; i < 3; ++i)
+                hen(near, QPointF(gr.range(200, 460), gr.range(370, 390)), gr.range(12, 15), gr.chance(0.5),
+                    Colours::pick({QColor(170, 90, 40), QColor(240, 235, 225), QColor(60, 50, 45)}, gr), gr.fork(std::uint64_t(20 + i)));
+        }
         Rng fr = part(21);
         const QPointF clumps[] = {{20, 490}, {640, 490}, {190, 500}, {520, 500}, {330, 495}, {250, 470}, {470, 488}};
         for (std::size_t i = 0; i < std::size(clumps); ++i)
