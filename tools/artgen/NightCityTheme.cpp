@@ -556,6 +556,35 @@ private:
                     rail.lineTo(bx, 311.5);
                 }
                 L.stroke(rail, 0.45, QColor(40, 38, 48), Material::Metal, 7, Qt::FlatCap, 6);
+                // Pipes and cables run along that roof, mushroom vents stand up through it and
+                // pigeons sit on the rail.
+                {
+                    QPainterPath pipe;
+                    pipe.moveTo(-6, 298.5);
+                    double px = -6;
+                    while (px < 470) {
+                        const double run = mr.range(40, 90);
+                        pipe.lineTo(px + run, 298.5);
+                        px += run;
+                        if (mr.chance(0.35) && px < 460) {   // a bend up over a step in the roof
+                            pipe.lineTo(px + 2, 295.5);
+                            pipe.lineTo(px + 8, 295.5);
+                            pipe.lineTo(px + 10, 298.5);
+                            px += 10;
+                        }
+                    }
+                    L.stroke(pipe, 1.3, QColor(120, 118, 126), Material::Metal, 5, Qt::FlatCap, 4);
+                    for (double cx = mr.range(10, 30); cx < 460; cx += mr.range(60, 110)) {
+                        QPainterPath cable;
+                        cable.moveTo(cx, 300);
+                        cable.quadTo(cx + 20, 307, cx + mr.range(40, 60), 300.5);
+                        L.stroke(cable, 0.5, QColor(30, 30, 36), Material::Plain, 5.5, Qt::RoundCap, 5);
+                    }
+                    for (double vx = mr.range(30, 50); vx < 460; vx += mr.range(45, 80))
+                        vent(mb, QPointF(vx, 301), mr.range(5, 8));
+                    for (int k = 0; k < 5; ++k)
+                        pigeon(mb, QPointF(mr.range(10, 460), 303), mr.range(5, 6.5), mr.chance(0.5));
+                }
             }
             // The block on the right: two houses against each other, an iron fire escape down
             // the lower one.
@@ -606,6 +635,10 @@ private:
             {
                 SeededRandom mr = pr.fork(77);
                 Brush mb{L, glows, mr};
+                // Things scattered at different depths on the felt, drawn far to near so the
+                // nearer overlap the farther.
+                struct Item { double x, y; int kind; int seed; };
+                std::vector<Item> items;
                 double mx = mr.range(20, 40);
                 while (mx < deck.right() - 20) {
                     bool clear = true;
@@ -616,23 +649,30 @@ private:
                         mx += 10;
                         continue;
                     }
-                    const double y = deck.top() + mr.range(26, 30);
-                    switch (mr.integer(0, 4)) {
-                    case 0: pottedPlant(mb, QPointF(mx + 8, y), mr.range(18, 26), pickOf({QColor(150, 110, 70), QColor(170, 80, 50), QColor(90, 96, 110)}, mr)); mx += 18; break;
-                    case 1: bench(mb, QPointF(mx + 14, y), mr.range(24, 30)); mx += 32; break;
-                    case 2: bin(mb, QPointF(mx + 6, y), mr.range(12, 15)); mx += 14; break;
+                    const int kind = mr.integer(0, 4);
+                    items.push_back({mx, deck.top() + mr.range(20, 36), kind, int(items.size()) + 900});
+                    static const double widths[] = {18, 32, 14, 26, 24};
+                    mx += widths[kind] + mr.range(-4, 18);
+                }
+                std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& c) { return a.y < c.y; });
+                for (const Item& it : items) {
+                    SeededRandom ir = mr.fork(it.seed);
+                    Brush ib{L, glows, ir};
+                    const double y = it.y;
+                    L.contactShadow(QPointF(it.x + 14, y + 1), 16, 2.6, 0.55);
+                    switch (it.kind) {
+                    case 0: pottedPlant(ib, QPointF(it.x + 8, y), ir.range(18, 26), pickOf({QColor(150, 110, 70), QColor(170, 80, 50), QColor(90, 96, 110)}, ir)); break;
+                    case 1: bench(ib, QPointF(it.x + 14, y), ir.range(24, 30)); break;
+                    case 2: bin(ib, QPointF(it.x + 6, y), ir.range(12, 15)); break;
                     case 3:
-                        for (int k = 0; k < mr.integer(2, 4); ++k)
-                            pigeon(mb, QPointF(mx + 4 + k * 7, y + mr.spread(2)), mr.range(6, 8), mr.chance(0.5));
-                        mx += 26;
+                        for (int k = 0; k < ir.integer(2, 4); ++k)
+                            pigeon(ib, QPointF(it.x + 4 + k * 7, y + ir.spread(3)), ir.range(6, 8), ir.chance(0.5));
                         break;
                     default:
-                        for (int k = 0; k < mr.integer(1, 3); ++k)
-                            jar(mb, QPointF(mx + 4 + k * 8, y), mr.range(7, 9), pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60), QColor(230, 230, 230)}, mr));
-                        mx += 24;
+                        for (int k = 0; k < ir.integer(1, 3); ++k)
+                            jar(ib, QPointF(it.x + 4 + k * 8, y + ir.spread(2)), ir.range(7, 9), pickOf({QColor(200, 60, 50), QColor(60, 120, 200), QColor(230, 200, 60), QColor(230, 230, 230)}, ir));
                         break;
                     }
-                    mx += mr.range(8, 22);
                 }
                 // Between the middle things, nearer: planters, crates, a coiled hose, a watering can.
                 for (int k = 0; k < 3; ++k) {
