@@ -12,18 +12,19 @@ constexpr double kWall = 2.0;   // a house front's height over the street's plan
 void wallTexture(Brush& b, const QRectF& box, const FacadeStyle& style)
 {
     auto& L = b.layer;
-    const Material mat = style.kind == 1 ? Material::Brick : style.kind == 2 ? Material::Stone : style.kind == 3 ? Material::Wood : Material::Plaster;
+    const Material mat = style.kind == 1 ? Material::Brick : style.kind == 2 ? Material::Plaster : style.kind == 3 ? Material::Wood : Material::Plaster;
     shadedFill(L, rect(box), box, Colours::shade(style.wall, 1.06), Colours::shade(style.wall, 0.9), mat, Relief::flat(kWall));
     SeededRandom r = b.rng.fork(11);
-    if (style.kind == 1) {   // brick courses, every brick its own tone
-        const double bh = 3.2, bw = 7.5;
+    if (style.kind == 1) {   // brick courses: pale mortar, every brick its own tone
+        const double bh = 3.0, bw = 7.0;
+        L.paint(rect(box), Colours::alpha(Colours::mix(style.wall, QColor(200, 190, 175), 0.45), 0.55));
         int row = 0;
         for (double y = box.top(); y < box.bottom(); y += bh, ++row) {
-            L.carve(rect(QRectF(box.left(), y, box.width(), 0.55)), -0.7);
-            for (double x = box.left() + (row % 2) * bw * 0.5; x < box.right(); x += bw) {
-                L.carve(rect(QRectF(x, y, 0.55, bh)), -0.7);
-                if (r.chance(0.3))
-                    L.paint(rect(QRectF(x + 0.6, y + 0.6, bw - 0.6, bh - 0.6)), Colours::alpha(r.chance(0.5) ? QColor(0, 0, 0) : QColor(255, 220, 200), r.range(0.05, 0.14)));
+            L.carve(rect(QRectF(box.left(), y, box.width(), 0.5)), -0.7);
+            for (double x = box.left() + (row % 2) * bw * 0.5 - bw; x < box.right(); x += bw) {
+                L.carve(rect(QRectF(x, y, 0.5, bh)), -0.7);
+                const QColor brick = Colours::shade(style.wall, r.range(0.82, 1.08));
+                L.paint(rect(QRectF(x + 0.5, y + 0.5, bw - 0.5, bh - 0.5)).intersected(rect(box)), Colours::alpha(brick, 0.92));
             }
         }
     } else if (style.kind == 2) {   // dressed stone blocks
@@ -31,18 +32,27 @@ void wallTexture(Brush& b, const QRectF& box, const FacadeStyle& style)
         int row = 0;
         for (double y = box.top(); y < box.bottom(); y += bh, ++row) {
             L.carve(rect(QRectF(box.left(), y, box.width(), 0.8)), -0.9);
-            for (double x = box.left() + (row % 2) * bw * 0.5; x < box.right(); x += bw) {
+            L.paint(rect(QRectF(box.left(), y, box.width(), 0.8)).intersected(rect(box)), Colours::alpha(Colours::shade(style.wall, 0.6), 0.6));
+            for (double x = box.left() + (row % 2) * bw * 0.5 - bw; x < box.right(); x += bw) {
                 L.carve(rect(QRectF(x, y, 0.8, bh)), -0.9);
-                L.paint(rect(QRectF(x + 0.8, y + 0.8, bw - 0.8, bh - 0.8)), Colours::alpha(r.chance(0.5) ? QColor(0, 0, 0) : QColor(255, 240, 220), r.range(0.02, 0.1)));
+                L.paint(rect(QRectF(x, y, 0.8, bh)).intersected(rect(box)), Colours::alpha(Colours::shade(style.wall, 0.6), 0.6));
+                L.paint(rect(QRectF(x + 0.8, y + 0.8, bw - 0.8, bh - 0.8)).intersected(rect(box)), Colours::alpha(Colours::shade(style.wall, r.range(0.9, 1.08)), 0.9));
+                // Each block's lit upper edge.
+                L.paint(rect(QRectF(x + 0.8, y + 0.8, bw - 0.8, 0.7)).intersected(rect(box)), QColor(255, 245, 235, 30));
             }
         }
     } else if (style.kind == 3) {   // boards
         for (double x = box.left(); x < box.right(); x += 5.5)
             L.carve(rect(QRectF(x, box.top(), 0.6, box.height())), -0.6);
-    } else {   // plaster: stains and patches where it has flaked
-        for (int i = 0; i < int(box.width() * box.height() / 1500) + 1; ++i) {
-            const QPointF c(r.range(box.left(), box.right()), r.range(box.top(), box.bottom()));
-            L.pool(c, r.range(8, 22), r.range(6, 18), Colours::alpha(QColor(20, 20, 40), r.range(0.06, 0.16)));
+    } else {   // plaster: smooth, a band at each floor, soft grime running down from the ledges
+        for (double y = box.top() + 34; y < box.bottom() - 10; y += 34)
+            L.carve(rect(QRectF(box.left(), y, box.width(), 0.5)), -0.4);
+        for (int i = 0; i < int(box.width() / 14) + 1; ++i) {
+            const double x = r.range(box.left(), box.right());
+            const double y = box.top() + std::floor(r.range(0, box.height() / 34)) * 34 + 2;
+            const double len = r.range(8, 20), wd = r.range(2, 6);
+            for (int k = 0; k < 4; ++k)
+                L.paint(rect(QRectF(x, y + k * len / 4, wd, len / 4)).intersected(rect(box)), QColor(20, 18, 30, int(34 - k * 8)));
         }
     }
 }
