@@ -280,26 +280,67 @@ void crane(Brush& b, QPointF base, double height, const QColor& colour, bool fac
 
 void netPile(Brush& b, QPointF base, double width, const QColor& colour)
 {
+    // A heap of net dumped in soft folds: lumps of mesh of different sizes, the float line
+    // of corks snaking over it, the end of its rope trailing on the ground.
     auto& L = b.layer;
-    L.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2.5, 0.6);
+    SeededRandom rng = b.rng.fork(81);
+    const double tall = width * rng.range(0.32, 0.5);
+    L.contactShadow(base + QPointF(width * 0.2, 0.5), width * 0.65, 3, 0.75);
     QPainterPath heap;
     heap.moveTo(base.x() - width * 0.5, base.y());
-    heap.cubicTo(base.x() - width * 0.4, base.y() - width * 0.45, base.x() + width * 0.2, base.y() - width * 0.5, base.x() + width * 0.5, base.y());
+    heap.cubicTo(base.x() - width * 0.45, base.y() - tall * 0.7, base.x() - width * 0.15, base.y() - tall * 1.05, base.x() + width * rng.spread(0.1), base.y() - tall);
+    heap.cubicTo(base.x() + width * 0.25, base.y() - tall * 0.95, base.x() + width * 0.5, base.y() - tall * 0.5, base.x() + width * 0.52, base.y());
     heap.closeSubpath();
+    const int lumps = rng.integer(3, 5);
+    for (int k = 0; k < lumps; ++k) {
+        const double lx = base.x() + width * rng.range(-0.4, 0.4);
+        const double lr = width * rng.range(0.14, 0.24);
+        heap = heap.united(ellipse(QPointF(lx, base.y() - lr * 0.6), lr, lr * rng.range(0.7, 1.0)));
+    }
+    heap = heap.intersected(rect(QRectF(base.x() - width, base.y() - width, width * 2, width)));
     L.fill(heap, colour, Material::Cloth, Relief::round(width * 0.3, width * 0.3, 0.5));
+    // Folds: darker creases between the lumps.
+    for (int k = 0; k < lumps + 1; ++k) {
+        QPainterPath fold;
+        const double fx = base.x() + width * rng.range(-0.4, 0.4);
+        fold.moveTo(fx, base.y());
+        fold.quadTo(fx + width * rng.spread(0.15), base.y() - tall * 0.5, fx + width * rng.spread(0.25), base.y() - tall * rng.range(0.6, 0.95));
+        QPainterPathStroker fs;
+        fs.setWidth(1.1);
+        fs.setCapStyle(Qt::RoundCap);
+        const QPainterPath crease = fs.createStroke(fold).intersected(heap);
+        L.paint(crease, Colours::alpha(Colours::shade(colour, 0.45), 0.7));
+        L.carve(crease, -0.8);
+    }
+    // The mesh: fine diagonal threads paler than the net's body.
     QPainterPath mesh;
-    for (double x = -0.5; x < 0.5; x += 0.08) {
-        mesh.moveTo(base.x() + x * width, base.y());
-        mesh.lineTo(base.x() + (x + 0.2) * width, base.y() - width * 0.5);
-        mesh.moveTo(base.x() + x * width, base.y());
-        mesh.lineTo(base.x() + (x - 0.2) * width, base.y() - width * 0.5);
+    const double cell = std::max(1.6, width * 0.055);
+    for (double x = -width * 0.7; x < width * 0.7; x += cell) {
+        mesh.moveTo(base.x() + x, base.y());
+        mesh.lineTo(base.x() + x + tall, base.y() - tall);
+        mesh.moveTo(base.x() + x, base.y());
+        mesh.lineTo(base.x() + x - tall, base.y() - tall);
     }
     QPainterPathStroker st;
-    st.setWidth(0.3);
-    L.paint(st.createStroke(mesh).intersected(heap), Colours::shade(colour, 0.6));
-    for (int k = 0; k < 3; ++k)
-        L.fill(ellipse(base + QPointF(b.rng.spread(width * 0.3), -b.rng.range(1, width * 0.3)), 1.4, 1.4), QColor(230, 140, 40), Material::Plain,
-               Relief::dome(width * 0.32, width * 0.2));
+    st.setWidth(0.28);
+    L.paint(st.createStroke(mesh).intersected(heap), Colours::alpha(Colours::shade(colour, 1.5), 0.55));
+    // The float line across the heap.
+    const QColor cork = pickOf({QColor(230, 140, 40), QColor(235, 235, 225), QColor(220, 70, 50)}, rng);
+    const double a0 = rng.range(0.2, 0.5);
+    const int floats = std::max(3, int(width / 7));
+    for (int k = 0; k < floats; ++k) {
+        const double u = double(k) / (floats - 1);
+        const QPointF f(base.x() + width * (-0.42 + 0.84 * u), base.y() - tall * (a0 + 0.45 * std::sin(u * 3.1)) + rng.spread(0.8));
+        if (!heap.contains(f))
+            continue;
+        L.fill(ellipse(f, 1.7, 1.2), vary(cork, rng, 0.05), Material::Plain, Relief::dome(width * 0.34, width * 0.2));
+    }
+    // The rope's end on the ground.
+    QPainterPath rope;
+    const double side = rng.chance(0.5) ? 1 : -1;
+    rope.moveTo(base.x() + side * width * 0.45, base.y() - 2);
+    rope.cubicTo(base.x() + side * width * 0.6, base.y(), base.x() + side * width * 0.6, base.y() + 2, base.x() + side * width * 0.75, base.y() + 1.5);
+    L.stroke(rope, 0.9, QColor(200, 170, 120), Material::Straw, 1.2, Qt::RoundCap, 0.8);
 }
 
 void lifebuoy(Brush& b, QPointF centre, double radius)

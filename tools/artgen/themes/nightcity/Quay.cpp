@@ -39,7 +39,7 @@ void quayDeck(Brush& b, const QRectF& r, const QColor& stone, double vanishX)
                 continue;
             const double g = 0.25 + 0.35 * t;
             const QPainterPath slab = polygon({a + QPointF(g, g), bb + QPointF(-g, g), c + QPointF(-g, -g), d + QPointF(g, -g)});
-            L.fill(slab, vary(Colours::shade(stone, 0.9 - 0.2 * t), rng, 0.05), Material::Stone, Relief::round(0.4 + 0.8 * t, 0.8 + t, 0.1));
+            L.fill(slab, vary(Colours::shade(stone, 0.9 - 0.2 * t), rng, 0.025), Material::Stone, Relief::round(0.4 + 0.8 * t, 0.8 + t, 0.1));
         }
         y = y1;
         ++row;
