@@ -381,43 +381,73 @@ namespace zorvik::art::nightcity {
 
 void lobsterPot(Brush& b, QPointF base, double width, const QColor& frame)
 {
+    // A creel: a wooden frame, arched or boxed, under a net of its own colour, the funnel of
+    // its entrance a dark eye at the end; now and then a buoy tied on top.
     auto& L = b.layer;
-    const double h = width * 0.6;
-    L.contactShadow(base + QPointF(width * 0.25, 0), width * 0.65, 2, 0.6);
+    SeededRandom rng = b.rng.fork(83);
+    const double wd = width * rng.range(0.85, 1.15);
+    const double h = wd * rng.range(0.45, 0.72);
+    const bool boxed = rng.chance(0.35);
+    L.contactShadow(base + QPointF(wd * 0.25, 0.5), wd * 0.7, 2.6, 0.75);
     QPainterPath cage;
-    cage.moveTo(base.x() - width * 0.5, base.y());
-    cage.lineTo(base.x() - width * 0.5, base.y() - h * 0.5);
-    cage.quadTo(base.x() - width * 0.5, base.y() - h, base.x(), base.y() - h);
-    cage.quadTo(base.x() + width * 0.5, base.y() - h, base.x() + width * 0.5, base.y() - h * 0.5);
-    cage.lineTo(base.x() + width * 0.5, base.y());
-    cage.closeSubpath();
-    L.fill(cage, QColor(30, 34, 50, 170), Material::Plain, Relief::round(h * 0.4, h * 0.4, 1));
-    QPainterPath mesh;
-    for (double x = -0.5; x <= 0.51; x += 0.125) {
-        mesh.moveTo(base.x() + x * width, base.y());
-        mesh.lineTo(base.x() + x * width, base.y() - h);
+    cage.moveTo(base.x() - wd * 0.5, base.y());
+    if (boxed) {
+        cage.lineTo(base.x() - wd * 0.5, base.y() - h);
+        cage.lineTo(base.x() + wd * 0.5, base.y() - h);
+    } else {
+        cage.lineTo(base.x() - wd * 0.5, base.y() - h * 0.5);
+        cage.quadTo(base.x() - wd * 0.5, base.y() - h, base.x(), base.y() - h);
+        cage.quadTo(base.x() + wd * 0.5, base.y() - h, base.x() + wd * 0.5, base.y() - h * 0.5);
     }
-    for (double y = 0; y < h; y += h / 4) {
-        mesh.moveTo(base.x() - width * 0.5, base.y() - y);
-        mesh.lineTo(base.x() + width * 0.5, base.y() - y);
+    cage.lineTo(base.x() + wd * 0.5, base.y());
+    cage.closeSubpath();
+    L.fill(cage, QColor(26, 30, 46, 190), Material::Plain, Relief::round(h * 0.4, h * 0.4, 1));
+    const QPointF eye(base.x() + wd * rng.range(-0.2, 0.2), base.y() - h * 0.45);
+    L.fill(ellipse(eye, h * 0.2, h * 0.17), QColor(10, 10, 18), Material::Plain, Relief::flat(h * 0.1));
+    const QColor net = vary(pickOf({QColor(70, 130, 100), QColor(60, 90, 160), QColor(210, 130, 60), QColor(190, 170, 130), QColor(160, 60, 60)}, rng), rng);
+    QPainterPath mesh;
+    const double cell = wd * rng.range(0.09, 0.15);
+    for (double x = -wd * 0.5; x <= wd * 0.5 + 0.01; x += cell) {
+        mesh.moveTo(base.x() + x, base.y());
+        mesh.lineTo(base.x() + x + h * 0.4, base.y() - h);
+        mesh.moveTo(base.x() + x, base.y());
+        mesh.lineTo(base.x() + x - h * 0.4, base.y() - h);
     }
     QPainterPathStroker st;
-    st.setWidth(0.45);
-    L.fill(st.createStroke(mesh).intersected(cage), Colours::shade(frame, 0.9), Material::Cloth, Relief::round(h * 0.45, 0.2, h * 0.3));
+    st.setWidth(0.35);
+    L.fill(st.createStroke(mesh).intersected(cage), net, Material::Cloth, Relief::round(h * 0.45, 0.2, h * 0.3));
     QPainterPath outline;
     outline.addPath(cage);
+    const int hoops = boxed ? 2 : rng.integer(2, 3);
+    for (int k = 1; k < hoops; ++k) {
+        outline.moveTo(base.x() - wd * 0.5 + wd * k / hoops, base.y());
+        outline.lineTo(base.x() - wd * 0.5 + wd * k / hoops, base.y() - h * (boxed ? 1.0 : 0.95));
+    }
     L.stroke(outline, 0.9, frame, Material::Wood, h * 0.45, Qt::FlatCap, h * 0.3);
+    if (rng.chance(0.3))
+        L.fill(ellipse(QPointF(base.x() + wd * 0.15, base.y() - h - 1.6), 2.2, 1.7), pickOf({QColor(230, 120, 40), QColor(230, 230, 220)}, rng), Material::Plain,
+               Relief::dome(h * 0.55, h * 0.15));
 }
 
 void ropeCoil(Brush& b, QPointF base, double width)
 {
-    const QColor rope = vary(QColor(200, 170, 120), b.rng, 0.05);
-    b.layer.contactShadow(base + QPointF(width * 0.2, 0), width * 0.6, 2, 0.6);
-    for (int k = 0; k < 4; ++k) {
+    // A coil flaked down on the ground, its loose end lying off to one side.
+    SeededRandom rng = b.rng.fork(84);
+    const double wd = width * rng.range(0.8, 1.2);
+    const QColor rope = vary(pickOf({QColor(200, 170, 120), QColor(200, 170, 120), QColor(70, 110, 170), QColor(220, 120, 50), QColor(225, 220, 200)}, rng), rng, 0.05);
+    b.layer.contactShadow(base + QPointF(wd * 0.2, 0.5), wd * 0.65, 2.4, 0.7);
+    const int turns = rng.integer(3, 5);
+    const double flat = rng.range(0.18, 0.26);
+    for (int k = 0; k < turns; ++k) {
         QPainterPath ring;
-        ring.addEllipse(base + QPointF(0, -width * 0.22 - k * 1.3), width * (0.5 - k * 0.06), width * 0.22);
+        ring.addEllipse(base + QPointF(rng.spread(0.4), -wd * flat - k * 1.3), wd * (0.5 - k * 0.055), wd * flat);
         b.layer.stroke(ring, 1.5, Colours::shade(rope, 1 - k * 0.05), Material::Straw, 2 + k * 1.3, Qt::RoundCap, 1 + k * 1.3);
     }
+    QPainterPath end;
+    const double side = rng.chance(0.5) ? 1 : -1;
+    end.moveTo(base.x() + side * wd * 0.45, base.y() - wd * flat);
+    end.cubicTo(base.x() + side * wd * 0.7, base.y() - 1, base.x() + side * wd * 0.6, base.y() + 2, base.x() + side * wd * rng.range(0.8, 1.0), base.y() + 1);
+    b.layer.stroke(end, 1.4, rope, Material::Straw, 1.5, Qt::RoundCap, 1);
 }
 
 void buoy(Brush& b, QPointF waterline, double size, const QColor& colour)
