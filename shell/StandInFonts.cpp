@@ -22,3 +22,12 @@ QString StandInFonts::tahoma()
     }();
     return family;
 }
+
+QString StandInFonts::tahomaText()
+{
+    static const QString family = [] {
+        const QString condensed = QStringLiteral("DejaVu Sans Condensed");
+        return QFontDatabase::families().contains(condensed) ? condensed : tahoma();
+    }();
+    return family;
+}

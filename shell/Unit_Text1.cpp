@@ -113,7 +113,8 @@ TForm_Text::TForm_Text(const QString& episodeTitle, int introSpaces, QWidget* pa
     editPal.setColor(QPalette::Base, QColor(0, 128, 0));
     editPal.setColor(QPalette::Text, Qt::white);
     RichEdit1->setPalette(editPal);
-    QFont editFont = tahoma(11);
+    QFont editFont(StandInFonts::tahomaText());
+    editFont.setPixelSize(11);
     editFont.setBold(true);
     RichEdit1->setFont(editFont);
     RichEdit1->document()->setDocumentMargin(2);

@@ -90,10 +90,18 @@ TEST_F(IntroWindow, FurnitureSitsWhereTheFormPutsIt)
 
 TEST_F(IntroWindow, TextIsTheTahomaStandInBoldAndCyrillic)
 {
+    // The rules are running Cyrillic text, set in a face of Tahoma's build whose letters are
+    // evenly spaced: no letter leaves a gap after it wider than a word space's half.
     const QFontInfo rules(form.RichEdit1->font());
-    EXPECT_EQ(rules.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(rules.family(), QStringLiteral("DejaVu Sans Condensed"));
     EXPECT_TRUE(rules.bold());
     EXPECT_EQ(rules.pixelSize(), 11);
+    const QFontMetricsF metrics(form.RichEdit1->font());
+    const double space = metrics.horizontalAdvance(u' ');
+    for (QChar c : QStringLiteral("КаждыйуровеньнижнейминутамиЖЫ")) {
+        const double gap = metrics.horizontalAdvance(c) - metrics.boundingRect(c).right();
+        EXPECT_LT(gap, space / 2) << QString(c).toStdString();
+    }
     const QFontInfo label(form.JvLabel1->font());
     EXPECT_EQ(label.family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(label.pixelSize(), 16);
