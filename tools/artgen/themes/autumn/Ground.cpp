@@ -11,41 +11,50 @@ namespace zorvik::art::autumn {
 
 void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rng)
 {
-    layer.fill(box(area), Colours::mix(Colours::shade(tone, 0.7), QColor(150, 124, 92), 0.3), Material::Sand, Relief::flat(0));
-    // Rows compress towards the houses and open out towards us: small cool setts far off,
-    // broad warm flags at the front, every stone cut to a size and tone of its own.
-    double y = area.top();
-    while (y < area.bottom()) {
-        const double t = std::clamp((y - area.top()) / area.height(), 0.0, 1.0);
-        const double rowH = 3.2 + 19 * std::pow(t, 1.5);
-        double x = area.left() - rng.range(0, rowH * 2.5);
-        const QColor warm = Colours::mix(QColor(150, 142, 132), QColor(184, 150, 112), t);
-        while (x < area.right()) {
-            const double sw = rowH * (rng.chance(0.3) ? rng.range(0.9, 1.3) : rng.range(1.4, 2.8 + t));
-            const double gap = 0.35 + 0.45 * t;
-            const QRectF stone(x + gap, y + gap * 0.8 + rng.spread(rowH * 0.06), sw - 2 * gap, rowH * rng.range(0.84, 0.96) - gap);
-            const QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.3) ? QColor(170, 126, 92) : warm, rng.range(0.2, 0.7)),
-                                            rng.range(0.82, 1.04) * (0.84 + 0.14 * t));
+    const QColor haze(204, 194, 180);
+    layer.fill(box(area), Colours::mix(Colours::shade(tone, 0.62), QColor(140, 116, 88), 0.3), Material::Sand, Relief::flat(0));
+    // The square seen in perspective: the joints between files run to one vanishing point above
+    // the houses and the courses deepen in proportion to their distance from it, so the setts by
+    // the houses are a quarter of the depth of the flags at our feet, paler and cooler in the haze.
+    const double depth = area.height() / 3.0;              // from the vanishing line to the back edge
+    const double vx = area.center().x(), vy = area.top() - depth;
+    const double front = depth + area.height();            // scale 1 at the bottom edge
+    const double course = 0.07;                            // course depth as a share of the distance
+    auto project = [&](double u, double sy) { return QPointF(vx + u * sy / front, vy + sy); };
+    double s0 = depth;
+    int row = 0;
+    while (s0 < front) {
+        const double s1 = std::min(front, s0 * (1 + course * rng.range(0.9, 1.1)));
+        const double t = std::clamp((s0 - depth) / area.height(), 0.0, 1.0);
+        const double flag = rng.range(24, 34);             // a flag's width on the ground, front scale
+        const double uMin = (area.left() - vx) * front / s0 - flag, uMax = (area.right() - vx) * front / s0 + flag;
+        double u = uMin + (row % 2 ? flag * 0.5 : 0) + rng.spread(flag * 0.3);
+        const double gapY = (s1 - s0) * 0.08 + 0.25;
+        const QColor warm = Colours::mix(QColor(150, 140, 128), QColor(184, 150, 112), t);
+        while (u < uMax) {
+            const double sw = flag * (rng.chance(0.25) ? rng.range(0.55, 0.8) : rng.range(0.85, 1.4));
+            const double gapU = 0.7 + 0.5 * rng.unit();
+            const double j = (s1 - s0) * 0.06;
+            QPolygonF quad{project(u + gapU + rng.spread(1.2), s0 + gapY + rng.spread(j)), project(u + sw - gapU + rng.spread(1.2), s0 + gapY + rng.spread(j)),
+                           project(u + sw - gapU + rng.spread(1.2), s1 - gapY), project(u + gapU + rng.spread(1.2), s1 - gapY)};
             QPainterPath slab;
-            const double k = rowH * 0.12;
-            slab.addPolygon(QPolygonF{{stone.left() + rng.spread(k), stone.top() + rng.spread(k)},
-                                      {stone.right() + rng.spread(k), stone.top() + rng.spread(k)},
-                                      {stone.right() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)},
-                                      {stone.left() + rng.spread(k), stone.bottom() + rng.spread(k * 0.5)}});
+            slab.addPolygon(quad);
             slab.closeSubpath();
-            const QPainterPath shape = t > 0.12 ? slab : rounded(stone, rowH * 0.3);
-            layer.fill(shape, c, Material::Stone, Relief::round(0.5 + 0.4 * t, 0.8 + 2.4 * t));
-            if (t > 0.5 && rng.chance(0.18)) {   // a crack across a broad flag
+            QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.3) ? QColor(170, 126, 92) : warm, rng.range(0.2, 0.7)), rng.range(0.82, 1.06));
+            c = Colours::mix(c, haze, 0.45 * (1 - t) * (1 - t));
+            layer.fill(slab, c, Material::Stone, Relief::round(0.4 + 0.6 * t, 0.6 + 2.6 * t));
+            if (t > 0.45 && rng.chance(0.15)) {   // a crack across a broad flag
                 QPainterPath crack;
-                crack.moveTo(stone.left() + stone.width() * rng.range(0.2, 0.5), stone.top() + 1);
-                crack.lineTo(stone.left() + stone.width() * rng.range(0.3, 0.7), stone.bottom() - 1);
+                crack.moveTo(project(u + sw * rng.range(0.2, 0.5), s0 + gapY + 0.5));
+                crack.lineTo(project(u + sw * rng.range(0.3, 0.7), s1 - gapY - 0.5));
                 QPainterPathStroker st;
                 st.setWidth(0.6);
                 layer.carve(st.createStroke(crack), -0.8);
             }
-            x += sw;
+            u += sw;
         }
-        y += rowH * rng.range(0.92, 1.08);
+        s0 = s1;
+        ++row;
     }
     // Worn, dusty patches where feet and wheels go.
     for (int i = 0; i < 16; ++i) {
@@ -58,10 +67,17 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
 
 void puddle(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
 {
+    // Rain standing in a hollow of the paving: dark wet stone round it, the water sunk below the
+    // flags, the pale sky mirrored at its far side and the near stones' dark edge at the front.
+    const QPainterPath wet = blob(centre + QPointF(0, ry * 0.1), rx * 1.18 + 1.5, ry * 1.35 + 1, rng, 0.12, 9);
+    layer.paint(wet, QColor(70, 58, 48, 110));
     const QPainterPath water = blob(centre, rx, ry, rng, 0.14, 9);
-    layer.fill(blob(centre + QPointF(0, ry * 0.15), rx * 1.08 + 1, ry * 1.2 + 0.6, rng, 0.1, 9), QColor(104, 82, 60), Material::Sand, Relief::flat(0));
-    gradedFill(layer, water, {0, centre.y() - ry}, {0, centre.y() + ry}, QColor(184, 194, 210), QColor(112, 128, 156), Material::Water, Relief::flat(0.05), 4);
-    layer.paint(ellipse(centre + QPointF(-rx * 0.3, -ry * 0.25), rx * 0.3, ry * 0.15), QColor(236, 226, 210, 120));
+    layer.carve(water, -1.2);
+    gradedFill(layer, water, {0, centre.y() - ry}, {0, centre.y() + ry}, QColor(206, 214, 226), QColor(96, 112, 140), Material::Water, Relief::keep(), 4);
+    QPainterPath lip = water.subtracted(water.translated(0, ry * 0.35));
+    layer.paint(lip, QColor(60, 48, 40, 150));
+    layer.paint(ellipse(centre + QPointF(-rx * 0.25, -ry * 0.2), rx * 0.35, ry * 0.14), QColor(250, 240, 224, 110));
+    layer.paint(ellipse(centre + QPointF(rx * 0.3, ry * 0.2), rx * 0.12, ry * 0.08), QColor(250, 240, 224, 80));
 }
 
 void strawClump(LitLayer& layer, QPointF base, double size, Rng& rng)
