@@ -204,7 +204,11 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
     // A dark patch right under the feet and the moon's longer shadow falling to the lower right.
     L.contactShadow(base + QPointF(s * 0.2, s * 0.02), s * 0.34, s * 0.06, 0.5);
     L.contactShadow(base + QPointF(s * 0.04, 0), s * 0.16, s * 0.045, 0.85);
-    const double step = rng.range(-0.07, 0.07);
+    // A pose of its own: standing, striding, reaching out to a stall, or carrying something
+    // in front; a build of its own, slim to stout.
+    const int pose = rng.integer(0, 3);
+    const double bulk = rng.range(0.85, 1.3);
+    const double step = pose == 1 ? rng.range(0.1, 0.14) * (rng.chance(0.5) ? 1 : -1) : rng.range(-0.04, 0.04);
     QPainterPath leg;
     leg.moveTo(base + QPointF(-s * 0.05, -s * 0.5));
     leg.lineTo(base + QPointF(-s * (0.06 + step), -s * 0.03));
@@ -216,10 +220,11 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
     // A coat or a dress that flares a little below the waist.
     const double hem = rng.chance(0.4) ? 0.3 : 0.46;
     QPainterPath body;
-    body.moveTo(base + QPointF(-s * 0.1, -s * 0.8));
-    body.quadTo(base + QPointF(0, -s * 0.84), base + QPointF(s * 0.1, -s * 0.8));
-    body.lineTo(base + QPointF(s * 0.15, -s * hem));
-    body.lineTo(base + QPointF(-s * 0.15, -s * hem));
+    body.moveTo(base + QPointF(-s * 0.1 * bulk, -s * 0.8));
+    body.quadTo(base + QPointF(0, -s * 0.84), base + QPointF(s * 0.1 * bulk, -s * 0.8));
+    body.quadTo(base + QPointF(s * 0.14 * bulk, -s * 0.62), base + QPointF(s * 0.15 * bulk, -s * hem));
+    body.lineTo(base + QPointF(-s * 0.15 * bulk, -s * hem));
+    body.quadTo(base + QPointF(-s * 0.14 * bulk, -s * 0.62), base + QPointF(-s * 0.1 * bulk, -s * 0.8));
     body.closeSubpath();
     shadedFill(L, body, body.boundingRect(), Colours::shade(coat, 1.08), Colours::shade(coat, 0.88), Material::Cloth, Relief::round(s * 0.13, s * 0.1, 1));
     L.paint(rect(QRectF(base.x() - 0.3, base.y() - s * 0.8, 0.6, s * (0.8 - hem))), Colours::shade(coat, 0.75));
@@ -227,14 +232,37 @@ void person(Brush& b, QPointF base, double height, SeededRandom& rng)
         L.fill(rect(QRectF(base.x() - s * 0.08, base.y() - s * 0.81, s * 0.16, s * 0.05)), pickOf({QColor(200, 50, 50), QColor(230, 200, 80), QColor(240, 240, 230), QColor(60, 120, 180)}, rng),
                Material::Cloth, Relief::round(s * 0.15, 0.5, s * 0.1));
     QPainterPath arms;
-    const double swing = rng.range(-0.05, 0.05);
-    arms.moveTo(base + QPointF(-s * 0.11, -s * 0.77));
-    arms.lineTo(base + QPointF(-s * (0.15 + swing), -s * 0.5));
-    arms.moveTo(base + QPointF(s * 0.11, -s * 0.77));
-    arms.lineTo(base + QPointF(s * (0.16 + swing), -s * 0.5));
+    const double sh = 0.11 * bulk;
+    const double d = rng.chance(0.5) ? 1 : -1;
+    QPointF hands[2];
+    if (pose == 1) {   // arms swinging against the stride
+        hands[0] = QPointF(-(sh + 0.03) - step * 0.8, 0.52);
+        hands[1] = QPointF(sh + 0.04 + step * 0.8, 0.52);
+    } else if (pose == 2) {   // one arm reaching up and out, the other down
+        hands[0] = QPointF(-(sh + 0.04), 0.5);
+        hands[1] = QPointF(sh + 0.2, 0.74);
+    } else if (pose == 3) {   // both forearms in front, holding something
+        hands[0] = QPointF(-0.05, 0.58);
+        hands[1] = QPointF(0.06, 0.58);
+    } else {
+        hands[0] = QPointF(-(sh + 0.04), 0.5);
+        hands[1] = QPointF(sh + 0.05, 0.5);
+    }
+    for (QPointF& hnd : hands)
+        hnd.setX(hnd.x() * d);
+    for (int k = 0; k < 2; ++k) {
+        const double shoulder = (k == 0 ? -1 : 1) * d * sh;
+        arms.moveTo(base + QPointF(s * shoulder, -s * 0.77));
+        if (pose == 3)   // elbows at the sides
+            arms.lineTo(base + QPointF(s * shoulder * 1.2, -s * 0.6));
+        arms.lineTo(base + QPointF(s * hands[k].x(), -s * hands[k].y()));
+    }
     L.stroke(arms, s * 0.06, Colours::shade(coat, 0.92), Material::Cloth, s * 0.14, Qt::RoundCap, 1);
-    for (double hx : {-(0.15 + swing), 0.16 + swing})
-        L.fill(ellipse(base + QPointF(s * hx, -s * 0.48), s * 0.03, s * 0.03), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    for (const QPointF& hnd : hands)
+        L.fill(ellipse(base + QPointF(s * hnd.x(), -s * hnd.y() + s * 0.02), s * 0.03, s * 0.03), skin, Material::Plain, Relief::dome(s * 0.15, 1));
+    if (pose == 3)   // a parcel, a box of fruit or flowers
+        L.fill(rounded(QRectF(base.x() - s * 0.09, base.y() - s * 0.66, s * 0.18, s * 0.1), 1),
+               pickOf({QColor(190, 150, 100), QColor(230, 220, 200), QColor(220, 90, 80), QColor(110, 160, 90)}, rng), Material::Cloth, Relief::round(s * 0.2, 0.8, s * 0.15));
     const QPointF head = base + QPointF(0, -s * 0.9);
     L.fill(ellipse(head, s * 0.07, s * 0.08), skin, Material::Plain, Relief::dome(s * 0.15, 1));
     const QColor hair = pickOf({QColor(40, 30, 25), QColor(110, 70, 40), QColor(200, 170, 110), QColor(90, 90, 95)}, rng);
