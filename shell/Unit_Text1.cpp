@@ -116,6 +116,8 @@ TForm_Text::TForm_Text(const QString& episodeTitle, int introSpaces, QWidget* pa
     QFont editFont(StandInFonts::tahomaText());
     editFont.setPixelSize(11);
     editFont.setBold(true);
+    // Set a little tighter, as Tahoma's bold runs: the rules keep the lines they were written in.
+    editFont.setLetterSpacing(QFont::PercentageSpacing, 96);
     RichEdit1->setFont(editFont);
     RichEdit1->document()->setDocumentMargin(2);
 
