@@ -406,11 +406,11 @@ void pottery(Brush& b, QPointF base)
 {
     auto& L = b.layer;
     SeededRandom& r = b.rng;
-    const double mat = r.range(50, 64);
+    const double mat = r.range(40, 52);
     L.fill(rect(QRectF(base.x(), base.y() - 3, mat, 6)), vary(pickOf({QColor(150, 40, 40), QColor(50, 70, 120)}, r), r), Material::Cloth, Relief::flat(0.5));
     double x = base.x() + 4;
     while (x < base.x() + mat - 6) {
-        const double h = r.range(10, 20), w = h * r.range(0.5, 0.8);
+        const double h = r.range(7, 14), w = h * r.range(0.55, 0.85);
         const QPointF at(x + w * 0.5, base.y() + r.spread(1.5));
         const QColor clay = vary(pickOf({QColor(180, 100, 60), QColor(200, 150, 100), QColor(70, 110, 150), QColor(220, 210, 190)}, r), r);
         L.contactShadow(at + QPointF(w * 0.3, 0), w * 0.6, 1.8, 0.6);
@@ -467,14 +467,14 @@ void melons(Brush& b, QPointF base)
 {
     auto& L = b.layer;
     SeededRandom& r = b.rng;
-    const double w = r.range(44, 56);
+    const double w = r.range(34, 42);
     L.contactShadow(base + QPointF(w * 0.55, 0), w * 0.6, 3, 0.6);
     L.fill(ellipse(base + QPointF(w * 0.5, -2), w * 0.55, 4), QColor(200, 170, 90), Material::Straw, Relief::round(2, 2, 0.5));
     const int rows = 3;
     for (int row = 0; row < rows; ++row) {
         const int n = 4 - row;
         for (int k = 0; k < n; ++k) {
-            const double rx = w / 8.5, ry = rx * 0.78;
+            const double rx = w / 9.5, ry = rx * 0.78;
             const QPointF c = base + QPointF(w * 0.5 + (k - (n - 1) * 0.5) * rx * 2.05, -ry - 1 - row * ry * 1.5);
             const bool water = r.chance(0.6);
             const QColor skin = water ? vary(QColor(50, 110, 50), r, 0.04) : vary(QColor(220, 190, 80), r, 0.04);
@@ -488,7 +488,7 @@ void melons(Brush& b, QPointF base)
         }
     }
     if (r.chance(0.7)) {   // one cut open
-        const QPointF c = base + QPointF(w * 0.92, -5);
+        const QPointF c = base + QPointF(w * 0.95, -4);
         QPainterPath half;
         half.moveTo(c + QPointF(-6, 0));
         half.arcTo(QRectF(c.x() - 6, c.y() - 6, 12, 12), 180, -180);
@@ -507,7 +507,7 @@ double marketPile(Brush& b, QPointF base, int kind)
     SeededRandom& r = b.rng;
     switch (kind % 10) {
     case 8: balloons(b, base); return 30;
-    case 9: melons(b, base); return 58;
+    case 9: melons(b, base); return 46;
     case 0: {   // crates stacked with fruit
         const double cw = r.range(20, 24);
         const int n = r.integer(2, 3);
@@ -528,7 +528,7 @@ double marketPile(Brush& b, QPointF base, int kind)
     }
     case 4: lanternRack(b, base); return 52;
     case 5: rugs(b, base); return 40;
-    case 6: pottery(b, base); return 64;
+    case 6: pottery(b, base); return 54;
     default: {
         const QColor cloth = vary(pickOf({QColor(200, 60, 60), QColor(230, 220, 200), QColor(60, 110, 90)}, r), r);
         chair(b, base + QPointF(6, -1), 22, QColor(60, 60, 66), false);
