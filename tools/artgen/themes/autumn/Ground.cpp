@@ -135,6 +135,53 @@ void yard(LitLayer& layer, const QRectF& area, Rng& rng)
         layer.fill(blob(c, s, s * 0.7, rng, 0.2, 6), pickVaried({QColor(160, 150, 140), QColor(130, 120, 110)}, rng), Material::Stone,
                    Relief::dome(s * 0.7));
     }
+    // Patches of grass that the hens have not scratched bare, small and fine far off.
+    for (int i = 0; i < 14; ++i) {
+        const double t = std::pow(rng.unit(), 0.8);
+        const QPointF c(rng.range(area.left(), area.right()), area.top() + t * area.height());
+        const double k = 0.35 + 0.9 * t, rx = rng.range(22, 42) * k, ry = rng.range(5, 9) * k;
+        const QColor g = pickVaried({QColor(130, 138, 62), QColor(150, 146, 70), QColor(112, 122, 58)}, rng, 0.06);
+        layer.fill(blob(c, rx, ry, rng, 0.3, 9), Colours::shade(g, 0.9), Material::Grass, Relief::round(0.6 + 0.8 * t, rx * 0.3));
+        for (int n = 0; n < int(rx * 1.2); ++n) {
+            const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit());
+            const QPointF b = c + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
+            const double len = (2.5 + 5 * t) * rng.range(0.7, 1.2), lean = rng.range(-0.6, 0.6);
+            QPainterPath blade;
+            blade.moveTo(b);
+            blade.quadTo(b + QPointF(lean * len * 0.3, -len * 0.6), b + QPointF(lean * len, -len));
+            layer.stroke(blade, 0.6 + 0.5 * t, Colours::shade(vary(g, rng, 0.07), rng.range(0.9, 1.15)), Material::Grass, 1.2 + t);
+        }
+    }
+    // Straw blown into drifts against the ground's hollows.
+    for (int i = 0; i < 7; ++i) {
+        const double t = rng.unit();
+        const QPointF c(rng.range(area.left(), area.right()), area.top() + t * area.height());
+        const double k = 0.4 + 0.8 * t, rx = rng.range(16, 30) * k, ry = rng.range(3, 5) * k;
+        const QColor straw = pickVaried({QColor(214, 180, 100), QColor(196, 160, 84), QColor(226, 198, 124)}, rng, 0.05);
+        layer.contactShadow(c + QPointF(rx * 0.1, ry * 0.4), rx * 1.05, ry * 0.9, 0.3);
+        layer.fill(blob(c, rx, ry, rng, 0.35, 9), Colours::shade(straw, 0.88), Material::Straw, Relief::round(1 + 1.5 * t, rx * 0.4));
+        for (int n = 0; n < int(rx * 1.5); ++n) {
+            const QPointF a = c + QPointF(rng.spread(rx * 1.1), rng.spread(ry));
+            const double ang = rng.range(-0.4, 0.4) + (rng.chance(0.5) ? 0 : kPi), len = (2 + 5 * t) * rng.range(0.6, 1.3);
+            QPainterPath wisp;
+            wisp.moveTo(a);
+            wisp.lineTo(a + QPointF(std::cos(ang) * len, std::sin(ang) * len * 0.4));
+            layer.stroke(wisp, 0.45 + 0.3 * t, Colours::shade(vary(straw, rng, 0.06), rng.range(0.9, 1.15)), Material::Straw, 1.5 + 2 * t);
+        }
+    }
+    // Hoof prints where the horse was led across the yard, pressed into the soft earth.
+    for (int trail = 0; trail < 2; ++trail) {
+        QPointF p(rng.range(area.left(), area.right()), area.top() + area.height() * rng.range(0.15, 0.4));
+        const QPointF step(rng.spread(0.5), 1);
+        for (int n = 0; n < 16 && p.y() < area.bottom(); ++n) {
+            const double t = (p.y() - area.top()) / area.height(), s = 1.2 + 2.4 * t;
+            const QPointF q = p + QPointF((n % 2 ? 1 : -1) * s * 1.1, 0);
+            QPainterPath print = ellipse(q, s, s * 0.5).subtracted(ellipse(q + QPointF(0, s * 0.3), s * 0.45, s * 0.3));
+            layer.carve(print, -0.7 - 0.6 * t);
+            layer.paint(print, QColor(96, 72, 50, 120));
+            p += QPointF(step.x() * s * 4, step.y() * s * 2.6);
+        }
+    }
 }
 
 void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
