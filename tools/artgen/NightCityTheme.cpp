@@ -870,12 +870,10 @@ private:
             auto& L = canvas.layer({.dropShadow = 0.35});
             SeededRandom r = rng.fork(3);
             Brush b{L, glows, r};
-            pavement(b, QRectF(0, street, w, 34), QColor(110, 100, 110));
+            cobbles(b, QRectF(0, street, w, 34), QColor(104, 96, 106));
             // The terrace: a deck of boards, planters along its edge, tables in two rows.
             const QRectF deck(0, street + 34, w, h - street - 34);
-            shadedFill(L, rect(deck), deck, QColor(112, 82, 60), QColor(140, 104, 72), Material::Wood, Relief::flat(0.5));
-            for (double y = deck.top() + 4, k = 4; y < deck.bottom(); k *= 1.08, y += k)
-                L.carve(rect(QRectF(0, y, w, 0.6)), -0.6);
+            boardDeck(b, deck, QColor(128, 94, 66));
             L.pool(QPointF(w * 0.5, deck.top() + 60), w * 0.5, 60, QColor(255, 190, 120, 50));
             roofGarden(b, QPointF(80, deck.top() + 4), 150);
             roofGarden(b, QPointF(w - 80, deck.top() + 4), 150);

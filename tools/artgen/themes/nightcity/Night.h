@@ -117,6 +117,7 @@ void anyGoods(Brush& b, QPointF base, double width, int trade);
 // Pavement flagstones over `r`, kerb at its bottom edge.
 void pavement(Brush& b, const QRectF& r, const QColor& stone);
 void cobbles(Brush& b, const QRectF& r, const QColor& stone);
+void boardDeck(Brush& b, const QRectF& r, const QColor& wood);
 // Wet asphalt: dark, with the lights' reflections drawn down it from each x in `lights`.
 void asphalt(Brush& b, const QRectF& r, const std::vector<std::pair<double, QColor>>& lights);
 void streetLamp(Brush& b, QPointF base, double height, bool left);

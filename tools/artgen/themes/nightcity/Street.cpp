@@ -78,6 +78,39 @@ void cobbles(Brush& b, const QRectF& r, const QColor& stone)
     }
 }
 
+void boardDeck(Brush& b, const QRectF& r, const QColor& wood)
+{
+    // Boards running away from the viewer, converging towards a point above the middle: each
+    // its own tone, the butt joints staggered, wider and further apart near the front.
+    auto& L = b.layer;
+    SeededRandom rng = b.rng.fork(23);
+    L.fill(rect(r), Colours::shade(wood, 0.45), Material::Wood, Relief::flat(0));
+    const double backScale = 0.35;
+    const double vx = r.center().x();
+    const double bw = 13;
+    const double uEnd = vx + (r.right() - vx) / backScale + bw;
+    for (double u = vx - bw * (std::ceil((vx - r.left()) / backScale / bw) + 1); u < uEnd; u += bw) {
+        if (vx + (u + bw - vx) * backScale < r.left() - 1 && u + bw < r.left() - 1)
+            continue;
+        if (vx + (u - vx) * backScale > r.right() + 1 && u > r.right() + 1)
+            continue;
+        const QColor tone = Colours::shade(wood, rng.range(0.85, 1.1));
+        // Lengths of board between joints: short far away, long near.
+        double t0 = 0;
+        while (t0 < 1) {
+            const double t1 = std::min(1.0, t0 + rng.range(0.25, 0.6));
+            auto at = [&](double uu, double t) {
+                const double f = backScale + (1 - backScale) * t;
+                return QPointF(vx + (uu - vx) * f, r.top() + r.height() * (t * t * 0.3 + t * 0.7));
+            };
+            const double g = 0.35;
+            const QPainterPath board = polygon({at(u, t0) + QPointF(g, g), at(u + bw, t0) + QPointF(-g, g), at(u + bw, t1) + QPointF(-g, -g), at(u, t1) + QPointF(g, -g)});
+            L.fill(board, vary(tone, rng, 0.02), Material::Wood, Relief::round(0.6 + t1, 0.6, 0.2));
+            t0 = t1;
+        }
+    }
+}
+
 void asphalt(Brush& b, const QRectF& r, const std::vector<std::pair<double, QColor>>& lights)
 {
     auto& L = b.layer;
