@@ -32,28 +32,26 @@ void bough(LitLayer& layer, QPointF from, double angle, double length, double wi
     }
 }
 
-// Single leaves over a clump, lighter towards the sun and darker away from it.
-void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng& rng)
+// A clump built of its leaves: a dark core (the shade inside the crown, showing in the gaps)
+// covered by many single leaves, each tilted to the light on its own, lighter towards the sun and
+// darker away from it, with ragged leaves standing out of the edge against the sky.
+void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng& rng, double lo = 4, double hi = 8)
 {
-    // The lit side in two steps of lobes, as a painter would lay it.
-    layer.fill(leafClump(c + QPointF(-r * 0.12, -r * 0.14), r * 0.72, r * 0.6, rng, r * 0.22), Colours::shade(colour, 1.1), Material::Foliage,
-               Relief::keep());
-    layer.fill(leafClump(c + QPointF(-r * 0.3, -r * 0.32), r * 0.38, r * 0.3, rng, r * 0.14), Colours::shade(colour, 1.2), Material::Foliage,
-               Relief::keep());
-    const int n = int(r * r * 0.02);
+    const int n = int(r * r * 0.18) + 5;
     for (int i = 0; i < n; ++i) {
-        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.88;
-        const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.85);
-        const double lit = -(std::cos(a) + std::sin(a)) * d * 0.7;   // towards the upper left
-        const QColor leaf = Colours::shade(vary(colour, rng, 0.1), 1.0 + 0.16 * lit + rng.spread(0.1));
-        layer.fill(leafShape(q, rng.range(4.0, 5.6), rng.range(0, kPi), 0.6), leaf, Material::Foliage, Relief::keep());
+        const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.96;
+        const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.82);
+        const double lit = -(std::cos(a) + std::sin(a)) * 0.7 * d;   // towards the upper left
+        const QColor leaf = Colours::shade(vary(colour, rng, 0.09), 1.04 + 0.22 * lit + rng.spread(0.12));
+        const double h = lo + (hi - lo) * std::sqrt(std::max(0.0, 1 - d * d));
+        layer.fill(leafShape(q, rng.range(4.2, 6.2), rng.range(0, kPi), 0.5), leaf, Material::Foliage, Relief::round(h + 0.9, 0.9, h));
     }
-    // A few leaves standing out of the clump's edge, so its outline is ragged, not round.
-    for (int i = 0; i < int(r * 0.8); ++i) {
+    for (int i = 0; i < int(r * 0.9); ++i) {
         const double a = rng.range(0, 2 * kPi);
-        const QPointF q = c + QPointF(std::cos(a) * r * 0.98, std::sin(a) * r * 0.84);
-        layer.fill(leafShape(q, rng.range(3.5, 5), a + rng.spread(0.5), 0.55), Colours::shade(vary(colour, rng, 0.08), 0.95), Material::Foliage,
-                   Relief::round(6, 1, 4));
+        const QPointF q = c + QPointF(std::cos(a) * r * rng.range(0.95, 1.12), std::sin(a) * r * 0.84 * rng.range(0.95, 1.1));
+        const double lit = -(std::cos(a) + std::sin(a)) * 0.5;
+        layer.fill(leafShape(q, rng.range(3.4, 5), a + rng.spread(0.6), 0.5), Colours::shade(vary(colour, rng, 0.08), 0.98 + 0.15 * lit),
+                   Material::Foliage, Relief::round(lo + 0.8, 0.7, lo));
     }
 }
 
@@ -98,8 +96,8 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d + ry * 0.1);
         const double r = std::max(5.0, height * rng.range(0.06, 0.085));
         const QColor col = Colours::shade(Colours::mix(main, second, 0.3), rng.range(0.56, 0.66));
-        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.3), col, Material::Foliage, Relief::dome(7, 4));
-        clumpLeaves(layer, c, r, col, rng);
+        layer.fill(leafClump(c, r * 0.8, r * 0.65, rng, r * 0.3), Colours::shade(col, 0.7), Material::Foliage, Relief::dome(7, 4));
+        clumpLeaves(layer, c, r, col, rng, 4, 7);
     }
     // Back clumps in loose groups round the crown's rim, sky left between the groups.
     const int backCount = 10 + int(height / 6);
@@ -112,8 +110,8 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const QPointF c = crown + QPointF(std::cos(a) * rx * d, std::sin(a) * ry * d);
         const double r = std::clamp(height * rng.range(0.065, 0.1), 5.0, 15.0);
         const QColor col = Colours::shade(vary(Colours::mix(main, second, rng.unit() * 0.5), rng, 0.06), 0.84);
-        layer.fill(leafClump(c, r, r * 0.85, rng, r * 0.4), col, Material::Foliage, Relief::dome(8, 6));
-        clumpLeaves(layer, c, r, col, rng);
+        layer.fill(leafClump(c, r * 0.78, r * 0.66, rng, r * 0.4), Colours::shade(col, 0.62), Material::Foliage, Relief::dome(8, 6));
+        clumpLeaves(layer, c, r, col, rng, 6, 8);
     }
     const bool redCrown = main.red() > 150 && main.green() < 90;
     const std::vector<QColor> applePalette = redCrown ? std::vector<QColor>{QColor(232, 206, 80), QColor(190, 200, 70), QColor(240, 180, 60)}
@@ -125,8 +123,8 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const double r = std::clamp(height * rng.range(0.055, 0.085), 4.5, 14.0);
         const QPointF c = t.tip + QPointF(rng.spread(r * 0.5), rng.spread(r * 0.4));
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
-        layer.fill(leafClump(c, r, r * 0.8, rng, r * 0.4), col, Material::Foliage, Relief::dome(10.5, 8));
-        clumpLeaves(layer, c, r, col, rng);
+        layer.fill(leafClump(c, r * 0.78, r * 0.62, rng, r * 0.4), Colours::shade(col, 0.6), Material::Foliage, Relief::dome(10.5, 8));
+        clumpLeaves(layer, c, r, col, rng, 8, 10.5);
         if (apples) {
             const int n = rng.integer(1, 3);
             for (int k = 0; k < n; ++k) {
@@ -154,8 +152,8 @@ void bush(LitLayer& layer, QPointF base, double size, Rng& rng)
         const double r = size * rng.range(0.3, 0.42);
         const QPointF q = base + QPointF(t * size * 1.2, -r * rng.range(0.8, 1.4) - (0.25 - t * t) * size * 0.6);
         const QColor lc = vary(c, rng, 0.07);
-        layer.fill(leafClump(q, r, r * 0.85, rng, r * 0.3), lc, Material::Foliage, Relief::dome(7, 1));
-        clumpLeaves(layer, q, r, lc, rng);
+        layer.fill(leafClump(q, r * 0.8, r * 0.7, rng, r * 0.3), Colours::shade(lc, 0.65), Material::Foliage, Relief::dome(7, 1));
+        clumpLeaves(layer, q, r, lc, rng, 1, 7);
     }
 }
 
