@@ -439,13 +439,13 @@ private:
                 int combo = qr.integer(0, 8);
                 for (int row = 0; row < 3; ++row)
                     for (int col = 0; col < 5; ++col) {
-                        const double x = 116 + col * 84 + (row % 2) * 36 + qr.spread(8);
+                        const double x = 116 + col * 84 + (row % 2) * 36 + qr.spread(18);
                         if (x > w - 170)
                             continue;
                         combo += qr.integer(1, 3);
                         const int second = (combo * 5 + 3) % 8;
                         // Barrels only as the first of a heap, so they do not crowd the quay.
-                        heaps.push_back({x, quayTop + 24 + row * 24, combo % 9, second == 3 ? 2 : second});
+                        heaps.push_back({x, quayTop + 24 + row * 24 + qr.spread(5), combo % 9, second == 3 ? 2 : second});
                     }
                 bool catDone = false;
                 int hk = 0;
