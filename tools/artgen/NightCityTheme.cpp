@@ -318,7 +318,7 @@ private:
                 facade(hb, QRectF(166, 214, 70, 104), annex);
                 for (double x = 10; x < 230; x += hr.range(18, 30)) {
                     const int what = hr.integer(0, 3);
-                    const QPointF at(x, 330);
+                    const QPointF at(x, hr.range(326, 340));
                     if (what == 0)
                         barrel(hb, at, 12, 15, vary(QColor(130, 88, 52), hr));
                     else if (what == 1)

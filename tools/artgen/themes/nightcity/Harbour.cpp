@@ -210,7 +210,7 @@ void quay(Brush& b, const QRectF& r, const QColor& stone)
     // The top of the quay (planks or flags), then its stone face down to the water.
     const double face = std::min(10.0, r.height() * 0.3);
     const QRectF top(r.left(), r.top(), r.width(), r.height() - face);
-    pavement(b, QRectF(top.left(), top.top(), top.width(), top.height() + 3), Colours::shade(stone, 0.95));
+    cobbles(b, QRectF(top.left(), top.top(), top.width(), top.height() + 1), Colours::shade(stone, 0.85));
     const QRectF wall(r.left(), r.bottom() - face, r.width(), face);
     shadedFill(L, rect(wall), wall, Colours::shade(stone, 0.85), Colours::shade(stone, 0.55), Material::Stone, Relief::flat(0));
     int row = 0;
