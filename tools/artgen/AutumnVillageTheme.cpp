@@ -396,7 +396,9 @@ private:
         for (int i = 0; i < 40; ++i) {
             const QPointF q(m.range(0, w), m.range(380, 410));
             const double rr = m.range(2.6, 3.4);
+            mid.contactShadow(q + QPointF(rr * 0.4, rr * 0.7), rr * 1.3, rr * 0.5, 0.55);
             mid.fill(ellipse(q, rr, rr * 0.9), pickVaried(kApples, m, 0.06), Material::Plain, Relief::dome(3, 1));
+            mid.paint(ellipse(q + QPointF(-rr * 0.35, -rr * 0.35), rr * 0.3, rr * 0.22), QColor(255, 240, 220, 150));
         }
         for (int k = 0; k < 3; ++k) {
             const double y = 386 + m.range(0, 8);

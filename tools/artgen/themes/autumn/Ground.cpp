@@ -193,6 +193,33 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
         layer.paint(blob(c, rng.range(25, 70), rng.range(6, 16), rng, 0.2),
                     Colours::alpha(pickVaried({QColor(190, 170, 80), QColor(110, 120, 56), QColor(160, 120, 60)}, rng), 0.35));
     }
+    // The sward mown in broad stripes that run away from us to one vanishing point, light and
+    // dark as the grass was laid one way and the other.
+    {
+        const double depth = area.height() / 2.5, vx = area.center().x() + rng.spread(area.width() * 0.2), vy = area.top() - depth;
+        const double front = depth + area.height(), stripe = rng.range(44, 56);
+        for (int k = -14; k <= 14; ++k) {
+            const double u0 = k * stripe, u1 = u0 + stripe;
+            QPolygonF band{{vx + u0 * depth / front, area.top()}, {vx + u1 * depth / front, area.top()}, {vx + u1, area.bottom()}, {vx + u0, area.bottom()}};
+            QPainterPath p;
+            p.addPolygon(band);
+            p.closeSubpath();
+            layer.paint(p.intersected(box(area)), k % 2 ? QColor(206, 200, 110, 46) : QColor(70, 84, 30, 40));
+        }
+    }
+    // Longer grass along the edges, where the mower did not reach.
+    for (int i = 0; i < int(area.width() / 4); ++i) {
+        const QPointF b(rng.range(area.left(), area.right()), area.bottom() - rng.range(0, 14));
+        const double len = rng.range(10, 18);
+        const QColor c = pickVaried({QColor(150, 146, 64), QColor(180, 160, 76), QColor(112, 120, 52)}, rng, 0.08);
+        for (int k = 0; k < 5; ++k) {
+            QPainterPath blade;
+            const double a = rng.range(-0.7, 0.7);
+            blade.moveTo(b + QPointF(rng.spread(3), 0));
+            blade.quadTo(b + QPointF(a * len * 0.3, -len * 0.6), b + QPointF(a * len, -len * rng.range(0.8, 1.1)));
+            layer.stroke(blade, 1.2, Colours::shade(vary(c, rng, 0.05), 0.9), Material::Grass, 1.5);
+        }
+    }
     // Tufts: many small ones far off, fewer and larger towards us, so the sward reads finer
     // with distance.
     const int tufts = int(area.width() * area.height() / 1500);

@@ -114,7 +114,7 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         clumpLeaves(layer, c, r, col, rng, 6, 8);
     }
     const bool redCrown = main.red() > 150 && main.green() < 90;
-    const std::vector<QColor> applePalette = redCrown ? std::vector<QColor>{QColor(232, 206, 80), QColor(190, 200, 70), QColor(240, 180, 60)}
+    const std::vector<QColor> applePalette = redCrown ? std::vector<QColor>{QColor(150, 18, 30), QColor(124, 14, 34), QColor(170, 30, 40)}
                                                       : std::vector<QColor>{QColor(196, 36, 32), QColor(176, 28, 36), QColor(212, 70, 36)};
     // Front clumps round the twigs' tips, leaving gaps where the boughs show.
     for (const Twig& t : tips) {
@@ -125,13 +125,18 @@ void autumnTree(LitLayer& layer, QPointF base, double height, Rng& treeRng, bool
         const QColor col = vary(Colours::mix(main, second, rng.unit() * 0.6), rng, 0.07);
         layer.fill(leafClump(c, r * 0.78, r * 0.62, rng, r * 0.4), Colours::shade(col, 0.6), Material::Foliage, Relief::dome(10.5, 8));
         clumpLeaves(layer, c, r, col, rng, 8, 10.5);
-        if (apples) {
+        if (apples) {   // fruit hanging in the leaves, a leaf or two lying over each
             const int n = rng.integer(1, 3);
             for (int k = 0; k < n; ++k) {
-                const QPointF q = c + QPointF(rng.spread(r * 0.6), rng.spread(r * 0.5));
-                const double s = std::clamp(height * 0.017, 1.8, 3.6) * rng.range(0.85, 1.1);
-                layer.fill(ellipse(q, s, s * 0.95), pickVaried(applePalette, rng, 0.06),
-                           Material::Plain, Relief::dome(12.5, 10.5));
+                const QPointF q = c + QPointF(rng.spread(r * 0.6), rng.spread(r * 0.5) + r * 0.1);
+                const double s = std::clamp(height * 0.02, 2.2, 4.0) * rng.range(0.85, 1.1);
+                layer.fill(ellipse(q, s, s * 0.95), pickVaried(applePalette, rng, 0.06), Material::Plain, Relief::dome(11.8, 10));
+                layer.paint(ellipse(q + QPointF(-s * 0.35, -s * 0.35), s * 0.28, s * 0.2), QColor(255, 240, 220, 150));
+                for (int m = rng.integer(1, 2); m > 0; --m) {
+                    const double a = rng.range(-kPi, 0);
+                    layer.fill(leafShape(q + QPointF(std::cos(a), std::sin(a)) * s * 0.9, rng.range(4, 5.5), a + rng.spread(0.6), 0.5),
+                               Colours::shade(vary(col, rng, 0.08), rng.range(0.95, 1.15)), Material::Foliage, Relief::round(12.6, 0.8, 11.8));
+                }
             }
         }
     }
