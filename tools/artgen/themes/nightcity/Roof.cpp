@@ -389,6 +389,16 @@ void fireEscape(Brush& b, double x, double width, double top, double bottom, dou
         // The iron's shadow on the wall, to the lower right of it.
         L.paint(rect(QRectF(x, y - 7, width, 8.4)).translated(off), QColor(6, 6, 20, 60));
         L.paint(rect(QRectF(x, y, width, 1.6)).translated(off), shadow);
+        // The stair's shadow, thrown the same way as the landing's.
+        if (y + storey < bottom) {
+            const bool right = int(std::lround((y - top) / storey)) % 2 == 0;
+            QPainterPath stair;
+            stair.moveTo(right ? x + width * 0.15 : x + width * 0.85, y + 1.4);
+            stair.lineTo(right ? x + width * 0.85 : x + width * 0.15, y + storey);
+            QPainterPathStroker st;
+            st.setWidth(3.2);
+            L.paint(st.createStroke(stair).translated(off), QColor(6, 6, 20, 70));
+        }
     }
     for (double y = top; y < bottom; y += storey, ++k) {
         // A landing with its railing.
