@@ -70,7 +70,7 @@ void cobbles(Brush& b, const QRectF& r, const QColor& stone)
             tr.translate((x0 + x1) * 0.5, (y0 + y1) * 0.5);
             tr.shear(tilt / std::max(1.0, y1 - y0), 0);
             tr.translate(-(x0 + x1) * 0.5, -(y0 + y1) * 0.5);
-            L.fill(tr.map(st), vary(rowStone, rng, 0.028), Material::Stone,
+            L.fill(tr.map(st), Colours::shade(vary(rowStone, rng, 0.012), rng.range(0.88, 1.1)), Material::Stone,
                    Relief::round(0.25 + fc * 1.6, std::max(0.6, (y1 - y0) * 0.45), 0.05));
             u += su;
         }
