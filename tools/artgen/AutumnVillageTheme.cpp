@@ -76,6 +76,19 @@ private:
             halfTimberedHouse(back, {x + hw / 2, 250}, hw, r.range(52, 70), r);
             x += hw + r.range(2, 12);
         }
+        // The houses stand on a raised kerb of dressed stone, its front in shade and a line of
+        // shadow where it meets the square.
+        back.paint(box({0, 254, w, 3}), QColor(50, 40, 34, 90));
+        back.fill(box({0, 248, w, 6.5}), QColor(176, 166, 150), Material::Stone, Relief::round(2.2, 1.2));
+        back.paint(box({0, 251.5, w, 3}), QColor(70, 60, 54, 70));
+        for (double kx = r.range(0, 12); kx < w; kx += r.range(14, 22)) {
+            QPainterPathStroker joint;
+            joint.setWidth(0.7);
+            QPainterPath line;
+            line.moveTo(kx, 248.5);
+            line.lineTo(kx + r.spread(0.6), 254.5);
+            back.carve(joint.createStroke(line), -0.8);
+        }
         // What stands along the house fronts: barrels, pots of late flowers, pumpkins, leaves.
         // Set out in small groups by the doors, with gaps between.
         for (double px = r.range(0, 20); px < w; px += r.chance(0.35) ? r.range(40, 70) : r.range(12, 22)) {

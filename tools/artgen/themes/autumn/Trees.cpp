@@ -44,14 +44,14 @@ void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng
         const double lit = -(std::cos(a) + std::sin(a)) * 0.7 * d;   // towards the upper left
         const QColor leaf = Colours::shade(vary(colour, rng, 0.09), 1.04 + 0.22 * lit + rng.spread(0.12));
         const double h = lo + (hi - lo) * std::sqrt(std::max(0.0, 1 - d * d));
-        layer.fill(leafShape(q, rng.range(4.2, 6.2), rng.range(0, kPi), 0.5), leaf, Material::Foliage, Relief::round(h + 0.9, 0.9, h));
+        layer.fill(leafShape(q, rng.range(4.2, 6.2), rng.range(0, kPi), 0.5), leaf, Material::Foliage, Relief::flat(h + 0.7));
     }
     for (int i = 0; i < int(r * 0.9); ++i) {
         const double a = rng.range(0, 2 * kPi);
         const QPointF q = c + QPointF(std::cos(a) * r * rng.range(0.95, 1.12), std::sin(a) * r * 0.84 * rng.range(0.95, 1.1));
         const double lit = -(std::cos(a) + std::sin(a)) * 0.5;
         layer.fill(leafShape(q, rng.range(3.4, 5), a + rng.spread(0.6), 0.5), Colours::shade(vary(colour, rng, 0.08), 0.98 + 0.15 * lit),
-                   Material::Foliage, Relief::round(lo + 0.8, 0.7, lo));
+                   Material::Foliage, Relief::flat(lo + 0.6));
     }
 }
 
