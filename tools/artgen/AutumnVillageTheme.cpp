@@ -128,7 +128,7 @@ private:
         barrel(mid, {wellX + 32, 320}, 20, m);
         sack(mid, {wellX - 30, 322}, 18, m);
         sack(mid, {wellX - 40, 326}, 16, m);
-        roundBale(mid, {wellX + 74, 338}, 28, m, false);
+        roundBale(mid, {wellX + 74, 338}, 23, m, false);
         pumpkin(mid, {wellX + 60, 346}, 16, m);
         pumpkin(mid, {wellX + 96, 348}, 18, m);
         barrel(mid, {wellX + 112, 340}, 20, m);
@@ -163,7 +163,7 @@ private:
         appleCrate(mid, {220, 414}, 30, m);
         appleCrate(mid, {252, 416}, 28, m);
         appleCrate(mid, {236, 398}, 28, m);
-        sack(mid, {196, 418}, 26, m);
+        sack(mid, {196, 418}, 21, m);
         barrel(mid, {w * 0.64, 412}, 26, m);
         pumpkin(mid, {w * 0.68, 418}, 18, m);
         basket(mid, {w * 0.61, 420}, 22, m);
@@ -173,7 +173,7 @@ private:
         for (int i = 0; i < 4; ++i)
             flowerPot(mid, {22 + i * 30 + m.spread(5), 428 + m.spread(4)}, m.range(19, 27), m);
         leafDrift(mid, {150, 436}, 26, 6, m);
-        sack(mid, {w * 0.74, 434}, 26, m);
+        sack(mid, {w * 0.74, 434}, 21, m);
         appleCrate(mid, {w * 0.79, 436}, 30, m);
         basket(mid, {w * 0.86, 430}, 24, m);
         for (int i = 0; i < 4; ++i)
@@ -191,10 +191,10 @@ private:
         appleCrate(front, {w * 0.34 + 45, 462}, 42, f);
         appleCrate(front, {w * 0.34 + 22, 424}, 40, f);
         basket(front, {w * 0.56, 466}, 38, f);
-        sack(front, {w * 0.64, 470}, 42, f);
-        sack(front, {w * 0.7, 466}, 36, f);
+        sack(front, {w * 0.64, 470}, 31, f);
+        sack(front, {w * 0.7, 466}, 28, f);
         barrel(front, {w * 0.78, 448}, 40, f);
-        roundBale(front, {w * 0.9, 470}, 44, f, true);
+        roundBale(front, {w * 0.9, 470}, 36, f, true);
         strawClump(front, {w * 0.84, 472}, 14, f);
         basket(front, {w * 0.77, 472}, 32, f);
         pumpkin(front, {w * 0.5, 474}, 26, f);
