@@ -379,13 +379,42 @@ void barn(LitLayer& layer, QPointF base, double width, double height, Rng& rng)
     for (double x = x0; x < x1; x += 4)
         if (rng.chance(0.4))
             layer.paint(box({x, y0, 4, height}), Colours::alpha(rng.chance(0.5) ? QColor(60, 30, 20) : QColor(230, 180, 140), rng.range(0.06, 0.16)));
-    // Double doors with white braces, the loft above with hay spilling out.
+    // Weather on the boards: sun-bleached high up, grimed and damp near the ground, the eaves'
+    // shadow along the top, green stain where the rain splashes.
+    for (int k = 0; k < 4; ++k)
+        layer.paint(box({x0, y1 - height * (0.1 + 0.07 * k), width, height * 0.07}), QColor(50, 40, 26, 60 - 12 * k));
+    layer.paint(box({x0, y1 - height * 0.05, width, height * 0.05}), QColor(70, 80, 40, 60));
+    layer.paint(box({x0, y0, width, height * 0.25}), QColor(240, 210, 170, 26));
+    layer.paint(box({x0, y0, width, 4}), QColor(30, 20, 16, 110));
+    layer.paint(box({x0, y0 + 4, width, 3}), QColor(30, 20, 16, 50));
+    for (int i = 0; i < int(width / 10); ++i) {   // a stained or patched board here and there
+        const double x = x0 + 4 * std::floor(rng.range(0, width / 4));
+        const double top = y0 + rng.range(0, height * 0.6);
+        layer.paint(box({x, top, 4, rng.range(8, height * 0.5)}), Colours::alpha(rng.chance(0.6) ? QColor(40, 24, 16) : QColor(200, 150, 110), rng.range(0.1, 0.2)));
+    }
+    const QColor white(236, 230, 214);
+    for (double cx : {x0, x1 - 3})   // corner boards
+        layer.fill(box({cx, y0, 3, height}), Colours::shade(white, 0.92), Material::Wood, Relief::round(7, 1, 6));
+    // Double doors with white braces, the right leaf swung open on the dark inside and its hay;
+    // the loft above with hay spilling out.
     const double dw = width * 0.36, dh = height * 0.62;
     const QRectF d(base.x() - dw / 2, y1 - dh, dw, dh);
     layer.fill(box(d), Colours::shade(planks, 0.85), Material::Wood, Relief::flat(5.5));
-    const QColor white(236, 230, 214);
+    const QRectF inside(d.left() + dw / 2, d.top(), dw / 2, dh);
+    layer.fill(box(inside), QColor(36, 26, 20), Material::Plain, Relief::flat(1));
+    layer.paint(polygon({inside.topLeft(), inside.topLeft() + QPointF(dw * 0.22, 0), inside.bottomLeft() + QPointF(dw * 0.36, 0), inside.bottomLeft()}),
+                QColor(200, 150, 90, 50));   // daylight falling in through the doorway
+    for (int k = 0; k < 3; ++k) {
+        const QColor straw = pickVaried({QColor(190, 150, 80), QColor(170, 130, 70)}, rng, 0.05);
+        const QRectF bale(inside.left() + 2 + k * dw * 0.14, inside.bottom() - dh * 0.22 - (k == 1 ? dh * 0.18 : 0), dw * 0.16, dh * 0.18);
+        layer.fill(rounded(bale, 1), Colours::shade(straw, 0.6), Material::Straw, Relief::round(2.5, 1, 1.5));
+    }
+    layer.fill(blob({inside.center().x(), inside.bottom() - 1.5}, dw * 0.22, 2.5, rng, 0.3, 8), QColor(140, 110, 60), Material::Straw, Relief::round(2, 1.5, 1));
+    const QPainterPath leaf = polygon({inside.topRight(), inside.topRight() + QPointF(dw * 0.2, -3), inside.bottomRight() + QPointF(dw * 0.2, 3), inside.bottomRight()});
+    layer.fill(leaf, Colours::shade(planks, 0.72), Material::Wood, Relief::flat(6.5));
+    layer.stroke(line(inside.topRight() + QPointF(dw * 0.1, -1.5), inside.bottomRight() + QPointF(dw * 0.1, 1.5)), 1.2, Colours::shade(white, 0.8), Material::Wood, 7.5);
     auto brace = [&](QPointF a, QPointF b) { layer.stroke(line(a, b), 2.0, white, Material::Wood, 7.2, Qt::SquareCap, 6); };
-    for (double side : {0.0, 0.5}) {
+    for (double side : {0.0}) {
         const QRectF half(d.left() + side * dw, d.top(), dw / 2, dh);
         brace(half.topLeft(), half.topRight());
         brace(half.bottomLeft(), half.bottomRight());
