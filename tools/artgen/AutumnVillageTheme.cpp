@@ -293,9 +293,17 @@ private:
         bucket(mid, {w * 0.1, 378}, 12, m);
         strawClump(mid, {w * 0.06, 412}, 16, m);
         chicken(mid, {w * 0.12, 412}, 16, false, m);
-        pond(mid, {w * m.range(0.5, 0.56), 404}, 62, 15, m);
-        for (int i = 0; i < 3; ++i)
-            duck(mid, {w * 0.53 + m.spread(60), 404 + m.spread(6)}, m.range(13, 16), m.chance(0.5), true, m);
+        const QPointF pondAt(w * m.range(0.5, 0.56), 404);
+        pond(mid, pondAt, 62, 15, m);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF at = pondAt + QPointF((i - 1) * 34 + m.spread(8), m.spread(5));
+            const double size = m.range(13, 16);
+            // The bird mirrored in the still water below it, and the rings it spreads.
+            mid.paint(ellipse(at + QPointF(0, size * 0.22), size * 0.42, size * 0.16), QColor(236, 236, 230, 80));
+            mid.paint(ellipse(at + QPointF(0, size * 0.12), size * 0.62, size * 0.16).subtracted(ellipse(at + QPointF(0, size * 0.12), size * 0.55, size * 0.12)),
+                      QColor(220, 230, 240, 70));
+            duck(mid, at, size, m.chance(0.5), true, m);
+        }
         hayHeap(mid, {w * 0.2, 392}, 56, m);
         for (int i = 0; i < 3; ++i)
             sack(mid, {w * 0.48 + i * 14 + m.spread(2), 336 + m.spread(2)}, m.range(18, 22), m);

@@ -113,9 +113,28 @@ void pond(LitLayer& layer, QPointF centre, double rx, double ry, Rng& rng)
     const QPainterPath water = blob(centre, rx, ry, rng, 0.05, 11);
     gradedFill(layer, water, {0, centre.y() - ry}, {0, centre.y() + ry}, QColor(150, 160, 170), QColor(74, 98, 120), Material::Water,
                Relief::flat(-0.5), 6);
+    // The sky mirrored pale across the far half, the bank's shadow dark along the far edge.
+    layer.paint(water.intersected(box({centre.x() - rx, centre.y() - ry * 0.5, rx * 2, ry * 0.55})), QColor(230, 220, 200, 70));
+    layer.paint(water.subtracted(water.translated(0, ry * 0.25)), QColor(50, 40, 30, 120));
     for (int i = 0; i < 6; ++i)
         layer.fill(leafShape(centre + QPointF(rng.spread(rx * 0.8), rng.spread(ry * 0.6)), rng.range(3, 5), rng.range(0, kPi)), pickVaried(kLeaves, rng, 0.05),
                    Material::Plain, Relief::flat(0));
+    // Stones and tussocks round the rim, overlapping the water's edge.
+    for (int i = 0; i < 30; ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const QPointF q = centre + QPointF(std::cos(a) * (rx + 1.5), std::sin(a) * (ry + 1));
+        const double sz = (1.6 + 1.4 * (0.5 + 0.5 * std::sin(a))) * rng.range(0.7, 1.3);
+        if (rng.chance(0.6))
+            layer.fill(blob(q, sz, sz * 0.7, rng, 0.2, 6), pickVaried({QColor(150, 140, 126), QColor(120, 112, 100), QColor(170, 160, 140)}, rng), Material::Stone,
+                       Relief::dome(sz * 0.8 + 0.3, 0.2));
+        else
+            for (int k = 0; k < 4; ++k) {
+                QPainterPath blade;
+                blade.moveTo(q);
+                blade.lineTo(q + QPointF(rng.spread(sz * 1.5), -sz * rng.range(1.5, 3)));
+                layer.stroke(blade, 0.7, pickVaried({QColor(130, 130, 60), QColor(150, 140, 70)}, rng, 0.05), Material::Grass, 2);
+            }
+    }
     for (int i = 0; i < 26; ++i) {
         const QPointF b = centre + QPointF(rx * rng.range(0.6, 1.0), ry * rng.range(-0.4, 0.6));
         QPainterPath reed;
