@@ -42,7 +42,7 @@ void flagstones(LitLayer& layer, const QRectF& area, const QColor& tone, Rng& rn
             slab.closeSubpath();
             QColor c = Colours::shade(Colours::mix(tone, rng.chance(0.3) ? QColor(170, 126, 92) : warm, rng.range(0.2, 0.7)), rng.range(0.82, 1.06));
             c = Colours::mix(c, haze, 0.45 * (1 - t) * (1 - t));
-            layer.fill(slab, c, Material::Stone, Relief::round(0.4 + 0.6 * t, 0.6 + 2.6 * t));
+            layer.fill(slab, c, Material::Stone, t < 0.3 ? Relief::flat(0.5 + 0.6 * t) : Relief::round(0.4 + 0.6 * t, 0.6 + 2.6 * t));
             if (t > 0.45 && rng.chance(0.15)) {   // a crack across a broad flag
                 QPainterPath crack;
                 crack.moveTo(project(u + sw * rng.range(0.2, 0.5), s0 + gapY + 0.5));

@@ -37,7 +37,7 @@ void bough(LitLayer& layer, QPointF from, double angle, double length, double wi
 // darker away from it, with ragged leaves standing out of the edge against the sky.
 void clumpLeaves(LitLayer& layer, QPointF c, double r, const QColor& colour, Rng& rng, double lo = 4, double hi = 8)
 {
-    const int n = int(r * r * 0.18) + 5;
+    const int n = int(r * r * 0.14) + 4;
     for (int i = 0; i < n; ++i) {
         const double a = rng.range(0, 2 * kPi), d = std::sqrt(rng.unit()) * 0.96;
         const QPointF q = c + QPointF(std::cos(a) * r * d, std::sin(a) * r * d * 0.82);
