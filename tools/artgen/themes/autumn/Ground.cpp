@@ -204,7 +204,7 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
             QPainterPath p;
             p.addPolygon(band);
             p.closeSubpath();
-            layer.paint(p.intersected(box(area)), k % 2 ? QColor(206, 200, 110, 46) : QColor(70, 84, 30, 40));
+            layer.paint(p.intersected(box(area)), k % 2 ? QColor(206, 200, 110, 36) : QColor(70, 84, 30, 32));
         }
     }
     // Longer grass along the edges, where the mower did not reach.
