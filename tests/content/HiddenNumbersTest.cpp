@@ -168,13 +168,12 @@ TEST(HiddenNumbers, EveryNumberLiesWithinTheRangesAboveTheBarAndClearOfTheOthers
 }
 
 // The tabled scene of episode 5 keeps its placements and tints whatever its picture becomes:
-// on the picture painted now these of its numbers no longer read through the lens (the 1 lies
-// in foliage of its own colour, the 11 is a grey-green barely off the grass). They alone are
-// let off the legibility floor.
+// on the picture painted now its 7 no longer reads through the lens (a dark olive 7 in a bush of
+// its own colour). It alone is let off the legibility floor.
 struct Exemption {
     int episode, level, number;
 };
-constexpr Exemption kUnreadableInTheTable[] = {{5, 1, 1}, {5, 1, 11}};
+constexpr Exemption kUnreadableInTheTable[] = {{5, 1, 7}};
 
 bool exempt(int episode, int level, int number)
 {
