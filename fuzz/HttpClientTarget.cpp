@@ -7,6 +7,7 @@
 // what the server sends back, headers and all, before it closes the connection.
 
 #include "FuzzCheck.h"
+#include "ManualTaskPoster.h"
 #include "net/HttpClient.h"
 #include "net/TaskPoster.h"
 
@@ -17,9 +18,7 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace {
@@ -30,51 +29,6 @@ constexpr int kRedirectLimit = 3;
 // The movie's clock follows the wall clock here: a request the server's bytes leave hanging
 // ends at this deadline.
 constexpr double kDeadlineMs = 250;
-
-// The movie's clock, moved by the target: posted work runs at each step, timers when due.
-class SteppedPoster : public rt::TaskPoster {
-public:
-    double now() const override { return now_; }
-    void post(std::function<void()> fn) override { posted_.push_back(std::move(fn)); }
-    TimerId setTimeout(std::function<void()> fn, double ms) override
-    {
-        const TimerId id = nextId_++;
-        timers_[id] = {now_ + ms, std::move(fn)};
-        return id;
-    }
-    void clearTimeout(TimerId id) override { timers_.erase(id); }
-
-    void step(double ms)
-    {
-        now_ += ms;
-        for (;;) {
-            while (!posted_.empty()) {
-                auto fn = std::move(posted_.front());
-                posted_.pop_front();
-                fn();
-            }
-            auto due = timers_.end();
-            for (auto it = timers_.begin(); it != timers_.end(); ++it)
-                if (it->second.due <= now_ && (due == timers_.end() || it->second.due < due->second.due))
-                    due = it;
-            if (due == timers_.end())
-                return;
-            auto fn = std::move(due->second.fn);
-            timers_.erase(due);
-            fn();
-        }
-    }
-
-private:
-    struct Timer {
-        double due;
-        std::function<void()> fn;
-    };
-    double now_ = 0;
-    TimerId nextId_ = 1;
-    std::map<TimerId, Timer> timers_;
-    std::deque<std::function<void()>> posted_;
-};
 
 // Answers each request, once its head has arrived, with the same bytes, then hangs up.
 class RawServer {
@@ -118,7 +72,7 @@ struct World {
     char name[8] = "fuzz";
     char* argv[1] = {name};
     QCoreApplication app{argc, argv};
-    SteppedPoster poster;
+    ManualTaskPoster poster;   // the movie's clock, moved with the wall clock below
     RawServer server;
     rt::HttpClient client{poster};
 };
@@ -187,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (!done() && wall.elapsed() < untilMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
             const qint64 now = wall.elapsed();
-            w.poster.step(double(now - last));
+            w.poster.advance(double(now - last));
             last = now;
         }
     };

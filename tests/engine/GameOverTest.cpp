@@ -314,6 +314,18 @@ private:
     std::vector<QPointer<QTcpSocket>> held_;
 };
 
+// Plays a game to its game-over page and fills in the form: a name and a country.
+void reachFilledForm(GameRig& rig)
+{
+    rig.toGamePage();
+    rig.hitNumber(1);
+    endGame(rig);
+    ASSERT_EQ(rig.page(), "gameover");
+    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
+    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
+    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
+}
+
 // Presses of the submit button while the score is on its way send nothing more: a score is
 // stored once, however quickly the button is pressed. A reply that comes once the player has
 // left the page (here by "play again", while the score was on its way) belongs to nothing on
@@ -322,13 +334,8 @@ TEST(GameOverReplies, AScoreIsSentOnceAndAReplyAfterThePageWasLeftIsIgnored)
 {
     HeldReplies server;
     GameRig rig(5, Outside{{}, QStringLiteral("remote"), server.url()});
-    rig.toGamePage();
-    rig.hitNumber(1);
-    endGame(rig);
+    reachFilledForm(rig);
     ASSERT_EQ(rig.page(), "gameover");
-    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
-    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
-    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
     for (int i = 0; i < 5; ++i)
         rig.press("gPage.submit_btn");  // at once, before the wait panel has grown over the page
     ASSERT_TRUE(rig.settle([&] { return server.held() == 1; }));
@@ -352,13 +359,8 @@ TEST(GameOverReplies, AScoreIsSentOnceAndAReplyAfterThePageWasLeftIsIgnored)
 TEST(GameOverReplies, WithoutTheNetworkASubmissionLeavesThePageUsable)
 {
     GameRig rig(5);
-    rig.toGamePage();
-    rig.hitNumber(1);
-    endGame(rig);
+    reachFilledForm(rig);
     ASSERT_EQ(rig.page(), "gameover");
-    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
-    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
-    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
     rig.press("gPage.submit_btn");
     rig.wait(1500);
     EXPECT_EQ(rig.find("gPage.serverMsg")->scaleX(), 0.0) << "the wait panel covers the page";
@@ -371,12 +373,7 @@ TEST(GameOverReplies, AFailedSubmissionMayBeSentAgain)
 {
     HeldReplies server;
     GameRig rig(5, Outside{{}, QStringLiteral("remote"), server.url()});
-    rig.toGamePage();
-    rig.hitNumber(1);
-    endGame(rig);
-    dynamic_cast<rt::TextField*>(rig.find("gPage.name_txt"))->setText(QStringLiteral("Ann"));
-    auto* combo = dynamic_cast<rt::ComboBox*>(rig.find("gPage.countryCombo"));
-    combo->setSelectedIndex(int(combo->items().indexOf(QStringLiteral("Chad"))));
+    reachFilledForm(rig);
     rig.press("gPage.submit_btn");
     ASSERT_TRUE(rig.settle([&] { return server.held() == 1; }));
     server.answerHeld(0, "busy");
