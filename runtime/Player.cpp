@@ -560,13 +560,14 @@ std::vector<ContextMenuEntry> Player::contextMenuAt(QPointF p)
     if (menu) {
         for (const auto& item : menu->customItems) {
             if (item && item->visible)
-                entries.push_back({item->caption, item->enabled, item->separatorBefore || entries.size() == editing && editing > 0,
-                                   item});
+                entries.push_back({item->caption, item->enabled,
+                                   item->separatorBefore || (entries.size() == editing && editing > 0), item,
+                                   ContextMenuEntry::BuiltIn::None, {}});
         }
     }
     if (!menu || !menu->builtInItemsHidden()) {
         entries.push_back({QStringLiteral("Show All"), stage_->scaleMode() != ScaleMode::ShowAll, !entries.empty(),
-                           nullptr, ContextMenuEntry::BuiltIn::ShowAll});
+                           nullptr, ContextMenuEntry::BuiltIn::ShowAll, {}});
     }
     return entries;
 }

@@ -431,7 +431,7 @@ private:
             }
             {
                 SeededRandom qr = r.fork(40);
-                Brush qb{L, glows, qr};
+                [[maybe_unused]] Brush qb{L, glows, qr};
                 // Heaps, each two or three things together; the middle kept open towards the
                 // steps down to the water.
                 struct Heap { double x, y; int first, second; };

@@ -140,6 +140,7 @@ TEST(AudioThread, AStalledMovieThreadLeavesNoGapInTheSound)
     // From its start on the music sounds at every frame, at the level it was mixed to.
     const float level = *first;
     const auto gap = std::find_if(first, tape->left.end(), [level](float s) { return s != level; });
-    if (tape->machineDryRuns.empty())
+    if (tape->machineDryRuns.empty()) {
         EXPECT_GE((gap - first) * 1000 / rt::SoundData::SampleRate, 380) << "the music stopped early";
+    }
 }

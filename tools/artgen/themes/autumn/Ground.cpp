@@ -196,7 +196,8 @@ void meadow(LitLayer& layer, const QRectF& area, Rng& rng)
     // The sward mown in broad stripes that run away from us to one vanishing point, light and
     // dark as the grass was laid one way and the other.
     {
-        const double depth = area.height() / 2.5, vx = area.center().x() + rng.spread(area.width() * 0.2), vy = area.top() - depth;
+        [[maybe_unused]] const double depth = area.height() / 2.5, vx = area.center().x() + rng.spread(area.width() * 0.2),
+                                      vy = area.top() - depth;
         const double front = depth + area.height(), stripe = rng.range(44, 56);
         for (int k = -14; k <= 14; ++k) {
             const double u0 = k * stripe, u1 = u0 + stripe;
