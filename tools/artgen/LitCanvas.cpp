@@ -511,11 +511,11 @@ void LitCanvas::composite(LitLayer& layer)
             const double skyLight = (1 - crease) * (0.75 + 0.25 * N.z());
             const auto mat = Material(material[i]);
             const Sheen sheen = materialSheen(mat);
-            double spec = 0;
+            double highlight = 0;
             if (sheen.gloss > 0) {
-                spec = sheen.gloss * std::pow(std::max(0.0f, QVector3D::dotProduct(N, half)), sheen.shininess) * lit;
+                highlight = sheen.gloss * std::pow(std::max(0.0f, QVector3D::dotProduct(N, half)), sheen.shininess) * lit;
                 if (mat == Material::Snow && hashCorner(x, y, 7) > 0.996)
-                    spec += 0.5 * lit * diffuse;
+                    highlight += 0.5 * lit * diffuse;
             }
             const QRgb src = colours[x];
             // Unpremultiply the painted colour.
@@ -527,7 +527,7 @@ void LitCanvas::composite(LitLayer& layer)
             for (int c = 0; c < 3; ++c) {
                 const std::size_t k = std::size_t(c);
                 const double light = (skyC[k] * skyLight + sunC[k] * diffuse * lit * (1 - 0.5 * crease)) / norm[k];
-                double v = albedo[k] * light + spec * sun.redF() * (c == 0 ? 1 : c == 1 ? sun.greenF() / sun.redF() : sun.blueF() / sun.redF());
+                double v = albedo[k] * light + highlight * sun.redF() * (c == 0 ? 1 : c == 1 ? sun.greenF() / sun.redF() : sun.blueF() / sun.redF());
                 v = v + (hazeC[k] - v) * haze;
                 out[k] = std::clamp(int((v * a * 255.0) + below[k] * (1 - a) + 0.5), 0, 255);
             }
